@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The border of a nine-slice picture, in units.
+struct SliceBorder {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+/// What the sprite index says about one picture.
+struct SpriteInfo {
+    std::string name;
+    bool exists = false;
+    Vec2 size; ///< In units.
+    float pixelsPerUnit = 1;
+    SliceBorder border;
+    bool tiled = false;     ///< Edges and centre repeat instead of stretching.
+    Vec2 pivot{0.5f, 0.5f}; ///< As fractions of the size, y upward.
+};
+
+/// A picture by name, such as "Image/goods/tea". It is as cheap as a pointer; pixels load when first drawn.
+class Sprite {
+public:
+    /// No picture.
+    Sprite() = default;
+
+    /// Looks `name` up. An unknown name draws nothing and is logged once; an empty one is no picture.
+    explicit Sprite(std::string_view name);
+
+    /// Whether there is something to draw.
+    explicit operator bool() const { return info().exists; }
+
+    /// Whether it was asked for by a name that no picture has.
+    bool isMissing() const { return info_ != nullptr && !info_->exists; }
+
+    const SpriteInfo& info() const;
+    const std::string& name() const { return info().name; }
+    Vec2 size() const { return info().size; }
+    bool isSliced() const;
+
+    bool operator==(const Sprite&) const = default;
+
+private:
+    const SpriteInfo* info_ = nullptr;
+};
+
+/// Whether a picture is called `name`. Asking does not count as a miss.
+bool spriteExists(std::string_view name);
+
+/// The names of all pictures that start with `prefix`, sorted.
+std::vector<std::string> spriteNames(std::string_view prefix = {});
+
+/// Every name asked for in vain so far, in order of the first miss.
+const std::vector<std::string>& missingSprites();
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// UTF-8 text by character. A malformed byte counts as one character, U+FFFD.
+namespace engine::utf8 {
+
+/// Reads the character at `offset` and moves `offset` past it.
+char32_t next(std::string_view text, std::size_t& offset);
+
+/// The offset of the character before `offset`; 0 at the start.
+std::size_t previous(std::string_view text, std::size_t offset);
+
+void append(std::string& text, char32_t character);
+
+std::u32string decode(std::string_view text);
+std::string encode(std::u32string_view characters);
+
+/// The length in UTF-16 units, which is what the game's length limits count.
+int utf16Length(std::string_view text);
+
+/// The longest start of `text` that has at most `utf16Units` units and splits no character.
+std::string_view truncate(std::string_view text, int utf16Units);
+
+/// Whether `character` is a Chinese character.
+bool isHan(char32_t character);
+
+} // namespace engine::utf8
