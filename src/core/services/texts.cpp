@@ -1,0 +1,116 @@
+#include "core/services/texts.h"
+
+#include "core/rules/numbers.h"
+#include "core/services/untranslated.h"
+#include "data/Language/text_table.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view lineBreakMark = "*n";
+
+const TextTable noTexts;
+
+/// The fill whose placeholder stands at the very start of `text`, if any.
+const Fill* fillAtStartOf(std::string_view text, std::initializer_list<Fill> fills) {
+    const std::size_t close = text.find('}');
+    if (close == std::string_view::npos) {
+        return nullptr;
+    }
+    const Fill* found = std::ranges::find(fills, text.substr(1, close - 1), &Fill::name);
+    return found == fills.end() ? nullptr : found;
+}
+
+} // namespace
+
+Fill::Fill(std::string_view placeholder, float value) : name(placeholder), text(numberText(value)) {}
+
+Fill::Fill(std::string_view placeholder, double value) : name(placeholder), text(numberText(value)) {}
+
+std::string fill(std::string_view text, std::initializer_list<Fill> fills) {
+    // One pass, so that braces in a name the player typed are never taken for a placeholder.
+    std::string result;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{')) {
+        result += text.substr(0, open);
+        text.remove_prefix(open);
+        if (const Fill* match = fillAtStartOf(text, fills)) {
+            result += match->text;
+            text.remove_prefix(text.find('}') + 1);
+        } else {
+            result += '{';
+            text.remove_prefix(1);
+        }
+    }
+    result += text;
+    return result;
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t at = text.find(from); at != std::string_view::npos && !from.empty(); at = text.find(from)) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    result += text;
+    return result;
+}
+
+std::string colored(std::string_view text, std::string_view color) {
+    return std::string("<color=").append(color).append(">").append(text).append("</color>");
+}
+
+std::string bold(std::string_view text) {
+    return std::string("<b>").append(text).append("</b>");
+}
+
+namespace LanguageData {
+
+const TextTable* SC = &noTexts;
+const TextTable* TC = &noTexts;
+const TextTable* EN = &noTexts;
+bool loadFinish = false;
+
+void onCreate() {
+    SC = &SCClass::SC();
+    TC = &TCClass::TC();
+    EN = &ENClass::EN();
+    loadFinish = true;
+}
+
+const TextTable& tableOf(std::string_view language) {
+    if (language == "CN") {
+        return *SC;
+    }
+    if (language == "TC") {
+        return *TC;
+    }
+    return language == "EN" ? *EN : noTexts;
+}
+
+std::string trans(std::string_view key) {
+    // TODO(wire): CoverClass::sysData.language
+    const std::optional<std::string_view> text = tableOf("CN").find(key);
+    if (!text) {
+        GameSceneStartClass::UnTransKey(key);
+    }
+    return replaceAll(text.value_or(key), lineBreakMark, "\n");
+}
+
+std::string trans(std::string_view key, std::initializer_list<Fill> fills) {
+    return fill(trans(key), fills);
+}
+
+std::string blankTrans() {
+    return trans("blank");
+}
+
+std::string Money() {
+    return blankTrans() + trans("文");
+}
+
+std::string Day() {
+    return blankTrans() + trans("天");
+}
+
+} // namespace LanguageData
