@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+/// Object graphs in the published binary format MS-NRBF.
+namespace nrbf {
+
+/// A stream that is damaged or not understood, or a graph that no stream may hold.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Names one object of a graph. Two equal references are one shared object.
+struct Reference {
+    std::uint32_t index = 0;
+
+    bool operator==(const Reference&) const = default;
+};
+
+/// A member of an instance or an element of an array: null, a primitive or a reference.
+using Value = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, Reference>;
+
+/// What a member or an element is declared to hold. An `object` is any value, with primitives boxed.
+enum class Type : std::uint8_t { boolean, int32, int64, float32, float64, string, object };
+
+/// A named, typed member of a class.
+struct Member {
+    std::string_view name;
+    Type type = Type::object;
+};
+
+/// The description that the instances of a class share.
+struct Class {
+    std::string_view name;
+    std::vector<Member> members;
+};
+
+/// Names one class of a graph.
+enum class ClassId : std::uint32_t {};
+
+/// A string, a one-dimensional array or an instance of a class.
+struct Object {
+    enum class Kind : std::uint8_t { string, array, instance };
+
+    Kind kind = Kind::string;
+    Type elementType = Type::object; ///< Of an array.
+    ClassId classId{};               ///< Of an instance.
+    std::uint32_t firstValue = 0;
+    std::uint32_t valueCount = 0;
+    std::string_view text{}; ///< Of a string.
+};
+
+/// The content of a stream as plain data: nothing that a stream names is ever constructed.
+/// A graph borrows all its names and texts, so it must not outlive the bytes or the strings it was made from.
+class Graph {
+public:
+    /// The object that the stream is about.
+    Reference root;
+
+    /// Declares a class, for `addInstance`.
+    ClassId addClass(Class description);
+    /// Adds a string.
+    Reference addString(std::string_view text);
+    /// Adds an array whose elements are null until they are `set`.
+    Reference addArray(Type elementType, std::size_t length);
+    /// Adds an instance whose members are null until they are `set`.
+    Reference addInstance(ClassId classId);
+
+    /// Stores one element or member.
+    void set(Reference owner, std::size_t position, const Value& value) {
+        values_[object(owner).firstValue + position] = value;
+    }
+
+    const Object& object(Reference reference) const { return objects_[reference.index]; }
+    const Class& classOf(const Object& instance) const { return classes_[static_cast<std::size_t>(instance.classId)]; }
+    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t classCount() const { return classes_.size(); }
+
+    /// The elements of an array or the members of an instance. Adding an object invalidates the span.
+    std::span<const Value> values(const Object& owner) const {
+        return std::span(values_).subspan(owner.firstValue, owner.valueCount);
+    }
+
+    /// The elements and members of all objects together.
+    std::span<Value> allValues() { return values_; }
+
+private:
+    Reference add(Object object, std::size_t valueCount);
+
+    std::vector<Class> classes_;
+    std::vector<Object> objects_;
+    std::vector<Value> values_;
+};
+
+/// The longest chain of objects, one inside the other, that a graph may hold.
+inline constexpr int maxDepth = 64;
+
+/// Throws unless the graph is safe to walk from its root by plain recursion: it has no cycle, is no deeper than
+/// `maxDepth`, and stays in proportion to its stream of `streamSize` bytes even if every shared object is copied.
+void checkShape(const Graph& graph, std::size_t streamSize);
+
+} // namespace nrbf
