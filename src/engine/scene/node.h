@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/attachment.h"
+
+namespace engine {
+
+/// Where a point of an object lies in the world.
+struct Placement {
+    Vec3 position;
+    Vec3 scale{1, 1, 1};
+    float rotation = 0;
+
+    /// From the object's own space into the space that this placement is given in, and back.
+    Vec3 apply(Vec3 point) const;
+    Vec3 unapply(Vec3 point) const;
+    /// The placement of a child, given its local one.
+    Placement then(const Placement& local) const;
+};
+
+/// What an `Object` handle points at. Only the engine looks inside.
+struct Node {
+    std::string name;
+    std::string tag;
+    Placement local;
+    Node* parent = nullptr;
+    std::vector<Node*> children;
+    std::vector<std::unique_ptr<Attachment>> attachments;
+    /// The attachment that lays the object out as a widget, kept here to spare the interface a search.
+    Attachment* box = nullptr;
+    /// Its copy, while the tree is being copied.
+    Node* twin = nullptr;
+    /// Nodes are reused; a handle from an earlier use has a smaller number.
+    std::uint32_t generation = 1;
+    bool shown = true;
+    bool active = false;
+    bool doomed = false;
+
+    Placement world() const;
+    void notifyChildrenChanged() const;
+
+    static Node& allocate();
+    /// Frees the node and everything below it, without running any handler.
+    static void release(Node& node);
+};
+
+/// Says that the next picture may differ from the last one.
+void markChanged();
+/// Rises with every `markChanged`.
+std::uint64_t changeCount();
+
+} // namespace engine
