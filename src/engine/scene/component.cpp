@@ -97,7 +97,9 @@ std::unique_ptr<Attachment> Component::copy() const {
     return build({*type_, twinOf(object_), twins, parameters_});
 }
 
-const Handler* Component::findHandler(std::string_view name) const { return named(type_->handlers, name); }
+const Handler* Component::findHandler(std::string_view name) const {
+    return named(type_->handlers, name);
+}
 
 std::vector<Object> Component::refs(std::string_view name) {
     std::vector<Object> found;
@@ -147,7 +149,9 @@ Component& addComponent(Object object, std::string_view type, std::span<Referenc
     return static_cast<Component&>(object.attach(build({found->second, object, offered, std::move(parameters)})));
 }
 
-bool canCallHandler(Object source, std::string_view binding) { return findReceiver(source, binding).handler != nullptr; }
+bool canCallHandler(Object source, std::string_view binding) {
+    return findReceiver(source, binding).handler != nullptr;
+}
 
 void callHandler(std::string_view binding, HandlerCall call) {
     const Receiver receiver = findReceiver(call.source, binding);

@@ -16,7 +16,8 @@ struct HandlerCall {
     std::string text;
     float number = 0;
 
-    template <class T> T as() const {
+    template <class T>
+    T as() const {
         if constexpr (std::is_same_v<T, Object>)
             return source;
         else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
@@ -101,12 +102,15 @@ private:
     std::vector<Parameter> parameters_;
 };
 
-void registerComponent(std::string_view name, std::unique_ptr<Component> (*make)(), std::initializer_list<Handler> handlers);
+void registerComponent(std::string_view name, std::unique_ptr<Component> (*make)(),
+                       std::initializer_list<Handler> handlers);
 
 /// At namespace scope, makes a component and its handlers known to layouts.
-template <class T> struct Registration {
+template <class T>
+struct Registration {
     explicit Registration(std::string_view name, std::initializer_list<Handler> handlers = {}) {
-        registerComponent(name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, handlers);
+        registerComponent(
+            name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, handlers);
     }
 };
 

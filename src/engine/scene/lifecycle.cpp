@@ -39,9 +39,13 @@ Attachments attachmentsWithin(const Node& node) {
 
 } // namespace
 
-void Lifecycle::update(Node& node) { setActive(node, node.shown && node.parent && node.parent->active); }
+void Lifecycle::update(Node& node) {
+    setActive(node, node.shown && node.parent && node.parent->active);
+}
 
-void Lifecycle::openRoot(Node& root) { setActive(root, true); }
+void Lifecycle::openRoot(Node& root) {
+    setActive(root, true);
+}
 
 void Lifecycle::adopt(Attachment& attachment) {
     create(attachment);
@@ -85,7 +89,8 @@ void Lifecycle::close(Attachment& attachment) {
 // The list grows while these two walk it, hence the indices.
 void Lifecycle::runStarts() {
     for (std::size_t i = 0; i < running.size(); ++i)
-        if (Attachment& attachment = *running[i]; attachment.life_.open && !std::exchange(attachment.life_.started, true))
+        if (Attachment& attachment = *running[i];
+            attachment.life_.open && !std::exchange(attachment.life_.started, true))
             runLogged([&] { attachment.onSceneStart(); });
 }
 

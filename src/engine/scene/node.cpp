@@ -28,13 +28,19 @@ Vec3 rotated(Vec3 point, float degrees) {
     return {point.x * cosine - point.y * sine, point.x * sine + point.y * cosine, point.z};
 }
 
-Vec3 scaled(Vec3 point, Vec3 scale) { return {point.x * scale.x, point.y * scale.y, point.z * scale.z}; }
+Vec3 scaled(Vec3 point, Vec3 scale) {
+    return {point.x * scale.x, point.y * scale.y, point.z * scale.z};
+}
 
-float unscaled(float value, float scale) { return scale == 0 ? 0 : value / scale; }
+float unscaled(float value, float scale) {
+    return scale == 0 ? 0 : value / scale;
+}
 
 } // namespace
 
-Vec3 Placement::apply(Vec3 point) const { return position + rotated(scaled(point, scale), rotation); }
+Vec3 Placement::apply(Vec3 point) const {
+    return position + rotated(scaled(point, scale), rotation);
+}
 
 Vec3 Placement::unapply(Vec3 point) const {
     const Vec3 upright = rotated(point - position, -rotation);
@@ -45,7 +51,9 @@ Placement Placement::then(const Placement& local) const {
     return {apply(local.position), scaled(local.scale, scale), rotation + local.rotation};
 }
 
-Placement Node::world() const { return parent ? parent->world().then(local) : local; }
+Placement Node::world() const {
+    return parent ? parent->world().then(local) : local;
+}
 
 void Node::notifyChildrenChanged() const {
     for (const auto& attachment : attachments)
@@ -71,8 +79,12 @@ void Node::release(Node& node) {
     pool().spare.push_back(&node);
 }
 
-void markChanged() { ++changes; }
+void markChanged() {
+    ++changes;
+}
 
-std::uint64_t changeCount() { return changes; }
+std::uint64_t changeCount() {
+    return changes;
+}
 
 } // namespace engine

@@ -10,9 +10,10 @@ namespace engine {
 namespace {
 
 /// Calls `visit` for each named child, looking through those that are only layout, until it returns true.
-template <class Visit> bool anyChild(const Node& node, Visit&& visit) {
-    return std::ranges::any_of(node.children,
-                               [&](Node* child) { return child->name.empty() ? anyChild(*child, visit) : visit(child); });
+template <class Visit>
+bool anyChild(const Node& node, Visit&& visit) {
+    return std::ranges::any_of(
+        node.children, [&](Node* child) { return child->name.empty() ? anyChild(*child, visit) : visit(child); });
 }
 
 Node* childNamed(const Node& node, std::string_view name) {
@@ -65,7 +66,8 @@ Object copyTree(Node& original, Object parent, bool shown) {
     return copy;
 }
 
-template <class T> void change(const Node& node, T& field, T value) {
+template <class T>
+void change(const Node& node, T& field, T value) {
     if (node.active && field != value)
         markChanged();
     field = value;
@@ -73,7 +75,9 @@ template <class T> void change(const Node& node, T& field, T value) {
 
 } // namespace
 
-Object twinOf(Object original) { return original && original.node().twin ? Object(original.node().twin) : original; }
+Object twinOf(Object original) {
+    return original && original.node().twin ? Object(original.node().twin) : original;
+}
 
 Object::Object(Node* node) : node_(node), generation_(node ? node->generation : 0) {}
 
@@ -85,7 +89,9 @@ Object Object::create(std::string name, Object parent) {
     return object;
 }
 
-Node* Object::tryNode() const { return node_ && node_->generation == generation_ ? node_ : nullptr; }
+Node* Object::tryNode() const {
+    return node_ && node_->generation == generation_ ? node_ : nullptr;
+}
 
 Node& Object::node() const {
     if (Node* found = tryNode())
@@ -93,13 +99,21 @@ Node& Object::node() const {
     throw std::logic_error(node_ ? "use of a scene object that has been destroyed" : "use of an empty object handle");
 }
 
-const std::string& Object::name() const { return node().name; }
+const std::string& Object::name() const {
+    return node().name;
+}
 
-void Object::setName(std::string name) const { node().name = std::move(name); }
+void Object::setName(std::string name) const {
+    node().name = std::move(name);
+}
 
-const std::string& Object::tag() const { return node().tag; }
+const std::string& Object::tag() const {
+    return node().tag;
+}
 
-void Object::setTag(std::string tag) const { node().tag = std::move(tag); }
+void Object::setTag(std::string tag) const {
+    node().tag = std::move(tag);
+}
 
 std::string Object::path() const {
     const Object above = parent();
@@ -108,9 +122,13 @@ std::string Object::path() const {
     return name().empty() ? above.path() : above.path() + '/' + name();
 }
 
-bool Object::shown() const { return node().shown; }
+bool Object::shown() const {
+    return node().shown;
+}
 
-bool Object::active() const { return node().active; }
+bool Object::active() const {
+    return node().active;
+}
 
 void Object::setShown(bool shown) const {
     Node& self = node();
@@ -122,7 +140,9 @@ void Object::setShown(bool shown) const {
     Lifecycle::update(self);
 }
 
-Object Object::layoutParent() const { return Object(node().parent); }
+Object Object::layoutParent() const {
+    return Object(node().parent);
+}
 
 Object Object::parent() const {
     Node* above = node().parent;
@@ -140,7 +160,9 @@ std::vector<Object> Object::children() const {
     return found;
 }
 
-int Object::childCount() const { return static_cast<int>(children().size()); }
+int Object::childCount() const {
+    return static_cast<int>(children().size());
+}
 
 Object Object::child(int index) const {
     Node* found = nullptr;
@@ -189,32 +211,51 @@ int Object::siblingIndex() const {
 void Object::setSiblingIndex(int index) const {
     Node& above = layoutParent().node();
     std::erase(above.children, node_);
-    above.children.insert(above.children.begin() + std::clamp(index, 0, static_cast<int>(above.children.size())), node_);
+    above.children.insert(above.children.begin() + std::clamp(index, 0, static_cast<int>(above.children.size())),
+                          node_);
     above.notifyChildrenChanged();
 }
 
-Vec3 Object::localPosition() const { return node().local.position; }
+Vec3 Object::localPosition() const {
+    return node().local.position;
+}
 
-void Object::setLocalPosition(Vec3 position) const { change(node(), node().local.position, position); }
+void Object::setLocalPosition(Vec3 position) const {
+    change(node(), node().local.position, position);
+}
 
-Vec3 Object::position() const { return node().world().position; }
+Vec3 Object::position() const {
+    return node().world().position;
+}
 
 void Object::setPosition(Vec3 position) const {
     const Node* above = node().parent;
     setLocalPosition(above ? above->world().unapply(position) : position);
 }
 
-Vec3 Object::scale() const { return node().local.scale; }
+Vec3 Object::scale() const {
+    return node().local.scale;
+}
 
-void Object::setScale(Vec3 scale) const { change(node(), node().local.scale, scale); }
+void Object::setScale(Vec3 scale) const {
+    change(node(), node().local.scale, scale);
+}
 
-float Object::rotation() const { return node().local.rotation; }
+float Object::rotation() const {
+    return node().local.rotation;
+}
 
-void Object::setRotation(float degrees) const { change(node(), node().local.rotation, degrees); }
+void Object::setRotation(float degrees) const {
+    change(node(), node().local.rotation, degrees);
+}
 
-Object Object::copyTo(Object parent) const { return copyTree(node(), parent, shown()); }
+Object Object::copyTo(Object parent) const {
+    return copyTree(node(), parent, shown());
+}
 
-Object Object::instantiate(Object parent) const { return copyTree(node(), parent, true); }
+Object Object::instantiate(Object parent) const {
+    return copyTree(node(), parent, true);
+}
 
 void Object::destroy() const {
     if (Node* self = tryNode())
@@ -244,7 +285,9 @@ Attachment& Object::attach(std::unique_ptr<Attachment> attachment) const {
     return added;
 }
 
-std::span<const std::unique_ptr<Attachment>> Object::attachments() const { return node().attachments; }
+std::span<const std::unique_ptr<Attachment>> Object::attachments() const {
+    return node().attachments;
+}
 
 void Object::failToGet(const std::type_info& type) const {
     throw std::logic_error(fmt::format("'{}' has no attachment of type {}", path(), type.name()));

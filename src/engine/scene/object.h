@@ -84,7 +84,8 @@ public:
     bool doomed() const;
 
     /// The first attachment of that type, or none.
-    template <class T> T* tryGet() const {
+    template <class T>
+    T* tryGet() const {
         for (const auto& attachment : attachments())
             if (auto* match = dynamic_cast<T*>(attachment.get()))
                 return match;
@@ -92,21 +93,24 @@ public:
     }
 
     /// The first attachment of that type. It is an error if there is none.
-    template <class T> T& get() const {
+    template <class T>
+    T& get() const {
         if (T* match = tryGet<T>())
             return *match;
         failToGet(typeid(T));
     }
 
     /// The first attachment of that type on this object or above it, or none.
-    template <class T> T* tryGetAbove() const {
+    template <class T>
+    T* tryGetAbove() const {
         for (Object at = *this; at; at = at.layoutParent())
             if (T* match = at.tryGet<T>())
                 return match;
         return nullptr;
     }
 
-    template <class T, class... Arguments> T& add(Arguments&&... arguments) const {
+    template <class T, class... Arguments>
+    T& add(Arguments&&... arguments) const {
         return static_cast<T&>(attach(std::make_unique<T>(std::forward<Arguments>(arguments)...)));
     }
 

@@ -28,7 +28,8 @@ void resume(Running& running) {
     running.alive = running.alive && wait > 0;
 }
 
-template <class Predicate> void stopIf(Predicate predicate) {
+template <class Predicate>
+void stopIf(Predicate predicate) {
     for (Running& running : routines)
         running.alive = running.alive && !predicate(running);
 }

@@ -19,8 +19,12 @@ struct Wait {
     int frames = 1;
 };
 
-inline Wait nextFrame() { return {}; }
-inline Wait seconds(float duration) { return {framesFor(duration)}; }
+inline Wait nextFrame() {
+    return {};
+}
+inline Wait seconds(float duration) {
+    return {framesFor(duration)};
+}
 
 /// The return type of a coroutine that spreads its steps over frames. Take its parameters by value.
 class [[nodiscard]] Routine {

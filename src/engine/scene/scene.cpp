@@ -112,7 +112,9 @@ Object sceneRoot() {
     return root;
 }
 
-const std::string& sceneName() { return runningName; }
+const std::string& sceneName() {
+    return runningName;
+}
 
 Object findInScene(std::string_view path) {
     const std::size_t slash = path.find('/');
@@ -128,7 +130,9 @@ Object objectTemplate(std::string_view path) {
     return templates[std::string(path)] = built;
 }
 
-void loadScene(std::string_view name) { requestLoad(name, 1); }
+void loadScene(std::string_view name) {
+    requestLoad(name, 1);
+}
 
 SceneLoad SceneLoad::begin(std::string_view name) {
     SceneLoad load;
@@ -142,13 +146,21 @@ float SceneLoad::progress() const {
     return readyProgress * static_cast<float>(state_->taken) / static_cast<float>(state_->steps.size());
 }
 
-bool SceneLoad::done() const { return state_->done; }
+bool SceneLoad::done() const {
+    return state_->done;
+}
 
-void SceneLoad::allowActivation(bool allowed) const { state_->mayActivate = allowed; }
+void SceneLoad::allowActivation(bool allowed) const {
+    state_->mayActivate = allowed;
+}
 
-std::uint64_t frameCount() { return frames; }
+std::uint64_t frameCount() {
+    return frames;
+}
 
-void beginFrame() { ++frames; }
+void beginFrame() {
+    ++frames;
+}
 
 void updateScene() {
     Lifecycle::runStarts();
@@ -170,7 +182,9 @@ void stepScene() {
     endFrame();
 }
 
-void reportFocusToScene(bool focused) { Lifecycle::reportFocus(sceneRoot().node(), focused); }
+void reportFocusToScene(bool focused) {
+    Lifecycle::reportFocus(sceneRoot().node(), focused);
+}
 
 void closeScene() {
     dropPendingLoad();

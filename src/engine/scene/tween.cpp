@@ -80,14 +80,17 @@ float eased(Ease ease, float t) {
     return t;
 }
 
-int framesOrNone(float seconds) { return seconds > 0 ? framesFor(seconds) : 0; }
+int framesOrNone(float seconds) {
+    return seconds > 0 ? framesFor(seconds) : 0;
+}
 
 std::shared_ptr<State> launch(Object target, float seconds) {
     return tweens.emplace_back(std::make_shared<State>(State{
         .target = target, .hasTarget = bool(target), .frames = framesOrNone(seconds), .startFrame = frameCount()}));
 }
 
-template <class Change> Tween changed(const std::weak_ptr<State>& handle, Change change) {
+template <class Change>
+Tween changed(const std::weak_ptr<State>& handle, Change change) {
     if (const auto state = handle.lock())
         change(*state);
     return Tween(handle);
@@ -171,9 +174,13 @@ const Sequence& Sequence::join(const Tween& tween) const {
     return *this;
 }
 
-const Sequence& Sequence::wait(float seconds) const { return append(Tween(launch({}, seconds))); }
+const Sequence& Sequence::wait(float seconds) const {
+    return append(Tween(launch({}, seconds)));
+}
 
-const Sequence& Sequence::call(std::function<void()> callback) const { return append(after(0, std::move(callback))); }
+const Sequence& Sequence::call(std::function<void()> callback) const {
+    return append(after(0, std::move(callback)));
+}
 
 Tween animate(Object target, float seconds, std::function<void(float)> apply, std::function<void()> begin) {
     const auto state = launch(target, seconds);
@@ -183,21 +190,28 @@ Tween animate(Object target, float seconds, std::function<void(float)> apply, st
 }
 
 Tween moveTo(Object object, Vec3 position, float seconds) {
-    return tweenValue(object, [=] { return object.position(); }, [=](Vec3 at) { object.setPosition(at); }, position, seconds);
+    return tweenValue(
+        object, [=] { return object.position(); }, [=](Vec3 at) { object.setPosition(at); }, position, seconds);
 }
 
 Tween moveLocalTo(Object object, Vec3 position, float seconds) {
-    return tweenValue(object, [=] { return object.localPosition(); }, [=](Vec3 at) { object.setLocalPosition(at); }, position, seconds);
+    return tweenValue(
+        object, [=] { return object.localPosition(); }, [=](Vec3 at) { object.setLocalPosition(at); }, position,
+        seconds);
 }
 
 Tween scaleTo(Object object, Vec3 scale, float seconds) {
-    return tweenValue(object, [=] { return object.scale(); }, [=](Vec3 size) { object.setScale(size); }, scale, seconds);
+    return tweenValue(
+        object, [=] { return object.scale(); }, [=](Vec3 size) { object.setScale(size); }, scale, seconds);
 }
 
-Tween scaleTo(Object object, float scale, float seconds) { return scaleTo(object, {scale, scale, 1}, seconds); }
+Tween scaleTo(Object object, float scale, float seconds) {
+    return scaleTo(object, {scale, scale, 1}, seconds);
+}
 
 Tween rotateTo(Object object, float degrees, float seconds) {
-    return tweenValue(object, [=] { return object.rotation(); }, [=](float angle) { object.setRotation(angle); }, degrees, seconds);
+    return tweenValue(
+        object, [=] { return object.rotation(); }, [=](float angle) { object.setRotation(angle); }, degrees, seconds);
 }
 
 Tween after(float seconds, std::function<void()> callback) {
@@ -226,6 +240,8 @@ void stepTweens() {
     std::erase_if(tweens, [](const auto& tween) { return !tween->alive; });
 }
 
-void killAllTweens() { tweens.clear(); }
+void killAllTweens() {
+    tweens.clear();
+}
 
 } // namespace engine

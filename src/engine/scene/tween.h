@@ -52,9 +52,11 @@ public:
 Tween animate(Object target, float seconds, std::function<void(float)> apply, std::function<void()> begin = {});
 
 /// Takes a value from what `get` yields at the start to `to`.
-template <class T, class Get, class Set> Tween tweenValue(Object target, Get get, Set set, T to, float seconds) {
+template <class T, class Get, class Set>
+Tween tweenValue(Object target, Get get, Set set, T to, float seconds) {
     const auto from = std::make_shared<T>();
-    return animate(target, seconds, [=](float t) { set(t == 1 ? to : mix(*from, to, t)); }, [=] { *from = get(); });
+    return animate(
+        target, seconds, [=](float t) { set(t == 1 ? to : mix(*from, to, t)); }, [=] { *from = get(); });
 }
 
 Tween moveTo(Object object, Vec3 position, float seconds);
