@@ -2,6 +2,7 @@
 
 #include "core/rules/numbers.h"
 #include "core/services/untranslated.h"
+#include "core/state/settings.h"
 #include "data/Language/text_table.h"
 
 #include <algorithm>
@@ -89,8 +90,7 @@ const TextTable& tableOf(std::string_view language) {
 }
 
 std::string trans(std::string_view key) {
-    // TODO(wire): CoverClass::sysData.language
-    const std::optional<std::string_view> text = tableOf("CN").find(key);
+    const std::optional<std::string_view> text = tableOf(CoverClass::sysData.language).find(key);
     if (!text) {
         GameSceneStartClass::UnTransKey(key);
     }
