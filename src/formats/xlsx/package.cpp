@@ -62,7 +62,7 @@ pugi::xml_document Package::readXml(const std::string& name) {
 
 std::string Package::unpack(const std::string& name) {
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive_.get(), name.c_str(), ZIP_FL_NOCASE),
-                                                                zip_fclose);
+                                                                 zip_fclose);
     if (!file) {
         throw Error(fmt::format("not a workbook: {}: {}", name, zip_strerror(archive_.get())));
     }

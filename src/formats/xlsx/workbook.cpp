@@ -30,7 +30,8 @@ using Relationships = std::map<std::string, Relationship>;
 /// The links of a file by their ids; those of the package itself for the empty name.
 Relationships relationshipsOf(Package& package, const std::filesystem::path& source) {
     const std::filesystem::path folder = source.parent_path();
-    const pugi::xml_document list = package.readXml(((folder / "_rels" / source.filename()) += ".rels").generic_string());
+    const pugi::xml_document list =
+        package.readXml(((folder / "_rels" / source.filename()) += ".rels").generic_string());
     Relationships links;
     for (const pugi::xml_node link : list.child("Relationships").children("Relationship")) {
         const std::filesystem::path target = (folder / link.attribute("Target").value()).lexically_normal();
