@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/platform/screen.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class DrawList;
+
+/// The running program: its window, its sound and its frame loop. There is one at a time.
+class Application {
+public:
+    /// A run without display or sound, on a manual clock, which its owner moves on with `step`.
+    struct Headless {
+        screen::Resolution resolution{1920, 1080};
+    };
+
+    /// Opens the window and the audio device. Throws if the assets, the font or the display are missing.
+    explicit Application(const std::string& title);
+    explicit Application(Headless headless);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    /// Closes the scene.
+    ~Application();
+
+    /// Steps sixty times a second and draws what has changed, until the game quits.
+    void run();
+
+    /// One step of logic: takes in the queued input and runs the scene. Errors of callbacks are logged.
+    void step();
+
+    /// What the screen shows now. It is built only if something has changed, and rasterises nothing.
+    const DrawList& frame();
+
+    /// Writes what the screen shows now to a PNG file. Throws if it cannot.
+    void saveScreenshot(const std::filesystem::path& file);
+
+    /// How often the window has been painted.
+    std::uint64_t framesDrawn() const;
+
+private:
+    void present();
+
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace engine

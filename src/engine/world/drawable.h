@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/world/camera.h"
+#include "engine/world/roster.h"
+
+#include <array>
+#include <string_view>
+
+namespace engine {
+
+class DrawList;
+
+/// Sprites, text sizes and anything else measured as the artist draws it: this many make one unit of the world.
+inline constexpr float artUnitsPerWorldUnit = 40;
+
+/// Back to front. "Default" lies under the ground, so that moving a thing there puts it out of sight.
+inline constexpr auto sortingLayers = std::to_array<std::string_view>(
+    {"Default", "ground", "scenery", "roadNode", "cityNode", "backdrop", "playerNode", "front"});
+
+/// Where something is drawn among the rest of the world: by layer, then order, then its place in the layout.
+struct Sorting {
+    Sorting() = default;
+    /// An unknown layer is an error.
+    explicit Sorting(std::string_view layerName, int orderInLayer = 0);
+
+    std::string_view layerName() const { return sortingLayers[layer]; }
+    auto operator<=>(const Sorting&) const = default;
+
+    std::size_t layer = 0;
+    int order = 0;
+};
+
+/// Something that the camera sees.
+class Drawable : public Rostered<Drawable> {
+public:
+    Sorting sorting() const { return sorting_; }
+    void setSorting(Sorting sorting);
+
+    /// What it may cover, in world units. It is not drawn while that is off the screen.
+    virtual Rect bounds() const = 0;
+    virtual void draw(DrawList& list, const WorldView& view) const = 0;
+
+private:
+    Sorting sorting_;
+};
+
+/// Has everything on and below its object drawn together, at the group's own sorting.
+/// Within the group its members keep their sorting among themselves.
+class SortingGroup : public Rostered<SortingGroup> {
+public:
+    Sorting sorting() const { return sorting_; }
+    void setSorting(Sorting sorting);
+
+    std::unique_ptr<Attachment> copy() const override { return std::make_unique<SortingGroup>(*this); }
+
+private:
+    Sorting sorting_;
+};
+
+/// Adds what the main camera sees to `list`, back to front.
+void drawWorld(DrawList& list);
+
+} // namespace engine
