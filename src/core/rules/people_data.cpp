@@ -1,0 +1,139 @@
+#include "core/rules/people_data.h"
+
+#include "core/rules/calendar.h"
+#include "core/rules/numbers.h"
+#include "core/services/texts.h"
+#include "core/state/candidates.h"
+#include "core/state/game_data.h"
+#include "core/state/settings.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace GetPeopleData {
+namespace {
+
+constexpr std::string_view maleColor = "#486B91";
+constexpr std::string_view femaleColor = "#D8848D";
+constexpr int experiencePerPoint = 100;
+constexpr int certain = 100; // percent
+
+/// A name part must be there, but counts as empty when it is no text.
+std::string namePart(const Record& someone, Key<std::string> part) {
+    return someone.has(part) && someone.find(part) == nullptr ? std::string() : someone.at(part);
+}
+
+int shownAge(const Record& someone) {
+    const int age = returnAgeClass::returnAge(someone.at(person::born));
+    return someone.at(person::dead) && someone.has(person::deadAge) ? someone.get(person::deadAge) : age;
+}
+
+void raiseByExperience(const Record& someone, PeopleKeyEnum ability, int points) {
+    BaseAbility{person::baseAbilities.at(static_cast<std::size_t>(ability))}(someone, true, points);
+    [[maybe_unused]] const std::string story = fmt::format(
+        "{0},{1}{2}+{2}{3}", trans("积累了足够的经验"), trans(enumName(ability)), LanguageData::blankTrans(), points);
+    // TODO(wire): peopleToolClass::addStory(someone, story)
+}
+
+} // namespace
+
+int BaseAbility::operator()(const Record& PeopleData, bool Change, int ChangeValue) const {
+    if (!Change) {
+        return PeopleData.get(key);
+    }
+    const int sum = PeopleData.add(key, ChangeValue);
+    // TODO(wire): GlobalFamilyClass::recalPeopleAblity(PeopleData)
+    return sum;
+}
+
+int PeopleID(const Record& PeopleData) {
+    return PeopleData.at(person::ID);
+}
+
+std::string Relation(const Record& PeopleData) {
+    return PeopleData.at(person::relation);
+}
+
+bool IsStaff(const Record& PeopleData) {
+    return Relation(PeopleData) == "staff";
+}
+
+int Age(const Record& PeopleData) {
+    return returnAgeClass::returnAge(PeopleData.get(person::born));
+}
+
+int TotalAblity(const Record& PeopleData) {
+    int total = 0;
+    for (const Key<int> ability : person::abilities) {
+        total = saturatingAdd(total, PeopleData.get(ability));
+    }
+    return total;
+}
+
+bool Boss(const Record& PeopleData) {
+    return PeopleData.edit(person::boss);
+}
+
+bool BeBoss(const Record& PeopleData) {
+    return PeopleData.edit(person::BeBoss);
+}
+
+StringList& GoodAt(const Record& PeopleData) {
+    return PeopleData.edit(person::GoodAt);
+}
+
+StringList& Baowu(const Record& PeopleData) {
+    return PeopleData.edit(person::Baowu);
+}
+
+std::string Name(const Record& PeopleData) {
+    const std::string surname = namePart(PeopleData, person::nameA);
+    const std::string given = namePart(PeopleData, person::nameB);
+    const std::string blank = LanguageData::blankTrans();
+    return CoverClass::sysData.language == "EN" ? given + blank + surname : surname + blank + given;
+}
+
+std::string NameWithColor(const Record& PeopleData, bool WithAge) {
+    const std::string name = Name(PeopleData);
+    const int age = shownAge(PeopleData);
+    return colored(WithAge ? fmt::format("{}({})", name, age) : name,
+                   PeopleData.at(person::gender) == "male" ? maleColor : femaleColor);
+}
+
+float MarryRate(const Record& PeopleData) {
+    const Record& suitor = meirenLevelWindowClass::ChooseFamilyMarryMember;
+    if (suitor.empty()) {
+        return 0;
+    }
+    // The suitor's charm against the mean of the candidate's three attributes.
+    const int standing = std::max(1, Tige(PeopleData) + Zhili(PeopleData) + Meili(PeopleData));
+    const float rate = static_cast<float>(Meili(suitor)) * 3 * certain / static_cast<float>(standing);
+    return MathClass::FloatPointNums(std::min<float>(rate, certain), 0);
+}
+
+int UseDaojuTimes(const Record& PeopleData, int UseValue) {
+    int& used = PeopleData.edit(person::UseDaojuTimes)[dateTextClass::returnYMDInt(game().date).year];
+    used = saturatingAdd(used, std::max(0, UseValue));
+    return used;
+}
+
+int RestDaojuTimes(const Record& PeopleData) {
+    return std::max(0, DaojuWindowClass::DaojuYearMax - UseDaojuTimes(PeopleData));
+}
+
+float GetEXP(const Record& PeopleData, PeopleKeyEnum Key, float ChangeValue) {
+    StringFloatMap& byAbility = PeopleData.edit(person::EXPDic);
+    const float before = byAbility[enumName(Key)];
+    if (ChangeValue == 0) {
+        return before;
+    }
+    float experience = std::max(0.0F, before + ChangeValue);
+    if (const int points = toInt(experience) / experiencePerPoint; points > 0) {
+        raiseByExperience(PeopleData, Key, points);
+        experience -= static_cast<float>(points * experiencePerPoint);
+    }
+    return byAbility[enumName(Key)] = experience;
+}
+
+} // namespace GetPeopleData

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/state/enums/abilities.h"
+#include "core/state/records/person.h"
+
+namespace DaojuWindowClass {
+/// How many items one person can take in a calendar year.
+inline constexpr int DaojuYearMax = 5;
+} // namespace DaojuWindowClass
+
+/// Reads and changes of a person. Those that need a name, an ID or a relation fail on the empty record.
+namespace GetPeopleData {
+
+/// The read of one key, called like a function: `GetPeopleData::Tige(member)`. A missing key reads as 0 or empty.
+template <class T>
+struct Read {
+    Key<T> key;
+    T operator()(const Record& PeopleData) const { return PeopleData.get(key); }
+};
+
+/// The read of a base ability. With `Change` it first adds `ChangeValue` and recomputes the person's abilities.
+struct BaseAbility {
+    Key<int> key;
+    int operator()(const Record& PeopleData, bool Change = false, int ChangeValue = 0) const;
+};
+
+inline constexpr Read<int> Tige{person::Tige};
+inline constexpr Read<int> Zhili{person::Zhili};
+inline constexpr Read<int> Meili{person::Meili};
+inline constexpr Read<int> Shangxue{person::Shangxue};
+inline constexpr Read<int> Wuyi{person::Wuyi};
+inline constexpr Read<int> Jiju{person::Jiju};
+inline constexpr Read<int> Chuyi{person::Chuyi};
+inline constexpr Read<int> Suanshu{person::Suanshu};
+inline constexpr Read<int> Dili{person::Dili};
+inline constexpr Read<int> Moulue{person::Moulue};
+inline constexpr Read<int> Wuxing{person::Wuxing};
+inline constexpr Read<int> Healthy{person::healthy};
+inline constexpr Read<int> coupleID{person::coupleID};
+inline constexpr Read<int> GongqianOrPinjin{person::salary};
+inline constexpr Read<std::string> State{person::state};
+inline constexpr Read<std::string> Gender{person::gender};
+
+inline constexpr BaseAbility BaseTige{person::BaseTige};
+inline constexpr BaseAbility BaseZhili{person::BaseZhili};
+inline constexpr BaseAbility BaseMeili{person::BaseMeili};
+inline constexpr BaseAbility BaseShangxue{person::BaseShangxue};
+inline constexpr BaseAbility BaseWuyi{person::BaseWuyi};
+inline constexpr BaseAbility BaseJiju{person::BaseJiju};
+inline constexpr BaseAbility BaseChuyi{person::BaseChuyi};
+inline constexpr BaseAbility BaseSuanshu{person::BaseSuanshu};
+inline constexpr BaseAbility BaseDili{person::BaseDili};
+inline constexpr BaseAbility BaseMoulue{person::BaseMoulue};
+
+// Abilities of older records.
+inline constexpr Read<int> Koucai{person::koucai};
+inline constexpr Read<int> GuanliOld{person::guanli};
+inline constexpr Read<int> Guanli{person::Guanli};
+inline constexpr Read<int> Lifa{person::Lifa};
+inline constexpr Read<int> BaseLifa{person::BaseLifa};
+
+int PeopleID(const Record& PeopleData);
+/// The kinship label, or "staff".
+std::string Relation(const Record& PeopleData);
+bool IsStaff(const Record& PeopleData);
+/// In whole years today, even for the dead.
+int Age(const Record& PeopleData);
+/// The sum of the ten abilities.
+int TotalAblity(const Record& PeopleData);
+
+/// Whether the person heads the family. Like the next three, it adds its key to a record that lacks it.
+bool Boss(const Record& PeopleData);
+/// Whether the person is or has been head.
+bool BeBoss(const Record& PeopleData);
+/// The stored list of specialties.
+StringList& GoodAt(const Record& PeopleData);
+/// The stored list of treasures held.
+StringList& Baowu(const Record& PeopleData);
+
+/// The name as it is shown: in English the given name comes first.
+std::string Name(const Record& PeopleData);
+/// The name in its gender's colour, and on request the age, or the age at death, in brackets.
+std::string NameWithColor(const Record& PeopleData, bool WithAge);
+
+/// The chance, in whole percent, that this candidate accepts the member chosen for matchmaking.
+float MarryRate(const Record& PeopleData);
+
+/// Counts `UseValue` more items as taken this year and returns the year's count.
+int UseDaojuTimes(const Record& PeopleData, int UseValue = 0);
+/// How many more items the person can take this year.
+int RestDaojuTimes(const Record& PeopleData);
+
+/// Changes the experience of a base ability and returns it. Each full hundred becomes a point of the ability; a loss
+/// stops at 0 and never costs a point.
+float GetEXP(const Record& PeopleData, PeopleKeyEnum Key, float ChangeValue = 0);
+
+} // namespace GetPeopleData

@@ -1,0 +1,105 @@
+#include "core/rules/people_data.h"
+
+#include "core/rules/caravan_data.h"
+#include "core/rules/list_tools.h"
+#include "core/rules/lookups.h"
+#include "core/services/texts.h"
+#include "core/state/candidates.h"
+#include "core/state/game_data.h"
+#include "core/state/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Record someone(int id) {
+    return Record()
+        .set(person::ID, id)
+        .set(person::nameA, "Li")
+        .set(person::nameB, "Bai")
+        .set(person::gender, "male")
+        .set(person::born, 1)
+        .set(person::dead, false);
+}
+
+TEST(People, TheFamilyIsSearchedFirstAndCandidatesLast) {
+    game().familyData = {someone(1)};
+    game().staffData = {someone(1), someone(2)};
+    KezhanZhaomuWindowClass::staffList = {someone(2), someone(3)};
+
+    EXPECT_EQ(FindClass::FindPeopleWithID(1), game().familyData[0]);
+    EXPECT_EQ(FindClass::FindPeopleWithID(2), game().staffData[1]);
+    EXPECT_EQ(FindClass::FindPeopleWithID(3), KezhanZhaomuWindowClass::staffList[1]);
+    EXPECT_EQ(dataToolClass::findPeopleDataWithName("LiBai"), game().familyData[0]);
+
+    FindClass::FindPeopleWithID(0).set(person::ID, 9);
+    EXPECT_TRUE(FindClass::FindPeopleWithID(0).empty());
+    EXPECT_EQ(FindClass::returnPeopleNameWithID(0), "");
+}
+
+TEST(People, OnlyTheDisplayNameIsTurnedRoundInEnglish) {
+    LanguageData::onCreate();
+    const Record poet = game().familyData.emplace_back(someone(1));
+    EXPECT_EQ(GetPeopleData::Name(poet), "LiBai");
+
+    CoverClass::sysData.language = "EN";
+    EXPECT_EQ(GetPeopleData::Name(poet), "Bai Li");
+    EXPECT_EQ(FindClass::returnPeopleNameWithID(1), "Li Bai");
+    EXPECT_EQ(GetPeopleData::NameWithColor(poet, false), "<color=#486B91>Bai Li</color>");
+    poet.set(person::gender, "female").set(person::dead, true).set(person::deadAge, 61);
+    EXPECT_EQ(GetPeopleData::NameWithColor(poet, true), "<color=#D8848D>Bai Li(61)</color>");
+    EXPECT_THROW(GetPeopleData::Name(Record()), RecordError);
+}
+
+TEST(People, ExperienceBecomesPointsButALossNeverCostsOne) {
+    const Record pupil = someone(1);
+    EXPECT_EQ(GetPeopleData::GetEXP(pupil, PeopleKeyEnum::BaseMeili), 0);
+    EXPECT_TRUE(pupil.get(person::EXPDic).contains("BaseMeili"));
+    EXPECT_EQ(GetPeopleData::GetEXP(pupil, PeopleKeyEnum::BaseMeili, 250.5F), 50.5F);
+    EXPECT_EQ(GetPeopleData::GetEXP(pupil, PeopleKeyEnum::BaseMeili, -80), 0);
+    EXPECT_EQ(GetPeopleData::BaseMeili(pupil, false, 5), 2);
+}
+
+TEST(People, TheItemAllowanceRenewsEachYear) {
+    const Record patient = someone(1);
+    GetPeopleData::UseDaojuTimes(patient, 3);
+    GetPeopleData::UseDaojuTimes(patient, -2);
+    EXPECT_EQ(GetPeopleData::RestDaojuTimes(patient), 2);
+    GetPeopleData::UseDaojuTimes(patient, 3);
+    EXPECT_EQ(GetPeopleData::RestDaojuTimes(patient), 0);
+    game().date = 367;
+    EXPECT_EQ(GetPeopleData::RestDaojuTimes(patient), 5);
+}
+
+TEST(People, TheMarriageChanceWeighsCharmAgainstTheCandidate) {
+    const Record candidate = someone(2).set(person::Tige, 10).set(person::Zhili, 10).set(person::Meili, 70);
+    EXPECT_EQ(GetPeopleData::MarryRate(candidate), 0);
+    meirenLevelWindowClass::ChooseFamilyMarryMember = someone(1).set(person::Meili, 20);
+    EXPECT_EQ(GetPeopleData::MarryRate(candidate), 67);
+    EXPECT_EQ(GetPeopleData::MarryRate(candidate.set(person::Meili, 5)), 100);
+}
+
+TEST(People, AReadByNameTellsAnotherKindFromAMissingText) {
+    EXPECT_EQ(DictionaryExtensionClass::getString(someone(1), "ID"), std::nullopt);
+    EXPECT_EQ(DictionaryExtensionClass::getString(someone(1), "state"), "");
+}
+
+TEST(Caravan, TotalsSkipVacantPostsAndPeopleWhoAreGone) {
+    game().familyData = {someone(1).set(person::Tige, 12), Record().set(person::Tige, 100)};
+    game().staffData = {someone(2).set(person::Tige, 7)};
+    game().bossID = 1;
+    game().subLeaderID1 = 99;
+    EXPECT_EQ(GetTeamData::TotalTige(), 12);
+    game().subLeaderID2 = 2;
+    EXPECT_EQ(GetTeamData::TotalTige(), 19);
+}
+
+TEST(Caravan, FatigueFitsUpToTheMaximumWithProps) {
+    game().PilaoValueFloat = 90;
+    EXPECT_TRUE(GetMainData::GetPilaoRest(10));
+    EXPECT_FALSE(GetMainData::GetPilaoRest(10.5F));
+    game().TeamPropList = {"Bingchuanchongcao"};
+    EXPECT_TRUE(GetMainData::GetPilaoRest(60));
+}
+
+} // namespace
