@@ -21,27 +21,20 @@ TEST(GameData, TheFieldTableReachesEachFieldOnce) {
     EXPECT_EQ(gameFields().back().name, "ignoreQueryBool");
 }
 
-TEST(GameData, ANewGameHasItsStartingValuesAndABlankOneHasNone) {
-    const GameData blank = blankGameData();
-    const struct {
-        const char* path;
-        const char* fresh;
-        const char* zero;
-    } cases[] = {{"date", "1", "0"},
-                 {"title7Date", "-1", "0"},
-                 {"gameSpeed", "2.0", "0.0"},
-                 {"qianzhuangRate", "0.3", "0.0"},
-                 {"staffMax", "5", "0"},
-                 {"refreshRenwuTimes", "6", "0"},
-                 {"version1_0_6", "true", "false"},
-                 {"playerInCity", R"("none")", R"("")"},
-                 {"JingongRenwuData.GoodName1", R"("none")", R"("")"}};
-    for (const auto& [path, fresh, zero] : cases) {
-        EXPECT_EQ(fieldToJson(game(), path), fresh) << path;
-        EXPECT_EQ(fieldToJson(blank, path), zero) << path;
+TEST(GameData, ANewGameHasItsStartingValues) {
+    const std::pair<const char*, const char*> cases[] = {{"date", "1"},
+                                                         {"title7Date", "-1"},
+                                                         {"gameSpeed", "2.0"},
+                                                         {"qianzhuangRate", "0.3"},
+                                                         {"staffMax", "5"},
+                                                         {"refreshRenwuTimes", "6"},
+                                                         {"version1_0_6", "true"},
+                                                         {"playerInCity", R"("none")"},
+                                                         {"JingongRenwuData.GoodName1", R"("none")"}};
+    for (const auto& [path, value] : cases) {
+        EXPECT_EQ(fieldToJson(game(), path), value) << path;
     }
     EXPECT_EQ(game().familySkillData.size(), 13U);
-    EXPECT_TRUE(blank.familySkillData.empty());
 }
 
 TEST(StateJson, EveryFieldTakesBackWhatItPrints) {
@@ -52,7 +45,7 @@ TEST(StateJson, EveryFieldTakesBackWhatItPrints) {
     game().alertRecord = {{{"content", "你好"}}};
     game().playTime = 638'000'000'000'000'001;
 
-    GameData copy = blankGameData();
+    GameData copy;
     for (const GameField& field : gameFields()) {
         setFieldFromJson(copy, field.name, fieldToJson(game(), field.name));
     }

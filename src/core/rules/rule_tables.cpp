@@ -1,5 +1,6 @@
 #include "core/rules/rule_tables.h"
 
+#include "core/rules/lookups.h"
 #include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
@@ -102,7 +103,9 @@ bool compareCityRank(std::string_view targetRank, std::string_view nowRank) {
 
 } // namespace compareCityRankClass
 
-// TODO(wire): returnCityRankClass::returnCityRank, through dataToolClass::findCityDataStatic
+std::string returnCityRankClass::returnCityRank(std::string_view cityName) {
+    return std::string(dataToolClass::findCityDataStatic(cityName).rank);
+}
 
 void returnWareHouseData::calWarehouseMax() {
     constexpr int placesPerMansionLevel = 2;

@@ -383,12 +383,3 @@ const GameField* findGameField(std::string_view name) {
     const GameField* field = std::ranges::find(fields, name, &GameField::name);
     return field != std::end(fields) ? field : nullptr;
 }
-
-GameData blankGameData() {
-    GameData data;
-    for (const GameField& field : fields) {
-        field.visit(data, []<class T>(T& value) { value = T{}; });
-    }
-    data.JingongRenwuData.GoodName1.clear();
-    return data;
-}

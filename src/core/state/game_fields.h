@@ -29,10 +29,6 @@ std::span<const GameField> gameFields();
 /// The field called `name`, or null.
 const GameField* findGameField(std::string_view name);
 
-/// What a file is read into, so that a field the file lacks comes back zero or empty rather than as in a new game.
-/// A missing tribute request shows as an empty `GoodName1`.
-GameData blankGameData();
-
 /// Calls `visitor(name, value)` for each field of a tribute request, in the order of the save format.
 template <class Tribute, class Visitor>
 requires std::is_same_v<std::remove_const_t<Tribute>, JingongRenwuDataClass>

@@ -39,6 +39,9 @@ public:
         return entries_[index].second;
     }
 
+    /// Adds an entry without a search. The caller vouches that the key is new.
+    void appendNew(K key, V value) { entries_.emplace_back(std::move(key), std::move(value)); }
+
     /// The value under `key`; a missing key is an error.
     V& at(KeyView key) { return entries_.at(indexOf(key)).second; }
     const V& at(KeyView key) const { return entries_.at(indexOf(key)).second; }

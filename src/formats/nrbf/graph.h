@@ -80,7 +80,7 @@ public:
     const Object& object(Reference reference) const { return objects_[reference.index]; }
     const Class& classOf(const Object& instance) const { return classes_[static_cast<std::size_t>(instance.classId)]; }
     std::size_t objectCount() const { return objects_.size(); }
-    std::size_t classCount() const { return classes_.size(); }
+    std::span<const Class> classes() const { return classes_; }
 
     /// The elements of an array or the members of an instance. Adding an object invalidates the span.
     std::span<const Value> values(const Object& owner) const {

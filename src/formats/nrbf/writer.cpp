@@ -89,7 +89,7 @@ BinaryType binaryTypeOf(Type type) {
 class Writer {
 public:
     explicit Writer(const Graph& graph)
-        : graph_(graph), objectIds_(graph.objectCount(), noId), firstInstanceIds_(graph.classCount(), noId) {}
+        : graph_(graph), objectIds_(graph.objectCount(), noId), firstInstanceIds_(graph.classes().size(), noId) {}
 
     std::string writeStream(std::string_view libraryName) && {
         constexpr std::int32_t noHeaders = -1;
