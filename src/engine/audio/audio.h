@@ -34,7 +34,7 @@ public:
     void setVolume(float volume);
     float volume() const { return volume_; }
 
-    /// Takes effect at the next start.
+    /// Set this before playing.
     void setLooping(bool looping) { looping_ = looping; }
 
 private:
@@ -51,7 +51,7 @@ private:
     Ticks pausedAt_ = 0;
 };
 
-/// The length of a clip in seconds. A missing clip is logged once and counts as a short silence.
+/// The length of a clip in seconds. A missing clip is logged once and has the length 0; playing it gives a silence.
 float clipLength(std::string_view clip);
 
 /// The latest clips started, oldest first: what a test hears.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,10 @@ public:
     virtual void initialize(const std::string& gameId, bool testMode, AdListener& listener);
     virtual void load(const std::string& unit, AdListener& listener);
     virtual void show(const std::string& unit, AdListener& listener);
+
+protected:
+    /// Delivers `answer` at the next step, if the listener still exists by then.
+    static void answerLater(AdListener& listener, std::function<void(AdListener&)> answer);
 };
 
 AdService& ads();

@@ -48,6 +48,7 @@ bool hasFocus();
 /// Ends the frame loop after the current step.
 void requestQuit();
 bool quitRequested();
+void cancelQuit();
 
 /// Runs `callback` at the start of the next logic step, whatever scene is loaded by then.
 void callNextStep(std::function<void()> callback);

@@ -22,6 +22,9 @@ struct StyledCharacter {
 /// Anything else, a tag without its partner included, stays as text, because typed names reach labels.
 std::vector<StyledCharacter> parseMarkup(std::string_view text);
 
+/// Reads "#RGB", "#RRGGBB", "#RRGGBBAA" or the name of a colour.
+std::optional<Color> parseMarkupColor(std::string_view text);
+
 /// The text as the player reads it, without its tags.
 std::string stripMarkup(std::string_view text);
 

@@ -21,8 +21,11 @@ std::string encode(std::u32string_view characters);
 /// The length in UTF-16 units, which is what the game's length limits count.
 int utf16Length(std::string_view text);
 
-/// The longest start of `text` that has at most `utf16Units` units and splits no character.
-std::string_view truncate(std::string_view text, int utf16Units);
+/// The longest start of `text` that has at most `utf16Limit` units and splits no character.
+std::string_view truncate(std::string_view text, int utf16Limit);
+
+/// Compares two texts, taking ASCII letters of either case as the same.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
 
 /// Whether `character` is a Chinese character.
 bool isHan(char32_t character);

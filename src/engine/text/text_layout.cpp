@@ -1,0 +1,181 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/hash.h"
+#include "engine/text/font.h"
+#include "engine/text/markup.h"
+#include "engine/text/utf8.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Absorbs rounding, so that a text fits a box that was sized from it.
+constexpr float fitTolerance = 0.01f;
+constexpr std::size_t layoutsPerGeneration = 2048;
+
+bool isBlank(char32_t character) {
+    return character == U' ' || character == U'\u3000';
+}
+
+std::vector<StyledCharacter> readCharacters(std::string_view text, const TextFormat& format) {
+    if (format.markup)
+        return parseMarkup(text);
+    std::vector<StyledCharacter> characters;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        characters.push_back({utf8::next(text, offset), start});
+    }
+    return characters;
+}
+
+/// For each character, one of libunibreak's verdicts on ending the line after it.
+std::vector<char> findBreaks(const std::vector<StyledCharacter>& characters) {
+    [[maybe_unused]] static const bool prepared = (init_linebreak(), true);
+    std::vector<utf32_t> text(characters.size());
+    std::ranges::transform(characters, text.begin(), &StyledCharacter::character);
+    std::vector<char> breaks(text.size());
+    // The English rules know which way curly quotes face and leave Chinese as it should be; the Chinese ones
+    // would break a word at its apostrophe.
+    set_linebreaks_utf32(text.data(), text.size(), "en", breaks.data());
+    return breaks;
+}
+
+/// Fills lines greedily from the left.
+class LineFiller {
+public:
+    LineFiller(const TextFormat& format, float maxWidth) : maxWidth_(maxWidth) { layout_.format = format; }
+
+    void add(const StyledCharacter& styled, bool mayBreakAfter) {
+        if (styled.character == U'\n') {
+            endLine(glyphs().size(), pen_);
+            return;
+        }
+        const TextFormat& format = layout_.format;
+        const bool bold = format.bold || styled.bold;
+        const float advance = font::advance(styled.character, bold) * format.size + format.letterSpacing;
+        // Blanks hang over the edge rather than open a line.
+        while (!isBlank(styled.character) && pen_ + advance > maxWidth_ + fitTolerance && lineStart_ < glyphs().size())
+            wrap();
+        glyphs().push_back({styled.character, styled.offset, 0, pen_, advance, bold, styled.tint});
+        pen_ += advance;
+        if (mayBreakAfter)
+            lastBreak_ = glyphs().size();
+    }
+
+    TextLayout finish() {
+        endLine(glyphs().size(), pen_);
+        const TextFormat& format = layout_.format;
+        layout_.lineCount = static_cast<int>(lineWidths_.size());
+        layout_.size = {std::ranges::max(lineWidths_),
+                        static_cast<float>(layout_.lineCount) * format.size * format.lineHeight};
+
+        const float slackOnLeft = format.align == TextAlign::left ? 0 : format.align == TextAlign::center ? 0.5f : 1;
+        for (PlacedGlyph& glyph : glyphs())
+            glyph.x += (layout_.size.x - lineWidths_[static_cast<std::size_t>(glyph.line)]) * slackOnLeft;
+        return std::move(layout_);
+    }
+
+private:
+    std::vector<PlacedGlyph>& glyphs() { return layout_.glyphs; }
+
+    /// The width of the current line up to `end`, without the blanks it ends in.
+    float inkedWidth(std::size_t end) {
+        while (end > lineStart_ && isBlank(glyphs()[end - 1].character))
+            --end;
+        return end > lineStart_ ? glyphs()[end - 1].x + glyphs()[end - 1].advance : 0;
+    }
+
+    void wrap() {
+        const bool canBreak = lastBreak_ > lineStart_;
+        layout_.splitsWord = layout_.splitsWord || !canBreak;
+        const std::size_t end = canBreak ? lastBreak_ : glyphs().size();
+        endLine(end, inkedWidth(end));
+    }
+
+    /// Closes the current line before glyph `end` and carries the glyphs after it to the next.
+    void endLine(std::size_t end, float width) {
+        for (std::size_t index = lineStart_; index < end; ++index)
+            glyphs()[index].line = static_cast<int>(lineWidths_.size());
+        lineWidths_.push_back(width > maxWidth_ + fitTolerance ? inkedWidth(end) : width);
+        lineStart_ = end;
+        pen_ = 0;
+        for (std::size_t index = end; index < glyphs().size(); ++index) {
+            glyphs()[index].x = pen_;
+            pen_ += glyphs()[index].advance;
+        }
+    }
+
+    TextLayout layout_;
+    std::vector<float> lineWidths_;
+    float maxWidth_;
+    float pen_ = 0;
+    std::size_t lineStart_ = 0;
+    std::size_t lastBreak_ = 0;
+};
+
+TextLayout computeLayout(std::string_view text, const TextFormat& format, float maxWidth) {
+    const std::vector<StyledCharacter> characters = readCharacters(text, format);
+    const std::vector<char> breaks = maxWidth == unlimitedWidth ? std::vector<char>() : findBreaks(characters);
+    LineFiller filler(format, maxWidth);
+    for (std::size_t index = 0; index < characters.size(); ++index)
+        filler.add(characters[index], index < breaks.size() && breaks[index] == LINEBREAK_ALLOWBREAK);
+    return filler.finish();
+}
+
+/// Remembers layouts in two generations: whatever goes unused for a whole generation is dropped.
+class LayoutCache {
+public:
+    TextLayoutPtr get(std::string_view text, const TextFormat& format, float maxWidth) {
+        const std::size_t key = hashOf(text, format.size, format.bold, format.align, format.lineHeight,
+                                       format.letterSpacing, format.markup, maxWidth);
+        if (young_.size() >= layoutsPerGeneration)
+            old_ = std::exchange(young_, {});
+        if (auto survivor = old_.extract(key))
+            young_.insert(std::move(survivor));
+
+        Entry& entry = young_[key];
+        if (!entry.layout || entry.text != text || entry.maxWidth != maxWidth || entry.layout->format != format)
+            entry = {std::string(text), maxWidth, std::make_shared<TextLayout>(computeLayout(text, format, maxWidth))};
+        return entry.layout;
+    }
+
+private:
+    struct Entry {
+        std::string text;
+        float maxWidth = 0;
+        TextLayoutPtr layout;
+    };
+
+    std::unordered_map<std::size_t, Entry> young_;
+    std::unordered_map<std::size_t, Entry> old_;
+};
+
+} // namespace
+
+float TextLayout::baseline(int line) const {
+    return format.size * (format.lineHeight * (static_cast<float>(line) + 0.5f) + font::baselineBelowMiddle);
+}
+
+TextLayoutPtr layoutText(std::string_view text, const TextFormat& format, float maxWidth) {
+    static LayoutCache cache;
+    // Most texts fit, and then one layout serves every width.
+    TextLayoutPtr unwrapped = cache.get(text, format, unlimitedWidth);
+    return unwrapped->size.x <= maxWidth + fitTolerance ? unwrapped : cache.get(text, format, maxWidth);
+}
+
+std::vector<char32_t> missingGlyphs(std::string_view text) {
+    std::vector<char32_t> missing;
+    for (const char32_t character : utf8::decode(text)) {
+        if (!font::hasGlyph(character, false) || !font::hasGlyph(character, true))
+            missing.push_back(character);
+    }
+    return missing;
+}
+
+} // namespace engine
