@@ -1,6 +1,7 @@
 # Everything here is a Debian package; tools/packages.txt lists them.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 find_library(UNIBREAK_LIBRARY unibreak REQUIRED)
 find_package(fmt REQUIRED)

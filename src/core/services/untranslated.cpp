@@ -35,7 +35,7 @@ void CopyUnTransText() {
     for (const std::string& key : report) {
         lines += key + '\n';
     }
-    // TODO(wire): engine::setClipboardText(lines)
+    engine::setClipboardText(lines);
 }
 
 } // namespace GameSceneStartClass

@@ -32,8 +32,8 @@ public:
     virtual void onFrame() { life_.wantsFrames = false; }
     /// When a created attachment's object is destroyed.
     virtual void onDestroy() {}
-    virtual void onTriggerEnter(Object /*other*/) {}
-    virtual void onTriggerExit(Object /*other*/) {}
+    virtual void onContactStart(Object /*other*/) {}
+    virtual void onContactEnd(Object /*other*/) {}
     /// When the program gains or loses the focus while the object is active.
     virtual void onFocus(bool /*focused*/) {}
     /// When a child (in the layout sense) is added, removed, reordered, shown or hidden.

@@ -3,6 +3,7 @@
 #include "engine/hash.h"
 #include "engine/text/font.h"
 #include "engine/text/markup.h"
+#include "engine/text/tints.h"
 #include "engine/text/utf8.h"
 
 #include <linebreak.h>
@@ -57,7 +58,7 @@ public:
             return;
         }
         const TextFormat& format = layout_.format;
-        const bool bold = format.bold || styled.bold;
+        const bool bold = format.bold || styled.bold || (styled.tint && isEmphasisTint(*styled.tint));
         const float advance = font::advance(styled.character, bold) * format.size + format.letterSpacing;
         // Blanks hang over the edge rather than open a line.
         while (!isBlank(styled.character) && pen_ + advance > maxWidth_ + fitTolerance && lineStart_ < glyphs().size())

@@ -11,6 +11,10 @@ struct WorldView {
     Vec2 screenSize;
 
     Vec2 toScreen(Vec2 point) const { return (point - centre) * pixelsPerUnit + screenSize / 2; }
+    Rect toScreen(const Rect& area) const {
+        const Vec2 corner = toScreen(Vec2{area.x, area.y});
+        return {corner.x, corner.y, area.width * pixelsPerUnit, area.height * pixelsPerUnit};
+    }
     Vec2 toWorld(Vec2 pixel) const { return (pixel - screenSize / 2) / pixelsPerUnit + centre; }
 
     /// The part of the world that is on the screen.

@@ -1,0 +1,50 @@
+#include "app/wiring.h"
+#include "engine/application.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr int badUsage = 2;
+
+void play(const std::string& dataFolder, const app::LaunchOptions& options) {
+    if (!dataFolder.empty())
+        engine::setDataFolder(dataFolder);
+    engine::setPrintedLogLevel(options.developer ? engine::LogLevel::info : engine::LogLevel::warning);
+    engine::Application application("瀚岚商尊 Quellmark");
+    app::startGame(options);
+    application.run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string dataFolder;
+    app::LaunchOptions options;
+    CLI::App commandLine("Quellmark: a merchant's life in ancient China.", "quellmark");
+    commandLine.set_version_flag("--version", "Quellmark " QUELLMARK_VERSION, "Print the version and exit");
+    commandLine.add_option("--data-dir", dataFolder, "Keep saves and settings in this folder")->type_name("DIR");
+    commandLine.add_flag("--phone", options.phone, "Use the phone's layout");
+    commandLine.add_flag("--developer", options.developer, "Offer the debug panel and print the whole log");
+
+    try {
+        commandLine.parse(argc, argv);
+        play(dataFolder, options);
+    } catch (const CLI::Success& helpOrVersion) {
+        return commandLine.exit(helpOrVersion);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "quellmark: " << error.what() << " (see --help)\n";
+        return badUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "quellmark: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

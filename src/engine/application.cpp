@@ -1,0 +1,141 @@
+#include "engine/application.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/platform/assets.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/input.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/window.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/paint.h"
+#include "engine/render/pictures.h"
+#include "engine/render/presenter.h"
+#include "engine/scene/node.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/world/collider.h"
+#include "engine/world/drawable.h"
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace engine {
+namespace {
+
+/// Rounded up, so that a second's worth of steps is never short of a second.
+constexpr Ticks ticksPerStep = (ticksPerSecond + framesPerSecond - 1) / framesPerSecond;
+
+/// After a longer hold-up the lost time is given up, rather than raced through.
+constexpr int mostStepsPerPicture = 6;
+
+constexpr std::string_view iconSprite = "Image/appIcon";
+
+} // namespace
+
+struct Application::State {
+    std::optional<Window> window;
+    std::optional<Presenter> presenter;
+    SoftwarePainter screenshotPainter;
+
+    DrawList frame;
+    std::optional<std::uint64_t> frameChangeCount;
+    screen::Resolution frameResolution;
+    bool frameIsShown = false;
+    std::uint64_t framesDrawn = 0;
+};
+
+Application::Application(const std::string& title) : state_(std::make_unique<State>()) {
+    fontFile(false);
+    fontFile(true);
+    Window& window = state_->window.emplace(title);
+    if (spriteExists(iconSprite))
+        window.setIcon(pictures::fileOf(Sprite(iconSprite)));
+    state_->presenter.emplace(window);
+    mixer::open();
+}
+
+Application::Application(Headless headless) : state_(std::make_unique<State>()) {
+    screen::setResolution(headless.resolution, false);
+    useManualClock();
+}
+
+Application::~Application() {
+    runLogged(closeScene);
+    mixer::close();
+    input::reset();
+    cancelQuit();
+}
+
+void Application::run() {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::nanoseconds stepLength{ticksPerStep * 100};
+
+    for (Clock::time_point due = Clock::now(); !quitRequested();) {
+        std::this_thread::sleep_until(due);
+        if (state_->window)
+            state_->window->pollEvents();
+        const Clock::time_point now = Clock::now();
+        due = std::max(due, now - (mostStepsPerPicture - 1) * stepLength);
+        for (; due <= now && !quitRequested(); due += stepLength)
+            step();
+        runLogged([this] { present(); });
+    }
+}
+
+void Application::step() {
+    if (!state_->window)
+        advanceManualClock(ticksPerStep);
+    const bool hadFocus = hasFocus();
+    input::beginStep();
+
+    beginFrame();
+    if (hasFocus() != hadFocus)
+        reportFocusToScene(hasFocus());
+    runNextStepCalls();
+    if (Camera* camera = Camera::main())
+        camera->drift();
+    stepContacts();
+    // TODO(wire): ui::deliverInput
+    runLogged(updateScene);
+    runLogged(endFrame);
+}
+
+const DrawList& Application::frame() {
+    State& state = *state_;
+    if (state.frameChangeCount == changeCount() && state.frameResolution == screen::resolution())
+        return state.frame;
+
+    DrawList list;
+    runLogged([&] { drawWorld(list); });
+    // TODO(wire): ui::draw(list)
+    state.frameIsShown = state.frameIsShown && list == state.frame;
+    state.frame = std::move(list);
+    state.frameChangeCount = changeCount();
+    state.frameResolution = screen::resolution();
+    return state.frame;
+}
+
+void Application::present() {
+    State& state = *state_;
+    if (!state.window || state.window->isMinimized())
+        return;
+    const DrawList& list = frame();
+    const bool damaged = state.window->takeDamage();
+    if (std::exchange(state.frameIsShown, true) && !damaged)
+        return;
+    state.presenter->show(list);
+    ++state.framesDrawn;
+}
+
+void Application::saveScreenshot(const std::filesystem::path& file) {
+    paint(frame(), screen::resolution(), state_->screenshotPainter);
+    state_->screenshotPainter.canvas().save(file);
+}
+
+std::uint64_t Application::framesDrawn() const {
+    return state_->framesDrawn;
+}
+
+} // namespace engine

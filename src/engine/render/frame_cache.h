@@ -1,0 +1,70 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// Keeps what was costly to make from frame to frame, within a budget of memory.
+/// A `Key` has a `hash()` and a `Value` has `bytes()`. References stay good until the end of the frame.
+template <class Key, class Value>
+class FrameCache {
+public:
+    explicit FrameCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
+
+    /// The value for `key`, from `make()` if it is not at hand. `make` may itself use the cache.
+    template <class Make>
+    const Value& get(const Key& key, Make make) {
+        auto found = entries_.find(key);
+        if (found == entries_.end()) {
+            found = entries_.emplace(key, Entry{make()}).first;
+            bytes_ += cost(found->second);
+        }
+        found->second.lastUse = frame_;
+        return found->second.value;
+    }
+
+    /// When over budget, drops what has gone unused longest; never what this frame has used.
+    void endFrame() {
+        if (bytes_ > budget_)
+            shrinkTo(budget_ / 4 * 3);
+        ++frame_;
+    }
+
+private:
+    struct Entry {
+        Value value;
+        std::uint64_t lastUse = 0;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const { return key.hash(); }
+    };
+    using Entries = std::unordered_map<Key, Entry, Hash>;
+
+    static std::size_t cost(const Entry& entry) { return sizeof(Key) + sizeof(Entry) + entry.value.bytes(); }
+
+    void shrinkTo(std::size_t target) {
+        std::vector<typename Entries::iterator> unused;
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            if (entry->second.lastUse != frame_)
+                unused.push_back(entry);
+        }
+        std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastUse; });
+        for (auto entry = unused.begin(); entry != unused.end() && bytes_ > target; ++entry) {
+            bytes_ -= cost((*entry)->second);
+            entries_.erase(*entry);
+        }
+    }
+
+    Entries entries_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+inline constexpr std::size_t megabyte = 1 << 20;
+
+} // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/render/paint.h"
+
+#include "engine/plane.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
+#include "engine/render/pictures.h"
+#include "engine/text/tints.h"
+#include "engine/text/utf8.h"
+
+namespace engine {
+namespace {
+
+/// Nothing sensible is larger, in pixels; beyond it positions would not fit an int.
+constexpr float largestExtent = 1e6f;
+constexpr float largestGlyph = 1024;
+/// A pattern that would repeat more finely than this many pixels is stretched instead.
+constexpr float smallestTile = 3;
+
+float roundedTo(float value, float step) {
+    return std::floor(value / step + 0.5f) * step;
+}
+
+/// Moves each edge to the nearest pixel boundary, so that neighbours stay neighbours.
+Rect snapped(Rect area) {
+    const float left = roundedTo(area.x, 1);
+    const float top = roundedTo(area.y, 1);
+    return {left, top, roundedTo(area.x + area.width, 1) - left, roundedTo(area.y + area.height, 1) - top};
+}
+
+/// One piece of a sliced picture along one axis: where it lies in the sprite's units and on the screen.
+struct Strip {
+    float source;
+    float sourceLength;
+    float target;
+    float targetLength;
+};
+
+/// One axis of a sliced picture.
+struct SliceAxis {
+    float spriteLength;
+    float startBorder;
+    float endBorder;
+    bool tiled;
+
+    /// The largest scale at which both borders fit into `length`.
+    float scaleToFit(float length) const { return length / std::max(startBorder + endBorder, 0.001f); }
+
+    std::vector<Strip> strips(float start, float length, float scale) const {
+        const float head = std::min(roundedTo(startBorder * scale, 1), length);
+        const float tail = std::min(roundedTo(endBorder * scale, 1), length - head);
+        const float middle = length - head - tail;
+        const float pattern = spriteLength - startBorder - endBorder;
+        const float tile = roundedTo(pattern * scale, 1);
+        const float period = tiled && tile >= smallestTile ? tile : middle;
+
+        std::vector<Strip> strips{{0, startBorder, start, head}};
+        for (float done = 0; done < middle; done += period) {
+            const float shown = std::min(period, middle - done);
+            strips.push_back({startBorder, pattern * shown / period, start + head + done, shown});
+        }
+        strips.push_back({spriteLength - endBorder, endBorder, start + length - tail, tail});
+        return strips;
+    }
+};
+
+/// Turns the commands of a draw list into a painter's strokes.
+class FramePainter {
+public:
+    FramePainter(Painter& painter, Vec2 size) : painter_(painter), height_(size.y), clips_{{0, 0, size.x, size.y}} {
+        painter_.setClip(clips_.back());
+    }
+
+    void operator()(const PushClip& clip) {
+        const Rect area = snapped(fromTop(clip.area)).intersection(clips_.back());
+        clips_.push_back(area.empty() ? Rect{} : area);
+        painter_.setClip(clips_.back());
+    }
+
+    void operator()(const PopClip&) {
+        if (clips_.size() > 1)
+            clips_.pop_back();
+        painter_.setClip(clips_.back());
+    }
+
+    void operator()(const FillDraw& fill) {
+        Rect area = snapped(fromTop(fill.area));
+        // A hairline stays visible at any scale.
+        area.width = std::max(area.width, 1.0f);
+        area.height = std::max(area.height, 1.0f);
+        if (!fill.area.empty() && shows(area, fill.color))
+            painter_.fill(area.intersection(clips_.back()), fill.color);
+    }
+
+    void operator()(const LineDraw& line) {
+        const Vec2 from = fromTop(line.from);
+        const Vec2 to = fromTop(line.to);
+        if (line.width > 0 && shows(grown(rectBetween(from, to), line.width), line.color))
+            painter_.line(from, to, line.width, line.color);
+    }
+
+    void operator()(const SpriteDraw& draw) {
+        const Rect target = fromTop(draw.area);
+        if (!draw.sprite || target.empty() || draw.source.empty() ||
+            !shows(draw.rotation != 0 ? turningRoom(target) : target, draw.tint))
+            return;
+        const Rect& share = draw.source;
+        const Vec2 size = draw.sprite.size();
+        const float scale = std::max(target.width / (share.width * size.x), target.height / (share.height * size.y));
+        const Bitmap& bitmap = pictures::ofSprite(draw.sprite, scale);
+        const Vec2 extent = bitmap.extent();
+        const Rect source{share.x * extent.x, (1 - share.y - share.height) * extent.y, share.width * extent.x,
+                          share.height * extent.y};
+        if (!bitmap.empty())
+            painter_.stamp(bitmap, {source, target, draw.tint, draw.rotation, draw.flipX, draw.flipY});
+    }
+
+    void operator()(const SlicedDraw& draw) {
+        const Rect area = snapped(fromTop(draw.area));
+        if (!draw.sprite || !(draw.scale > 0) || !shows(area, draw.tint))
+            return;
+        const SpriteInfo& info = draw.sprite.info();
+        const bool hasSides = info.border.left + info.border.right > 0;
+        const bool hasEnds = info.border.top + info.border.bottom > 0;
+        // A three-slice picture repeats along its length only.
+        const SliceAxis across{info.size.x, info.border.left, info.border.right, info.tiled && (hasSides || !hasEnds)};
+        const SliceAxis down{info.size.y, info.border.top, info.border.bottom, info.tiled && (hasEnds || !hasSides)};
+        const float scale = std::min({draw.scale, across.scaleToFit(area.width), down.scaleToFit(area.height)});
+
+        const Bitmap& bitmap = pictures::ofSprite(draw.sprite, scale);
+        const Vec2 fineness{bitmap.extent().x / info.size.x, bitmap.extent().y / info.size.y};
+        const std::vector<Strip> columns = across.strips(area.x, area.width, scale);
+        for (const Strip& row : down.strips(area.y, area.height, scale)) {
+            for (const Strip& column : columns) {
+                const Rect target{column.target, row.target, column.targetLength, row.targetLength};
+                const Rect source{column.source * fineness.x, row.source * fineness.y, column.sourceLength * fineness.x,
+                                  row.sourceLength * fineness.y};
+                if (!bitmap.empty() && shows(target, draw.tint))
+                    painter_.stamp(bitmap, {source, target, draw.tint});
+            }
+        }
+    }
+
+    void operator()(const TextDraw& text) {
+        if (!text.layout)
+            return;
+        const float size = text.layout->format.size * text.scale;
+        if (!(size >= 1 && size <= largestGlyph))
+            return;
+
+        // Pass by pass, so that no character's outline covers its neighbour.
+        const Color outline = text.outlineColor.withAlpha(text.outlineColor.a * text.color.a);
+        if (text.outlineWidth > 0) {
+            for (const PlacedGlyph& glyph : text.layout->glyphs)
+                paintGlyph(text, glyph, outline, {.spread = text.outlineWidth * text.scale});
+        }
+        for (const PlacedGlyph& glyph : text.layout->glyphs) {
+            const Color color = glyph.tint ? glyph.tint->withAlpha(glyph.tint->a * text.color.a) : text.color;
+            if (const std::optional<Color> underCopy = underCopyOf(color))
+                paintGlyph(text, glyph, underCopy->withAlpha(color.a), {.drop = 1});
+            paintGlyph(text, glyph, color, {});
+        }
+    }
+
+private:
+    /// In pixels.
+    struct GlyphPass {
+        float spread = 0;
+        float drop = 0;
+    };
+
+    Vec2 fromTop(Vec2 point) const { return {point.x, height_ - point.y}; }
+    Rect fromTop(Rect area) const { return {area.x, height_ - area.y - area.height, area.width, area.height}; }
+
+    bool shows(Rect area, Color color) const {
+        return color.a > 0 && !area.empty() && area.width < largestExtent && area.height < largestExtent &&
+               overlap(area, clips_.back());
+    }
+
+    void paintGlyph(const TextDraw& text, const PlacedGlyph& placed, Color color, GlyphPass pass) {
+        const float size = text.layout->format.size * text.scale;
+        const Vec2 anchor = fromTop(text.topLeft);
+        const Vec2 pen = anchor + Vec2{placed.x, text.layout->baseline(placed.line)} * text.scale;
+        if (text.rotation == 0 && !shows(rectAround(pen, {4 * size, 4 * size}), color))
+            return;
+
+        // Chinese characters stand on whole pixels; letters are narrow enough for that to upset their spacing.
+        const float x = roundedTo(pen.x, utf8::isHan(placed.character) ? 1 : 0.25f);
+        const pictures::Glyph& glyph = pictures::ofGlyph(
+            {placed.character, placed.bold, roundedTo(size, 0.25f), x - std::floor(x), roundedTo(pass.spread, 0.25f)});
+        const Vec2 extent = glyph.bitmap.extent();
+        Rect target{std::floor(x) + static_cast<float>(glyph.left),
+                    roundedTo(pen.y, 1) - static_cast<float>(glyph.top) + pass.drop, extent.x, extent.y};
+        if (text.rotation != 0)
+            target = rectAround(anchor + rotated(target.centre() - anchor, -text.rotation), extent);
+        if (!glyph.bitmap.empty() && shows(turningRoom(target), color))
+            painter_.stamp(glyph.bitmap, {{0, 0, extent.x, extent.y}, target, color, text.rotation});
+    }
+
+    Painter& painter_;
+    float height_;
+    std::vector<Rect> clips_;
+};
+
+} // namespace
+
+void paint(const DrawList& list, screen::Resolution resolution, Painter& painter) {
+    const Vec2 size{static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
+    painter.beginFrame(resolution.width, resolution.height);
+    FramePainter frame(painter, size);
+    frame(FillDraw{{0, 0, size.x, size.y}, Color::hex(0)});
+    for (const DrawCommand& command : list.commands())
+        std::visit(frame, command);
+    painter.endFrame();
+    pictures::endFrame();
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// How a part of a bitmap is laid on the screen.
+struct Stamp {
+    Rect source;
+    Rect target;
+    Color tint;
+    float rotation = 0; ///< Degrees anticlockwise about the target's centre.
+    bool flipX = false;
+    bool flipY = false;
+};
+
+/// The few strokes that every frame is made of. Unlike the rest of the engine, painters count pixels from the top
+/// left, as bitmaps do.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    virtual void beginFrame(int width, int height) = 0;
+    virtual void endFrame() = 0;
+
+    /// `area` lies on whole pixels within the frame.
+    virtual void setClip(Rect area) = 0;
+    /// `area` lies on whole pixels.
+    virtual void fill(Rect area, Color color) = 0;
+    virtual void line(Vec2 from, Vec2 to, float width, Color color) = 0;
+    virtual void stamp(const Bitmap& bitmap, const Stamp& stamp) = 0;
+};
+
+} // namespace engine

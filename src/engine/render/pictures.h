@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
+#include "engine/text/font.h"
+
+/// The pixels of sprites and glyphs: made when first drawn, and dropped again when memory is wanted.
+/// References are good until the end of the frame.
+namespace engine::pictures {
+
+std::filesystem::path fileOf(Sprite sprite);
+
+/// The sprite, halved as often as leaves it at least `screenPixelsPerUnit` fine. Empty if its file is unreadable.
+const Bitmap& ofSprite(Sprite sprite, float screenPixelsPerUnit);
+
+/// A character in white, and where its bitmap lies from the pen.
+struct Glyph {
+    Bitmap bitmap;
+    int left = 0;
+    int top = 0; ///< Above the baseline.
+
+    std::size_t bytes() const { return bitmap.bytes(); }
+};
+
+const Glyph& ofGlyph(const font::GlyphRequest& request);
+
+void endFrame();
+
+} // namespace engine::pictures

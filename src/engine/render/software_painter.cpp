@@ -1,0 +1,237 @@
+#include "engine/render/software_painter.h"
+
+#include "engine/hash.h"
+#include "engine/plane.h"
+#include "engine/render/pixels.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr int tileSize = 256;
+
+/// The pixels that an area touches: from `left` and `top` up to but not including `right` and `bottom`.
+struct PixelRange {
+    explicit PixelRange(Rect area) {
+        if (area.empty())
+            return;
+        left = static_cast<int>(std::floor(area.x));
+        top = static_cast<int>(std::floor(area.y));
+        right = static_cast<int>(std::ceil(area.x + area.width));
+        bottom = static_cast<int>(std::ceil(area.y + area.height));
+    }
+
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+float middleOf(int pixel) {
+    return static_cast<float>(pixel) + 0.5f;
+}
+
+/// How much of a pixel is covered when its middle lies `depth` inside an edge, from 0 to 255.
+Pixel coverage(float depth) {
+    return static_cast<Pixel>(std::clamp(depth + 0.5f, 0.0f, 1.0f) * 255);
+}
+
+/// The two pixels on either side of a position along one axis of a bitmap.
+struct Tap {
+    Tap() = default;
+    Tap(float position, int size) {
+        const float clamped = std::clamp(position - 0.5f, 0.0f, static_cast<float>(size - 1));
+        first = static_cast<int>(clamped);
+        second = std::min(first + 1, size - 1);
+        weight = static_cast<Pixel>((clamped - static_cast<float>(first)) * 256);
+    }
+
+    int first = 0;
+    int second = 0;
+    Pixel weight = 0;
+};
+
+Pixel sample(const Pixel* upper, const Pixel* lower, Tap x, Pixel down) {
+    const Pixel a = upper[x.first];
+    const Pixel b = upper[x.second];
+    const Pixel c = lower[x.first];
+    const Pixel d = lower[x.second];
+    if (a == b && c == d && a == c) // Most of any picture is empty or flat.
+        return a;
+    return pixels::between(pixels::between(a, b, x.weight), pixels::between(c, d, x.weight), down);
+}
+
+/// The stamp's source, running backward along each mirrored axis.
+Rect directedSource(const Stamp& stamp) {
+    const Rect& source = stamp.source;
+    return {stamp.flipX ? source.x + source.width : source.x, stamp.flipY ? source.y + source.height : source.y,
+            stamp.flipX ? -source.width : source.width, stamp.flipY ? -source.height : source.height};
+}
+
+/// The size is rounded apart from the place, so that a moving picture keeps its tiles, and upward, so that pictures
+/// laid edge to edge leave no gap.
+Rect onWholePixels(Rect area) {
+    constexpr float slack = 0.01f;
+    return {std::floor(area.x + 0.5f), std::floor(area.y + 0.5f), std::ceil(area.width - slack),
+            std::ceil(area.height - slack)};
+}
+
+} // namespace
+
+std::size_t SoftwarePainter::TileKey::hash() const {
+    return hashOf(bitmap, source.x, source.y, source.width, source.height, scaledSize.x, scaledSize.y, column, row);
+}
+
+void SoftwarePainter::beginFrame(int width, int height) {
+    if (canvas_.width() != width || canvas_.height() != height)
+        canvas_ = Bitmap(width, height);
+}
+
+void SoftwarePainter::fill(Rect area, Color color) {
+    const PixelRange range(area.intersection(clip_));
+    const Pixel pixel = toPixel(color);
+    for (int y = range.top; y < range.bottom; ++y) {
+        if (pixel >= pixels::opaque)
+            std::fill(canvas_.row(y) + range.left, canvas_.row(y) + range.right, pixel);
+        else
+            pixels::fillRow(canvas_.row(y) + range.left, range.right - range.left, pixel);
+    }
+}
+
+void SoftwarePainter::line(Vec2 from, Vec2 to, float width, Color color) {
+    const float reach = width / 2 + 1;
+    const Rect box = grown(rectBetween(from, to), reach).intersection(clip_);
+    const PixelRange rows(box);
+    const Vec2 along = to - from;
+    const float length = std::max(along.length(), 0.001f);
+    const Pixel pixel = toPixel(color);
+
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        // A slanting line crosses each row in a short stretch; the rest of its box need not be visited.
+        Rect stretch = box;
+        if (std::abs(along.y) > 1) {
+            const float crossing = from.x + (middleOf(y) - from.y) / along.y * along.x;
+            const float halfWidth = reach * length / std::abs(along.y);
+            stretch = box.intersection({crossing - halfWidth, box.y, 2 * halfWidth, box.height});
+        }
+        const PixelRange columns(stretch);
+        Pixel* row = canvas_.row(y);
+        for (int x = columns.left; x < columns.right; ++x) {
+            const float depth = width / 2 - distanceToSegment({middleOf(x), middleOf(y)}, from, to);
+            row[x] = pixels::over(pixels::faded(pixel, coverage(depth)), row[x]);
+        }
+    }
+}
+
+void SoftwarePainter::stamp(const Bitmap& bitmap, const Stamp& stamp) {
+    const Rect whole{0, 0, static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())};
+    if (stamp.rotation != 0)
+        stampRotated(bitmap, stamp);
+    else if (directedSource(stamp) == whole && stamp.target.size() == whole.size())
+        stampAsItIs(bitmap, stamp);
+    else
+        stampScaled(bitmap, stamp);
+}
+
+void SoftwarePainter::stampAsItIs(const Bitmap& bitmap, const Stamp& stamp) {
+    const Rect target = onWholePixels(stamp.target);
+    const PixelRange whole(target);
+    const PixelRange seen(target.intersection(clip_));
+    const Pixel tint = toPixel(stamp.tint);
+    for (int y = seen.top; y < seen.bottom; ++y) {
+        pixels::paintRow(canvas_.row(y) + seen.left, bitmap.row(y - whole.top) + (seen.left - whole.left),
+                         seen.right - seen.left, tint);
+    }
+}
+
+void SoftwarePainter::stampScaled(const Bitmap& bitmap, const Stamp& stamp) {
+    const Rect target = onWholePixels(stamp.target);
+    if (target.intersection(clip_).empty())
+        return;
+    const PixelRange whole(target);
+    const PixelRange seen(target.intersection(clip_));
+    const Pixel tint = toPixel(stamp.tint);
+    for (int row = (seen.top - whole.top) / tileSize; whole.top + row * tileSize < seen.bottom; ++row) {
+        for (int column = (seen.left - whole.left) / tileSize; whole.left + column * tileSize < seen.right; ++column) {
+            const TileKey key{bitmap.id(), directedSource(stamp), target.size(), column, row};
+            const Tile& tile = tiles_.get(key, [&] { return makeTile(bitmap, key); });
+            paintTile(tile, whole.left + column * tileSize, whole.top + row * tileSize, tint);
+        }
+    }
+}
+
+SoftwarePainter::Tile SoftwarePainter::makeTile(const Bitmap& bitmap, const TileKey& key) {
+    const int left = key.column * tileSize;
+    const int top = key.row * tileSize;
+    const int width = std::min(tileSize, static_cast<int>(key.scaledSize.x) - left);
+    const int height = std::min(tileSize, static_cast<int>(key.scaledSize.y) - top);
+
+    std::array<Tap, tileSize> columns;
+    for (int x = 0; x < width; ++x)
+        columns[x] = Tap(key.source.x + middleOf(left + x) / key.scaledSize.x * key.source.width, bitmap.width());
+
+    Tile tile{Bitmap(width, height)};
+    tile.spans.reserve(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const Tap rows(key.source.y + middleOf(top + y) / key.scaledSize.y * key.source.height, bitmap.height());
+        const Pixel* upper = bitmap.row(rows.first);
+        const Pixel* lower = bitmap.row(rows.second);
+        Pixel* out = tile.bitmap.row(y);
+        for (int x = 0; x < width; ++x)
+            out[x] = sample(upper, lower, columns[x], rows.weight);
+
+        Tile::Span span{0, width};
+        while (span.begin < span.end && out[span.begin] == 0)
+            ++span.begin;
+        while (span.begin < span.end && out[span.end - 1] == 0)
+            --span.end;
+        span.opaque = std::all_of(out + span.begin, out + span.end, [](Pixel at) { return at >= pixels::opaque; });
+        tile.spans.push_back(span);
+    }
+    return tile;
+}
+
+void SoftwarePainter::paintTile(const Tile& tile, int left, int top, Pixel tint) {
+    const PixelRange clip(clip_);
+    const int bottom = std::min(top + tile.bitmap.height(), clip.bottom);
+    for (int y = std::max(top, clip.top); y < bottom; ++y) {
+        const Tile::Span& span = tile.spans[static_cast<std::size_t>(y - top)];
+        const int begin = std::max(left + span.begin, clip.left);
+        const int count = std::min(left + span.end, clip.right) - begin;
+        if (count <= 0)
+            continue;
+        const Pixel* source = tile.bitmap.row(y - top) + (begin - left);
+        if (span.opaque && tint == pixels::white)
+            std::copy_n(source, count, canvas_.row(y) + begin);
+        else
+            pixels::paintRow(canvas_.row(y) + begin, source, count, tint);
+    }
+}
+
+void SoftwarePainter::stampRotated(const Bitmap& bitmap, const Stamp& stamp) {
+    const Rect source = directedSource(stamp);
+    const Vec2 centre = stamp.target.centre();
+    const Vec2 half = stamp.target.size() / 2;
+    const Vec2 across = rotated({1, 0}, -stamp.rotation);
+    const PixelRange range(grown(turningRoom(stamp.target), 1).intersection(clip_));
+    const Pixel tint = toPixel(stamp.tint);
+
+    for (int y = range.top; y < range.bottom; ++y) {
+        Pixel* row = canvas_.row(y);
+        for (int x = range.left; x < range.right; ++x) {
+            const Vec2 offset = Vec2{middleOf(x), middleOf(y)} - centre;
+            const Vec2 local{dot(offset, across), cross(across, offset)};
+            const Pixel covered = coverage(std::min(half.x - std::abs(local.x), half.y - std::abs(local.y)));
+            if (covered == 0)
+                continue;
+            const Tap columns(source.x + (local.x / half.x + 1) / 2 * source.width, bitmap.width());
+            const Tap rows(source.y + (local.y / half.y + 1) / 2 * source.height, bitmap.height());
+            if (const Pixel pixel = sample(bitmap.row(rows.first), bitmap.row(rows.second), columns, rows.weight))
+                row[x] = pixels::over(pixels::faded(pixels::tinted(pixel, tint), covered), row[x]);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/frame_cache.h"
+#include "engine/render/painter.h"
+
+namespace engine {
+
+/// Paints into a bitmap with the processor alone: for screenshots, and for machines without a graphics card.
+/// Scaling is the costly part, so scaled pictures are kept; a frame of a panning map only copies and blends.
+class SoftwarePainter : public Painter {
+public:
+    const Bitmap& canvas() const { return canvas_; }
+
+    void beginFrame(int width, int height) override;
+    void endFrame() override { tiles_.endFrame(); }
+    void setClip(Rect area) override { clip_ = area; }
+    void fill(Rect area, Color color) override;
+    void line(Vec2 from, Vec2 to, float width, Color color) override;
+    void stamp(const Bitmap& bitmap, const Stamp& stamp) override;
+
+private:
+    /// One square of a scaled picture. Of a picture larger than the screen, only the squares in view are made.
+    struct TileKey {
+        std::uint64_t bitmap = 0;
+        Rect source; ///< With a negative size where mirrored.
+        Vec2 scaledSize;
+        int column = 0;
+        int row = 0;
+
+        bool operator==(const TileKey&) const = default;
+        std::size_t hash() const;
+    };
+
+    struct Tile {
+        /// The part of a row that is not transparent.
+        struct Span {
+            int begin = 0;
+            int end = 0;
+            bool opaque = false;
+        };
+
+        Bitmap bitmap;
+        std::vector<Span> spans;
+
+        std::size_t bytes() const { return bitmap.bytes() + spans.size() * sizeof(Span); }
+    };
+
+    static Tile makeTile(const Bitmap& bitmap, const TileKey& key);
+    void paintTile(const Tile& tile, int left, int top, Pixel tint);
+    void stampAsItIs(const Bitmap& bitmap, const Stamp& stamp);
+    void stampScaled(const Bitmap& bitmap, const Stamp& stamp);
+    void stampRotated(const Bitmap& bitmap, const Stamp& stamp);
+
+    Bitmap canvas_;
+    Rect clip_;
+    FrameCache<TileKey, Tile> tiles_{32 * megabyte};
+};
+
+} // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/world/collider.h"
+
+#include "engine/plane.h"
+#include "engine/platform/log.h"
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+using Shape = Collider::Shape;
+
+template <class Test>
+bool anyEdge(const Shape& shape, Test test) {
+    for (std::size_t corner = 0; corner < shape.corners.size(); ++corner) {
+        if (test(shape.corners[corner], shape.corners[(corner + 1) % shape.corners.size()]))
+            return true;
+    }
+    return false;
+}
+
+/// A point is inside an outline when a ray from it crosses the outline an odd number of times.
+bool encloses(const Shape& shape, Vec2 point) {
+    bool inside = false;
+    Vec2 from = shape.corners.back();
+    for (const Vec2 to : shape.corners) {
+        if ((from.y > point.y) != (to.y > point.y) && (cross(to - from, point - from) > 0) == (to.y > from.y))
+            inside = !inside;
+        from = to;
+    }
+    return inside;
+}
+
+bool separates(Vec2 from, Vec2 to, Vec2 a, Vec2 b) {
+    return cross(to - from, a - from) * cross(to - from, b - from) < 0;
+}
+
+bool touch(const Shape& a, const Shape& b) {
+    if (a.corners.empty() || b.corners.empty())
+        return false;
+    const float reach = a.radius + b.radius;
+    const auto nearB = [&](Vec2 a1, Vec2 a2) {
+        return anyEdge(b, [&](Vec2 b1, Vec2 b2) {
+            return (separates(a1, a2, b1, b2) && separates(b1, b2, a1, a2)) || distanceToSegment(a1, b1, b2) <= reach ||
+                   distanceToSegment(b1, a1, a2) <= reach;
+        });
+    };
+    return encloses(a, b.corners.front()) || encloses(b, a.corners.front()) || anyEdge(a, nearB);
+}
+
+struct Contact {
+    std::uint64_t sensorSerial = 0;
+    std::uint64_t otherSerial = 0;
+    Object sensor;
+    Object other;
+
+    bool operator==(const Contact& contact) const {
+        return sensorSerial == contact.sensorSerial && otherSerial == contact.otherSerial;
+    }
+};
+
+std::vector<Contact> findContacts() {
+    std::vector<Contact> found;
+    for (const auto& [sensorSerial, sensor] : Collider::active()) {
+        if (!sensor->isSensor())
+            continue;
+        const Shape shape = sensor->worldShape();
+        for (const auto& [serial, other] : Collider::active()) {
+            const bool alreadyTried = other->isSensor() && serial < sensorSerial;
+            if (!alreadyTried && other->object() != sensor->object() && touch(shape, other->worldShape()))
+                found.push_back({sensorSerial, serial, sensor->object(), other->object()});
+        }
+    }
+    return found;
+}
+
+void tell(Object object, Object other, void (Attachment::*handler)(Object)) {
+    // By index, and checked afresh: a handler may add attachments or hide the object.
+    for (std::size_t index = 0; object && other && object.active() && index < object.attachments().size(); ++index)
+        runLogged([&] { (*object.attachments()[index].*handler)(other); });
+}
+
+/// Reports to both sides each of `contacts` that is not among `except`.
+void report(const std::vector<Contact>& contacts, const std::vector<Contact>& except,
+            void (Attachment::*handler)(Object)) {
+    for (const Contact& contact : contacts) {
+        if (std::ranges::find(except, contact) != except.end())
+            continue;
+        tell(contact.sensor, contact.other, handler);
+        tell(contact.other, contact.sensor, handler);
+    }
+}
+
+} // namespace
+
+Shape Collider::circle(float radius, Vec2 centre) {
+    return {{centre}, radius};
+}
+
+Shape Collider::box(Vec2 size, Vec2 centre) {
+    const Vec2 low = centre - size / 2;
+    const Vec2 high = centre + size / 2;
+    return polygon({low, {high.x, low.y}, high, {low.x, high.y}});
+}
+
+Shape Collider::polygon(std::vector<Vec2> corners) {
+    return {std::move(corners)};
+}
+
+void Collider::setShape(Shape shape) {
+    shape_ = std::move(shape);
+    markChanged();
+}
+
+void Collider::setSensor(bool sensor) {
+    sensor_ = sensor;
+    markChanged();
+}
+
+Shape Collider::worldShape() const {
+    const Placement placement = object_.node().world();
+    Shape shape = shape_;
+    for (Vec2& corner : shape.corners)
+        corner = placement.apply({corner.x, corner.y, 0}).xy();
+    shape.radius *= std::max(std::abs(placement.scale.x), std::abs(placement.scale.y));
+    return shape;
+}
+
+std::vector<Object> collidersAt(Vec2 point) {
+    std::multimap<float, Object> byDistance;
+    for (const auto& [serial, collider] : Collider::active()) {
+        const Shape shape = collider->worldShape();
+        if (touch(shape, Collider::circle(0, point)))
+            byDistance.emplace(distance(point, rectHolding(shape.corners).centre()), collider->object());
+    }
+    std::vector<Object> objects;
+    for (const auto& [away, object] : byDistance)
+        objects.push_back(object);
+    return objects;
+}
+
+void stepContacts() {
+    static std::vector<Contact> contacts;
+    static std::uint64_t checkedAt = 0;
+    if (std::exchange(checkedAt, changeCount()) == changeCount())
+        return;
+    const std::vector<Contact> before = std::exchange(contacts, findContacts());
+    // Ends first: crossing from one stretch of water into the next must leave the caravan afloat.
+    report(before, contacts, &Attachment::onContactEnd);
+    report(contacts, before, &Attachment::onContactStart);
+}
+
+} // namespace engine
