@@ -17,7 +17,7 @@ CANAL_WIDTH = 0.75
 RIVER, BANK = "#9AD0D2", "#4F8588"
 
 # Width in drawing units, colour and opacity, from the open sea inwards.
-SHALLOWS = [(width, "#A9D3C6", 0.085) for width in (900, 760, 630, 510, 400, 310, 230, 165)] + [
+SHALLOWS = [(width, "#A9D3C6", 0.058) for width in range(930, 150, -60)] + [
     (112, "#CDE4CE", 0.28), (66, "#CDE4CE", 0.3), (42, "#F2FAF0", 0.75), (35, "#A5D0C8", 1)]
 
 WHOLE_MAP = 'x="-3900" y="-2200" width="7800" height="4400"'
@@ -89,7 +89,7 @@ def waters():
 
 
 def estuaries(land):
-    for _, width, text in geography.RIVERS.values():
+    for width, text in geography.RIVERS.values():
         x, y = world.places(text)[-1]
         if abs(x) < HALF_WIDTH and abs(y) < HALF_HEIGHT and any(point not in land for point in ellipse((x, y), 0.6, 0.6)):
             yield f'<circle cx="{x * ART_UNITS:.0f}" cy="{-y * ART_UNITS:.0f}" r="{width * ART_UNITS:.0f}" fill="url(#estuary)"/>'
@@ -106,11 +106,11 @@ def great_wall():
 
 def painting(land):
     yield from sea()
-    yield '<use href="#coast" x="3" y="7" fill="#8A7448"/><use href="#coast" fill="#ECDFB4"/>'
+    yield '<use href="#coast" x="2" y="5" fill="#8A7448"/><use href="#coast" fill="#ECDFB4"/>'
     yield '<g clip-path="url(#land)">'
     yield from countries()
     yield from range_shadows()
-    yield f'<rect {WHOLE_MAP} filter="url(#mottle)" opacity=".6"/>'
+    yield f'<rect {WHOLE_MAP} filter="url(#mottle)" opacity=".85"/>'
     yield from brush_marks(land)
     yield '<g fill="none" stroke="#F3E6BC" stroke-opacity=".45"><use href="#coast" stroke-width="44"/><use href="#coast" stroke-width="24"/></g>'
     yield '<use href="#coast" fill="none" stroke="#5E5234" stroke-width="5"/>'

@@ -7,6 +7,7 @@ import world
 from shapes import HALF_HEIGHT, HALF_WIDTH, rounded, warp
 
 STEP = 0.6
+NAME_HALF_WIDTH, NAME_HALF_HEIGHT = 2.5, 0.55
 
 
 def seats():
@@ -54,7 +55,19 @@ def trace(links):
 
 
 def name_places():
-    return {province: world.places(name)[0] for province, (name, _) in geography.PROVINCES.items()}
+    """Each name goes where it covers the least of roads and cities, as near as may be to the place chosen for it."""
+    built = world.built_on()
+    shifts = [(dx / 4, dy / 4) for dx in range(-8, 9) for dy in range(-8, 9)]
+    samples = [(NAME_HALF_WIDTH * dx / 10, NAME_HALF_HEIGHT * dy) for dx in range(-10, 11) for dy in (-1, 0, 1)]
+
+    def best_near(x, y):
+        def cost(shift):
+            return math.hypot(*shift) + sum((x + shift[0] + dx, y + shift[1] + dy) in built for dx, dy in samples)
+
+        dx, dy = min(shifts, key=cost)
+        return x + dx, y + dy
+
+    return {province: best_near(*world.places(name)[0]) for province, (name, _) in geography.PROVINCES.items()}
 
 
 def paint(land):

@@ -10,34 +10,37 @@ import provinces
 import world
 from shapes import HALF_HEIGHT, HALF_WIDTH, Stencil, ellipse, noise, resample
 
-ROAD_MARGIN = 0.45
+ROADSIDE = 5.0
+ROADSIDE_GAPS, REMOTE_GAPS = 0.6, 1.7
+WOODED = ("farmland", "south", "jungle", "taiga", "plain")
 MOUNTS = {"mount": "mountA mountA mountB mountB mountD mountE", "snow": "snowA snowB snowC", "arid": "aridA aridB",
           "mesa": "mesaA mesaB", "karst": "karstA karstB"}
 
 # For each country: the gap between its sprites in world units, and the sprites with their odds.
 COVER = {
-    "farmland": (0.35, {"wheat": 4, "paddy": 2, "orchard": 4, "grove": 3, "willows": 3, "mountC": 1}),
-    "south": (0.25, {"grove": 4, "bamboo": 4, "orchard": 3, "paddy": 3, "terraces": 2, "mountC": 4}),
+    "farmland": (0.5, {"wheat": 2, "paddy": 2, "orchard": 5, "grove": 4, "willows": 3, "mountC": 1}),
+    "south": (0.35, {"grove": 6, "bamboo": 3, "orchard": 4, "paddy": 2, "terraces": 1, "mountC": 4}),
     "jungle": (0.8, {"palms": 5, "banyans": 5, "bamboo": 2, "paddy": 2, "mountC": 3}),
     "taiga": (0.6, {"firs": 6, "maples": 3, "grove": 2, "mountC": 2}),
-    "steppe": (1.1, {"grass": 6, "sheep": 2, "horses": 2, "downs": 5, "firs": 1}),
+    "steppe": (1.2, {"grass": 3, "sheep": 1, "horses": 1, "downs": 6, "firs": 1}),
     "savanna": (1.3, {"grass": 3, "banyans": 3, "downs": 3, "palms": 2, "wheat": 1}),
     "loess": (0.5, {"poplars": 3, "wheat": 2, "grove": 2, "aridC": 3, "grass": 1}),
-    "plateau": (1.0, {"tors": 5, "stones": 2, "yaks": 1, "grass": 1}),
+    "plateau": (1.1, {"tors": 9, "stones": 2, "yaks": 1, "grass": 1}),
     "pasture": (0.8, {"yaks": 2, "grass": 2, "firs": 3, "tors": 3}),
-    "gobi": (1.1, {"stones": 4, "aridC": 3, "duneB": 3, "grass": 1, "poplars": 1}),
+    "gobi": (1.2, {"stones": 2, "aridC": 4, "duneB": 4, "grass": 1, "poplars": 1}),
     "desert": (0.15, {"duneA": 5, "duneB": 4}),
-    "plain": (0.8, {"grass": 3, "poplars": 2, "grove": 2, "downs": 2, "stones": 1}),
+    "plain": (1.0, {"grass": 1, "poplars": 3, "grove": 3, "downs": 3, "wheat": 1}),
 }
 WIDTHS = {"mountC": 3.6, "aridC": 3.6, "tors": 4.0, "downs": 4.2, "duneA": 5.2, "duneB": 3.8, "wheat": 2.3, "paddy": 2.3,
-          "terraces": 2.5, "grass": 1.5, "stones": 1.6, "firs": 2.3, "banyans": 2.2, "horses": 2.2}
-GROVE_WIDTH = 1.9
+          "terraces": 2.5, "grass": 1.5, "stones": 1.6, "firs": 2.3, "banyans": 2.2, "horses": 2.2, "pines": 1.05,
+          "peach": 1.0, "elm": 1.0}
+GROVE_WIDTH = 1.75
 
 
 def read_aspects():
     """Height over width of every scenery sprite."""
     symbols = ET.parse(world.ROOT / "assets/art/map/scenery.svg").iter("{http://www.w3.org/2000/svg}symbol")
-    boxes = {symbol.get("id"): symbol.get("viewBox").split() for symbol in symbols}
+    boxes = {symbol.get("data-name", symbol.get("id")): symbol.get("viewBox").split() for symbol in symbols}
     return {name: float(box[3]) / float(box[2]) for name, box in boxes.items()}
 
 
@@ -74,15 +77,10 @@ class Piece:
 
 def reserved_places():
     """Roads, cities with their name plates, and the names of the provinces."""
-    reserved = Stencil()
-    for road in world.roads("land") + world.roads("water"):
-        reserved.stroke(road, ROAD_MARGIN)
-    for city in world.CITIES:
-        (x, y), (half, height) = city.position, world.RANK_EXTENTS[city.rank]
-        reserved.box(x - half, y, x + half, y + height)
-        reserved.box(x - 1.9, y - 1.4, x + 1.9, y)
+    reserved = world.built_on()
+    half_width, half_height = provinces.NAME_HALF_WIDTH, provinces.NAME_HALF_HEIGHT
     for x, y in provinces.name_places().values():
-        reserved.box(x - 2.6, y - 0.6, x + 2.6, y + 0.6)
+        reserved.box(x - half_width, y - half_height, x + half_width, y + half_height)
     return reserved
 
 
@@ -95,6 +93,10 @@ class Scatter:
         self.wall = Stencil()
         for wall in world.WALLS:
             self.wall.stroke(wall, 0.35)
+        self.roadside = Stencil()
+        for road in world.roads("land"):
+            self.roadside.stroke(road, ROADSIDE)
+        self.countries = [(name, Stencil(map(world.places, outlines))) for name, _, _, outlines in geography.COUNTRIES[::-1]]
         self.taken = Stencil()
         self.standing, self.flying = [], []
 
@@ -149,16 +151,30 @@ class Scatter:
                         self.put(mount)
         return mounts
 
+    def country_at(self, point):
+        return next((name for name, area in self.countries if point in area), "plain")
+
+    def plant(self, sprite, x, y, gap):
+        piece = Piece(sprite, x, y, WIDTHS.get(sprite, GROVE_WIDTH) * self.dice.uniform(0.85, 1.12))
+        if not piece.touches(self.taken, 0.7) and self.fits_on_land(piece):
+            self.put(piece, gap)
+
+    def free_spots(self, tries):
+        return (point for point in self.anywhere(tries) if point in self.land and point not in self.taken)
+
     def cover(self):
-        countries = [(name, Stencil(map(world.places, outlines))) for name, _, _, outlines in geography.COUNTRIES[::-1]]
-        for x, y in self.anywhere(42000):
-            if (x, y) in self.land and (x, y) not in self.taken:
-                gap, odds = COVER[next((name for name, area in countries if (x, y) in area), "plain")]
-                sprite = self.dice.choices(list(odds), list(odds.values()))[0]
-                piece = Piece(sprite, x, y, WIDTHS.get(sprite, GROVE_WIDTH) * self.dice.uniform(0.85, 1.15))
-                if not piece.touches(self.taken, 0.7) and self.fits_on_land(piece):
-                    # Woods gather here and thin out there.
-                    self.put(piece, gap * (1 + noise(x / 6, y / 6)))
+        """Thickest along the roads, where the camera spends its time."""
+        for x, y in self.free_spots(90000):
+            gap, odds = COVER[self.country_at((x, y))]
+            gap *= ROADSIDE_GAPS if (x, y) in self.roadside else REMOTE_GAPS
+            # Woods gather here and thin out there.
+            self.plant(self.dice.choices(list(odds), list(odds.values()))[0], x, y, gap * (1 + 0.7 * noise(x / 6, y / 6)))
+
+    def lone_trees(self):
+        """Fills the corners between roads that are too small for a grove."""
+        for x, y in self.free_spots(26000):
+            if (x, y) in self.roadside and self.country_at((x, y)) in WOODED:
+                self.plant(self.dice.choice(("pines", "pines", "peach", "elm")), x, y, 0.7)
 
     def waves(self):
         for x, y in self.anywhere(2600):
@@ -175,15 +191,15 @@ class Scatter:
 
     def rows(self):
         for piece in sorted(self.standing, key=lambda piece: -piece.y) + self.flying:
-            # Only the smaller things turn about: on a great peak, light from the wrong side would show.
-            flip = not piece.sprite.startswith(("snow", "dune", "tors")) and self.dice.random() < 0.5
+            # Snow and sand have a bright side, which must stay to the left.
+            flip = not piece.sprite.startswith(("snow", "dune", "mesa")) and self.dice.random() < 0.5
             yield (f"Map/scenery/{piece.sprite}", round(piece.x, 2), round(piece.y + piece.height / 2, 2),
                    round(piece.width, 2), int(flip))
 
 
 def crowds(mount, other):
     """Mounts overlap, but each keeps its summit."""
-    return math.hypot(mount.x - other.x, (mount.y - other.y) * 1.5) < (mount.width + other.width) * 0.27
+    return math.hypot(mount.x - other.x, (mount.y - other.y) * 1.5) < (mount.width + other.width) * 0.29
 
 
 def paint(land):
@@ -192,6 +208,7 @@ def paint(land):
     scatter.sights()
     mounts = scatter.ranges()
     scatter.cover()
+    scatter.lone_trees()
     scatter.waves()
     scatter.clouds(mounts)
     world.write_table("scenery.tsv", "sprite x y width flip", scatter.rows())

@@ -56,12 +56,12 @@ def ellipse(centre, radius_x, radius_y, corners=14):
     return [(centre[0] + radius_x * math.cos(a), centre[1] + radius_y * math.sin(a)) for a in angles]
 
 
-def ribbon(line, first_width, last_width):
-    """The outline of a stream that widens along `line`."""
+def ribbon(line, last_width):
+    """The outline of a stream that widens from nothing along `line`."""
     left, right = [], []
     for i, (x, y) in enumerate(line):
         before, after = line[max(i - 1, 0)], line[min(i + 1, len(line) - 1)]
-        width = lerp(first_width, last_width, math.sqrt(i / len(line))) * (1 + 0.16 * noise(x * 0.8, y * 0.8))
+        width = last_width * math.sqrt(i / len(line)) * (1 + 0.16 * noise(x * 0.8, y * 0.8))
         reach = width / 2 / math.dist(before, after)
         dx, dy = (after[0] - before[0]) * reach, (after[1] - before[1]) * reach
         left.append((x - dy, y + dx))

@@ -5,10 +5,11 @@ from dataclasses import dataclass
 from pathlib import Path
 
 import geography
-from shapes import ellipse, project, resample, ribbon, rounded, warp
+from shapes import Stencil, ellipse, project, resample, ribbon, rounded, warp
 
 ROOT = Path(__file__).resolve().parents[2]
 TABLES = ROOT / "assets/map"
+ROAD_MARGIN = 0.4
 
 # Half the width and the height of each rank's picture, in world units.
 RANK_EXTENTS = {"cun": (1.1, 1.0), "zhen": (1.2, 1.2), "xian": (1.1, 1.5), "jun": (1.3, 2.0), "zhou": (1.5, 2.4),
@@ -50,9 +51,21 @@ def read_cities():
     return [City(name, rank, province, NODES[name]) for name, rank, province in rows]
 
 
+def built_on():
+    """Roads, and cities with their name plates."""
+    built = Stencil()
+    for road in roads("land") + roads("water"):
+        built.stroke(road, ROAD_MARGIN)
+    for city in CITIES:
+        (x, y), (half, height) = city.position, RANK_EXTENTS[city.rank]
+        built.box(x - half, y, x + half, y + height)
+        built.box(x - 1.8, y - 1.35, x + 1.8, y)
+    return built
+
+
 def shore(outline):
     """An outline with the small coves and capes that a list of places lacks."""
-    return rounded([warp(point, 0.24, 0.7) for point in resample(outline + outline[:1], 0.7)])
+    return rounded([warp(warp(point, 0.3, 1.5), 0.2, 0.55) for point in resample(outline + outline[:1], 0.6)])
 
 
 def course(text):
@@ -69,5 +82,5 @@ CITIES = read_cities()
 LANDS = [shore(places(text)) for text in (geography.MAINLAND, *geography.ISLANDS.values())]
 LAKES = [shore([warp(point, 0.4, 1.1) for point in ellipse(project(longitude, latitude), *radii)[1:]])
          for longitude, latitude, *radii in geography.LAKES.values()]
-RIVERS = [ribbon(course(text), first, last) for first, last, text in geography.RIVERS.values()]
+RIVERS = [ribbon(course(text), width) for width, text in geography.RIVERS.values()]
 WALLS = [rounded([warp(point, 0.5, 1.2) for point in resample(places(text), 1.3)]) for text in geography.GREAT_WALL]
