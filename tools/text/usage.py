@@ -4,7 +4,8 @@ from xml.parsers import expat
 
 import tables
 
-CAPTION_ATTRIBUTES = {"caption", "title", "help", "placeholder"}
+CAPTION_ATTRIBUTE = re.compile(r"(?:.*-)?caption|title|heading|help|placeholder")
+UNTRANSLATED_ATTRIBUTE = re.compile(r"(?:.*-)?(?:sample|name)|text")
 EXEMPTION = "// not a key"
 
 STRING = r'"(?:\\.|[^"\\\n])*"'
@@ -38,13 +39,19 @@ def keys_in_source(path):
             for token in TOKEN.finditer(source) if token["literal"] and is_key(source, token)]
 
 
+def is_caption(name, value):
+    """A piece may take a caption under any name, so Chinese in an attribute counts too. $x is a piece's parameter."""
+    if "$" in value or UNTRANSLATED_ATTRIBUTE.fullmatch(name):
+        return False
+    return bool(CAPTION_ATTRIBUTE.fullmatch(name) or tables.HAN.search(value))
+
+
 def keys_in_layout(path):
     found = []
     parser = expat.ParserCreate()
 
     def on_element(_, attributes):
-        found.extend((parser.CurrentLineNumber, value) for name, value in attributes.items()
-                     if name in CAPTION_ATTRIBUTES)
+        found.extend((parser.CurrentLineNumber, value) for name, value in attributes.items() if is_caption(name, value))
 
     parser.StartElementHandler = on_element
     try:
