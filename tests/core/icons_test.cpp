@@ -48,8 +48,9 @@ TEST(Icons, EveryEntryOfTheGamesTablesHasOne) {
 
 TEST(Icons, NoTwoShareAPicture) {
     std::map<std::string, std::string> spriteByBytes;
-    for (const std::string family : {"goods", "Baowu", "icon/Zaiju", "icon/prop", "icon/Daoju", "icon/zhenbao",
-                                     "icon/chuanjiabao", "icon/achieve", "icon/ShanghaoKeji", "icon/title", "icon/house"}) {
+    for (const std::string family :
+         {"goods", "Baowu", "icon/Zaiju", "icon/prop", "icon/Daoju", "icon/zhenbao", "icon/chuanjiabao", "icon/achieve",
+          "icon/ShanghaoKeji", "icon/title", "icon/house"}) {
         const std::vector<std::string> sprites = engine::spriteNames("Image/" + family + "/");
         EXPECT_FALSE(sprites.empty()) << family;
         for (const std::string& sprite : sprites) {
