@@ -60,9 +60,13 @@ class Piece:
     def height(self):
         return self.width * ASPECTS[self.sprite]
 
+    @property
+    def is_mount(self):
+        return self.width > 2.7
+
     def points(self, up_to=1.0):
         """Samples of the lower part of its silhouette. Mounts narrow to a summit; the rest are nearly boxes."""
-        taper = 0.8 if self.width > 2.7 else 0.3
+        taper = 0.8 if self.is_mount else 0.3
         rows = math.ceil(self.height * up_to / 0.3)
         for level in (up_to * (0.05 + 0.92 * row / rows) for row in range(rows + 1)):
             half, y = self.width * 0.47 * (1 - taper * level**1.3), self.y + level * self.height
@@ -85,6 +89,8 @@ def reserved_places():
 
 
 class Scatter:
+    """The scenery placed so far, and the room that is left."""
+
     def __init__(self, land):
         self.dice = random.Random(11)
         self.land = land
@@ -101,8 +107,10 @@ class Scatter:
         self.standing, self.flying = [], []
 
     def fits_on_land(self, piece):
-        return (piece.stands_in(self.land) and not piece.touches(self.reserved) and not piece.touches(self.water, 0.65)
-                and not piece.touches(self.wall))
+        # A summit may rise in front of a river; a field may not lie across one.
+        dry_up_to = 0.75 if piece.is_mount else 1.0
+        return (piece.stands_in(self.land) and not piece.touches(self.reserved)
+                and not piece.touches(self.water, dry_up_to) and not piece.touches(self.wall))
 
     def fits_at_sea(self, piece):
         return not any(piece.touches(stencil) for stencil in (self.land, self.reserved, self.taken))
