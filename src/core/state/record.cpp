@@ -4,6 +4,7 @@
 #include "core/state/value.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 /// The entries in insertion order, each on the heap so that references to it last, and a hash table over them.
@@ -36,6 +37,13 @@ struct Record::Data {
         entry.name = key.name;
         place({key.hash, &entry});
         return entry;
+    }
+
+    void reserve(std::size_t count) {
+        entries.reserve(count);
+        if (2 * count > buckets.size()) {
+            rebuildBuckets(std::bit_ceil(2 * count), nullptr);
+        }
     }
 
     void remove(const RecordEntry* entry) {
@@ -125,6 +133,10 @@ bool Record::erase(KeyName key) const {
         data_->remove(entry);
     }
     return entry != nullptr;
+}
+
+void Record::reserve(std::size_t count) const {
+    data_->reserve(count);
 }
 
 std::size_t Record::size() const {

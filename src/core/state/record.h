@@ -126,6 +126,9 @@ public:
     /// Removes the key and says whether it was there.
     bool erase(KeyName key) const;
 
+    /// Makes room for `count` keys in all.
+    void reserve(std::size_t count) const;
+
     std::size_t size() const;
     /// True for the result of a lookup that found nothing.
     bool empty() const { return size() == 0; }

@@ -16,7 +16,7 @@ constexpr std::uint64_t unsharedBytesPerStreamByte = 32;
 class ShapeCheck {
 public:
     ShapeCheck(const Graph& graph, std::uint64_t maxBytes)
-        : graph_(graph), maxBytes_(maxBytes), extents_(graph.objectCount()) {}
+        : graph_(graph), maxBytes_(maxBytes), extents_(graph.objects().size()) {}
 
     void run() { measure(graph_.root, 1); }
 
@@ -59,6 +59,11 @@ private:
 };
 
 } // namespace
+
+void Graph::reserve(std::size_t objectCount, std::size_t valueCount) {
+    objects_.reserve(objectCount);
+    values_.reserve(valueCount);
+}
 
 ClassId Graph::addClass(Class description) {
     classes_.push_back(std::move(description));

@@ -63,6 +63,9 @@ public:
     /// The object that the stream is about.
     Reference root;
 
+    /// Makes room ahead. Growing step by step costs a large graph more time than filling it.
+    void reserve(std::size_t objectCount, std::size_t valueCount);
+
     /// Declares a class, for `addInstance`.
     ClassId addClass(Class description);
     /// Adds a string.
@@ -79,7 +82,7 @@ public:
 
     const Object& object(Reference reference) const { return objects_[reference.index]; }
     const Class& classOf(const Object& instance) const { return classes_[static_cast<std::size_t>(instance.classId)]; }
-    std::size_t objectCount() const { return objects_.size(); }
+    std::span<const Object> objects() const { return objects_; }
     std::span<const Class> classes() const { return classes_; }
 
     /// The elements of an array or the members of an instance. Adding an object invalidates the span.

@@ -17,6 +17,9 @@ using wire::RecordType;
 /// Every value takes at least a byte of the stream, except in a run of nulls. This many more are let through for those.
 constexpr std::size_t spareValues = 4096;
 
+constexpr std::size_t usualBytesPerObject = 32;
+constexpr std::size_t usualBytesPerValue = 8;
+
 /// Takes numbers and strings off the front of the stream, never past its end.
 class Input {
 public:
@@ -112,7 +115,9 @@ private:
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : in_(bytes), ids_(bytes.size()), valuesLeft_(bytes.size() + spareValues) {}
+    explicit Reader(std::string_view bytes) : in_(bytes), ids_(bytes.size()), valuesLeft_(bytes.size() + spareValues) {
+        graph_.reserve(bytes.size() / usualBytesPerObject, bytes.size() / usualBytesPerValue);
+    }
 
     Graph readStream() && {
         const std::uint32_t rootId = readHeader();

@@ -18,6 +18,8 @@ using wire::RecordType;
 /// Appends numbers and strings to the stream.
 class Output {
 public:
+    explicit Output(std::size_t expectedSize) : bytes_(expectedSize, '\0') {}
+
     template <typename... T>
     void put(T... numbers) {
         (append(&numbers, sizeof numbers), ...);
@@ -85,11 +87,22 @@ BinaryType binaryTypeOf(Type type) {
     return type == Type::string ? BinaryType::string : BinaryType::object;
 }
 
+/// A little more than the stream usually takes, so that its buffer need not grow.
+std::size_t expectedSize(const Graph& graph) {
+    constexpr std::size_t bytesPerObject = 9;
+    constexpr std::size_t bytesPerValue = 6;
+    std::size_t size = 0;
+    for (const Object& object : graph.objects()) {
+        size += bytesPerObject + object.text.size() + object.valueCount * bytesPerValue;
+    }
+    return size;
+}
+
 /// Writes breadth first: a string stands where it is first used, and arrays and instances follow one after another.
 class Writer {
 public:
     explicit Writer(const Graph& graph)
-        : graph_(graph), objectIds_(graph.objectCount(), noId), firstInstanceIds_(graph.classes().size(), noId) {}
+        : graph_(graph), out_(expectedSize(graph)), objectIds_(graph.objects().size(), noId), firstInstanceIds_(graph.classes().size(), noId) {}
 
     std::string writeStream(std::string_view libraryName) && {
         constexpr std::int32_t noHeaders = -1;

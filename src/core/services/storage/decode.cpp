@@ -125,6 +125,7 @@ private:
         const std::vector<KeyName>& keys = keyNames(columns.keys);
         require(keys.size() <= maxRecordKeys, "a record has too many keys");
         const auto values = elementsOf<Value>(columns.values);
+        record.reserve(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) {
             decodeBoxed(values[i], record.slot(keys[i]));
         }

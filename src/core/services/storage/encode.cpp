@@ -26,6 +26,9 @@ struct KeyListHash {
 /// Builds the object graph of a value. The graph borrows that value's texts.
 class Encoder {
 public:
+    Encoder() = default;
+    Encoder(std::size_t objectCount, std::size_t valueCount) { graph_.reserve(objectCount, valueCount); }
+
     template <schema::Struct Root>
     std::string bytesOf(const Root& root) {
         graph_.root = std::get<nrbf::Reference>(encode(root));
@@ -135,7 +138,10 @@ private:
 } // namespace
 
 std::string encode(const GameData& data) {
-    return Encoder().bytesOf(data);
+    // Twice what a century of play needs. Room that stays unused costs nothing.
+    constexpr std::size_t objectCount = 64'000;
+    constexpr std::size_t valueCount = 256'000;
+    return Encoder(objectCount, valueCount).bytesOf(data);
 }
 
 std::string encode(const systemData& settings) {
