@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "engine/scene/object.h"
 
 #include <string_view>
 
@@ -41,4 +42,14 @@ engine::Sprite playerFrontImage(std::string_view gender, int title);
 /// The mansion at a level. From level 6 on, two levels share a picture.
 engine::Sprite returnHouseIcon(int lv);
 
+/// The object template at `path` below "Prefeb/". It is an error if there is none.
+engine::Object returnPrefeb(std::string_view path);
+
 } // namespace ReturnResource
+
+namespace returnPrefeb {
+
+/// The template of a list's rows.
+engine::Object linePrefeb(std::string_view prefebName);
+
+} // namespace returnPrefeb

@@ -102,7 +102,8 @@ std::size_t expectedSize(const Graph& graph) {
 class Writer {
 public:
     explicit Writer(const Graph& graph)
-        : graph_(graph), out_(expectedSize(graph)), objectIds_(graph.objects().size(), noId), firstInstanceIds_(graph.classes().size(), noId) {}
+        : graph_(graph), out_(expectedSize(graph)), objectIds_(graph.objects().size(), noId),
+          firstInstanceIds_(graph.classes().size(), noId) {}
 
     std::string writeStream(std::string_view libraryName) && {
         constexpr std::int32_t noHeaders = -1;

@@ -1,0 +1,53 @@
+#include "core/services/storage/save_files.h"
+
+#include "core/services/storage/save_format.h"
+#include "core/state/game_data.h"
+#include "core/state/settings.h"
+#include "engine/platform/platform.h"
+#include "formats/files/whole_file.h"
+
+#include <fmt/format.h>
+
+namespace storage {
+namespace {
+
+/// About a hundred times the size of a late game.
+constexpr std::size_t maxFileSize = std::size_t{128} << 20;
+
+} // namespace
+
+std::filesystem::path slotFile(int slot) {
+    return engine::dataFolder() / fmt::format("save{0}", slot);
+}
+
+bool slotExists(int slot) {
+    // A slot that cannot even be examined counts as taken, so that nothing writes over it unasked.
+    std::error_code ignored;
+    return std::filesystem::status(slotFile(slot), ignored).type() != std::filesystem::file_type::not_found;
+}
+
+GameData readSlot(int slot) {
+    return decodeGame(files::read(slotFile(slot), maxFileSize));
+}
+
+void writeSlot(int slot, const GameData& data) {
+    const std::string bytes = encode(data);
+    if (bytes.size() > maxFileSize) {
+        throw std::runtime_error("the game is too large to be loaded again");
+    }
+    files::replace(slotFile(slot), bytes);
+}
+
+std::filesystem::path settingsFile() {
+    return engine::dataFolder() / "systemData";
+}
+
+systemData readSettings() {
+    return decodeSettings(files::read(settingsFile(), maxFileSize));
+}
+
+void writeSettings(const systemData& settings) {
+    files::replace(settingsFile(), encode(settings));
+}
+
+} // namespace storage

@@ -1,0 +1,118 @@
+#include "frontend/saves/game_manager.h"
+
+#include "clock/rules/play_time.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "core/state/settings.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+#include "frontend/saves/slots.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace GameManager {
+namespace {
+
+const engine::GlobalHandlers handlers{{"GameManager::quitGame", &quitGame}};
+
+void storeCaravanPosition() {
+    if (const engine::Object marker = engine::findInScene("player")) {
+        const engine::Vec3 position = marker.position();
+        game().playerPosX = position.x;
+        game().playerPosY = position.y;
+        game().playerPosZ = position.z;
+    }
+}
+
+/// The time played since the last call. A clock that was set back gives none.
+engine::Ticks takeElapsedPlayTime(engine::Ticks now) {
+    engine::Ticks elapsed = now - std::exchange(timeAddOne::gameTimeStart, now);
+    if (timeAddOne::gameTimeNoCal > 0) {
+        elapsed -= std::exchange(timeAddOne::gameTimeNoCal, 0);
+    }
+    return std::max<engine::Ticks>(elapsed, 0);
+}
+
+void stampTimes(int slot) {
+    const engine::Ticks now = engine::localTicks();
+    const engine::Ticks before = timeOrRecorded(game().playTime, slot, slotSummary::gameTime);
+    const engine::Ticks elapsed = takeElapsedPlayTime(now);
+    game().saveTime = now;
+    game().playTime = std::min(before, std::numeric_limits<engine::Ticks>::max() - elapsed) + elapsed;
+}
+
+bool tryWriteSlot(int slot) {
+    try {
+        storage::writeSlot(slot, game());
+        return true;
+    } catch (const std::exception& error) {
+        engine::logWarning(fmt::format("Slot {} was not saved: {}", slot, error.what()));
+        return false;
+    }
+}
+
+void confirmSave(int slot) {
+    CoverClass::sysData.saveIndexRecord = slot;
+    saveSystemData();
+    // TODO(wire): sideWindowClass::addNewSideMessage(trans(slot == storage::autosaveSlot ? "自动保存成功" :
+    // "保存成功"))
+}
+
+} // namespace
+
+bool SaveGame(int saveIndex) {
+    const bool oldPause = game().gamePause;
+    // TODO(wire): controlButtonClass::pauseGame()
+    storeCaravanPosition();
+    stampTimes(saveIndex);
+    const bool saved = tryWriteSlot(saveIndex);
+    if (saved) {
+        confirmSave(saveIndex);
+    }
+    if (!oldPause) {
+        // TODO(wire): controlButtonClass::resumeGame()
+    }
+    // After the resume, which would hand the map's input back while the alert shows.
+    if (!saved) {
+        // TODO(wire): alertWindowClass::addNewAlert and openAlertWindow with "保存失败"
+    }
+    return saved;
+}
+
+bool LoadGame() {
+    const int slot = SaveDataWindowClass::saveIndex;
+    if (slot == storage::noSlot || !storage::slotExists(slot)) {
+        engine::logInfo("存档不存在");
+        return true;
+    }
+    try {
+        globalGameData = storage::readSlot(slot);
+        return true;
+    } catch (const std::exception& error) {
+        engine::logWarning(fmt::format("Slot {} was not loaded: {}", slot, error.what()));
+    }
+    // Left current, the slot would be overwritten by the next quick save.
+    SaveDataWindowClass::saveIndex = storage::noSlot;
+    // TODO(wire): settingWindowClass::returnAuthor(false)
+    return false;
+}
+
+void saveSystemData() {
+    try {
+        storage::writeSettings(CoverClass::sysData);
+    } catch (const std::exception& error) {
+        engine::logWarning(fmt::format("The settings were not saved: {}", error.what()));
+    }
+}
+
+void quitGame() {
+    engine::requestQuit();
+}
+
+} // namespace GameManager

@@ -1,0 +1,21 @@
+#pragma once
+
+/// The save service: the live game to and from its slots, and the live settings to their file.
+namespace GameManager {
+
+/// Saves the live game into a slot, paused for the while, and tells the player how it went.
+/// Returns false when the slot could not be written; it then keeps the save it had.
+bool SaveGame(int saveIndex);
+
+/// Replaces the live game with the one in the current slot. Without a file the live game stays: it is a new game.
+/// Returns false when the file cannot be read. The title screen is then on its way, and the caller must not start a
+/// game.
+[[nodiscard]] bool LoadGame();
+
+/// Stores the live settings. A failure is logged and keeps the previous file.
+void saveSystemData();
+
+/// Ends the program.
+void quitGame();
+
+} // namespace GameManager
