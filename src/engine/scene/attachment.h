@@ -38,6 +38,8 @@ public:
     virtual void onFocus(bool /*focused*/) {}
     /// When a child (in the layout sense) is added, removed, reordered, shown or hidden.
     virtual void onChildrenChanged() {}
+    /// Asks a widget's box to lay out whatever its object's position depends on.
+    virtual void settle() {}
 
 protected:
     Attachment() = default;

@@ -52,7 +52,7 @@ Placement Placement::then(const Placement& local) const {
 }
 
 Placement Node::world() const {
-    return parent ? parent->world().then(local) : local;
+    return parent ? parent->world().then(inParent()) : inParent();
 }
 
 void Node::notifyChildrenChanged() const {

@@ -22,6 +22,8 @@ struct Node {
     std::string name;
     std::string tag;
     Placement local;
+    /// Where layout has put a widget in its parent. The local position counts from here.
+    Vec3 seat;
     Node* parent = nullptr;
     std::vector<Node*> children;
     std::vector<std::unique_ptr<Attachment>> attachments;
@@ -35,6 +37,7 @@ struct Node {
     bool active = false;
     bool doomed = false;
 
+    Placement inParent() const { return {seat + local.position, local.scale, local.rotation}; }
     Placement world() const;
     void notifyChildrenChanged() const;
 

@@ -225,12 +225,16 @@ void Object::setLocalPosition(Vec3 position) const {
 }
 
 Vec3 Object::position() const {
+    if (node().box)
+        node().box->settle();
     return node().world().position;
 }
 
 void Object::setPosition(Vec3 position) const {
+    if (node().box)
+        node().box->settle();
     const Node* above = node().parent;
-    setLocalPosition(above ? above->world().unapply(position) : position);
+    setLocalPosition((above ? above->world().unapply(position) : position) - node().seat);
 }
 
 Vec3 Object::scale() const {

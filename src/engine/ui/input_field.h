@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/ui/control.h"
+#include "engine/ui/signal.h"
+
+namespace engine {
+
+/// One line of typed or composed text, shown by the child "Text", or by "Placeholder" while there is none.
+class InputField : public Control {
+public:
+    /// `limit` counts UTF-16 units; 0 is none.
+    explicit InputField(int limit = 0, bool digitsOnly = false) : limit_(limit), digitsOnly_(digitsOnly) {}
+
+    Signal<std::string> changed;
+    /// When the editing ends: by Enter, by a press elsewhere, or because the field is hidden.
+    Signal<std::string> submitted;
+
+    const std::string& text() const { return text_; }
+    /// Cuts the text to the limit, and fires `changed` if it is another.
+    void setText(std::string_view text);
+    bool editing() const { return editing_; }
+
+    bool keepsDrag() const override { return true; }
+    void onPress(Vec2 point) override;
+    void onSelect(bool selected) override;
+    void onKeyboard(const input::Event& event) override;
+    void onClose() override { onSelect(false); }
+    void draw(DrawList& list, const Placed& placed) const override;
+    std::unique_ptr<Attachment> copy() const override;
+
+private:
+    void onKey(input::Key key);
+    void insert(std::string_view typed);
+    void replace(std::size_t from, std::size_t to, std::string_view with);
+    void showText() const;
+    /// Where the character at that offset of the shown text begins, as an upright line on the screen.
+    Rect caretAt(std::size_t offset) const;
+
+    int limit_;
+    bool digitsOnly_;
+    std::string text_;
+    std::size_t caret_ = 0; ///< In bytes.
+    std::string composed_;  ///< What the input method has not yet handed over.
+    bool editing_ = false;
+};
+
+} // namespace engine
