@@ -1,5 +1,6 @@
 #include "core/rules/lookups.h"
 
+#include "core/rules/name_index.h"
 #include "core/rules/people_data.h"
 #include "core/services/texts.h"
 #include "core/state/candidates.h"
@@ -117,8 +118,9 @@ Record findCityData(std::string_view cityName) {
 
 const CityStaticRecord& findCityDataStatic(std::string_view cityName) {
     static constexpr CityStaticRecord noCity{};
-    const auto found = std::ranges::find(staticData::cityDataStatic, cityName, &CityStaticRecord::cityName);
-    return found != staticData::cityDataStatic.end() ? *found : noCity;
+    static const NameIndex<CityStaticRecord> byName(staticData::cityDataStatic, &CityStaticRecord::cityName);
+    const CityStaticRecord* found = byName.find(cityName);
+    return found != nullptr ? *found : noCity;
 }
 
 Record findSelfFirmData(std::string_view cityName) {

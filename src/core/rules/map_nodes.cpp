@@ -1,9 +1,10 @@
 #include "core/rules/map_nodes.h"
 
+#include "core/rules/name_index.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -18,15 +19,8 @@ std::span<const MapNode> mapNodes() {
 }
 
 const MapNode* findMapNode(std::string_view name) {
-    static const auto byName = [] {
-        std::unordered_map<std::string_view, const MapNode*> index;
-        for (const MapNode& node : nodes) {
-            index.emplace(node.name, &node);
-        }
-        return index;
-    }();
-    const auto found = byName.find(name);
-    return found != byName.end() ? found->second : nullptr;
+    static const NameIndex<MapNode> byName(nodes, &MapNode::name);
+    return byName.find(name);
 }
 
 MapPoint mapNodePosition(std::string_view name) {

@@ -1,8 +1,9 @@
 #include "core/rules/world_tables.h"
 
+#include "core/rules/name_index.h"
+
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 namespace staticData {
 namespace {
@@ -219,15 +220,8 @@ constinit const std::span<const CityStaticRecord> cityDataStatic = cityTable;
 constinit const std::span<const GoodStaticRecord> goods = goodTable;
 
 const GoodStaticRecord* findGood(std::string_view goodName) {
-    static const auto byName = [] {
-        std::unordered_map<std::string_view, const GoodStaticRecord*> index;
-        for (const GoodStaticRecord& good : goodTable) {
-            index.emplace(good.goodName, &good);
-        }
-        return index;
-    }();
-    const auto found = byName.find(goodName);
-    return found == byName.end() ? nullptr : found->second;
+    static const NameIndex<GoodStaticRecord> byName(goodTable, &GoodStaticRecord::goodName);
+    return byName.find(goodName);
 }
 
 int goodsBaseValue(std::string_view goodName) {
