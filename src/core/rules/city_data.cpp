@@ -1,7 +1,9 @@
 #include "core/rules/city_data.h"
 
 #include "core/rules/awards.h"
+#include "core/rules/ledger.h"
 #include "core/rules/numbers.h"
+#include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/records/branch.h"
 
@@ -10,12 +12,12 @@ namespace {
 
 constexpr int unitsPerContribution = 25;
 
-void rewardPurchases([[maybe_unused]] const std::string& cityName, [[maybe_unused]] int total,
-                     [[maybe_unused]] int gain) {
-    // TODO(wire): getAward::AddGongxian(gain, cityName)
-    // TODO(wire): sideWindowClass::addNewSideMessage(trans("{CityName}的商品总购买数量达到{Value}，城市贡献+{Value2}",
-    // {{"CityName", colored(trans(cityName), textColor::sideMessageEmphasis)},
-    // {"Value", toolClass::returnShortMoney(total)}, {"Value2", gain}}), "")
+void rewardPurchases(const std::string& cityName, int total, int gain) {
+    getAward::AddGongxian(gain, cityName);
+    sideWindowClass::addNewSideMessage(trans("{CityName}的商品总购买数量达到{Value}，城市贡献+{Value2}",
+                                             {{"CityName", colored(trans(cityName), textColor::sideMessageEmphasis)},
+                                              {"Value", toolClass::returnShortMoney(total)},
+                                              {"Value2", gain}}));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/rules/people_data.h"
 
+#include "core/hooks.h"
 #include "core/rules/calendar.h"
+#include "core/rules/chronicle.h"
 #include "core/rules/numbers.h"
 #include "core/services/texts.h"
 #include "core/state/candidates.h"
@@ -31,9 +33,9 @@ int shownAge(const Record& someone) {
 
 void raiseByExperience(const Record& someone, PeopleKeyEnum ability, int points) {
     BaseAbility{person::baseAbilities.at(static_cast<std::size_t>(ability))}(someone, true, points);
-    [[maybe_unused]] const std::string story = fmt::format(
-        "{0},{1}{2}+{2}{3}", trans("积累了足够的经验"), trans(enumName(ability)), LanguageData::blankTrans(), points);
-    // TODO(wire): peopleToolClass::addStory(someone, story)
+    const std::string story = fmt::format("{0},{1}{2}+{2}{3}", trans("积累了足够的经验"), trans(enumName(ability)),
+                                          LanguageData::blankTrans(), points);
+    peopleToolClass::addStory(someone, story);
 }
 
 } // namespace
@@ -43,7 +45,7 @@ int BaseAbility::operator()(const Record& PeopleData, bool Change, int ChangeVal
         return PeopleData.get(key);
     }
     const int sum = PeopleData.add(key, ChangeValue);
-    // TODO(wire): GlobalFamilyClass::recalPeopleAblity(PeopleData)
+    hooks::recalculateAbilities(PeopleData);
     return sum;
 }
 

@@ -22,6 +22,12 @@ namespace listToolClass {
 std::string GetRandomString(const std::vector<std::string>& list);
 } // namespace listToolClass
 
+namespace toolClass {
+inline std::string getRandomStringFromList(const std::vector<std::string>& rawList) {
+    return listToolClass::GetRandomString(rawList);
+}
+} // namespace toolClass
+
 namespace RandomClass {
 
 /// The `ValueLimit` that caps nothing.

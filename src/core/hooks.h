@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/services/follow_ups.h"
+#include "core/state/record.h"
+
+#include <map>
+
+/// Where a lower floor has to set something above it in motion. app/wiring.cpp connects them all; until then, as in
+/// a test of the rules alone, a hook does nothing.
+namespace hooks {
+
+template <class Signature>
+class Hook;
+
+template <class Result, class... Arguments>
+class Hook<Result(Arguments...)> {
+public:
+    void connect(Result (*target)(Arguments...)) { target_ = target; }
+    Result operator()(Arguments... arguments) const { return target_ ? target_(arguments...) : Result(); }
+
+private:
+    Result (*target_)(Arguments...) = nullptr;
+};
+
+// The HUD. Game code reaches these through core/services/header.h.
+inline Hook<void()> refreshFigures;
+inline Hook<void()> refreshHeadName;
+inline Hook<void()> refreshAssets;
+inline Hook<void()> refreshDate;
+inline Hook<void()> refreshTitleBadge;
+inline Hook<void()> refreshSpeedControls;
+inline Hook<void(const Record& message)> showSideMessage;
+/// Windows have begun, or ceased, to cover the HUD.
+inline Hook<void(bool covered)> coverHud;
+
+// The features, as the ledger and the records need them.
+inline Hook<void(const Record& person)> recalculateAbilities;
+inline Hook<void()> checkTitle;
+inline Hook<void()> announceNewProps;
+inline Hook<int()> vehicleAssets;
+inline Hook<void(int id)> removePerson;
+inline Hook<void()> recountMonthlyBalance;
+
+/// The green button of the one alert that asks a question.
+inline Hook<void()> repeatLastStrategy;
+
+// The front end.
+inline Hook<bool(int slot)> saveGame;
+
+/// What a follow-up code does. A code without a handler only gives the input back to the windows or the map.
+inline std::map<AfterAlert, void (*)()> afterAlert;
+inline std::map<AfterDialogue, void (*)()> afterDialogue;
+
+} // namespace hooks

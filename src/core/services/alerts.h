@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/services/follow_ups.h"
+#include "core/state/records/messages.h"
+
+#include <string_view>
+#include <vector>
+
+/// Modal messages with a confirm button, shown one at a time. The clock stands still while one is showing.
+namespace alertWindowClass {
+
+/// The alerts that wait their turn, front first.
+inline std::vector<AlertRecord> alertList;
+inline bool InAlert = false;
+/// False for the first moment of each alert.
+inline bool CanClose = true;
+/// Set before opening; runs, and is cleared, when the queue is empty.
+inline AfterAlert afterAlert = AfterAlert::none;
+/// Whether the game was paused when the queue was opened.
+inline bool oldPause = false;
+/// Frames of dialogue for which the key that closed an alert cannot turn a page.
+inline int ProteceTime = 0;
+
+/// Queues an alert. `text` is a key, looked up when it is shown, or a finished text.
+void addNewAlert(std::string_view text);
+/// Queues the two-button form. Its green button repeats the last strategy.
+void addNewAlert(std::string_view text, std::string_view GreenButtonText, std::string_view RedButtonText);
+inline void addNewAlertNoTranslate(std::string_view text) {
+    addNewAlert(text);
+}
+
+/// Shows the front alert, if there is one.
+void openAlertWindow(bool changeOldPause = true);
+/// Closes the alert that is showing, and goes on to the next or to the follow-up.
+void closeAlertWindow();
+void endAlert();
+
+void LackOfMoney();
+void LackOfYanxueDian();
+void CityViewMode();
+
+/// For the alert window: takes the front alert off the queue.
+const AlertRecord& takeNextAlert();
+/// For close-all, which must not swallow a message.
+void showLastAlertAgain();
+
+} // namespace alertWindowClass
+
+/// Queues an alert and opens the queue. A refusal reads `return showAlert("库存不足");`.
+void showAlert(std::string_view text);
+
+/// Refuses, with its alert, an action that needs the caravan in the city while the player is only browsing.
+[[nodiscard]] bool refusedWhileBrowsing();
+/// Refuses, with its alert, a payment that the cash does not cover.
+[[nodiscard]] bool refusedForLackOfMoney(float cost);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/services/follow_ups.h"
+#include "core/state/records/messages.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Those who speak in dialogue, beside the family and the rivals. Each id names a picture and a text.
+namespace speaker {
+inline constexpr std::string_view mentor = "nvzi";
+inline constexpr std::string_view shopkeeper = "laoban";
+inline constexpr std::string_view robber = "jiefei";
+inline constexpr std::string_view matchmaker = "meiren";
+inline constexpr std::string_view innkeeper = "KezhanBoss";
+inline constexpr std::string_view postmaster = "YizhanBoss";
+inline constexpr std::string_view pedlar = "xingshang";
+inline constexpr std::string_view officer = "Officer";
+} // namespace speaker
+
+/// Pages of speech, shown one at a time. The clock stands still while one is showing.
+namespace peopleWindowClass {
+
+/// The pages that wait their turn, front first.
+inline std::vector<DialogueRecord> sayList;
+inline bool InPeopleSay = false;
+/// False for the first moment of each page.
+inline bool CanClose = true;
+/// Set before opening; runs, and is cleared, when the queue is empty.
+inline AfterDialogue afterPeopleSay = AfterDialogue::none;
+/// Whether the game was paused when the queue was opened.
+inline bool oldPause = false;
+
+/// Queues what a named character says. With `needSplit` the text is looked up now and cut into pages.
+void addNewPeopleSay(std::string_view text, std::string_view peopleName = speaker::mentor,
+                     std::string_view button = "OK", bool needSplit = true);
+/// Queues several texts of one speaker.
+void addNewPeopleSay(std::initializer_list<std::string_view> texts, std::string_view peopleName = speaker::mentor);
+/// Queues what a person of the game says, beside their portrait.
+void AddNewProfileSay(std::string_view text, int PeopleID, std::string_view button = "OK", bool needSplit = true);
+
+/// Shows the front page. With none queued, the follow-up runs at once.
+void openPeopleWindow(bool changeOldPause = true);
+/// Turns the page.
+void closePeopleWindow();
+
+/// For the dialogue window: takes the front page off the queue.
+const DialogueRecord& takeNextPage();
+/// For close-all, which must not swallow a message.
+void showLastPageAgain();
+
+} // namespace peopleWindowClass
+
+namespace TextSplit {
+/// Cuts a text into pages of `maxLine` lines, last page first. A coloured span is never cut.
+std::vector<std::string> Split(std::string_view oldText, float fontSize, float maxWidth, int maxLine);
+} // namespace TextSplit

@@ -1,0 +1,51 @@
+#include "core/services/input_mode.h"
+
+#include "core/services/window_stack.h"
+#include "engine/scene/tween.h"
+
+namespace cameraControl {
+namespace {
+
+TouchMode modeBeforeMessage = TouchMode::map;
+
+/// Whether `mode` lets the player use the map through a window that is still there.
+bool isLivePick(TouchMode mode) {
+    return (mode == TouchMode::pickHome && isWindowOpen(windowName::moveHouseWindow)) ||
+           (mode == TouchMode::overlay && isWindowOpen(windowName::emptyWindow));
+}
+
+bool modeIsSpokenFor() {
+    return isLivePick(touchMode) || (touchMode == TouchMode::message && isMessageShowing());
+}
+
+} // namespace
+
+void holdInputForMessage() {
+    if (touchMode != TouchMode::message)
+        modeBeforeMessage = touchMode;
+    touchMode = TouchMode::message;
+}
+
+void returnInputToWindow() {
+    touchMode = isLivePick(modeBeforeMessage) ? modeBeforeMessage : TouchMode::window;
+}
+
+void lockInputBriefly() {
+    if (!modeIsSpokenFor())
+        touchMode = TouchMode::window;
+    delayRestoreTouchmode();
+}
+
+void delayRestoreTouchmode() {
+    engine::after(restTime, [] {
+        const engine::Object root = windowManagerClass::windowFatherNode;
+        if (!modeIsSpokenFor())
+            touchMode = root && root.active() ? TouchMode::window : TouchMode::map;
+    });
+}
+
+} // namespace cameraControl
+
+void toolClass::delayChangeTouchmode(TouchMode targetTouchMode, float delayTime) {
+    engine::after(delayTime, [targetTouchMode] { cameraControl::touchMode = targetTouchMode; });
+}

@@ -1,0 +1,203 @@
+#include "core/services/window_stack.h"
+
+#include "core/services/alerts.h"
+#include "core/services/dialogue.h"
+#include "core/services/input_mode.h"
+#include "core/state/enum_names.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+using engine::Object;
+using windowManagerClass::windowFatherNode;
+
+namespace {
+
+bool isWindow(Object object) {
+    return object.tag() == "window";
+}
+
+void hideWithSubWindows(Object window) {
+    for (const Object child : window.children())
+        if (isWindow(child))
+            child.hide();
+    window.hide();
+}
+
+void clearMapOverlay() {
+    if (const Object copies = engine::findInScene("bigMap/copyFatherNode"))
+        copies.destroyChildren();
+    if (const Object backdrop = engine::findInScene("bigMap/blackBg"))
+        backdrop.hide();
+    if (const Object listButton = windowFatherNode.tryFind("emptyWindow/listButton"))
+        listButton.hide();
+}
+
+const engine::GlobalHandlers handlers{
+    {"backButtonClass::backButton", +[] { backButtonClass::backButtonStatic(); }},
+    {"helpPanelClass::helpBackButton", +[] { backButtonClass::backButtonStatic(); }},
+    {"closeButtonClass::closeButtonFunc", closeButtonClass::closeButtonFuncStatic},
+    {"dealWindowClose::closeButtonFunc", +[](Object button) { button.parent().hide(); }},
+    {"toolClass::backToMainWindow",
+     +[](Object button) {
+         button.parent().hide();
+         windowManagerClass::setWindowFatherNodeUnActive();
+     }},
+};
+
+} // namespace
+
+WindowId::WindowId(windowName member) : name(enumName(member)) {}
+
+namespace windowManagerClass {
+
+Object FindWindowByName(WindowId window) {
+    return windowFatherNode[window.name];
+}
+
+void onlyOpenNewWindow(WindowId window, bool addBackList) {
+    onlyOpenNewWindow(FindWindowByName(window), addBackList);
+}
+
+void onlyOpenNewWindow(Object window, bool addBackList) {
+    setWindowFatherNodeActive();
+    if (addBackList)
+        backButtonClass::windowList.push_back(window);
+    window.show();
+}
+
+void openNewWindow(Object oldWindow, WindowId window, bool addBackList) {
+    setWindowFatherNodeActive();
+    if (oldWindow)
+        oldWindow.hide();
+    onlyOpenNewWindow(window, addBackList);
+}
+
+Object setWindowFatherNodeActive() {
+    windowFatherNode.show();
+    return windowFatherNode;
+}
+
+void setWindowFatherNodeUnActive() {
+    if (windowFatherNode)
+        windowFatherNode.hide();
+}
+
+void closeOtherWindow() {
+    closeButtonClass::closeButtonFuncStatic();
+}
+
+void noScaleObj(Object obj) {
+    const float undone = 1 / windowFatherNode.scale().x;
+    obj.setScale({undone, undone, undone});
+}
+
+void noScalePanel(Object obj) {
+    if (const Object panel = obj.tryFind("Panel"))
+        noScaleObj(panel);
+}
+
+} // namespace windowManagerClass
+
+namespace backButtonClass {
+
+std::vector<std::string> forbidBackWindow{
+    "robWindow",       "comfirmBargainWindow", "HeirloomSelectWindow", "BargainWindow",
+    "XingshangWindow", "meireningWindow",      "titleUpgradingWindow", "sexWindow",
+    "StudyingWindow",  "earnMoneyWindow",      "ShangZhanWindow",      "chooseNewBossWindow"};
+
+namespace {
+
+bool isForbidden(std::string_view name) {
+    return std::ranges::find(forbidBackWindow, name) != forbidBackWindow.end();
+}
+
+} // namespace
+
+void backButtonStatic(bool RefreshUp) {
+    if (topWindow() && !isMessageShowing() && !isForbidden(topWindow().name()))
+        closeTopWindow(RefreshUp);
+}
+
+void closeTopWindow(bool RefreshUp) {
+    dismissWindow(topWindow());
+    const Object below = topWindow();
+    if (!below)
+        return closeButtonClass::closeButtonFuncStatic();
+    if (RefreshUp)
+        below.hide();
+    below.show();
+}
+
+void dismissWindow(Object window) {
+    window.hide();
+    if (const auto entry = std::find(windowList.rbegin(), windowList.rend(), window); entry != windowList.rend())
+        windowList.erase(std::next(entry).base());
+}
+
+Object topWindow() {
+    return windowList.empty() ? Object() : windowList.back();
+}
+
+void AddWindowList(Object NewObj) {
+    if (topWindow() != NewObj)
+        windowList.push_back(NewObj);
+}
+
+void AddForbidWindow(std::string_view windowName) {
+    if (!isForbidden(windowName))
+        forbidBackWindow.emplace_back(windowName);
+}
+
+void RemoveForbidWindow(std::string_view windowName) {
+    std::erase(forbidBackWindow, windowName);
+}
+
+void backForbidWindow(std::string_view windowName) {
+    RemoveForbidWindow(windowName);
+    backButtonStatic();
+    AddForbidWindow(windowName);
+}
+
+} // namespace backButtonClass
+
+void closeButtonClass::closeButtonFuncStatic() {
+    if (!windowFatherNode || !windowFatherNode.active())
+        return;
+    const bool alertUnread = alertWindowClass::InAlert;
+    const bool pageUnread = peopleWindowClass::InPeopleSay;
+
+    for (const Object child : windowFatherNode.children())
+        if (isWindow(child))
+            hideWithSubWindows(child);
+    backButtonClass::windowList.clear();
+    windowFatherNode.hide();
+    clearMapOverlay();
+
+    if (pageUnread)
+        peopleWindowClass::showLastPageAgain();
+    if (alertUnread)
+        alertWindowClass::showLastAlertAgain();
+}
+
+bool isWindowOpen(WindowId window) {
+    const Object found = windowFatherNode ? windowFatherNode.tryFind(window.name) : Object();
+    return found && found.active();
+}
+
+bool isAnyWindowOpen() {
+    return windowFatherNode && std::ranges::any_of(windowFatherNode.children(),
+                                                   [](Object child) { return child.active() && isWindow(child); });
+}
+
+bool isMessageShowing() {
+    return alertWindowClass::InAlert || peopleWindowClass::InPeopleSay;
+}
+
+void leaveMessages() {
+    if (isAnyWindowOpen())
+        cameraControl::returnInputToWindow();
+    else
+        closeButtonClass::closeButtonFuncStatic();
+}
