@@ -18,8 +18,22 @@ using screen::Resolution;
 
 constexpr std::array<Resolution, 4> startSizes{{{1920, 1080}, {1600, 900}, {1280, 720}, {960, 540}}};
 constexpr Resolution smallestSize{640, 360};
+constexpr int titleBarHeight = 40;
 
 Window* openWindow = nullptr;
+
+/// What this really is, whichever platform the game has been told to behave as.
+bool isLinux() {
+    return platformNamed(SDL_GetPlatform()) == Platform::Linux;
+}
+
+/// Loading OpenGL only to learn that it is imitated in software costs time and memory that are never given back.
+bool mayHaveGpu() {
+    if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return std::string_view(wanted) != "software";
+    constexpr std::array devices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+    return !isLinux() || std::ranges::any_of(devices, [](const char* path) { return std::filesystem::exists(path); });
+}
 
 void startVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -32,6 +46,9 @@ void startVideo() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Otherwise the software renderer loads OpenGL just to show its result, at a cost of 100 MB.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Wayland cannot work without its folder, and merely trying it prints a complaint.
+    if (isLinux() && SDL_getenv("XDG_RUNTIME_DIR") == nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         sdl::fail("no display is available");
 
@@ -46,10 +63,10 @@ void startVideo() {
 Resolution startSize() {
     SDL_Rect room{};
     SDL_GetDisplayUsableBounds(0, &room);
-    const auto fits = [&](Resolution size) { return size.width <= room.w && size.height <= room.h; };
-    const auto leavesMargin = [&](Resolution size) { return size.width < room.w && size.height < room.h; };
     for (const Resolution size : startSizes) {
-        if (size.width > 1280 ? leavesMargin(size) : fits(size))
+        // Room is left for the title bar, except on a screen so small that every pixel is needed.
+        const int margin = size.height > 720 ? titleBarHeight : 0;
+        if (size.width <= room.w && size.height + margin <= room.h)
             return size;
     }
     return smallestSize;
@@ -75,7 +92,8 @@ bool isAccelerated(SDL_Renderer* renderer) {
 
 Window::Window(const std::string& title) {
     startVideo();
-    if (!open(title, true) && !open(title, false))
+    const bool openedOnGpu = mayHaveGpu() && open(title, true);
+    if (!openedOnGpu && !open(title, false))
         sdl::fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_, smallestSize.width, smallestSize.height);
     SDL_ShowWindow(window_);

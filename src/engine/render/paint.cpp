@@ -13,6 +13,8 @@ namespace {
 /// Nothing sensible is larger, in pixels; beyond it positions would not fit an int.
 constexpr float largestExtent = 1e6f;
 constexpr float largestGlyph = 1024;
+/// In smaller text a darker copy at full strength would fill the gaps between a character's strokes.
+constexpr float fullUnderCopySize = 24;
 /// A pattern that would repeat more finely than this many pixels is stretched instead.
 constexpr float smallestTile = 3;
 
@@ -156,7 +158,8 @@ public:
         for (const PlacedGlyph& glyph : text.layout->glyphs) {
             const Color color = glyph.tint ? glyph.tint->withAlpha(glyph.tint->a * text.color.a) : text.color;
             if (const std::optional<Color> underCopy = underCopyOf(color))
-                paintGlyph(text, glyph, underCopy->withAlpha(color.a), {.drop = 1});
+                paintGlyph(text, glyph, underCopy->withAlpha(color.a * std::min(size / fullUnderCopySize, 1.0f)),
+                           {.drop = 1});
             paintGlyph(text, glyph, color, {});
         }
     }

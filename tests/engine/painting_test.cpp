@@ -1,0 +1,125 @@
+#include "engine/platform/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/paint.h"
+#include "engine/render/software_painter.h"
+#include "engine/test_assets.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Pixel black = 0xFF000000;
+constexpr Pixel red = 0xFFFF0000;
+constexpr Pixel green = 0xFF00FF00;
+constexpr Pixel blue = 0xFF0000FF;
+constexpr Pixel grey = 0xFF808080;
+constexpr Pixel white = 0xFFFFFFFF;
+constexpr int screenSize = 600;
+
+class Painting : public WithOwnAssets {
+protected:
+    Painting() {
+        addSprite("quarters", 16, [](int x, int y) { return y < 8 ? (x < 8 ? red : green) : (x < 8 ? blue : white); });
+        addSprite("checks", 256, [](int x, int y) { return (x + y) % 2 == 0 ? black : white; });
+        const auto framedStripes = [](int x, int y) {
+            return std::min({x, y, 15 - x, 15 - y}) < 4 ? red : x < 8 ? green : blue;
+        };
+        addSprite("stretched", 16, framedStripes, "4 4 4 4 0 0.5 0.5");
+        addSprite("tiled", 16, framedStripes, "4 4 4 4 1 0.5 0.5");
+    }
+
+    void show(std::initializer_list<DrawCommand> commands) {
+        DrawList list;
+        for (const DrawCommand& command : commands)
+            list.add(command);
+        paint(list, {screenSize, screenSize}, painter);
+    }
+
+    Pixel at(int x, int y) const { return painter.canvas().row(screenSize - 1 - y)[x]; }
+
+    std::ptrdiff_t count(Pixel pixel) const {
+        return std::count(painter.canvas().row(0), painter.canvas().row(screenSize), pixel);
+    }
+
+    SoftwarePainter painter;
+};
+
+TEST_F(Painting, SpritesAreMirroredTurnedCutAndTinted) {
+    const Sprite sprite("quarters");
+    const Rect area{0, 0, 100, 100};
+    const std::pair<SpriteDraw, Pixel> topLeftCorners[] = {
+        {{.sprite = sprite, .area = area}, red},
+        {{.sprite = sprite, .area = area, .flipX = true}, green},
+        {{.sprite = sprite, .area = area, .flipY = true}, blue},
+        {{.sprite = sprite, .area = area, .rotation = 90}, green},
+        {{.sprite = sprite, .area = area, .source = {0.5f, 0, 0.5f, 0.5f}}, white},
+        {{.sprite = sprite, .area = area, .tint = {1, 1, 1, 0.5f}}, 0xFF800000},
+    };
+    for (const auto& [draw, expected] : topLeftCorners) {
+        show({draw});
+        EXPECT_EQ(at(25, 75), expected);
+        EXPECT_EQ(at(110, 50), black);
+    }
+}
+
+TEST_F(Painting, FineDetailIsAveragedWhenShrunk) {
+    show({SpriteDraw{Sprite("checks"), {0, 0, 37, 37}}});
+    EXPECT_EQ(count(grey), 37 * 37);
+}
+
+TEST_F(Painting, PicturesLargerThanTheScreenAndLaidEdgeToEdgeLeaveNoGap) {
+    for (float shift = 0; shift < 1; shift += 0.23f) {
+        show({SpriteDraw{Sprite("quarters"), {shift - 700, -300, 1000.4f, 2000}},
+              SpriteDraw{Sprite("quarters"), {shift + 300.4f, -300, 1000.4f, 2000}}});
+        EXPECT_EQ(count(black), 0) << shift;
+    }
+}
+
+TEST_F(Painting, SlicedBordersKeepTheirWidthWhileTheMiddleStretchesOrRepeats) {
+    show({SlicedDraw{Sprite("stretched"), {0, 0, 108, 50}}});
+    EXPECT_THAT((std::array{at(3, 25), at(14, 25), at(94, 25), at(104, 25)}), ElementsAre(red, green, blue, red));
+
+    show({SlicedDraw{Sprite("tiled"), {0, 0, 108, 50}}});
+    EXPECT_THAT((std::array{at(4, 25), at(8, 25), at(12, 25), at(103, 25)}), ElementsAre(green, blue, green, green));
+    EXPECT_EQ(count(red), 108 * 50 - 100 * 42);
+
+    show({SlicedDraw{Sprite("tiled"), {0, 0, 5, 50}}});
+    EXPECT_EQ(count(black), screenSize * screenSize - 5 * 50);
+}
+
+TEST_F(Painting, ClipsNest) {
+    const Rect all{0, 0, screenSize, screenSize};
+    show({PushClip{{0, 0, 20, 20}}, FillDraw{all, Color::hex(red)}, PushClip{{10, 10, 50, 50}},
+          LineDraw{{0, 0}, {100, 100}, 80, Color::hex(green)}, PopClip{}, PushClip{{90, 90, 5, 5}},
+          SpriteDraw{Sprite("quarters"), all}, PopClip{}, PopClip{}, FillDraw{{50, 50, 3, 0.2f}, Color::hex(blue)}});
+    EXPECT_THAT((std::array{count(red), count(green), count(blue)}), ElementsAre(300, 100, 3));
+}
+
+TEST_F(Painting, TextStaysInItsMeasuredBoxAndAPaleTintGetsADarkerCopy) {
+    const auto layout = layoutText("<color=#D8848D>商尊 Quellmark</color>", {.size = 20});
+    const TextDraw text{layout, {10, 200}, 3};
+    show({text});
+    const auto inked = screenSize * screenSize - count(black);
+    EXPECT_GT(count(0xFFD8848D), 1000);
+    const auto deeperRed = [](Pixel pixel) { return (pixel >> 16 & 0xFF) > 2 * (pixel >> 8 & 0xFF) + 8; };
+    EXPECT_GT(std::count_if(painter.canvas().row(0), painter.canvas().row(screenSize), deeperRed), 100);
+
+    show({PushClip{{10, 200 - layout->size.y * 3, layout->size.x * 3 + 1, layout->size.y * 3}}, text});
+    EXPECT_EQ(screenSize * screenSize - count(black), inked);
+}
+
+TEST_F(Painting, MissingSpritesAndSenselessFiguresDrawNothing) {
+    const float nan = std::nanf("");
+    show({SpriteDraw{Sprite("absent"), {0, 0, 9, 9}}, SlicedDraw{Sprite("absent"), {0, 0, 9, 9}},
+          SpriteDraw{Sprite("quarters"), {nan, 0, 9, 9}}, SlicedDraw{Sprite("tiled"), {0, 0, 1e20f, 9}},
+          LineDraw{{0, 0}, {nan, nan}}, TextDraw{layoutText("商", {}), {nan, 9}}, PopClip{}});
+    EXPECT_EQ(count(black), screenSize * screenSize);
+    EXPECT_THAT(missingSprites(), ElementsAre("absent"));
+    EXPECT_THAT(loggedLines(LogLevel::warning), ElementsAre("missing sprite absent"));
+}
+
+} // namespace
+} // namespace engine

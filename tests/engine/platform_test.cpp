@@ -1,0 +1,165 @@
+#include "engine/audio/audio.h"
+#include "engine/platform/ads.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/input.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/random.h"
+#include "engine/test_assets.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <set>
+
+namespace engine {
+namespace {
+
+using namespace input;
+using testing::ElementsAre;
+
+std::set<int> valuesDrawn(int min, int max) {
+    std::set<int> values;
+    for (int draw = 0; draw < 200; ++draw)
+        values.insert(randomInt(min, max));
+    return values;
+}
+
+TEST(Random, AnIntegerRangeLeavesOutItsTop) {
+    seedRandom(1);
+    EXPECT_THAT(valuesDrawn(-1, 2), ElementsAre(-1, 0, 1));
+    EXPECT_THAT(valuesDrawn(4, 4), ElementsAre(4));
+    EXPECT_THAT(valuesDrawn(5, 3), ElementsAre(4, 5));
+    EXPECT_EQ(valuesDrawn(INT_MIN, INT_MAX).size(), 200u);
+}
+
+TEST(Random, AScriptComesFirstAndLeavesTheSeededDrawsAsTheyWere) {
+    seedRandom(7);
+    const float unscripted = randomFloat(0, 1);
+
+    seedRandom(7);
+    scriptRandomInts({3, 10});
+    EXPECT_EQ(randomInt(0, 10), 3);
+    EXPECT_THROW(randomInt(0, 10), std::logic_error);
+    EXPECT_EQ(randomFloat(0, 1), unscripted);
+}
+
+TEST(Clock, WritesDatesTheWayTheSystemLanguageDoes) {
+    const Ticks afternoon = manualClockStart + (59 * 86400 + 3600 + 125) * ticksPerSecond;
+    setSystemLanguage(languageOfLocale("en", "US"));
+    EXPECT_EQ(formatDateTime(afternoon), "2/29/2024 1:02:05 PM");
+    setSystemLanguage(languageOfLocale("zh", "TW"));
+    EXPECT_EQ(systemLanguage(), SystemLanguage::traditionalChinese);
+    EXPECT_EQ(formatDateTime(afternoon), "2024/2/29 13:02:05");
+    // The time of a save comes from a file, and may be anything.
+    EXPECT_EQ(formatDateTime(INT64_MIN), "0001/1/1 0:00:00");
+    EXPECT_EQ(formatDateTime(INT64_MAX), "9999/12/31 23:59:59");
+}
+
+TEST(Input, AQuickClickIsSeenAsAPressAndThenARelease) {
+    post(MouseButtonChange{MouseButton::left, true, {10, 20}});
+    post(MouseButtonChange{MouseButton::left, false, {10, 20}});
+    post(MouseMove{{500, 500}});
+
+    beginStep();
+    EXPECT_TRUE(wasPressed(MouseButton::left) && isHeld(MouseButton::left));
+    beginStep();
+    EXPECT_TRUE(wasReleased(MouseButton::left) && !isHeld(MouseButton::left));
+    EXPECT_EQ(mousePosition(), (Vec2{10, 20}));
+    beginStep();
+    EXPECT_FALSE(wasReleased(MouseButton::left));
+    EXPECT_EQ(mousePosition(), (Vec2{500, 500}));
+}
+
+TEST(Input, AFingerGoesThroughEveryPhase) {
+    std::vector<TouchPhase> phases;
+    const auto watch = [&](int steps) {
+        while (steps-- > 0) {
+            beginStep();
+            for (const Touch& touch : touches())
+                phases.push_back(touch.phase);
+        }
+    };
+    post(Touch{4, {1, 1}, TouchPhase::began});
+    post(Touch{4, {2, 2}, TouchPhase::moved});
+    post(Touch{4, {3, 3}, TouchPhase::moved});
+    watch(3);
+    post(Touch{4, {3, 3}, TouchPhase::ended});
+    watch(2);
+    EXPECT_THAT(phases, ElementsAre(TouchPhase::began, TouchPhase::moved, TouchPhase::stationary, TouchPhase::ended));
+}
+
+TEST(Input, AHeldKeyIsPressedOnceAndRampsItsAxis) {
+    post(KeyChange{*keyNamed("LEFT"), true});
+    beginStep();
+    EXPECT_TRUE(wasPressed(Key::left));
+    EXPECT_TRUE(movementAxes().x < 0 && movementAxes().x > -1);
+    for (int step = 0; step < 30; ++step) {
+        post(KeyChange{Key::left, true});
+        beginStep();
+    }
+    EXPECT_FALSE(wasPressed(Key::left));
+    EXPECT_EQ(movementAxes(), (Vec2{-1, 0}));
+}
+
+TEST(Input, KeysBelongToTheInputMethodWhileItComposes) {
+    post(Composition{"shang", 5});
+    post(KeyChange{Key::escape, true});
+    post(TextTyped{"商"});
+    post(KeyChange{Key::escape, false});
+    beginStep();
+    EXPECT_EQ(events().size(), 2u);
+    EXPECT_FALSE(wasReleased(Key::escape));
+    EXPECT_EQ(composition().text, "");
+}
+
+TEST(Ads, ALoadFailsOnceOnALaterStepAndNeverReachesADeadListener) {
+    struct Listener : AdListener {
+        explicit Listener(int& failures) : failures(failures) {}
+        void onAdLoadFailed(const std::string&, const std::string&, const std::string&) override { ++failures; }
+        int& failures;
+    };
+    int failures = 0;
+    Listener alive(failures);
+    ads().load("reward", alive);
+    ads().load("reward", *std::make_unique<Listener>(failures));
+    EXPECT_EQ(failures, 0);
+    runNextStepCalls();
+    runNextStepCalls();
+    EXPECT_EQ(failures, 1);
+}
+
+using Sound = WithOwnAssets;
+
+TEST_F(Sound, WithoutADeviceAClipStillTakesItsTimeAndPausesDoNotCount) {
+    using namespace std::string_literals;
+    // The first and last page of two seconds at 256 samples a second.
+    std::ofstream(folder / "sound/gong.ogg") << "OggS\0\2....\1vorbis\0\0\0\0\1\0\1\0\0OggS\0\4\0\2\0\0\0\0\0\0"s;
+    useManualClock();
+    EXPECT_EQ(clipLength("gong"), 2);
+
+    SoundPlayer player;
+    player.setClip("gong");
+    player.play();
+    advanceManualClock(ticksPerSecond);
+    player.pause();
+    EXPECT_FALSE(player.isPlaying());
+    advanceManualClock(5 * ticksPerSecond);
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
+    advanceManualClock(ticksPerSecond);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_THAT(playedClips(), ElementsAre("gong"));
+}
+
+TEST_F(Sound, AMissingClipIsOneWarning) {
+    SoundPlayer player(SoundPlayer::Kind::music);
+    player.setClip("nothing");
+    player.play();
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_THAT(loggedLines(LogLevel::warning), ElementsAre("missing sound nothing"));
+}
+
+} // namespace
+} // namespace engine

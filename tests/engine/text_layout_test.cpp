@@ -1,0 +1,90 @@
+#include "engine/text/markup.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// At this size a Chinese character is ten wide.
+constexpr TextFormat ten{.size = 10};
+
+std::vector<std::string> linesOf(const TextLayoutPtr& layout) {
+    std::vector<std::string> lines(static_cast<std::size_t>(layout->lineCount));
+    for (const PlacedGlyph& glyph : layout->glyphs)
+        utf8::append(lines[static_cast<std::size_t>(glyph.line)], glyph.character);
+    return lines;
+}
+
+TEST(Utf8, LimitsCountUtf16UnitsAndNeverSplitACharacter) {
+    EXPECT_EQ(utf8::utf16Length("a商𠮷"), 4);
+    EXPECT_EQ(utf8::truncate("a商𠮷", 3), "a商");
+    EXPECT_EQ(utf8::truncate("a商𠮷", 4), "a商𠮷");
+    EXPECT_EQ(utf8::truncate("商", 0), "");
+    EXPECT_EQ(utf8::previous("a商𠮷", 8), 4u);
+}
+
+TEST(Utf8, MalformedBytesAreSteppedOverOneByOne) {
+    EXPECT_EQ(utf8::decode("a\xE5\x95"), U"a\uFFFD\uFFFD");
+    EXPECT_EQ(utf8::decode("\xC0\x80z"), U"\uFFFD\uFFFDz");
+    EXPECT_EQ(utf8::previous("a\x95", 2), 1u);
+}
+
+TEST(Markup, TagsNest) {
+    const auto text = parseMarkup("<color=red>a<b><color=#0f0>b</color>c</b></color>d");
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_EQ(text[0].tint, Color::hex(0xFF0000));
+    EXPECT_EQ(text[1].tint, Color::hex(0x00FF00));
+    EXPECT_EQ(text[2].tint, Color::hex(0xFF0000));
+    EXPECT_EQ(text[3].tint, std::nullopt);
+    EXPECT_TRUE(!text[0].bold && text[1].bold && text[2].bold && !text[3].bold);
+}
+
+TEST(Markup, WhatIsNoTagIsShownAsTyped) {
+    for (const char* text : {"a < b", "<i>x</i>", "<b>open", "shut</color>", "<color=#12>x</color>", "<", "<>"})
+        EXPECT_EQ(stripMarkup(text), text);
+    EXPECT_EQ(stripMarkup("<b>1<2</b>"), "1<2");
+    EXPECT_EQ(layoutText("<b>x</b>", {.markup = false})->glyphs.size(), 8u);
+}
+
+TEST(TextLayout, MeasuresLinesAndAlignsThem) {
+    const auto layout = layoutText("瀚岚商尊\n长安", {.size = 10, .align = TextAlign::center});
+    EXPECT_EQ(layout->size, (Vec2{40, 28}));
+    EXPECT_EQ(layout->glyphs[4].x, 10);
+    EXPECT_EQ(layoutText("", ten)->size, (Vec2{0, 14}));
+}
+
+TEST(TextLayout, ChinesePunctuationNeverOpensALine) {
+    EXPECT_THAT(linesOf(layoutText("商队到了，休息", ten, 40)), ElementsAre("商队到", "了，休息"));
+}
+
+TEST(TextLayout, EnglishWrapsBetweenWordsAndCutsOneOnlyIfItMust) {
+    const float width = layoutText("tea and", ten)->size.x;
+    const auto wrapped = layoutText("tea and don’t", ten, width);
+    EXPECT_THAT(linesOf(wrapped), ElementsAre("tea and ", "don’t"));
+    EXPECT_FLOAT_EQ(wrapped->size.x, width);
+    EXPECT_FALSE(wrapped->splitsWord);
+
+    const auto cut = layoutText("Quellmarkquellmark", ten, width);
+    EXPECT_TRUE(cut->splitsWord);
+    EXPECT_LE(cut->size.x, width + 0.01f);
+    EXPECT_EQ(layoutText("商队", ten, 0)->lineCount, 2);
+}
+
+TEST(TextLayout, ABoxSizedFromATextHoldsTheSameLines) {
+    const char* text = "The caravan reached <b>长安</b> after 12 days, with silk, tea and porcelain.";
+    for (float width = 45; width < 400; width += 7.3f) {
+        const auto first = layoutText(text, ten, width);
+        EXPECT_EQ(linesOf(layoutText(text, ten, first->size.x)), linesOf(first)) << width;
+    }
+}
+
+TEST(TextLayout, ReportsCharactersTheTypefaceLacks) {
+    EXPECT_THAT(missingGlyphs("商 龜\nTea\U0001F600"), ElementsAre(U'\U0001F600'));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/application.h"
+#include "engine/platform/input.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/tween.h"
+#include "engine/test_assets.h"
+#include "engine/world/collider.h"
+#include "engine/world/frame_animation.h"
+#include "engine/world/world_sprite.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down what it is told.
+struct Witness : Attachment {
+    std::vector<std::string> heard;
+
+    void onContactStart(Object other) override { heard.push_back("+" + other.name()); }
+    void onContactEnd(Object other) override { heard.push_back("-" + other.name()); }
+    void onFocus(bool focused) override { heard.emplace_back(focused ? "focus" : "away"); }
+    std::unique_ptr<Attachment> copy() const override { return std::make_unique<Witness>(); }
+};
+
+/// A screen of 200 by 100 pixels that shows 20 by 10 world units.
+class World : public WithOwnAssets {
+protected:
+    World() {
+        for (const char* name : {"a", "b", "c"})
+            addSprite(
+                name, 40, [](int, int) { return 0xFFFF0000; }, "0 0 0 0 0 0.25 0");
+    }
+
+    static Object place(const std::string& name, Vec2 at, Object parent = sceneRoot()) {
+        const Object object = Object::create(name, parent);
+        object.setPosition({at.x, at.y, 0});
+        return object;
+    }
+
+    static WorldSprite& stand(const std::string& sprite, Sorting sorting = {}, Object parent = sceneRoot()) {
+        auto& picture = place(sprite, {}, parent).add<WorldSprite>(Sprite(sprite));
+        picture.setSorting(sorting);
+        return picture;
+    }
+
+    void step(int count = 1) {
+        while (count-- > 0)
+            application.step();
+    }
+
+    std::vector<SpriteDraw> spritesDrawn() {
+        std::vector<SpriteDraw> sprites;
+        for (const DrawCommand& command : application.frame().commands()) {
+            if (const auto* draw = std::get_if<SpriteDraw>(&command))
+                sprites.push_back(*draw);
+        }
+        return sprites;
+    }
+
+    std::string namesDrawn() {
+        std::string names;
+        for (const SpriteDraw& draw : spritesDrawn())
+            names += draw.sprite.name();
+        return names;
+    }
+
+    Application application{Application::Headless{{200, 100}}};
+    Camera& camera = place("camera", {}).add<Camera>();
+};
+
+TEST_F(World, TheCameraDriftsAndConvertsBetweenScreenAndWorld) {
+    camera.setVelocity({6, 0});
+    step(30);
+    EXPECT_NEAR(camera.screenToWorld({200, 100}).x, 13, 0.001);
+    EXPECT_NEAR(camera.screenToWorld({200, 100}).y, 5, 0.001);
+    EXPECT_NEAR(camera.worldToViewport({-2, 0}).x, 0.25, 0.001);
+}
+
+TEST_F(World, ThingsAreDrawnByLayerThenOrderAndAGroupLiftsItsMembers) {
+    const Object group = place("group", {});
+    stand("a", Sorting("cityNode", 2), group);
+    stand("b", Sorting("cityNode", 1), group);
+    stand("c", Sorting("backdrop", -5));
+    EXPECT_EQ(namesDrawn(), "bac");
+
+    const Object copy = group.copyTo(sceneRoot());
+    copy.add<SortingGroup>().setSorting(Sorting("playerNode"));
+    EXPECT_EQ(namesDrawn(), "bacba");
+    group.hide();
+    copy["b"].destroy();
+    step();
+    EXPECT_EQ(namesDrawn(), "ca");
+    EXPECT_THROW(Sorting("nowhere"), std::invalid_argument);
+}
+
+TEST_F(World, ASpriteStandsAndMirrorsOnItsPivot) {
+    const Object object = stand("a").object();
+    EXPECT_EQ(spritesDrawn().at(0).area, (Rect{97.5f, 50, 10, 10}));
+    object.setScale({-2, 1, 1});
+    EXPECT_EQ(spritesDrawn().at(0).area, (Rect{85, 50, 20, 10}));
+    EXPECT_TRUE(spritesDrawn().at(0).flipX);
+}
+
+TEST_F(World, OnlySceneryInViewIsDrawn) {
+    auto& scenery = place("scenery", {}).add<Scenery>();
+    scenery.add(Sprite("a"), {-10.5f, 0});
+    scenery.add(Sprite("b"), {30, 0});
+    EXPECT_EQ(namesDrawn(), "a");
+    camera.object().setPosition({25, 0, 0});
+    EXPECT_EQ(namesDrawn(), "b");
+}
+
+TEST_F(World, ParametersChooseWhatIsAnimated) {
+    auto& animation = stand("c").object().add<FrameAnimation>();
+    animation.addState({"walk", {Sprite("a"), Sprite("b")}, 10, {{"direction", 1}}});
+    animation.addState({"stand", {Sprite("c")}});
+    std::string seen = namesDrawn();
+    for (int frame = 0; frame < 3; ++frame, step(6)) {
+        animation.setParameter("direction", 1);
+        seen += namesDrawn();
+    }
+    animation.setParameter("direction", 0);
+    EXPECT_EQ(seen + namesDrawn(), "cabac");
+}
+
+TEST_F(World, ATapFindsEveryActiveColliderAtThePointNearestFirst) {
+    const Object bay = place("bay", {10, 10});
+    bay.add<Collider>(Collider::polygon({{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 6}, {0, 6}}));
+    const Object city = place("city", {11, 11});
+    city.add<Collider>(Collider::circle(1));
+    city.setScale(2);
+
+    EXPECT_THAT(collidersAt({12.5f, 11}), ElementsAre(city, bay));
+    EXPECT_THAT(collidersAt({14, 14}), IsEmpty());
+    city.hide();
+    EXPECT_THAT(collidersAt({12.5f, 11}), ElementsAre(bay));
+}
+
+TEST_F(World, ASensorMovedByHandReportsEachContactOnceAndEndsBeforeStarts) {
+    place("lake", {0, 0}).add<Collider>(Collider::box({4, 4}));
+    const Object river = place("river", {6, 0});
+    river.add<Collider>(Collider::box({0.1f, 20}));
+    const Object foot = place("foot", {-9, 0});
+    foot.add<Collider>(Collider::box({1, 0.1f}), true);
+    const auto& walker = foot.add<Witness>();
+    const auto& water = river.add<Witness>();
+
+    for (const float x : {-9.0f, -1.0f, 1.0f, 6.0f}) {
+        foot.setPosition({x, 0, 0});
+        step(2);
+    }
+    river.hide();
+    step();
+    EXPECT_THAT(walker.heard, ElementsAre("+lake", "-lake", "+river", "-river"));
+    EXPECT_THAT(water.heard, ElementsAre("+foot"));
+}
+
+TEST_F(World, TheLoopLogsAFailingCallbackAndGoesOn) {
+    const auto& witness = place("witness", {}).add<Witness>();
+    callNextStep([] { throw std::runtime_error("broken"); });
+    input::post(input::FocusChange{false});
+    after(0.05f, requestQuit);
+    application.run();
+    EXPECT_THAT(loggedLines(LogLevel::error), ElementsAre("broken"));
+    EXPECT_THAT(witness.heard, ElementsAre("away"));
+}
+
+TEST_F(World, AScreenshotNeedsNoDisplay) {
+    stand("a");
+    application.saveScreenshot(folder / "shot.png");
+    const Bitmap shot = Bitmap::load(folder / "shot.png");
+    ASSERT_EQ(shot.extent(), (Vec2{200, 100}));
+    EXPECT_EQ(shot.row(45)[100], 0xFFFF0000);
+    EXPECT_THROW(application.saveScreenshot(folder / "no/such/shot.png"), std::runtime_error);
+}
+
+using Windowed = WithOwnAssets;
+
+TEST_F(Windowed, OnlyFramesThatDifferAreDrawn) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Application application("test");
+    const auto framesDrawnDuring = [&](const std::function<void()>& change) {
+        const std::uint64_t before = application.framesDrawn();
+        after(0.05f, change);
+        after(0.25f, requestQuit);
+        cancelQuit();
+        application.run();
+        return application.framesDrawn() - before;
+    };
+    Camera& camera = Object::create("camera", sceneRoot()).add<Camera>();
+    EXPECT_GE(framesDrawnDuring([] {}), 1u);
+    EXPECT_EQ(framesDrawnDuring([] { Object::create("unseen", sceneRoot()); }), 0u);
+    EXPECT_EQ(framesDrawnDuring([&] { camera.setBackground(Color::hex(0xFF0000)); }), 1u);
+}
+
+} // namespace
+} // namespace engine
