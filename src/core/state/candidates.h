@@ -9,9 +9,13 @@ namespace meirenLevelWindowClass {
 inline RecordList MarryList;
 /// The family member she is finding a match for; empty when nobody is chosen.
 inline Record ChooseFamilyMarryMember;
+/// The level of matchmaking that is chosen, 1 to 5; -1 for none.
+inline int meirenLv = -1;
 } // namespace meirenLevelWindowClass
 
 namespace KezhanZhaomuWindowClass {
 /// The recruits the inn offers.
 inline RecordList staffList;
+/// The level, 1 to 6, of the inn whose recruits were last shown; 0 before any.
+inline int recruitLv = 0;
 } // namespace KezhanZhaomuWindowClass
