@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/interface.h"
 #include "engine/world/collider.h"
 #include "engine/world/drawable.h"
 
@@ -97,7 +98,7 @@ void Application::step() {
     if (Camera* camera = Camera::main())
         camera->drift();
     stepContacts();
-    // TODO(wire): ui::deliverInput
+    runLogged(dispatchInterfaceInput);
     runLogged(updateScene);
     runLogged(endFrame);
 }
@@ -109,7 +110,7 @@ const DrawList& Application::frame() {
 
     DrawList list;
     runLogged([&] { drawWorld(list); });
-    // TODO(wire): ui::draw(list)
+    runLogged([&] { drawInterface(list); });
     state.frameIsShown = state.frameIsShown && list == state.frame;
     state.frame = std::move(list);
     state.frameChangeCount = changeCount();

@@ -55,7 +55,7 @@ def keys_in_layout(path):
 
     parser.StartElementHandler = on_element
     try:
-        parser.Parse(path.read_bytes(), True)
+        parser.Parse(b"<file>" + path.read_bytes() + b"</file>", True)  # A layout may have several roots.
     except expat.ExpatError as error:
         raise SystemExit(f"{tables.place(path, error.lineno)}: {error}") from None
     return found

@@ -116,8 +116,12 @@ void Lifecycle::reportFocus(Node& root, bool focused) {
 }
 
 void Lifecycle::doom(Node& node) {
-    if (!std::exchange(node.doomed, true))
-        doomedObjects.emplace_back(&node);
+    if (std::exchange(node.doomed, true))
+        return;
+    doomedObjects.emplace_back(&node);
+    // It gives up its room at once.
+    if (node.parent)
+        node.parent->notifyChildrenChanged();
 }
 
 void Lifecycle::destroyDoomed() {

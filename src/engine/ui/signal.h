@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/platform/log.h"
 #include "engine/scene/component.h"
-#include "engine/scene/guard.h"
 
 #include <functional>
 #include <memory>
@@ -34,9 +34,9 @@ public:
     void fire(Object source, Value... value) const {
         const auto listeners = listeners_;
         for (const std::string& binding : bindings_)
-            guarded([&] { callHandler(binding, describe(source, value...)); });
+            runLogged([&] { callHandler(binding, describe(source, value...)); });
         for (const auto& listener : listeners)
-            guarded([&] { (*listener)(value...); });
+            runLogged([&] { (*listener)(value...); });
     }
 
 private:
