@@ -1,0 +1,47 @@
+#include "player/messages.h"
+
+#include "core/services/alerts.h"
+#include "core/services/dialogue.h"
+#include "player/player.h"
+
+namespace play {
+namespace {
+
+std::string closeAlert(Player& player) {
+    player.waitUntil([] { return alertWindowClass::CanClose; }, "the alert to settle");
+    std::string text = player.text("alertWindow/Scroll View/Viewport/Content");
+    player.click(player.isShown("ButtonList/RedButton") ? "ButtonList/RedButton" : "ButtonList/GreenButton");
+    return text;
+}
+
+std::string turnPage(Player& player) {
+    player.waitUntil([] { return peopleWindowClass::CanClose; }, "the page to settle");
+    std::string text = player.text("peopleWindow/mainLabel");
+    player.click("peopleWindow/buttonBg");
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> closeAlerts(Player& player) {
+    std::vector<std::string> read;
+    while (alertWindowClass::InAlert)
+        read.push_back(closeAlert(player));
+    return read;
+}
+
+std::vector<std::string> readDialogue(Player& player) {
+    std::vector<std::string> read;
+    while (peopleWindowClass::InPeopleSay)
+        read.push_back(turnPage(player));
+    return read;
+}
+
+std::vector<std::string> readMessages(Player& player) {
+    std::vector<std::string> read;
+    while (alertWindowClass::InAlert || peopleWindowClass::InPeopleSay)
+        read.push_back(alertWindowClass::InAlert ? closeAlert(player) : turnPage(player));
+    return read;
+}
+
+} // namespace play
