@@ -1,6 +1,8 @@
 #include "frontend/saves/game_manager.h"
 
 #include "clock/rules/play_time.h"
+#include "core/services/alerts.h"
+#include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/settings.h"
@@ -60,8 +62,7 @@ bool tryWriteSlot(int slot) {
 void confirmSave(int slot) {
     CoverClass::sysData.saveIndexRecord = slot;
     saveSystemData();
-    // TODO(wire): sideWindowClass::addNewSideMessage(trans(slot == storage::autosaveSlot ? "自动保存成功" :
-    // "保存成功"))
+    sideWindowClass::addNewSideMessage(trans(slot == storage::autosaveSlot ? "自动保存成功" : "保存成功"));
 }
 
 } // namespace
@@ -78,9 +79,9 @@ bool SaveGame(int saveIndex) {
     if (!oldPause) {
         // TODO(wire): controlButtonClass::resumeGame()
     }
-    // After the resume, which would hand the map's input back while the alert shows.
+    // After the resume, because the alert remembers whether the game was running.
     if (!saved) {
-        // TODO(wire): alertWindowClass::addNewAlert and openAlertWindow with "保存失败"
+        showAlert("保存失败");
     }
     return saved;
 }

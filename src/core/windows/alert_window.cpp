@@ -1,0 +1,66 @@
+#include "core/hooks.h"
+#include "core/services/alerts.h"
+#include "core/services/message_queue.h"
+#include "core/services/platform_tool.h"
+#include "core/services/scene_objects.h"
+#include "core/services/texts.h"
+#include "core/windows/message_keys.h"
+#include "engine/platform/log.h"
+#include "engine/scene/component.h"
+#include "engine/ui/scroll_list.h"
+
+namespace alertWindowClass {
+namespace {
+
+constexpr int keyProtectionFrames = 60;
+
+/// Shows the front alert of the queue.
+class Window : public engine::Component {
+    engine::Object GreenButton = find("ButtonList/GreenButton");
+    engine::Object RedButton = find("ButtonList/RedButton");
+    engine::Object SkipText = GreenButton["Text"];
+
+    void onOpen() override {
+        InAlert = true;
+        run(MyUpdate());
+    }
+
+    void onClose() override {
+        InAlert = false;
+        CanClose = true;
+    }
+
+    void onFrame() override {
+        if (!confirmKeyReleased())
+            return;
+        closeAlertWindow();
+        ProteceTime = keyProtectionFrames;
+    }
+
+    engine::Routine MyUpdate() {
+        CanClose = false;
+        present(takeNextAlert());
+        co_await engine::nextFrame();
+        co_await engine::seconds(messageQueue::closeGuardSeconds);
+        CanClose = true;
+    }
+
+    void present(const AlertRecord& alert) {
+        const bool asks = alert.get(alertKey::DoubleButton) == "True";
+        RedButton.setShown(asks);
+        SkipText.setShown(!asks && !platformTool::isMobile());
+        onClick(RedButton, closeAlertWindow);
+        onClick(GreenButton, [asks] { asks ? hooks::repeatLastStrategy() : closeAlertWindow(); });
+
+        setTextTrans(find("Scroll View/Viewport/Content"), alert.get(alertKey::content));
+        find("Scroll View").get<engine::ScrollList>().scrollToTop();
+        engine::logInfo("alert MyUpdate:" + alert.get(alertKey::content));
+        setTextTrans(GreenButton["buttonLabel"], alert.get(alertKey::button));
+        setTextTrans(RedButton["buttonLabel"], alert.get(alertKey::RedButtonText));
+    }
+};
+
+const engine::Registration<Window> registration{"alertWindowClass"};
+
+} // namespace
+} // namespace alertWindowClass

@@ -1,0 +1,97 @@
+#include "core/rules/lookups.h"
+#include "core/rules/people_data.h"
+#include "core/rules/rivals.h"
+#include "core/services/alerts.h"
+#include "core/services/dialogue.h"
+#include "core/services/message_queue.h"
+#include "core/services/platform_tool.h"
+#include "core/services/resources.h"
+#include "core/services/scene_objects.h"
+#include "core/services/texts.h"
+#include "core/state/settings.h"
+#include "core/windows/message_keys.h"
+#include "engine/scene/component.h"
+#include "engine/ui/text.h"
+
+namespace peopleWindowClass {
+namespace {
+
+std::string speakerName(const std::string& id) {
+    return firmTool::isRival(id) ? trans(id) + LanguageData::blankTrans() + trans("商号") : trans(id);
+}
+
+/// Shows the front page of the queue, beside whoever says it.
+class Window : public engine::Component {
+    engine::Object mainLabel = find("mainLabel");
+    engine::Object PeopleModel = ref("PeopleModel");
+    engine::Object ProfileModel = ref("ProfileModel");
+
+    void onCreate() override {
+        mainLabel.get<engine::Text>().setFontSize(CoverClass::sysData.language == "CN" ? 46 : 40);
+        if (platformTool::isMobile())
+            return;
+        find("bg").setScale({1, 0.9f, 1});
+        for (const engine::Object part : {mainLabel, find("buttonBg"), PeopleModel, ProfileModel})
+            part.setScale(0.8f);
+        find("buttonBg/Text").show();
+    }
+
+    void onOpen() override {
+        if (sayList.empty())
+            return closePeopleWindow();
+        windowManagerClass::noScaleObj(object());
+        InPeopleSay = true;
+        run(MyUpdate());
+    }
+
+    void onClose() override {
+        InPeopleSay = false;
+        CanClose = true;
+    }
+
+    void onFrame() override {
+        if (alertWindowClass::ProteceTime > 0)
+            --alertWindowClass::ProteceTime;
+        else if (!alertWindowClass::InAlert && confirmKeyReleased())
+            closePeopleWindow();
+    }
+
+    engine::Routine MyUpdate() {
+        CanClose = false;
+        present(takeNextPage());
+        co_await engine::seconds(messageQueue::closeGuardSeconds);
+        CanClose = true;
+    }
+
+    void present(const DialogueRecord& page) {
+        // Texts are highlighted for paper, and this window is dark.
+        setText(mainLabel,
+                replaceAll(trans(page.get(dialogueKey::content)), textColor::emphasis, textColor::dialogueEmphasis));
+        setTextTrans(find("buttonBg/buttonLabel"), page.get(dialogueKey::button));
+
+        const bool isPerson = page.get(dialogueKey::Profile) == "true";
+        ProfileModel.setShown(isPerson);
+        PeopleModel.setShown(!isPerson);
+        if (isPerson)
+            showPerson(FindClass::FindPeopleWithID(std::stoi(page.get(dialogueKey::PeopleID))));
+        else
+            showCharacter(page.get(dialogueKey::peopleName));
+    }
+
+    void showPerson(const Record& speaker) {
+        if (speaker.empty())
+            return;
+        // TODO(wire): DisplayProfile::display(ProfileModel, speaker)
+        setText(ProfileModel["peopleName"], GetPeopleData::Name(speaker));
+    }
+
+    void showCharacter(const std::string& id) {
+        setImage(PeopleModel["picture"], ReturnResource::returnImage("people/" + id));
+        setText(PeopleModel["peopleName"], speakerName(id));
+    }
+};
+
+const engine::Registration<Window> registration{"peopleWindowClass", {{"closePeopleWindow", closePeopleWindow}}};
+
+} // namespace
+} // namespace peopleWindowClass

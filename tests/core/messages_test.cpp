@@ -1,0 +1,151 @@
+#include "core/rules/ledger.h"
+#include "core/services/alerts.h"
+#include "core/services/dialogue.h"
+#include "core/services/side_messages.h"
+#include "core/services/texts.h"
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "core/state/map_state.h"
+#include "core/state/settings.h"
+#include "engine/ui/layouts.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using windowManagerClass::onlyOpenNewWindow;
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    while (times-- > 0)
+        all += text;
+    return all;
+}
+
+std::vector<std::string> pages(const std::string& text) {
+    return TextSplit::Split(text, 46, 1700, 2);
+}
+
+using Pages = GameTest;
+
+TEST_F(Pages, HoldTwoLinesAndNeverCutAColouredSpanOrAnEnglishWord) {
+    const auto han = [](int count) { return repeated("商", count); };
+    EXPECT_THAT(pages(han(80)), ElementsAre(han(6), han(37) + "\n" + han(37)));
+    EXPECT_THAT(pages(han(70) + colored(han(10)) + han(5)),
+                ElementsAre(han(5), han(37) + "\n" + han(33) + colored(han(4) + "\n" + han(6))));
+    EXPECT_THAT(pages(""), ElementsAre(""));
+
+    CoverClass::sysData.language = "EN";
+    EXPECT_THAT(pages(repeated("silk ", 30)),
+                ElementsAre(repeated("silk ", 4), repeated("silk ", 13) + "\n" + repeated("silk ", 13)));
+}
+
+using Histories = GameTest;
+
+TEST_F(Histories, KeepOnlyTheLatestAndNoQuestionsOrRepeats) {
+    for (int i = 0; i <= 500; ++i) {
+        alertWindowClass::addNewAlert(std::to_string(i));
+        sideWindowClass::addNewSideMessage(std::to_string(i / 2));
+    }
+    alertWindowClass::addNewAlert("again?", "执行", "不执行");
+
+    EXPECT_EQ(game().alertRecord.size(), 500);
+    EXPECT_EQ(game().alertRecord.back().get(alertKey::content), "500");
+    EXPECT_EQ(game().sideWindowListNew.size(), 200);
+    EXPECT_EQ(sideWindowClass::NoRepeatMessage.size(), 251);
+}
+
+class Windows : public InGameTest {
+protected:
+    static engine::Object addWindow(const std::string& name) {
+        return engine::buildLayout("<window name='" + name +
+                                       "' title='提示' help='银两不足' width='900' height='500'/>",
+                                   windowManagerClass::windowFatherNode);
+    }
+
+    engine::Object first = addWindow("first");
+    engine::Object second = addWindow("second");
+    engine::Object third = addWindow("third");
+};
+
+TEST_F(Windows, ThreeAndAHelpPanelCloseInOrderByRightClick) {
+    onlyOpenNewWindow(first);
+    windowManagerClass::openNewWindow(first, "second");
+    onlyOpenNewWindow(third);
+    player.click(third["titleBar/helpButton"]);
+
+    for (const engine::Object top : {third["helpWindow"], third, second, first}) {
+        EXPECT_TRUE(top.active()) << top.path();
+        player.back();
+        EXPECT_FALSE(top.active()) << top.path();
+    }
+    player.seconds(0.2f);
+    EXPECT_EQ(cameraControl::touchMode, TouchMode::map);
+}
+
+TEST_F(Windows, BackIsRefusedUnderAnAlertAndOnAForbiddenWindow) {
+    onlyOpenNewWindow(first);
+    showAlert("one");
+    backButtonClass::backButtonStatic();
+    closeAlerts();
+    backButtonClass::AddForbidWindow("first");
+    player.back();
+    EXPECT_TRUE(first.active());
+
+    backButtonClass::backForbidWindow("first");
+    EXPECT_FALSE(first.active());
+}
+
+using Messages = InGameTest;
+
+TEST_F(Messages, AKeyNeitherClosesAFreshAlertNorCarriesOnIntoTheDialogue) {
+    peopleWindowClass::addNewPeopleSay("page");
+    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    showAlert("alert");
+    player.key("space");
+    EXPECT_TRUE(sees(player, "alert"));
+
+    player.seconds(0.2f);
+    player.key("enter");
+    player.seconds(0.5f);
+    player.key("enter");
+    EXPECT_TRUE(sees(player, "page"));
+
+    player.seconds(1);
+    player.key("enter");
+    EXPECT_FALSE(isAnyWindowOpen());
+}
+
+TEST_F(Messages, CloseAllLeavesWhatIsUnreadOnScreenWithItsFollowUp) {
+    peopleWindowClass::addNewPeopleSay({"one", "two"});
+    alertWindowClass::addNewAlert("three");
+    peopleWindowClass::afterPeopleSay = AfterDialogue::openAlerts;
+    peopleWindowClass::openPeopleWindow();
+    closeButtonClass::closeButtonFuncStatic();
+    EXPECT_THAT(readDialogue(), ElementsAre("one", "two"));
+
+    closeButtonClass::closeButtonFuncStatic();
+    EXPECT_THAT(closeAlerts(), ElementsAre("three"));
+}
+
+TEST_F(Messages, AnOverlayGetsItsInputBackAfterAlerts) {
+    onlyOpenNewWindow(windowName::emptyWindow);
+    cameraControl::touchMode = TouchMode::overlay;
+    showAlert("one");
+    showAlert("two");
+    closeAlerts();
+    player.seconds(0.3f);
+    EXPECT_EQ(cameraControl::touchMode, TouchMode::overlay);
+}
+
+TEST_F(Messages, DebtBringsTheRescueOnce) {
+    toolClass::addMoney(-game().money - 1, moneyType::treat);
+    EXPECT_EQ(readDialogue().size(), 4);
+    EXPECT_EQ(closeAlerts().size(), 1);
+    EXPECT_EQ(game().money, 19'999);
+
+    toolClass::addMoney(-20'000, moneyType::treat);
+    EXPECT_FALSE(isMessageShowing());
+}
+
+} // namespace
