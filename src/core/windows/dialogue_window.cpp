@@ -5,6 +5,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/message_queue.h"
 #include "core/services/platform_tool.h"
+#include "core/services/portrait.h"
 #include "core/services/resources.h"
 #include "core/services/scene_objects.h"
 #include "core/services/texts.h"
@@ -81,7 +82,7 @@ class Window : public engine::Component {
     void showPerson(const Record& speaker) {
         if (speaker.empty())
             return;
-        // TODO(wire): DisplayProfile::display(ProfileModel, speaker)
+        DisplayProfile::display(ProfileModel, speaker);
         setText(ProfileModel["peopleName"], GetPeopleData::Name(speaker));
     }
 
