@@ -282,7 +282,9 @@ private:
                 continue;
             }
             const RecordType record = nextRecord();
-            if (record == RecordType::objectNullMultiple256 || record == RecordType::objectNullMultiple) {
+            if (record == RecordType::objectNull) {
+                ++position; // Every place starts out null.
+            } else if (record == RecordType::objectNullMultiple256 || record == RecordType::objectNullMultiple) {
                 position += readNullRun(record, object.valueCount - position);
             } else {
                 graph_.set(owner, position++, readValue(record, depth));
@@ -300,8 +302,6 @@ private:
 
     Value readValue(RecordType record, int depth) {
         switch (record) {
-        case RecordType::objectNull:
-            return {};
         case RecordType::memberPrimitiveTyped:
             return readPrimitive(readPrimitiveType());
         case RecordType::memberReference:
