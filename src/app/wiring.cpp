@@ -1,26 +1,47 @@
 #include "app/wiring.h"
 
+#include "clock/rules/monthly_balance.h"
+#include "hud/hud.h"
 #include "core/hooks.h"
 #include "core/services/platform_tool.h"
 #include "core/services/texts.h"
+#include "core/services/window_stack.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/layouts.h"
+#include "frontend/settings/system_menu.h"
 #include "engine/ui/text.h"
 #include "frontend/saves/game_manager.h"
 
 namespace app {
 namespace {
 
-void connectHud() {}
+void connectHud() {
+    hooks::refreshFigures.connect(hud::refreshFigures);
+    hooks::refreshHeadName.connect(hud::refreshHeadName);
+    hooks::refreshAssets.connect(hud::refreshAssets);
+    hooks::refreshDate.connect(hud::refreshDate);
+    hooks::refreshTitleBadge.connect(hud::refreshTitleBadge);
+    hooks::showSideMessage.connect(hud::showSideMessage);
+    hooks::coverHud.connect(hud::cover);
+}
 
-void connectFeatures() {}
+void connectFeatures() {
+    hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);
+}
 
 void connectFrontEnd() {
     hooks::saveGame.connect(GameManager::SaveGame);
 }
 
-void connectAlertFollowUps() {}
+void connectAlertFollowUps() {
+    hooks::afterAlert[AfterAlert::gameOver] = [] { settingWindowClass::returnAuthor(false); };
+}
 
-void connectDialogueFollowUps() {}
+void connectDialogueFollowUps() {
+    using windowManagerClass::onlyOpenNewWindow;
+    hooks::afterDialogue[AfterDialogue::nameFounder] = [] { onlyOpenNewWindow("initNameWindow", false); };
+    hooks::afterDialogue[AfterDialogue::chooseStartCity] = [] { onlyOpenNewWindow("bronWindow", false); };
+}
 
 } // namespace
 
@@ -35,7 +56,7 @@ void startGame(const LaunchOptions& options) {
     connectFrontEnd();
     connectAlertFollowUps();
     connectDialogueFollowUps();
-    // TODO(wire): engine::loadScene("Author")
+    engine::loadScene("Author");
 }
 
 } // namespace app

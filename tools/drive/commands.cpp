@@ -5,8 +5,10 @@
 #include "core/state/state_json.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
+#include "player/messages.h"
 #include "player/paths.h"
 #include "player/player.h"
+#include "player/prepared_game.h"
 #include "player/reach.h"
 
 #include <algorithm>
@@ -156,6 +158,9 @@ constexpr Command commands[] = {
     {"frames", [](Call& call) { call.player.frames(call.arguments.lastNumber<int>()); }},
     {"seconds", [](Call& call) { call.player.seconds(call.arguments.lastNumber()); }},
     {"wait", [](Call& call) { call.player.waitFor(call.arguments.rest()); }},
+    {"newgame", [](Call& call) { play::newGame(call.player, call.arguments.rest()); }},
+    {"prepared", [](Call& call) { play::startPreparedGame(call.player, call.arguments.rest()); }},
+    {"read", [](Call& call) { call.answer["read"] = play::readMessages(call.player); }},
     {"restart", [](Call& call) { call.player.restart(); }},
     {"scene", [](Call& call) { call.answer["scene"] = engine::sceneName(); }},
     {"buttons", [](Call& call) { call.answer["buttons"] = listOf(play::clickableControls(), "caption"); }},

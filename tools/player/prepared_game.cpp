@@ -3,11 +3,15 @@
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/side_messages.h"
+#include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "engine/scene/scene.h"
+#include "core/state/settings.h"
+#include "frontend/newgame/founder.h"
 #include "frontend/saves/slots.h"
+#include "player/messages.h"
 #include "player/player.h"
 
 namespace play {
@@ -39,9 +43,31 @@ void startPreparedGame(Player& player, std::string_view homeCity) {
     game().openTutorial = false;
     restartGameScene(player);
     dropMessages();
-    // TODO(wire): make the founder in homeCity by the new-game rule, then drop its messages
-    game().playerInCity = homeCity;
+    const bool english = CoverClass::sysData.language == "EN";
+    initNameWindowClass::playerNameA = english ? "Shen" : "沈"; // not a key
+    initNameWindowClass::playerNameB = english ? "Yunzhou" : "云舟"; // not a key
+    initNameWindowClass::playerGender = "male";
+    bronWindowClass::skillName = "jiankang";
+    bronWindowClass::foundFamily(homeCity);
+    bronWindowClass::openTheWorld();
+    dropMessages();
     waitForTheMap(player);
+}
+
+void newGame(Player& player, std::string_view homeCity) {
+    constexpr int startCities = 10;
+    player.waitForScene("Cover");
+    player.click("StartButton");
+    player.waitForScene("GameScene");
+    readDialogue(player);
+    player.click("initNameWindow/okButton");
+    readDialogue(player);
+    for (int turns = 0; player.text("cityNameLabel") != trans(homeCity); ++turns) {
+        if (turns == startCities)
+            throw Failure("No family can begin in \"{}\".", homeCity);
+        player.click("bronWindow/rightArrow");
+    }
+    player.click("bronWindow/okButton");
 }
 
 void restartGameScene(Player& player) {

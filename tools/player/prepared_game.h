@@ -10,6 +10,9 @@ namespace play {
 /// `homeCity`, with the tutorial off. Whatever game was running is dropped.
 void startPreparedGame(Player& player, std::string_view homeCity = "zangke");
 
+/// Plays from the splash or the title, by clicks alone, until the founder has chosen a start city.
+void newGame(Player& player, std::string_view homeCity = "zangke");
+
 /// Starts the game scene again on the live state, as a load would. For after the state has been edited by hand.
 void restartGameScene(Player& player);
 

@@ -17,14 +17,8 @@
 
 namespace {
 
+using moneyClass::Account;
 using Figure = int GameData::*;
-
-/// One line of the yearly books. Costs are kept as positive numbers.
-struct Account {
-    Figure thisYear;
-    Figure lastYear;
-    bool isCost;
-};
 
 constexpr Account sales{&GameData::sellIncomeYear, &GameData::sellIncomeLastYear, false};
 constexpr Account taskRewards{&GameData::renwuIncomeYear, &GameData::renwuIncomeLastYear, false};
@@ -38,9 +32,6 @@ constexpr Account wages{&GameData::staffCostYear, &GameData::staffCostLastYear, 
 constexpr Account aid{&GameData::YuanzhuCostYear, &GameData::YuanzhuCostLastYear, true};
 constexpr Account firm{&GameData::ShanghaoCostYear, &GameData::ShanghaoCostLastYear, true};
 constexpr Account otherCosts{&GameData::otherCostYear, &GameData::otherCostLastYear, true};
-
-constexpr std::array accounts{sales,     taskRewards, commission, awards, work, otherIncome,
-                              purchases, vehicles,    wages,      aid,    firm, otherCosts};
 
 /// Where a category is booked. One that is not listed is another cost.
 struct Booking {
@@ -148,6 +139,9 @@ void stopEducation() {
 }
 
 } // namespace
+
+const std::array<Account, 12> moneyClass::accounts{sales,     taskRewards, commission, awards, work, otherIncome,
+                              purchases, vehicles,    wages,      aid,    firm, otherCosts};
 
 void toolClass::addMoney(float moneyChange, moneyType type) {
     game().money += moneyChange;

@@ -2,9 +2,12 @@
 
 #include "core/state/enums/money_type.h"
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <string>
+
+struct GameData;
 
 namespace toolClass {
 
@@ -28,6 +31,16 @@ std::string moneyText(int money);
 std::string moneyText(float money);
 
 namespace moneyClass {
+
+/// One line of the yearly books. Costs are kept as positive numbers.
+struct Account {
+    int GameData::*thisYear;
+    int GameData::*lastYear;
+    bool isCost;
+};
+
+/// The six incomes, then the six costs.
+extern const std::array<Account, 12> accounts;
 
 /// Cash, cargo, mansion, firm and vehicles. Savings at the bank do not count.
 float returnTotalAsset();

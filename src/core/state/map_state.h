@@ -58,6 +58,11 @@ inline bool OpenListButton = false;
 inline engine::Object oldWindow;
 } // namespace emptyWindowClass
 
+namespace PCSideWindowClass {
+/// The pointer is over the message panel, whose scrolling must not move the map.
+inline bool inPCSideWindow = false;
+} // namespace PCSideWindowClass
+
 // These two hold back taps for a moment after a list has turned into a map.
 namespace whereBuyWinClass {
 inline bool canClickCopyCity = true;

@@ -40,7 +40,7 @@ void dropPendingLoad() {
 }
 
 std::shared_ptr<SceneLoad::State> requestLoad(std::string_view name, std::size_t overFrames) {
-    auto steps = sceneSource.scene(name);
+    auto steps = sceneSource.scene ? sceneSource.scene(name) : std::vector<SceneSource::Step>();
     const std::size_t pace = steps.size() / overFrames + 1;
     dropPendingLoad();
     pendingLoad = std::make_shared<SceneLoad::State>(SceneLoad::State{

@@ -1,6 +1,7 @@
 #include "frontend/saves/game_manager.h"
 
 #include "clock/rules/play_time.h"
+#include "clock/rules/run_state.h"
 #include "core/services/alerts.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "frontend/saves/slots.h"
+#include "frontend/settings/system_menu.h"
 
 #include <fmt/format.h>
 
@@ -68,17 +70,15 @@ void confirmSave(int slot) {
 } // namespace
 
 bool SaveGame(int saveIndex) {
-    const bool oldPause = game().gamePause;
-    // TODO(wire): controlButtonClass::pauseGame()
+    ActivityPause pause;
+    pause.begin();
     storeCaravanPosition();
     stampTimes(saveIndex);
     const bool saved = tryWriteSlot(saveIndex);
     if (saved) {
         confirmSave(saveIndex);
     }
-    if (!oldPause) {
-        // TODO(wire): controlButtonClass::resumeGame()
-    }
+    pause.end();
     // After the resume, because the alert remembers whether the game was running.
     if (!saved) {
         showAlert("保存失败");
@@ -100,7 +100,7 @@ bool LoadGame() {
     }
     // Left current, the slot would be overwritten by the next quick save.
     SaveDataWindowClass::saveIndex = storage::noSlot;
-    // TODO(wire): settingWindowClass::returnAuthor(false)
+    settingWindowClass::returnAuthor(false);
     return false;
 }
 

@@ -1,0 +1,94 @@
+#include "clock/rules/countdowns.h"
+#include "clock/rules/frame_driver.h"
+#include "clock/rules/market_refresh.h"
+#include "clock/rules/monthly_balance.h"
+#include "clock/rules/play_time.h"
+#include "core/rules/ledger.h"
+#include "core/services/dialogue.h"
+#include "core/services/header.h"
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+#include "frontend/saves/load_game.h"
+#include "hud/hud.h"
+#include "market/rules/city_records.h"
+
+namespace timeAddOne {
+namespace {
+
+void resumeGameInProgress() {
+    // TODO(wire): centre the camera on "bigMap/player"
+    hooks::checkTitle();
+    // TODO(wire): cityNodeData::cityNodeShowSmallIconCheck()
+    // TODO(wire): firmTool::InitEnymyFirm()
+}
+
+void introduceNewGame() {
+    peopleWindowClass::addNewPeopleSay({"终于见到你了，我已在这等你许久。", "我是谁？这不重要，但我知道你想成为一名旷古烁今的大商人。",
+                                        "让我帮帮你吧，首先你得告诉我，你的名字......"});
+    peopleWindowClass::afterPeopleSay = AfterDialogue::nameFounder;
+    peopleWindowClass::openPeopleWindow();
+    refreshCityInventory(1);
+    // TODO(wire): GeneraRenwuClass2_0::generaNewRenwu(false)
+}
+
+/// Everything that is not saved, in the order in which one thing needs another.
+void rebuildWhatIsNotSaved() {
+    // TODO(wire): GlobalFamilyClass::initFamilyMemberID()
+    // TODO(wire): GlobalFamilyClass::initAliveFamilyData()
+    if (game().initName) {
+        // TODO(wire): calRelationClass::calRelation()
+    }
+    // TODO(wire): GlobalStuffClass::initStuffData()
+    headerBottomClass::matchTitleBrand();
+    PreSideWindowClass::generaSideMessageRecord();
+    controlButtonClass::showBorders();
+    // TODO(wire): ZaijuWindowClass::ZaijuDataInit()
+    toolClass::addMoney(0, moneyType::buyGood);
+    // TODO(wire): playerMoveClass::checkLvStateInit()
+    // TODO(wire): JieRiClass::initCheckJieri()
+    // TODO(wire): game().homeMaxScale = returnFamilyMaxScaleClass::returnFamilyMaxScale(game().homeLv)
+    PCSideWindowClass::initPCSideWindow();
+    CountDaysClass::Refresh();
+    // TODO(wire): RenwuZhiyinClass::Refresh()
+    dailyCostClass::dailyCost();
+}
+
+/// The spine of the game scene: brings the world into being, and then drives it frame by frame.
+class Clock : public engine::Component {
+    void onSceneStart() override {
+        gameTimeStart = engine::localTicks();
+        gameTimeNoCal = 0;
+        // TODO(wire): cityNodeData::calAllCityPoints(), cityNodeData::cityNodeDataFunc()
+        if (!loadGame::LoadGame())
+            return;
+        dataToolClass::calAllCityGoods();
+        if (!isMessageShowing())
+            windowManagerClass::setWindowFatherNodeUnActive();
+        dateTextClass::updateDateText();
+        game().initName ? resumeGameInProgress() : introduceNewGame();
+        rebuildWhatIsNotSaved();
+    }
+
+    void onFrame() override { driver.onFrame(); }
+
+    void onFocus(bool focused) override { onFocusChange(focused); }
+
+    /// Time spent in another program is not play time.
+    void onFocusChange(bool focused) {
+        const engine::Ticks now = engine::localTicks();
+        if (!focused)
+            exitGameTime = now;
+        else if (exitGameTime != 0 && now > exitGameTime)
+            gameTimeNoCal += now - std::exchange(exitGameTime, 0);
+    }
+
+    FrameDriver driver;
+    engine::Ticks exitGameTime = 0;
+};
+
+const engine::Registration<Clock> registration{"timeAddOne"};
+
+} // namespace
+} // namespace timeAddOne

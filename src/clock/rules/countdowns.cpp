@@ -1,0 +1,127 @@
+#include "clock/rules/countdowns.h"
+
+#include "core/services/alerts.h"
+#include "core/services/texts.h"
+#include "core/services/window_stack.h"
+#include "core/state/enum_names.h"
+#include "core/state/game_data.h"
+
+#include <algorithm>
+
+namespace {
+
+enum class Kind { betrothal, publicity, priceWar, rumour, research, festival, unknown };
+
+/// A strategy for all of a city's goods has "All" before its name.
+Kind kindOf(const Record& entry) {
+    std::string_view type = entry.get(countdown::Type);
+    if (!enumFromName<CountDayType>(type))
+        return Kind::unknown;
+    if (type.starts_with("All"))
+        type.remove_prefix(3);
+    constexpr std::pair<std::string_view, Kind> kinds[]{{"Marry", Kind::betrothal}, {"CelueXuanchuan", Kind::publicity},
+        {"CelueJiagezhan", Kind::priceWar}, {"CelueZaoyao", Kind::rumour}, {"Jieri", Kind::festival}};
+    const auto* named = std::ranges::find(kinds, type, [](const auto& kind) { return kind.first; });
+    return named == std::end(kinds) ? Kind::research : named->second;
+}
+
+Record makeEntry(std::string_view type, int date, std::string_view city, std::string_view good) {
+    return Record().set(countdown::Type, type).set(countdown::Date, date).set(countdown::City, city).set(countdown::GoodName, good);
+}
+
+} // namespace
+
+namespace EventClass {
+namespace {
+
+void AddNewEvent(const Record& due) {
+    game().EventData.push_back(due.deepCopy());
+}
+
+bool isHeldUpOnTheRoad() { return isWindowOpen("robWindow") || isWindowOpen("battleWindow") || isWindowOpen(windowName::XingshangWindow); }
+
+} // namespace
+
+bool canStartEvent() {
+    // The matchmaker waits for robbers and pedlars to be dealt with.
+    return !game().EventData.empty() && !(kindOf(game().EventData.front()) == Kind::betrothal && isHeldUpOnTheRoad());
+}
+
+void StartEvent() {
+    const Record event = game().EventData.at(0);
+    game().EventData.erase(game().EventData.begin());
+    [[maybe_unused]] const bool allGoods = event.get(datedEvent::Type).starts_with("All");
+    switch (kindOf(event)) {
+    case Kind::betrothal:
+        // TODO(wire): meirenWindowClass::SongPinResult(game().date)
+        break;
+    case Kind::publicity:
+        // TODO(wire): FirmCelueWindowClass::StartXuanchuan(City, GoodName, allGoods)
+        break;
+    case Kind::priceWar:
+        // TODO(wire): FirmCelueWindowClass::StartJiagezhan(City, GoodName, allGoods)
+        break;
+    case Kind::rumour:
+        // TODO(wire): FirmCelueWindowClass::StartZaoyao(City, GoodName, allGoods)
+        break;
+    case Kind::research:
+        // TODO(wire): ShanghaoKejiWindowClass::FinishUpgrade(Type)
+        break;
+    case Kind::festival:
+    case Kind::unknown:
+        break;
+    }
+}
+
+} // namespace EventClass
+
+namespace CountDaysClass {
+namespace {
+
+/// A tick of several days may have ended the festival before its countdown is looked at.
+std::string festivalName(const Record& entry) {
+    const std::string& stored = entry.get(countdown::GoodName);
+    return trans(game().currentHoliday == "none" && !stored.empty() ? stored : game().currentHoliday);
+}
+
+std::string describe(const Record& entry, int daysLeft) {
+    constexpr std::array wordings{"媒人回复还有{Value}天", "{CityName}宣传还有{Value}天", "{CityName}价格战还有{Value}天",
+                                  "{CityName}造谣还有{Value}天", "商号研学还有{Value}天", "{HolidayName}还有{Value}天"};
+    const Kind kind = kindOf(entry);
+    if (kind == Kind::unknown)
+        return "";
+    const std::string& place = entry.get(countdown::City);
+    return trans(wordings.at(static_cast<std::size_t>(kind)),
+                 {{"Value", daysLeft}, {"CityName", place.empty() ? "" : trans(place)}, {"HolidayName", kind == Kind::festival ? festivalName(entry) : ""}});
+}
+
+void settle(const Record& due) {
+    const Kind kind = kindOf(due);
+    if (kind == Kind::festival)
+        return showAlert(trans("{HolidayName}已结束", {{"HolidayName", festivalName(due)}}));
+    if (kind == Kind::publicity || kind == Kind::priceWar || kind == Kind::rumour)
+        LastCelueData = due;
+    if (kind != Kind::unknown)
+        EventClass::AddNewEvent(due);
+}
+
+} // namespace
+
+void AddNewCount(CountDayType Type, int Date, std::string_view City, std::string_view GoodName) {
+    game().CountDaysData.push_back(makeEntry(enumName(Type), Date, City, GoodName));
+    Refresh();
+}
+
+void Refresh() {
+    runningLines.clear();
+    for (const Record& entry : RecordList(game().CountDaysData)) {
+        if (const int daysLeft = entry.get(countdown::Date) - game().date; daysLeft >= 1) {
+            runningLines.push_back(describe(entry, daysLeft));
+        } else {
+            std::erase(game().CountDaysData, entry);
+            settle(entry);
+        }
+    }
+}
+
+} // namespace CountDaysClass

@@ -1,0 +1,127 @@
+#include "clock/rules/day_tick.h"
+
+#include "clock/rules/countdowns.h"
+#include "clock/rules/household_month.h"
+#include "clock/rules/market_refresh.h"
+#include "core/rules/calendar.h"
+#include "core/rules/ledger.h"
+#include "core/rules/lookups.h"
+#include "core/rules/numbers.h"
+#include "core/rules/static_data.h"
+#include "core/services/dialogue.h"
+#include "core/services/header.h"
+#include "core/services/side_messages.h"
+#include "core/services/storage/save_files.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "core/state/records/city.h"
+#include "core/state/settings.h"
+#include "engine/platform/platform.h"
+
+namespace timeAddOne {
+namespace {
+
+void countQuietDays(int days) {
+    for (int* counter : {&game().generaRobberProtect, &game().generaXingshangProtect, &game().cityRandomEventProtect})
+        *counter = saturatingAdd(*counter, days);
+}
+
+void advanceFestival(int days) {
+    if (game().holidayLast < 1) {
+        // TODO(wire): JieRiClass::holidayCheck()
+        game().holidayProtect += days;
+    } else if ((game().holidayLast -= days) < 1) {
+        // TODO(wire): JieRiClass::cleanAllHolidayBg()
+    }
+}
+
+void beginMonth(int month, int newDate) {
+    refreshCityInventory(month);
+    if (month == 1) {
+        // TODO(wire): GeneraRenwuClass2_0::generaNewRenwu(false)
+    }
+    // TODO(wire): HealthyClass::checkHealthy()
+    // TODO(wire): firmTool::FirmsDataUpdate()
+    calWugongIncome(newDate);
+    calStaffSalary();
+    // TODO(wire): eduWindowClass::childEdu()
+    // TODO(wire): GetFirmData::AddYanxueProgress()
+    // TODO(wire): GoodValueRandomClass::randomEvent()
+    // TODO(wire): ShanghaoYuanzhuWindowClass::YuanzhuCheck()
+    sideWindowClass::NoRepeatMessage.clear();
+}
+
+void askForRating(int year) {
+    constexpr int yearsBeforeAsking = 10;
+    if (!engine::isPhone() || year < yearsBeforeAsking || std::exchange(game().haveComment, true))
+        return;
+    peopleWindowClass::addNewPeopleSay({"非常感谢你在游戏中已经游玩了10年的时间，如果可以，还请在空闲的时候前往应用商品帮我们评个分哦",
+                                        "您的评分和建议能让我们做得更好，也是我们继续制作和更新游戏的最大动力！"});
+    peopleWindowClass::openPeopleWindow();
+}
+
+void beginYear(int year) {
+    moneyClass::changeZhangbenYear();
+    game().refreshRenwuTimes = staticData::refreshRenwuTimes;
+    // TODO(wire): game().changeFaceTimes = ChangeFaceWindowClass::changeTimesMax
+    askForRating(year);
+    // TODO(wire): zhenBaoWindowClass::initZhenBaoInventory()
+    // TODO(wire): GlobalFamilyClass::affinityYearCal()
+    // TODO(wire): game().JingongRenwuData.RefreshRenwu()
+}
+
+void expireCityStates(int days) {
+    std::erase_if(game().specialCityList, [days](const std::string& cityName) {
+        const Record place = dataToolClass::findCityData(cityName);
+        if (place.add(city::stateDate, -days) >= 1)
+            return false;
+        place.set(city::state, "normal").set(city::stateDate, 0);
+        return true;
+    });
+}
+
+void expireSpeedEffect(int& lastDay, int newDate, std::string_view notice) {
+    if (lastDay == 0 || lastDay >= newDate)
+        return;
+    lastDay = 0;
+    sideWindowClass::addNewSideMessage(trans(notice));
+}
+
+bool autosaveIsDue(CalendarDate before, CalendarDate now) {
+    const std::string& interval = CoverClass::sysData.autoSave;
+    if (interval == "year")
+        return now.year != before.year;
+    const int months = interval == "month" ? 1 : interval == "3month" ? 3 : interval == "6month" ? 6 : 0;
+    return months > 0 && now.month != before.month && now.month % months == 0;
+}
+
+} // namespace
+
+void timeAddOneFunc(int day) {
+    const int newDate = game().date + day;
+    const CalendarDate before = dateTextClass::returnYMDInt(game().date);
+    const CalendarDate now = dateTextClass::returnYMDInt(newDate);
+
+    checkHuaiyun(newDate);
+    hooks::checkTitle();
+    countQuietDays(day);
+    advanceFestival(day);
+    if (now.month != before.month)
+        beginMonth(now.month, newDate);
+    if (now.year != before.year)
+        beginYear(now.year);
+    expireCityStates(day);
+    if (!game().gamePause && game().canMove) {
+        // TODO(wire): RandomEventClass_2_0::randomEventCheck()
+    }
+    expireSpeedEffect(game().addSpeedTemp, newDate, "商队速度临时提升结束");
+    expireSpeedEffect(game().minusSpeedTemp, newDate, "商队速度临时减缓结束");
+
+    game().date = newDate;
+    dateTextClass::updateDateText();
+    if (autosaveIsDue(before, now))
+        hooks::saveGame(storage::autosaveSlot);
+    CountDaysClass::Refresh();
+}
+
+} // namespace timeAddOne

@@ -1,0 +1,44 @@
+#include "clock/rules/frame_driver.h"
+
+#include "clock/rules/countdowns.h"
+#include "clock/rules/day_tick.h"
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "engine/platform/clock.h"
+
+namespace timeAddOne {
+namespace {
+
+/// Milliseconds since 1970, on the local clock.
+std::int64_t GetTimestamp(engine::Ticks localTime) {
+    constexpr engine::Ticks startOf1970 = 621'355'968'000'000'000;
+    return (localTime - startOf1970) / engine::ticksPerMillisecond;
+}
+
+} // namespace
+
+void FrameDriver::onFrame() {
+    ForcePauseGame = isMessageShowing();
+    if (ForcePauseGame)
+        return;
+    if (EventClass::canStartEvent())
+        return EventClass::StartEvent();
+    tickIfDayIsOver();
+    if (game().gamePause)
+        return;
+    // TODO(wire): robberClass::robberCheck()
+    // TODO(wire): resume a loaded journey, or playerMoveClass::playerMove()
+}
+
+void FrameDriver::tickIfDayIsOver() {
+    const std::int64_t now = GetTimestamp(engine::localTicks());
+    if (lastTime == 0 || now < lastTime) {
+        lastTime = now;
+    } else if (static_cast<float>(now - lastTime) >= 1000 / game().gameSpeed && !game().gamePause) {
+        // There is no catching up: however late this frame is, it is one day.
+        lastTime = now;
+        timeAddOneFunc(1);
+    }
+}
+
+} // namespace timeAddOne

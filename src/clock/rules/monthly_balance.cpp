@@ -1,0 +1,18 @@
+#include "clock/rules/monthly_balance.h"
+
+#include "clock/rules/household_month.h"
+#include "core/rules/static_data.h"
+#include "core/state/game_data.h"
+
+void dailyCostClass::dailyCost() {
+    totalSalary = timeAddOne::calTotalStaffSalary();
+    totalEduCost = 0;
+    for (const auto& [child, teacherLevel] : game().eduListID)
+        totalEduCost += staticData::eduCostLv[teacherLevel];
+    // TODO(wire): firmUpkeep = firmTool::TotalCityCost()
+    // TODO(wire): aidCost = ShanghaoYuanzhuWindowClass::RetuanTotalCostMonth()
+    totalCostAll = firmUpkeep + aidCost + totalSalary + totalEduCost;
+    outsideWork = game().totalWugongIncome;
+    // TODO(wire): commission = firmTool::TotalCityIncome()
+    totalBalance = commission + outsideWork - totalCostAll;
+}

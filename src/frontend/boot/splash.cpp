@@ -1,0 +1,88 @@
+#include "core/services/platform_tool.h"
+#include "core/services/scene_objects.h"
+#include "core/services/storage/save_files.h"
+#include "core/services/texts.h"
+#include "core/state/settings.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/tween.h"
+#include "frontend/saves/game_manager.h"
+
+#include <fmt/format.h>
+
+namespace authorBlackClass {
+namespace {
+
+using CoverClass::sysData;
+
+void readSettings() {
+    try {
+        if (std::filesystem::exists(storage::settingsFile()))
+            sysData = storage::readSettings();
+    } catch (const std::runtime_error& error) {
+        engine::logWarning(fmt::format("发生了错误 {0}", error.what()));
+    }
+}
+
+void repairOlderSettings() {
+    if (sysData.mouseDragSpeed == 0) {
+        sysData.mouseDragSpeed = systemData::defaultDragSpeed;
+        GameManager::saveSystemData();
+    }
+    if (!sysData.HotkeyDic) {
+        sysData.HotkeyDic = HotkeyInitData::Dic;
+        GameManager::saveSystemData();
+    }
+}
+
+bool needsPrivacyNotice() {
+    const engine::Platform platform = engine::platform();
+    return !sysData.Privacy && platform != engine::Platform::Windows && platform != engine::Platform::MacOS;
+}
+
+engine::Tween fadeOut(engine::Object image, float seconds) {
+    return engine::animate(image, seconds, [image](float progress) { setImageColor(image, 1 - progress); });
+}
+
+/// The first scene: reads the settings, shows the splash, and goes on to the privacy notice or the title.
+class Splash : public engine::Component {
+    void onCreate() override {
+        readSettings();
+        repairOlderSettings();
+    }
+
+    void onSceneStart() override {
+        constexpr float pause = 0.25f;
+        const float fade = platformTool::Instanse.AuthorBlackSkip ? 0 : 1.5f;
+        engine::Sequence(object()).wait(pause).append(fadeOut(authorBlack1, fade)).wait(pause).append(fadeOut(author, fade * 0.5f)).call([this] { openGameScene(); });
+    }
+
+    void openGameScene() { run(checkLoadFinish()); }
+
+    static engine::Routine checkLoadFinish() {
+        while (!LanguageData::loadFinish)
+            co_await engine::seconds(0.1f);
+        engine::loadScene(needsPrivacyNotice() ? "Privacy" : "Cover");
+    }
+
+    engine::Object authorBlack1 = ref("authorBlack1");
+    engine::Object author = ref("author");
+};
+
+/// The splash is drawn for a phone, and would be overbearing on a monitor.
+class SplashScale : public engine::Component {
+    void onCreate() override {
+        if (engine::isDesktop())
+            authorImage.setScale(0.5f);
+    }
+
+    engine::Object authorImage = ref("authorImage");
+};
+
+const engine::Registration<Splash> splash{"authorBlackClass"};
+const engine::Registration<SplashScale> splashScale{"authorCamera"};
+
+} // namespace
+} // namespace authorBlackClass

@@ -1,0 +1,107 @@
+#include "core/rules/talents.h"
+#include "core/services/dialogue.h"
+#include "core/services/portrait.h"
+#include "core/state/settings.h"
+#include "core/windows/window.h"
+#include "engine/platform/platform.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/input_field.h"
+#include "frontend/newgame/founder.h"
+#include "people/rules/new_people.h"
+
+namespace initNameWindowClass {
+namespace {
+
+using engine::InputField;
+
+constexpr std::array skillNameLsit{"jieyue", "zhihui", "yongwu", "jiankang", "xingyun", "junmei"};
+constexpr int longestChineseName = 2;
+constexpr int longestLatinName = 10;
+
+constexpr engine::Color maleColor = engine::Color::hex(0x578BDD);
+constexpr engine::Color femaleColor = engine::Color::hex(0xD8848D);
+constexpr engine::Color unchosenColor = engine::Color::hex(0x6C6C6C);
+
+bool playsInChinese() { return CoverClass::sysData.language == "CN" || CoverClass::sysData.language == "TC"; }
+
+bool isAllChinese(std::string_view name) {
+    return std::ranges::all_of(engine::utf8::decode(name), [](char32_t c) { return c >= U'\u4E00' && c <= U'\u9FA5'; });
+}
+
+void cut(InputField& field, int limit) { field.setText(std::string(engine::utf8::truncate(field.text(), limit))); }
+
+/// Asks for the founder's name, sex and talent.
+class Window : public engine::Component {
+public:
+    void maleButtonFunc() { chooseSex("male", preMale); }
+    void femaleButtonFunc() { chooseSex("female", preFemale); }
+
+    void shaiziFunc() {
+        const auto [surname, givenName] = generaPeopleClass::generaNewName(playerGender, false);
+        inputField1.setText(surname);
+        inputField2.setText(givenName);
+    }
+
+    void switchSkill() {
+        skillIndex = (skillIndex + 1) % skillNameLsit.size();
+        cangeSkillText();
+    }
+
+    void input1EndEdit() { cut(inputField1, limitWhileEditing()); }
+    void input2EndEdit() { cut(inputField2, limitWhileEditing()); }
+
+    void clickButton() {
+        for (InputField* field : {&inputField1, &inputField2}) {
+            if (field->text().empty())
+                return showAlert("不能为空");
+            cut(*field, playsInChinese() ? longestChineseName : longestLatinName);
+        }
+        if (playsInChinese() && engine::platform() != engine::Platform::Linux && !isAllChinese(inputField1.text() + inputField2.text()))
+            return showAlert("只能输入中文");
+
+        playerNameA = inputField1.text();
+        playerNameB = inputField2.text();
+        bronWindowClass::skillName = skillNameLsit[skillIndex];
+        object().hide();
+        peopleWindowClass::addNewPeopleSay({playerNameA + playerNameB + "，" + trans("不错的名字"), "那么，再让我看看你现在的位置是……"});
+        peopleWindowClass::afterPeopleSay = AfterDialogue::chooseStartCity;
+        peopleWindowClass::openPeopleWindow();
+    }
+
+private:
+    static int limitWhileEditing() { return CoverClass::sysData.language == "CN" ? longestChineseName : longestLatinName; }
+
+    void onOpen() override {
+        maleButtonFunc();
+        cangeSkillText();
+    }
+
+    void chooseSex(std::string_view gender, const Record& face) {
+        playerGender = gender;
+        setImageColor(maleButton, gender == "male" ? maleColor : unchosenColor);
+        setImageColor(femaleButton, gender == "male" ? unchosenColor : femaleColor);
+        shaiziFunc();
+        DisplayProfile::display(object(), face);
+    }
+
+    void cangeSkillText() {
+        setTextTrans(skillName, skillNameLsit[skillIndex]);
+        setText(skillEffect, returnSkillEffectClass::returnSkillEffect(skillNameLsit[skillIndex], 1));
+    }
+
+    InputField& inputField1 = ref("inputField1").get<InputField>();
+    InputField& inputField2 = ref("inputField2").get<InputField>();
+    engine::Object maleButton = ref("maleButton");
+    engine::Object femaleButton = ref("femaleButton");
+    engine::Object skillName = ref("skillName");
+    engine::Object skillEffect = ref("skillEffect");
+    std::size_t skillIndex = 0;
+};
+
+const engine::Registration<Window> registration{"initNameWindowClass",
+    {{"maleButtonFunc", &Window::maleButtonFunc}, {"femaleButtonFunc", &Window::femaleButtonFunc}, {"shaiziFunc", &Window::shaiziFunc},
+     {"switchSkill", &Window::switchSkill}, {"input1EndEdit", &Window::input1EndEdit}, {"input2EndEdit", &Window::input2EndEdit},
+     {"clickButton", &Window::clickButton}}};
+
+} // namespace
+} // namespace initNameWindowClass

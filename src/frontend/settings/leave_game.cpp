@@ -1,0 +1,41 @@
+#include "frontend/settings/system_menu.h"
+
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "core/state/goods_caches.h"
+#include "core/state/map_state.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
+#include "frontend/saves/game_manager.h"
+#include "frontend/title/title_screen.h"
+
+namespace {
+
+void leaveFor(std::string_view scene) {
+    engine::loadScene(scene);
+    staticData::clearGoodsCaches();
+    backButtonClass::windowList.clear();
+    game() = GameData();
+    cameraControl::touchMode = TouchMode::map;
+}
+
+} // namespace
+
+void settingWindowClass::returnAuthor(bool onlyLoadGame) {
+    GameManager::saveSystemData();
+    CoverClass::onlyLoadGame = onlyLoadGame;
+    CoverClass::fromGameScene = true;
+    leaveFor("Cover");
+}
+
+void restartGameClass::restartGameStatic() {
+    leaveFor("Author");
+    if (const engine::Object marker = engine::findInScene("bigMap/player"))
+        marker.setPosition({2.98f, -4, -2});
+}
+
+void restartGameClass::restartGame() {
+    restartGameStatic();
+    std::error_code ignored;
+    std::filesystem::remove(engine::dataFolder() / "save.txt", ignored);
+}

@@ -1,0 +1,149 @@
+#include "frontend/title/title_screen.h"
+
+#include "core/services/platform_tool.h"
+#include "core/services/resources.h"
+#include "core/services/scene_objects.h"
+#include "core/state/settings.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/toggle.h"
+#include "frontend/boot/analytics_start.h"
+#include "frontend/saves/game_manager.h"
+#include "frontend/saves/slots.h"
+#include "frontend/title/language_choice.h"
+#include "frontend/title/slot_window.h"
+
+#include <fmt/format.h>
+
+namespace CoverClass {
+namespace {
+
+using engine::Object;
+
+engine::Sprite logo() {
+    const std::string& name = platformTool::Instanse.GameName;
+    const char* edition = name == "瀚岚商尊" ? "morvek" : name == "澈川商宗" ? "quoran" : "telvorin"; // not a key
+    const char* script = sysData.language == "CN" ? "SC" : sysData.language == "TC" ? "TC" : "EN";
+    return ReturnResource::returnImage(fmt::format("cover/Logo/{}{}", edition, script));
+}
+
+/// The title screen, through which every way into a game passes.
+class Title : public engine::Component {
+public:
+    void ResumeGame() {
+        if (storage::slotExists(sysData.saveIndexRecord))
+            enter(sysData.saveIndexRecord);
+    }
+
+    void StartNewGame() { enter(storage::noSlot); }
+    void LoadGmae() { window("SaveDataWindow").show(); }
+
+    void openLanguageWindow() {
+        window("LanguageWindow").show();
+        run(syncToggleNextFrame(window("LanguageWindow")));
+    }
+
+    void closeLanguageWindow() { window("LanguageWindow").hide(); }
+    void openSettingWindow() { window("CoverSettingWindow").show(); }
+    void closeSettingWindow() { window("CoverSettingWindow").hide(); }
+
+    void changeToggle(Object toggle) {
+        if (toggle.get<engine::Toggle>().isOn())
+            changeLanguage(toggle.name());
+    }
+
+private:
+    void onCreate() override {
+        effectPlayer.setClip("effects/click");
+        localCoverText();
+    }
+
+    void onOpen() override {
+        if (engine::isDesktop())
+            mainContent.setScale(0.8f);
+        setText(version, fmt::format("V {}{}", QUELLMARK_VERSION, platformTool::versionPatch));
+        if (!PrivacyClass::haveAnalytiInit && platformTool::isMobile())
+            PrivacyClass::initAnalyti();
+
+        const bool passingThrough = fromGameScene && onlyLoadGame;
+        fromGameScene = onlyLoadGame = false;
+        if (passingThrough)
+            enter(SaveDataWindowClass::saveIndex);
+    }
+
+    void onFrame() override {
+        // A slot can be deleted while the title is showing.
+        if (std::exchange(continueSlot, sysData.saveIndexRecord) != sysData.saveIndexRecord)
+            setImage(ResumeButton, ReturnResource::returnImage(storage::slotExists(*continueSlot) ? "cover/coverButton" : "cover/coverButtonGray"));
+        if (!sysData.effectOn)
+            return;
+        effectPlayer.setVolume(sysData.effectVolume);
+        if (engine::input::wasPressed(engine::input::MouseButton::left) && engine::input::touches().empty())
+            effectPlayer.play();
+    }
+
+    void changeLanguage(std::string_view language) {
+        chooseLanguage(language);
+        localCoverText();
+    }
+
+    void localCoverText() {
+        setImage(title, logo());
+        Social_CN.setShown(sysData.language == "CN");
+        Social_EN.setShown(sysData.language != "CN");
+    }
+
+    void enter(int slot) {
+        SaveDataWindowClass::saveIndex = slot;
+        LoadGmae();
+        SaveDataWindowClass::enterGame(window("SaveDataWindow"), true);
+    }
+
+    Object window(std::string_view name) const { return mainContent[name]; }
+
+    Object version = ref("version");
+    Object ResumeButton = ref("ResumeButton");
+    Object title = ref("title");
+    Object mainContent = ref("mainContent");
+    Object Social_CN = find("SocialMedia/CN");
+    Object Social_EN = find("SocialMedia/EN");
+    engine::SoundPlayer effectPlayer;
+    std::optional<int> continueSlot;
+};
+
+/// The title's music, and the button that switches all music on and off.
+class MusicButton : public engine::Component {
+public:
+    void clickSoundButton() {
+        sysData.musicOn = !sysData.musicOn;
+        followSwitch();
+        GameManager::saveSystemData();
+    }
+
+private:
+    void onSceneStart() override {
+        bgm.setClip("music/title");
+        bgm.setLooping(true);
+        followSwitch();
+    }
+
+    void onFrame() override { bgm.setVolume(sysData.musicVolume); }
+
+    void followSwitch() {
+        bgm.setVolume(sysData.musicVolume);
+        sysData.musicOn ? bgm.play() : bgm.pause();
+        setImage(find("icon"), ReturnResource::returnImage(sysData.musicOn ? "cover/musicBoss" : "cover/musicOffBoss"));
+    }
+
+    engine::SoundPlayer bgm{engine::SoundPlayer::Kind::music};
+};
+
+const engine::Registration<Title> titleScreen{"CoverClass",
+    {{"ResumeGame", &Title::ResumeGame}, {"StartNewGame", &Title::StartNewGame}, {"LoadGmae", &Title::LoadGmae}, {"quitGame", GameManager::quitGame},
+     {"openLanguageWindow", &Title::openLanguageWindow}, {"closeLanguageWindow", &Title::closeLanguageWindow}, {"changeToggle", &Title::changeToggle},
+     {"openSettingWindow", &Title::openSettingWindow}, {"closeSettingWindow", &Title::closeSettingWindow}}};
+const engine::Registration<MusicButton> musicButton{"coverSoundButtonClass", {{"clickSoundButton", &MusicButton::clickSoundButton}}};
+
+} // namespace
+} // namespace CoverClass

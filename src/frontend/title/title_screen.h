@@ -1,0 +1,8 @@
+#pragma once
+
+// What a game that is being left tells the title. The title clears both once it has read them.
+namespace CoverClass {
+inline bool fromGameScene = false;
+/// The title is only passed through, on the way into the current slot.
+inline bool onlyLoadGame = false;
+} // namespace CoverClass

@@ -1,0 +1,147 @@
+#include "clock/rules/monthly_balance.h"
+#include "core/hooks.h"
+#include "core/rules/calendar.h"
+#include "core/rules/caravan_data.h"
+#include "core/rules/lookups.h"
+#include "core/rules/people_data.h"
+#include "core/services/portrait.h"
+#include "core/windows/window.h"
+#include "hud/hud.h"
+#include "hud/hud_root.h"
+
+#include <fmt/format.h>
+
+using engine::Object;
+using PCUIClass::ThisObj;
+
+namespace hud {
+namespace {
+
+Object desktopCard() { return ThisObj["headerLeft"]; }
+
+Object phoneCard() { return ThisObj.parent()["headerBottom"]; }
+
+/// Both are kept up to date; the platform decides which one shows.
+std::vector<Object> headCards() { return ThisObj ? std::vector{desktopCard(), phoneCard()} : std::vector<Object>{}; }
+
+void showNoFounder(Object card) {
+    setText(card["nameBg/left"], "---");
+    setText(card["nameBg/right"], "--");
+    setText(card["PilaoBg/right"], "--");
+}
+
+void showHead(Object card) {
+    constexpr float worryingFatigue = 0.8f;
+    const Record head = FindClass::FindPeopleWithID(game().bossID);
+    const float fatigue = game().PilaoValueFloat;
+    const float limit = playerMoveClass::GetPilaoMax();
+    setText(card["nameBg/left"], game().bossName);
+    setText(card["nameBg/right"], fmt::format("{0} {1}", GetPeopleData::Age(head), trans("岁(UI)")));
+    setText(card["PilaoBg/right"], fmt::format("{0}/{1}", toInt(fatigue), toInt(limit)));
+    setTextColor(card["PilaoBg/right"], fatigue / limit > worryingFatigue ? ColorClass::DeepRed : ColorClass::TextBlack);
+    if (card.shown())
+        DisplayProfile::display(card, head);
+}
+
+std::string placeName() {
+    if (!game().initName)
+        return trans("homeless");
+    return trans(game().playerInCity == "moving" ? "移动中" : game().playerInCity);
+}
+
+void showAgainstLimit(Object label, std::string_view text, bool overLimit) {
+    setText(label, text);
+    setTextColor(label, overLimit ? ColorClass::DeepRed : ColorClass::HealthyGreen);
+}
+
+void showThreat() {
+    // TODO(wire): threat = robberClass::calJiefeiFocus(), guard = TeamPositionClass::ReturnHuweiLi()
+    const float threat = 0;
+    const float guard = 0;
+    showAgainstLimit(ThisObj["headerRight/JiefeiText"], fmt::format("{0}/{1}", numberText(threat), numberText(guard)), threat > guard);
+}
+
+void showLoad() {
+    // TODO(wire): goodMenuWindowClass::calTotalGoodLoad(), ZaijuWindowClass::calLoadMax() and returnZaijuStatuMin(),
+    // and MoveSpeedClass::LoadEffectSpeed = load > capacity ? 0.25f : 1
+    const int load = 0;
+    const int capacity = 0;
+    const int worst = 999;
+    showAgainstLimit(ThisObj["headerRight/LoadText"], fmt::format("{0}/{1}({2})", load, capacity, worst == 999 ? 100 : worst), load > capacity);
+}
+
+void openTitleWindow() {
+    if (cameraControl::touchMode == TouchMode::map)
+        windowManagerClass::onlyOpenNewWindow("titleWindow");
+}
+
+/// Shows the cash as it was when the label first appeared.
+class MoneyLabel : public engine::Component {
+    void onSceneStart() override { setText(object(), toolClass::returnShortMoney(game().money)); }
+};
+
+const engine::Registration<MoneyLabel> moneyLabel{"moneyTextClass"};
+const engine::GlobalHandlers handlers{{"headerBottomClass::openTitleWindow", openTitleWindow}};
+
+} // namespace
+
+void refreshFigures() {
+    dailyCostClass::dailyCost();
+    if (!ThisObj)
+        return;
+    setText(ThisObj["headerRight/YanxueText"], game().YanxueDian);
+    showThreat();
+    showLoad();
+    setText(ThisObj["headerRight/MoneyText"],
+            fmt::format("{}({}/{})", moneyText(game().money), toolClass::returnShortMoney(dailyCostClass::totalBalance), trans("月(缩写)")));
+}
+
+void refreshHeadName() {
+    constexpr engine::Color sickly = engine::Color::hex(0xAD7BE2);
+    constexpr engine::Color well = engine::Color::hex(0x333333);
+    const Record head = FindClass::FindPeopleWithID(game().bossID);
+    if (head.empty())
+        return;
+    for (const Object card : headCards())
+        for (const char* label : {"nameBg/left", "nameBg/right"})
+            setTextColor(card[label], GetPeopleData::Healthy(head) < 100 ? sickly : well);
+}
+
+void refreshAssets() {
+    const std::string total = moneyText(moneyClass::returnTotalAsset());
+    for (const Object card : headCards()) {
+        const Object panel = card["assetBg/assetPanel"];
+        setText(card["assetBg/right"], total);
+        setText(panel["totalAsset"], total);
+        setText(panel["moneyAsset"], moneyText(toInt64(static_cast<double>(std::trunc(game().money)) + static_cast<double>(game().qianzhuangSave))));
+        setText(panel["goodAsset"], moneyText(game().goodAsset));
+        setText(panel["houseAsset"], moneyText(game().houseAsset));
+        setText(panel["firmAsset"], moneyText(game().firmAsset));
+        setText(panel["ZaijuAsset"], moneyText(hooks::vehicleAssets()));
+    }
+}
+
+void refreshDate() {
+    if (!ThisObj)
+        return;
+    const std::string date = dateTextClass::returnYMDDate(game().date, dateMode::YMD);
+    const std::string place = placeName();
+    setText(ThisObj["date/DateText"], date);
+    setText(desktopCard()["stateBg/text"], place);
+    toolClass::changeText(phoneCard(), "DateText", date + "(" + place + ")");
+    for (const Object card : headCards()) {
+        card["profileCover"].setShown(!game().initName);
+        game().initName ? showHead(card) : showNoFounder(card);
+    }
+}
+
+void refreshTitleBadge() {
+    const std::string title = fmt::format("title{0}", game().title);
+    for (const Object card : headCards()) {
+        setImage(card["titleBrand"], ReturnResource::returnImage_Icon("title/" + title));
+        setTextTrans(card["titleBrand/Text"], title);
+    }
+    // TODO(wire): playerMoveClass::checkPeopleInitAnim()
+}
+
+} // namespace hud

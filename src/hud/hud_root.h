@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace PCUIClass {
+/// "PCUI", the root of the HUD; none outside the game scene.
+inline engine::Object ThisObj;
+} // namespace PCUIClass

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/state/records/city.h"
+
+namespace addCityData {
+
+/// The goods that each market sells, in rising order of the contribution they need.
+extern const OrderedMap<std::string, StringList> CityGoodReferen;
+
+/// Makes the city records of a new game, or brings the goods of a loaded game's records in line with the table.
+void SyncCityDataFunc();
+
+/// Appends a good at its base price and standard stock.
+void AddNewSingleGoodData(RecordList& GoodsList, std::string_view goodName);
+
+} // namespace addCityData
+
+namespace dataToolClass {
+
+/// Notes the goods of every market in `staticData::cityGoodsQuestDic`.
+void calAllCityGoods();
+
+/// Puts `goodData` in the place of the city's record of that good.
+void saveCityMarketData(std::string_view cityName, const Record& goodData);
+
+} // namespace dataToolClass

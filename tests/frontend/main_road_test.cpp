@@ -1,0 +1,230 @@
+#include "core/rules/lookups.h"
+#include "core/rules/people_data.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "core/state/records/branch.h"
+#include "core/state/records/city.h"
+#include "core/state/settings.h"
+#include "core/state/state_json.h"
+#include "engine/platform/analytics.h"
+#include "engine/scene/scene.h"
+#include "frontend/saves/game_manager.h"
+#include "frontend/saves/slots.h"
+#include "support/in_game_test.h"
+
+#include <fstream>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string slotRow(int slot) { return "SaveDataWindow//Content/*[" + std::to_string(slot) + "]"; }
+
+class FirstStart : public PlayTest {
+protected:
+    FirstStart() : PlayTest({.language = "EN", .privacyAccepted = false}) {}
+};
+
+TEST_F(FirstStart, LeadsFromTheSplashToAFounderOnTheMap) {
+    player.waitForScene("Privacy");
+    player.frames(5);
+    player.clickCaption("Agree");
+    player.waitForScene("Cover");
+    EXPECT_TRUE(engine::analytics().consents().at("pipl"));
+
+    player.clickCaption("New Game");
+    player.waitForScene("GameScene");
+    EXPECT_EQ(play::readDialogue(player).size(), 3);
+    player.click("femaleButton");
+    player.click("shaizi");
+    player.click("switchButton");
+    const std::string surname = player.text("inputField1");
+    player.click("okButton");
+    play::readDialogue(player);
+    player.click("leftArrow");
+    EXPECT_EQ(player.text("indexLabel"), "10/10");
+    player.click("okButton");
+
+    const Record founder = dataToolClass::returnBossData();
+    EXPECT_EQ(founder.get(person::nameA), surname);
+    EXPECT_EQ(GetPeopleData::Age(founder), 16);
+    EXPECT_EQ(game().familySkillData.at("zhihui"), 1);
+    EXPECT_EQ(game().money, 10'000);
+    EXPECT_TRUE(game().gamePause && game().date == 1);
+    EXPECT_TRUE(dataToolClass::findCityData("longchuan").get(city::allowBuy));
+    EXPECT_TRUE(player.isShown("headerLeft/profile/face"));
+    EXPECT_FALSE(player.isShown("profileCover"));
+}
+
+class Naming : public PlayTest {
+protected:
+    Naming() : PlayTest({.language = "TC", .platform = engine::Platform::Windows}) {
+        player.waitForScene("Cover");
+        player.click("StartButton");
+        player.waitForScene("GameScene");
+        play::readDialogue(player);
+    }
+};
+
+TEST_F(Naming, RefusesWhatIsEmptyOrNotChineseAndNeverSplitsACharacter) {
+    const auto submit = [&](const char* surname) {
+        player.fillIn("inputField1", surname);
+        player.click("okButton");
+        return play::closeAlerts(player);
+    };
+    EXPECT_THAT(submit(""), ElementsAre(trans("不能为空")));
+    EXPECT_THAT(submit("Li"), ElementsAre(trans("只能输入中文")));
+    EXPECT_THAT(submit("沈𠀀"), ElementsAre());
+    EXPECT_THAT(play::readDialogue(player).front(), testing::StartsWith("沈"));
+    player.click("okButton");
+    EXPECT_EQ(game().familyNameA, "沈");
+}
+
+using Title = PlayTest;
+
+TEST_F(Title, RestoresEveryCaptionAfterATourOfTheLanguagesAndRemembersTheChoice) {
+    player.waitForScene("Cover");
+    const auto simplified = player.texts();
+    const auto choose = [&](const char* language) {
+        player.click("LanguageButton");
+        player.click(language);
+        player.click("LanguageWindow//closeButton");
+    };
+    choose("EN");
+    EXPECT_TRUE(passesAudit(player));
+    choose("TC");
+    EXPECT_TRUE(sees(player, "開始新遊戲"));
+    choose("CN");
+    EXPECT_EQ(player.texts(), simplified);
+
+    choose("EN");
+    player.restart();
+    player.waitForText("New Game");
+}
+
+class Saving : public InGameTest {
+protected:
+    void openSlots(const char* button) {
+        if (!player.isShown("settingWindow"))
+            player.click("settingButton");
+        player.click(std::string("ButtonList/") + button);
+    }
+
+    void saveInto(int slot) {
+        openSlots("saveButton");
+        player.click(slotRow(slot));
+        player.click("saveDataInfo/saveButton");
+        player.back();
+    }
+
+    void continueAfterRestart() {
+        player.restart();
+        player.waitForScene("Cover");
+        player.click("ResumeButton");
+        player.waitForScene("GameScene");
+    }
+};
+
+TEST_F(Saving, ContinueBringsBackTheSameGame) {
+    player.click("HighSpeed");
+    player.seconds(8);
+    player.click("PauseButton");
+    saveInto(5);
+    const int date = game().date;
+    const std::string family = fieldToJson(game(), "familyData");
+    const std::string cities = fieldToJson(game(), "cityData");
+
+    continueAfterRestart();
+    EXPECT_EQ(game().date, date);
+    EXPECT_EQ(fieldToJson(game(), "familyData"), family);
+    EXPECT_EQ(fieldToJson(game(), "cityData"), cities);
+}
+
+TEST_F(Saving, ALoadPassesThroughTheTitleOnceAndANewGameKeepsNothingOfTheOld) {
+    game().money = 777;
+    saveInto(4);
+    game().money = 1;
+    openSlots("loadButton");
+    player.click(slotRow(4));
+    player.click("saveDataInfo/loadButton");
+    player.click("OKButton");
+    player.waitForScene("GameScene");
+    EXPECT_EQ(game().money, 777);
+
+    player.click("settingButton");
+    player.click("restartButton");
+    player.seconds(12);
+    EXPECT_EQ(engine::sceneName(), "Cover");
+    play::newGame(player, "puan");
+    EXPECT_EQ(game().money, 10'000);
+    EXPECT_EQ(game().familyData.size(), 1);
+    EXPECT_EQ(game().arriveCityTimesRecord.size(), 1);
+    EXPECT_FALSE(sees(player, trans("保存成功")));
+}
+
+TEST_F(Saving, QuickSaveTakesAFreeSlotAndAsksWhenThereIsNone) {
+    GameManager::SaveGame(0);
+    player.click("settingButton");
+    player.click("QuickSave");
+    EXPECT_EQ(player.text("QuickSaveText"), "将覆盖存档1");
+
+    for (int slot = 2; slot < storage::slotCount; ++slot)
+        GameManager::SaveGame(slot);
+    SaveDataWindowClass::saveIndex = storage::noSlot;
+    player.click("QuickSave");
+    EXPECT_TRUE(player.isShown("SaveDataWindow"));
+}
+
+TEST_F(Saving, ADamagedSlotAndNoisySettingsHarmNothingElse) {
+    saveInto(2);
+    saveInto(3);
+    std::filesystem::resize_file(storage::slotFile(2), 5000);
+    std::ofstream(storage::settingsFile()) << "noise";
+    player.restart();
+    player.waitForScene("Cover");
+    player.click("LoadButton");
+
+    player.click(slotRow(2));
+    EXPECT_THAT(player.text(slotRow(2)), HasSubstr("存档已损坏"));
+    EXPECT_FALSE(player.isShown("okButton"));
+    player.click("deleteButton");
+    player.click("OKButton");
+    EXPECT_THAT(player.text(slotRow(2)), HasSubstr("空存档"));
+
+    player.click(slotRow(3));
+    player.click("okButton");
+    EXPECT_FALSE(player.canClick(slotRow(1)));
+    player.waitForScene("GameScene");
+    EXPECT_TRUE(game().initName);
+}
+
+TEST_F(Saving, ContinuingADamagedSlotReturnsToTheTitleAndLeavesTheFile) {
+    saveInto(2);
+    std::filesystem::resize_file(storage::slotFile(2), 5000);
+    player.restart();
+    player.waitForScene("Cover");
+    player.click("ResumeButton");
+    player.seconds(8);
+    EXPECT_EQ(engine::sceneName(), "Cover");
+    EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
+    EXPECT_EQ(std::filesystem::file_size(storage::slotFile(2)), 5000);
+}
+
+TEST_F(Saving, AnOlderSaveIsCompletedAndItsDepositPaidOut) {
+    game().qianzhuangSave = 5000;
+    game().PilaoMaxFloat = 0;
+    game().familySkillData.clear();
+    RecordList& goods = dataToolClass::findCityData("zangke").edit(city::goods);
+    goods = {goods.back(), goods.back().deepCopy(), Record().set(cityGood::goodName, "zhi")};
+    play::restartGameScene(player);
+
+    EXPECT_EQ(game().money, 15'000);
+    EXPECT_EQ(game().qianzhuangSave, 0);
+    EXPECT_EQ(game().PilaoMaxFloat, 100);
+    EXPECT_EQ(game().familySkillData.size(), 13);
+    ASSERT_EQ(goods.size(), 2);
+    EXPECT_EQ(goods.front().get(cityGood::goodName), "daogu");
+}
+
+} // namespace
