@@ -25,7 +25,8 @@ void resumeGameInProgress() {
 }
 
 void introduceNewGame() {
-    peopleWindowClass::addNewPeopleSay({"终于见到你了，我已在这等你许久。", "我是谁？这不重要，但我知道你想成为一名旷古烁今的大商人。",
+    peopleWindowClass::addNewPeopleSay({"终于见到你了，我已在这等你许久。",
+                                        "我是谁？这不重要，但我知道你想成为一名旷古烁今的大商人。",
                                         "让我帮帮你吧，首先你得告诉我，你的名字......"});
     peopleWindowClass::afterPeopleSay = AfterDialogue::nameFounder;
     peopleWindowClass::openPeopleWindow();

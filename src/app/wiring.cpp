@@ -1,16 +1,16 @@
 #include "app/wiring.h"
 
 #include "clock/rules/monthly_balance.h"
-#include "hud/hud.h"
 #include "core/hooks.h"
 #include "core/services/platform_tool.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layouts.h"
-#include "frontend/settings/system_menu.h"
 #include "engine/ui/text.h"
 #include "frontend/saves/game_manager.h"
+#include "frontend/settings/system_menu.h"
+#include "hud/hud.h"
 
 namespace app {
 namespace {

@@ -44,8 +44,8 @@ private:
 
 const engine::Registration<Panel> registration{"dailyCostClass"};
 const engine::GlobalHandlers handlers{{"dailyCostClass::changeDailyActive", +[] {
-    engine::findInScene("PCUI")["dailyCost"].get<Panel>().changeDailyActive();
-}}};
+                                           engine::findInScene("PCUI")["dailyCost"].get<Panel>().changeDailyActive();
+                                       }}};
 
 } // namespace
 } // namespace dailyCostClass
@@ -58,7 +58,8 @@ class List : public engine::Component {
         if (shownLines == runningLines)
             return;
         shownLines = runningLines;
-        rebuildList(object(), CountDaysLine, shownLines, [](engine::Object row, const std::string& line) { setText(row["Text"], line); });
+        rebuildList(object(), CountDaysLine, shownLines,
+                    [](engine::Object row, const std::string& line) { setText(row["Text"], line); });
     }
 
     engine::Object CountDaysLine = engine::objectTemplate("Prefeb/line/CountDaysLine");

@@ -17,12 +17,18 @@ using PCUIClass::ThisObj;
 namespace hud {
 namespace {
 
-Object desktopCard() { return ThisObj["headerLeft"]; }
+Object desktopCard() {
+    return ThisObj["headerLeft"];
+}
 
-Object phoneCard() { return ThisObj.parent()["headerBottom"]; }
+Object phoneCard() {
+    return ThisObj.parent()["headerBottom"];
+}
 
 /// Both are kept up to date; the platform decides which one shows.
-std::vector<Object> headCards() { return ThisObj ? std::vector{desktopCard(), phoneCard()} : std::vector<Object>{}; }
+std::vector<Object> headCards() {
+    return ThisObj ? std::vector{desktopCard(), phoneCard()} : std::vector<Object>{};
+}
 
 void showNoFounder(Object card) {
     setText(card["nameBg/left"], "---");
@@ -38,7 +44,8 @@ void showHead(Object card) {
     setText(card["nameBg/left"], game().bossName);
     setText(card["nameBg/right"], fmt::format("{0} {1}", GetPeopleData::Age(head), trans("岁(UI)")));
     setText(card["PilaoBg/right"], fmt::format("{0}/{1}", toInt(fatigue), toInt(limit)));
-    setTextColor(card["PilaoBg/right"], fatigue / limit > worryingFatigue ? ColorClass::DeepRed : ColorClass::TextBlack);
+    setTextColor(card["PilaoBg/right"],
+                 fatigue / limit > worryingFatigue ? ColorClass::DeepRed : ColorClass::TextBlack);
     if (card.shown())
         DisplayProfile::display(card, head);
 }
@@ -58,7 +65,8 @@ void showThreat() {
     // TODO(wire): threat = robberClass::calJiefeiFocus(), guard = TeamPositionClass::ReturnHuweiLi()
     const float threat = 0;
     const float guard = 0;
-    showAgainstLimit(ThisObj["headerRight/JiefeiText"], fmt::format("{0}/{1}", numberText(threat), numberText(guard)), threat > guard);
+    showAgainstLimit(ThisObj["headerRight/JiefeiText"], fmt::format("{0}/{1}", numberText(threat), numberText(guard)),
+                     threat > guard);
 }
 
 void showLoad() {
@@ -67,7 +75,8 @@ void showLoad() {
     const int load = 0;
     const int capacity = 0;
     const int worst = 999;
-    showAgainstLimit(ThisObj["headerRight/LoadText"], fmt::format("{0}/{1}({2})", load, capacity, worst == 999 ? 100 : worst), load > capacity);
+    showAgainstLimit(ThisObj["headerRight/LoadText"],
+                     fmt::format("{0}/{1}({2})", load, capacity, worst == 999 ? 100 : worst), load > capacity);
 }
 
 void openTitleWindow() {
@@ -93,7 +102,8 @@ void refreshFigures() {
     showThreat();
     showLoad();
     setText(ThisObj["headerRight/MoneyText"],
-            fmt::format("{}({}/{})", moneyText(game().money), toolClass::returnShortMoney(dailyCostClass::totalBalance), trans("月(缩写)")));
+            fmt::format("{}({}/{})", moneyText(game().money), toolClass::returnShortMoney(dailyCostClass::totalBalance),
+                        trans("月(缩写)")));
 }
 
 void refreshHeadName() {
@@ -113,7 +123,8 @@ void refreshAssets() {
         const Object panel = card["assetBg/assetPanel"];
         setText(card["assetBg/right"], total);
         setText(panel["totalAsset"], total);
-        setText(panel["moneyAsset"], moneyText(toInt64(static_cast<double>(std::trunc(game().money)) + static_cast<double>(game().qianzhuangSave))));
+        setText(panel["moneyAsset"], moneyText(toInt64(static_cast<double>(std::trunc(game().money)) +
+                                                       static_cast<double>(game().qianzhuangSave))));
         setText(panel["goodAsset"], moneyText(game().goodAsset));
         setText(panel["houseAsset"], moneyText(game().houseAsset));
         setText(panel["firmAsset"], moneyText(game().firmAsset));

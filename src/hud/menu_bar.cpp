@@ -14,14 +14,18 @@ void openTeamWindow() {
     onlyOpenNewWindow(windowName::teamWindow);
 }
 
-void openGoodMenuWindow() { onlyOpenNewWindow(windowName::goodMenuWindow); }
+void openGoodMenuWindow() {
+    onlyOpenNewWindow(windowName::goodMenuWindow);
+}
 
 void OpenDaojuWindow() {
     // TODO(wire): DaojuWindowClass::View = true
     onlyOpenNewWindow(windowName::XingnangWindow);
 }
 
-void openFamilyIndexWindow() { onlyOpenNewWindow("familyIndexWindow"); }
+void openFamilyIndexWindow() {
+    onlyOpenNewWindow("familyIndexWindow");
+}
 
 void openCityListWindow() {
     emptyWindowClass::IsCheckCityInfo = true;
@@ -44,13 +48,21 @@ void openRenwuWindow() {
     onlyOpenNewWindow(windowName::renwuWindow);
 }
 
-void openZhangbenWindow() { onlyOpenNewWindow("zhangbenWindow"); }
+void openZhangbenWindow() {
+    onlyOpenNewWindow("zhangbenWindow");
+}
 
-void openTujianWindow() { onlyOpenNewWindow("tujianWindow"); }
+void openTujianWindow() {
+    onlyOpenNewWindow("tujianWindow");
+}
 
-void openSettingWindow() { onlyOpenNewWindow(windowName::settingWindow); }
+void openSettingWindow() {
+    onlyOpenNewWindow(windowName::settingWindow);
+}
 
-void openAchieveWindow() { onlyOpenNewWindow(windowName::achieveWindow); }
+void openAchieveWindow() {
+    onlyOpenNewWindow(windowName::achieveWindow);
+}
 
 namespace {
 
@@ -79,11 +91,20 @@ class Bar : public engine::Component {
 };
 
 const engine::Registration<Bar> registration{"menuFatherNodeClass",
-    {{"openTeamWindow", openTeamWindow}, {"openGoodMenuWindow", openGoodMenuWindow}, {"OpenDaojuWindow", OpenDaojuWindow},
-     {"openFamilyIndexWindow", openFamilyIndexWindow}, {"openCityListWindow", openCityListWindow}, {"staffMenu", staffMenu},
-     {"openShanghaoWindow", openShanghaoWindow}, {"openRenwuWindow", openRenwuWindow}, {"openZhangbenWindow", openZhangbenWindow},
-     {"openTujianWindow", openTujianWindow}, {"openSettingWindow", openSettingWindow}, {"openAchieveWindow", openAchieveWindow},
-     {"bigScale", bigScale}, {"originScale", originScale}}};
+                                             {{"openTeamWindow", openTeamWindow},
+                                              {"openGoodMenuWindow", openGoodMenuWindow},
+                                              {"OpenDaojuWindow", OpenDaojuWindow},
+                                              {"openFamilyIndexWindow", openFamilyIndexWindow},
+                                              {"openCityListWindow", openCityListWindow},
+                                              {"staffMenu", staffMenu},
+                                              {"openShanghaoWindow", openShanghaoWindow},
+                                              {"openRenwuWindow", openRenwuWindow},
+                                              {"openZhangbenWindow", openZhangbenWindow},
+                                              {"openTujianWindow", openTujianWindow},
+                                              {"openSettingWindow", openSettingWindow},
+                                              {"openAchieveWindow", openAchieveWindow},
+                                              {"bigScale", bigScale},
+                                              {"originScale", originScale}}};
 
 } // namespace
 } // namespace menuFatherNodeClass

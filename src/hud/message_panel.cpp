@@ -13,7 +13,9 @@ using engine::Object;
 
 namespace {
 
-std::string dateOf(const Record& message) { return dateTextClass::returnYMDDate(message.get(sideMessage::date), dateMode::YMD); }
+std::string dateOf(const Record& message) {
+    return dateTextClass::returnYMDDate(message.get(sideMessage::date), dateMode::YMD);
+}
 
 } // namespace
 
@@ -62,7 +64,8 @@ public:
 
     void ToTheTop() {
         const auto get = [this] { return list().offset(); };
-        engine::tweenValue(object(), get, [this](engine::Vec2 offset) { list().setOffset(offset); }, list().range(), 0.35f);
+        engine::tweenValue(
+            object(), get, [this](engine::Vec2 offset) { list().setOffset(offset); }, list().range(), 0.35f);
     }
 
     void inWindow() { inPCSideWindow = true; }
@@ -92,12 +95,18 @@ private:
     bool hasNews = false;
 };
 
-const engine::Registration<Panel> registration{"PCSideWindowClass",
-    {{"smallPCSideWindow", &Panel::smallPCSideWindow}, {"bigPCSideWindow", &Panel::bigPCSideWindow}, {"ToTheTop", &Panel::ToTheTop},
-     {"inWindow", &Panel::inWindow}, {"outWindow", &Panel::outWindow},
+const engine::Registration<Panel> registration{
+    "PCSideWindowClass",
+    {{"smallPCSideWindow", &Panel::smallPCSideWindow},
+     {"bigPCSideWindow", &Panel::bigPCSideWindow},
+     {"ToTheTop", &Panel::ToTheTop},
+     {"inWindow", &Panel::inWindow},
+     {"outWindow", &Panel::outWindow},
      {"openHistory", +[] { windowManagerClass::onlyOpenNewWindow("messageHistoryWindow"); }}}};
 
-Panel& panel() { return PCUIClass::ThisObj["sideWindow"].get<Panel>(); }
+Panel& panel() {
+    return PCUIClass::ThisObj["sideWindow"].get<Panel>();
+}
 
 } // namespace
 
@@ -115,17 +124,20 @@ namespace {
 /// Unlike the saved list, this loses nothing for as long as the scene lasts.
 RecordList history;
 
-void addNewSideObj(const Record& side) { history.push_back(side); }
+void addNewSideObj(const Record& side) {
+    history.push_back(side);
+}
 
 /// Every side message, oldest first.
 class Window : public engine::Component {
     void onOpen() override {
         auto& list = find("Scroll View").get<engine::ScrollList>();
         noneRecordLabel.setShown(history.empty());
-        rebuildList(list.content(), engine::objectTemplate("Prefeb/line/messageLine"), history, [](Object row, const Record& message) {
-            setText(row["date"], dateOf(message));
-            setText(row["message"], message.get(sideMessage::message));
-        });
+        rebuildList(list.content(), engine::objectTemplate("Prefeb/line/messageLine"), history,
+                    [](Object row, const Record& message) {
+                        setText(row["date"], dateOf(message));
+                        setText(row["message"], message.get(sideMessage::message));
+                    });
         list.scrollToBottom();
     }
 
@@ -136,7 +148,9 @@ const engine::Registration<Window> registration{"PreSideWindowClass"};
 
 } // namespace
 
-void generaSideMessageRecord() { history = game().sideWindowListNew; }
+void generaSideMessageRecord() {
+    history = game().sideWindowListNew;
+}
 
 } // namespace PreSideWindowClass
 

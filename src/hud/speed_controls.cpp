@@ -13,7 +13,9 @@ Speed currentSpeed() {
     return game().gameSpeed == staticData::normalSpeed ? Speed::normal : Speed::high;
 }
 
-void pauseButtonFunc() { pauseButtonFuncStatic(); }
+void pauseButtonFunc() {
+    pauseButtonFuncStatic();
+}
 
 /// Stopped, normal, high, and stopped again.
 void switchSpeedPCUI() {
@@ -50,15 +52,19 @@ class Controls : public engine::Component {
     void setBoarderButtonSelect(bool selected) const { light("border", "border", selected); }
 
     void light(std::string_view button, const std::string& picture, bool selected) const {
-        setImage(find(button), ReturnResource::returnImage_Icon("PCUI/control/" + picture + (selected ? "Select" : "")));
+        setImage(find(button),
+                 ReturnResource::returnImage_Icon("PCUI/control/" + picture + (selected ? "Select" : "")));
     }
 
     std::pair<Speed, bool> lit;
 };
 
 const engine::Registration<Controls> registration{"controlButtonClass",
-    {{"pauseButtonFunc", pauseButtonFunc}, {"PauseButton_2_0", pauseButtonFunc}, {"NormalSpeedButton_2_0", speed1ButtonFunc},
-     {"HighSpeedButton_2_0", speed2ButtonFunc}, {"switchShowBoard", switchShowBoard}}};
+                                                  {{"pauseButtonFunc", pauseButtonFunc},
+                                                   {"PauseButton_2_0", pauseButtonFunc},
+                                                   {"NormalSpeedButton_2_0", speed1ButtonFunc},
+                                                   {"HighSpeedButton_2_0", speed2ButtonFunc},
+                                                   {"switchShowBoard", switchShowBoard}}};
 const engine::GlobalHandlers handlers{{"controlButtonClass::switchSpeedPCUI", switchSpeedPCUI}};
 
 } // namespace

@@ -100,8 +100,12 @@ TEST_F(Days, AutosaveFollowsItsInterval) {
         bool saves;
     };
     // Each tick is thirty days long; day 20 is January 20 and day 51 is February 20.
-    for (const auto& [interval, from, saves] : {Case{"3month", 20, false}, {"3month", 51, true}, {"6month", 51, false},
-                                                {"month", 20, true}, {"year", 51, false}, {"none", 360, false}}) {
+    for (const auto& [interval, from, saves] : {Case{"3month", 20, false},
+                                                {"3month", 51, true},
+                                                {"6month", 51, false},
+                                                {"month", 20, true},
+                                                {"year", 51, false},
+                                                {"none", 360, false}}) {
         std::filesystem::remove(storage::slotFile(0));
         CoverClass::sysData.autoSave = interval;
         game().date = from;

@@ -19,7 +19,9 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-std::string slotRow(int slot) { return "SaveDataWindow//Content/*[" + std::to_string(slot) + "]"; }
+std::string slotRow(int slot) {
+    return "SaveDataWindow//Content/*[" + std::to_string(slot) + "]";
+}
 
 class FirstStart : public PlayTest {
 protected:

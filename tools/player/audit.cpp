@@ -56,7 +56,8 @@ void checkWording(const Sighting& seen, const std::vector<std::string>& chineseA
         return;
     if (hasLeftovers(seen.text))
         report(findings, Fault::unfilled, seen.object, "shows a placeholder or a tag");
-    if (CoverClass::sysData.language == "EN" && seen.object.tag() != "verbatim" && hasChinese(seen.text, chineseAllowed))
+    if (CoverClass::sysData.language == "EN" && seen.object.tag() != "verbatim" &&
+        hasChinese(seen.text, chineseAllowed))
         report(findings, Fault::chinese, seen.object, "is not translated");
 }
 

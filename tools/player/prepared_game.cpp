@@ -7,8 +7,8 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
-#include "engine/scene/scene.h"
 #include "core/state/settings.h"
+#include "engine/scene/scene.h"
 #include "frontend/newgame/founder.h"
 #include "frontend/saves/slots.h"
 #include "player/messages.h"
@@ -44,7 +44,7 @@ void startPreparedGame(Player& player, std::string_view homeCity) {
     restartGameScene(player);
     dropMessages();
     const bool english = CoverClass::sysData.language == "EN";
-    initNameWindowClass::playerNameA = english ? "Shen" : "沈"; // not a key
+    initNameWindowClass::playerNameA = english ? "Shen" : "沈";      // not a key
     initNameWindowClass::playerNameB = english ? "Yunzhou" : "云舟"; // not a key
     initNameWindowClass::playerGender = "male";
     bronWindowClass::skillName = "jiankang";

@@ -19,14 +19,21 @@ Kind kindOf(const Record& entry) {
         return Kind::unknown;
     if (type.starts_with("All"))
         type.remove_prefix(3);
-    constexpr std::pair<std::string_view, Kind> kinds[]{{"Marry", Kind::betrothal}, {"CelueXuanchuan", Kind::publicity},
-        {"CelueJiagezhan", Kind::priceWar}, {"CelueZaoyao", Kind::rumour}, {"Jieri", Kind::festival}};
+    constexpr std::pair<std::string_view, Kind> kinds[]{{"Marry", Kind::betrothal},
+                                                        {"CelueXuanchuan", Kind::publicity},
+                                                        {"CelueJiagezhan", Kind::priceWar},
+                                                        {"CelueZaoyao", Kind::rumour},
+                                                        {"Jieri", Kind::festival}};
     const auto* named = std::ranges::find(kinds, type, [](const auto& kind) { return kind.first; });
     return named == std::end(kinds) ? Kind::research : named->second;
 }
 
 Record makeEntry(std::string_view type, int date, std::string_view city, std::string_view good) {
-    return Record().set(countdown::Type, type).set(countdown::Date, date).set(countdown::City, city).set(countdown::GoodName, good);
+    return Record()
+        .set(countdown::Type, type)
+        .set(countdown::Date, date)
+        .set(countdown::City, city)
+        .set(countdown::GoodName, good);
 }
 
 } // namespace
@@ -38,7 +45,9 @@ void AddNewEvent(const Record& due) {
     game().EventData.push_back(due.deepCopy());
 }
 
-bool isHeldUpOnTheRoad() { return isWindowOpen("robWindow") || isWindowOpen("battleWindow") || isWindowOpen(windowName::XingshangWindow); }
+bool isHeldUpOnTheRoad() {
+    return isWindowOpen("robWindow") || isWindowOpen("battleWindow") || isWindowOpen(windowName::XingshangWindow);
+}
 
 } // namespace
 
@@ -85,14 +94,17 @@ std::string festivalName(const Record& entry) {
 }
 
 std::string describe(const Record& entry, int daysLeft) {
-    constexpr std::array wordings{"媒人回复还有{Value}天", "{CityName}宣传还有{Value}天", "{CityName}价格战还有{Value}天",
-                                  "{CityName}造谣还有{Value}天", "商号研学还有{Value}天", "{HolidayName}还有{Value}天"};
+    constexpr std::array wordings{"媒人回复还有{Value}天",         "{CityName}宣传还有{Value}天",
+                                  "{CityName}价格战还有{Value}天", "{CityName}造谣还有{Value}天",
+                                  "商号研学还有{Value}天",         "{HolidayName}还有{Value}天"};
     const Kind kind = kindOf(entry);
     if (kind == Kind::unknown)
         return "";
     const std::string& place = entry.get(countdown::City);
     return trans(wordings.at(static_cast<std::size_t>(kind)),
-                 {{"Value", daysLeft}, {"CityName", place.empty() ? "" : trans(place)}, {"HolidayName", kind == Kind::festival ? festivalName(entry) : ""}});
+                 {{"Value", daysLeft},
+                  {"CityName", place.empty() ? "" : trans(place)},
+                  {"HolidayName", kind == Kind::festival ? festivalName(entry) : ""}});
 }
 
 void settle(const Record& due) {

@@ -55,8 +55,9 @@ void askForRating(int year) {
     constexpr int yearsBeforeAsking = 10;
     if (!engine::isPhone() || year < yearsBeforeAsking || std::exchange(game().haveComment, true))
         return;
-    peopleWindowClass::addNewPeopleSay({"非常感谢你在游戏中已经游玩了10年的时间，如果可以，还请在空闲的时候前往应用商品帮我们评个分哦",
-                                        "您的评分和建议能让我们做得更好，也是我们继续制作和更新游戏的最大动力！"});
+    peopleWindowClass::addNewPeopleSay(
+        {"非常感谢你在游戏中已经游玩了10年的时间，如果可以，还请在空闲的时候前往应用商品帮我们评个分哦",
+         "您的评分和建议能让我们做得更好，也是我们继续制作和更新游戏的最大动力！"});
     peopleWindowClass::openPeopleWindow();
 }
 

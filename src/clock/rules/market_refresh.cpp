@@ -15,7 +15,8 @@ namespace {
 using engine::randomFloat;
 
 void restock(const Record& place, const Record& good) {
-    const int standard = returnInventoryWithRank::returnInventoryWithRankFunc(good.get(cityGood::goodName), place.get(city::comLv));
+    const int standard =
+        returnInventoryWithRank::returnInventoryWithRankFunc(good.get(cityGood::goodName), place.get(city::comLv));
     const std::string& state = place.get(city::state);
     good.set(cityGood::inventory, state == "hot" ? standard * 2 : state == "cold" ? standard / 2 : standard);
 }
@@ -34,7 +35,8 @@ float driftFactor(int value, int base) {
 void driftPrice(const Record& good) {
     const int base = staticData::goodsBaseValue(good.get(cityGood::goodName));
     const int value = good.get(cityGood::value);
-    good.set(cityGood::value, std::clamp(toInt(driftFactor(value, base) * static_cast<float>(value) / 100), base / 2, base * 2));
+    good.set(cityGood::value,
+             std::clamp(toInt(driftFactor(value, base) * static_cast<float>(value) / 100), base / 2, base * 2));
 }
 
 void fadePriceCuts(const Record& place) {

@@ -30,9 +30,13 @@ void pauseButtonFuncStatic(bool changeAlwaysGamePause) {
     lockTouchMode();
 }
 
-void speed1ButtonFunc() { runAt(staticData::normalSpeed); }
+void speed1ButtonFunc() {
+    runAt(staticData::normalSpeed);
+}
 
-void speed2ButtonFunc() { runAt(staticData::highSpeed); }
+void speed2ButtonFunc() {
+    runAt(staticData::highSpeed);
+}
 
 void lockTouchMode() {
     cameraControl::lockInputBriefly();

@@ -8,8 +8,9 @@ namespace zhangBenWindowClass {
 namespace {
 
 /// The labels of the books, in the order of `moneyClass::accounts`.
-constexpr std::array accountLabels{"sellIncomeLabel", "renwuIncomeLabel", "yongjinIncomeLabel", "awardIncomeLabel", "dagongIncomeLabel", "otherIncomeLabel",
-    "buyCostLabel", "ZaijuCostLabel", "staffCostLabel", "SleepCostLabel", "buildCostLabel", "otherCostLabel"};
+constexpr std::array accountLabels{"sellIncomeLabel",   "renwuIncomeLabel", "yongjinIncomeLabel", "awardIncomeLabel",
+                                   "dagongIncomeLabel", "otherIncomeLabel", "buyCostLabel",       "ZaijuCostLabel",
+                                   "staffCostLabel",    "SleepCostLabel",   "buildCostLabel",     "otherCostLabel"};
 constexpr std::array pageTitles{"历年资产", "今年账本", "去年账本"};
 constexpr int lastPage = pageTitles.size() - 1;
 
@@ -79,8 +80,11 @@ private:
 };
 
 const engine::Registration<Window> registration{"zhangBenWindowClass",
-    {{"leftArrowFunc", &Window::leftArrowFunc}, {"rightArrowFunc", &Window::rightArrowFunc}, {"page0SliderFunc", &Window::page0SliderFunc},
-     {"page1SliderFunc", &Window::page1SliderFunc}, {"page2SliderFunc", &Window::page2SliderFunc}}};
+                                                {{"leftArrowFunc", &Window::leftArrowFunc},
+                                                 {"rightArrowFunc", &Window::rightArrowFunc},
+                                                 {"page0SliderFunc", &Window::page0SliderFunc},
+                                                 {"page1SliderFunc", &Window::page1SliderFunc},
+                                                 {"page2SliderFunc", &Window::page2SliderFunc}}};
 
 } // namespace
 } // namespace zhangBenWindowClass

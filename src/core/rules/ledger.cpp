@@ -141,7 +141,7 @@ void stopEducation() {
 } // namespace
 
 const std::array<Account, 12> moneyClass::accounts{sales,     taskRewards, commission, awards, work, otherIncome,
-                              purchases, vehicles,    wages,      aid,    firm, otherCosts};
+                                                   purchases, vehicles,    wages,      aid,    firm, otherCosts};
 
 void toolClass::addMoney(float moneyChange, moneyType type) {
     game().money += moneyChange;

@@ -29,7 +29,9 @@ public:
 
     void cancelButton() { GameManager::quitGame(); }
 
-    void changeToggle(engine::Object toggle) { localCoverText(toggle.get<engine::Toggle>().isOn() ? toggle.name() : CoverClass::sysData.language); }
+    void changeToggle(engine::Object toggle) {
+        localCoverText(toggle.get<engine::Toggle>().isOn() ? toggle.name() : CoverClass::sysData.language);
+    }
 
 private:
     void onCreate() override {
@@ -62,7 +64,9 @@ private:
 };
 
 const engine::Registration<Screen> registration{"PrivacyClass",
-    {{"clickOKButton", &Screen::clickOKButton}, {"cancelButton", &Screen::cancelButton}, {"changeToggle", &Screen::changeToggle}}};
+                                                {{"clickOKButton", &Screen::clickOKButton},
+                                                 {"cancelButton", &Screen::cancelButton},
+                                                 {"changeToggle", &Screen::changeToggle}}};
 
 } // namespace
 } // namespace PrivacyClass

@@ -56,7 +56,12 @@ class Splash : public engine::Component {
     void onSceneStart() override {
         constexpr float pause = 0.25f;
         const float fade = platformTool::Instanse.AuthorBlackSkip ? 0 : 1.5f;
-        engine::Sequence(object()).wait(pause).append(fadeOut(authorBlack1, fade)).wait(pause).append(fadeOut(author, fade * 0.5f)).call([this] { openGameScene(); });
+        engine::Sequence(object())
+            .wait(pause)
+            .append(fadeOut(authorBlack1, fade))
+            .wait(pause)
+            .append(fadeOut(author, fade * 0.5f))
+            .call([this] { openGameScene(); });
     }
 
     void openGameScene() { run(checkLoadFinish()); }

@@ -23,7 +23,11 @@ constexpr int founderBorn = -5845;
 constexpr float startingMoney = 10'000;
 
 Record presetFace(const std::string& gender, std::string_view mouth) {
-    const Record face = Record().set(person::born, founderBorn).set(person::boss, true).set(person::relation, "self").set(person::gender, gender);
+    const Record face = Record()
+                            .set(person::born, founderBorn)
+                            .set(person::boss, true)
+                            .set(person::relation, "self")
+                            .set(person::gender, gender);
     for (const ProfileData::Part& part : ProfileData::parts)
         face.set(part.key, "blank");
     return face.set(person::bodyIndex, gender + "Body3")

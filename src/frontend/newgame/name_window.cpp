@@ -22,13 +22,17 @@ constexpr engine::Color maleColor = engine::Color::hex(0x578BDD);
 constexpr engine::Color femaleColor = engine::Color::hex(0xD8848D);
 constexpr engine::Color unchosenColor = engine::Color::hex(0x6C6C6C);
 
-bool playsInChinese() { return CoverClass::sysData.language == "CN" || CoverClass::sysData.language == "TC"; }
+bool playsInChinese() {
+    return CoverClass::sysData.language == "CN" || CoverClass::sysData.language == "TC";
+}
 
 bool isAllChinese(std::string_view name) {
     return std::ranges::all_of(engine::utf8::decode(name), [](char32_t c) { return c >= U'\u4E00' && c <= U'\u9FA5'; });
 }
 
-void cut(InputField& field, int limit) { field.setText(std::string(engine::utf8::truncate(field.text(), limit))); }
+void cut(InputField& field, int limit) {
+    field.setText(std::string(engine::utf8::truncate(field.text(), limit)));
+}
 
 /// Asks for the founder's name, sex and talent.
 class Window : public engine::Component {
@@ -56,20 +60,24 @@ public:
                 return showAlert("不能为空");
             cut(*field, playsInChinese() ? longestChineseName : longestLatinName);
         }
-        if (playsInChinese() && engine::platform() != engine::Platform::Linux && !isAllChinese(inputField1.text() + inputField2.text()))
+        if (playsInChinese() && engine::platform() != engine::Platform::Linux &&
+            !isAllChinese(inputField1.text() + inputField2.text()))
             return showAlert("只能输入中文");
 
         playerNameA = inputField1.text();
         playerNameB = inputField2.text();
         bronWindowClass::skillName = skillNameLsit[skillIndex];
         object().hide();
-        peopleWindowClass::addNewPeopleSay({playerNameA + playerNameB + "，" + trans("不错的名字"), "那么，再让我看看你现在的位置是……"});
+        peopleWindowClass::addNewPeopleSay(
+            {playerNameA + playerNameB + "，" + trans("不错的名字"), "那么，再让我看看你现在的位置是……"});
         peopleWindowClass::afterPeopleSay = AfterDialogue::chooseStartCity;
         peopleWindowClass::openPeopleWindow();
     }
 
 private:
-    static int limitWhileEditing() { return CoverClass::sysData.language == "CN" ? longestChineseName : longestLatinName; }
+    static int limitWhileEditing() {
+        return CoverClass::sysData.language == "CN" ? longestChineseName : longestLatinName;
+    }
 
     void onOpen() override {
         maleButtonFunc();
@@ -99,9 +107,13 @@ private:
 };
 
 const engine::Registration<Window> registration{"initNameWindowClass",
-    {{"maleButtonFunc", &Window::maleButtonFunc}, {"femaleButtonFunc", &Window::femaleButtonFunc}, {"shaiziFunc", &Window::shaiziFunc},
-     {"switchSkill", &Window::switchSkill}, {"input1EndEdit", &Window::input1EndEdit}, {"input2EndEdit", &Window::input2EndEdit},
-     {"clickButton", &Window::clickButton}}};
+                                                {{"maleButtonFunc", &Window::maleButtonFunc},
+                                                 {"femaleButtonFunc", &Window::femaleButtonFunc},
+                                                 {"shaiziFunc", &Window::shaiziFunc},
+                                                 {"switchSkill", &Window::switchSkill},
+                                                 {"input1EndEdit", &Window::input1EndEdit},
+                                                 {"input2EndEdit", &Window::input2EndEdit},
+                                                 {"clickButton", &Window::clickButton}}};
 
 } // namespace
 } // namespace initNameWindowClass

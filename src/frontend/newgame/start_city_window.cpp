@@ -8,7 +8,8 @@ namespace bronWindowClass {
 namespace {
 
 /// One village in each of ten provinces.
-constexpr std::array cityNameLsit{"zangke", "puan", "jianan", "lingling", "lintao", "qiao", "danyang", "yunzhong", "shengzhou", "longchuan"};
+constexpr std::array cityNameLsit{"zangke", "puan",    "jianan",   "lingling",  "lintao",
+                                  "qiao",   "danyang", "yunzhong", "shengzhou", "longchuan"};
 constexpr int minPage = 1;
 constexpr int maxPage = cityNameLsit.size();
 
@@ -51,7 +52,9 @@ private:
 };
 
 const engine::Registration<Window> registration{"bronWindowClass",
-    {{"leftArrowFunc", &Window::leftArrowFunc}, {"rightArrowFunc", &Window::rightArrowFunc}, {"okButtonFunc", &Window::okButtonFunc}}};
+                                                {{"leftArrowFunc", &Window::leftArrowFunc},
+                                                 {"rightArrowFunc", &Window::rightArrowFunc},
+                                                 {"okButtonFunc", &Window::okButtonFunc}}};
 
 } // namespace
 } // namespace bronWindowClass

@@ -20,7 +20,8 @@ int marketScale(const Record& place, std::string_view rank) {
     int base = 0;
     for (const Record& good : place.get(city::goods)) {
         const std::string& name = good.get(cityGood::goodName);
-        base += staticData::goodsBaseValue(name) * returnInventoryWithRank::returnInventoryWithRankFunc(name, staticData::investMaxLevel);
+        base += staticData::goodsBaseValue(name) *
+                returnInventoryWithRank::returnInventoryWithRankFunc(name, staticData::investMaxLevel);
     }
     if (rank == "xian" || rank == "jun")
         return toInt(static_cast<float>(base) * (rank == "xian" ? 1.35f : 3.0f));

@@ -57,7 +57,8 @@ private:
     int saveIndex = storage::noSlot;
 };
 
-const engine::Registration<Window> registration{"GameSceneSaveDataWindow",
+const engine::Registration<Window> registration{
+    "GameSceneSaveDataWindow",
     {{"openComfirmWindow", &Window::openComfirmWindow}, {"clickComfirmButton", &Window::clickComfirmButton}}};
 
 } // namespace

@@ -29,7 +29,8 @@ void SlotList::rebuild() {
 void SlotList::fillRow(engine::Object row, int slot) {
     const SlotSummary summary = summariseSlot(slot);
     const bool saved = summary.state == SlotSummary::State::saved;
-    setText(row["saveName"], slot == storage::autosaveSlot ? trans("自动存档") : fmt::format("{0}{1}", trans("存档"), slot));
+    setText(row["saveName"],
+            slot == storage::autosaveSlot ? trans("自动存档") : fmt::format("{0}{1}", trans("存档"), slot));
     setText(row["playTime"], saved ? dateTextClass::returnYMDDate(summary.date, dateMode::YMD) : "");
     setText(row["saveTime"], savedWhen(summary));
     setImageColor(row["icon"], saved ? 1 : 0.25f);
@@ -42,9 +43,12 @@ void SlotList::fillRow(engine::Object row, int slot) {
 
 void SlotList::ChangeSaveInfo(const SlotSummary& summary) const {
     const bool saved = summary.state == SlotSummary::State::saved;
-    const auto show = [&](std::string_view line, const std::string& text) { setText(saveDataInfo[line]["Right"], saved ? text : "---"); };
+    const auto show = [&](std::string_view line, const std::string& text) {
+        setText(saveDataInfo[line]["Right"], saved ? text : "---");
+    };
     show("money", toolClass::returnShortMoney(summary.money));
     show("title", trans(fmt::format("title{0}", summary.title)));
     show("fame", summary.bossName);
-    show("playTime", fmt::format("{0}{1}{2}", summary.playTime / ticksPerMinute, LanguageData::blankTrans(), trans("分钟")));
+    show("playTime",
+         fmt::format("{0}{1}{2}", summary.playTime / ticksPerMinute, LanguageData::blankTrans(), trans("分钟")));
 }

@@ -29,11 +29,21 @@ void switchTo(windowName page) {
     windowManagerClass::openNewWindow(openingWindow, page);
 }
 
-void openSettingWindow() { switchTo(windowName::settingWindow); }
-void openAudioSettingWindow() { switchTo(windowName::audioSettingWindow); }
-void openGraphSettingWindow() { switchTo(windowName::graphSettingWindow); }
-void openGameSettingWindow() { switchTo(windowName::gameSettingWindow); }
-void openDevelopSettingWindow() { switchTo(windowName::developSettingWindow); }
+void openSettingWindow() {
+    switchTo(windowName::settingWindow);
+}
+void openAudioSettingWindow() {
+    switchTo(windowName::audioSettingWindow);
+}
+void openGraphSettingWindow() {
+    switchTo(windowName::graphSettingWindow);
+}
+void openGameSettingWindow() {
+    switchTo(windowName::gameSettingWindow);
+}
+void openDevelopSettingWindow() {
+    switchTo(windowName::developSettingWindow);
+}
 
 /// The system menu: saving, loading, the settings and the way out.
 class Window : public engine::Component {
@@ -58,7 +68,8 @@ private:
 
     void onOpen() override {
         if (const int slot = quickSaveSlot(); slot != storage::noSlot)
-            setText(find("ButtonList/QuickSave/QuickSaveText"), trans(slot == saveIndex ? "将覆盖存档{Number}" : "将保存至存档{Number}", {{"Number", slot}}));
+            setText(find("ButtonList/QuickSave/QuickSaveText"),
+                    trans(slot == saveIndex ? "将覆盖存档{Number}" : "将保存至存档{Number}", {{"Number", slot}}));
     }
 
     void openSlotList(bool toSave) {
@@ -72,12 +83,17 @@ private:
 };
 
 const engine::Registration<Window> registration{"settingWindowClass",
-    {{"QuickSave", &Window::QuickSave}, {"openSaveGame", &Window::openSaveGame}, {"openLoadGame", &Window::openLoadGame}, {"returnAuthor", returnAuthor}}};
+                                                {{"QuickSave", &Window::QuickSave},
+                                                 {"openSaveGame", &Window::openSaveGame},
+                                                 {"openLoadGame", &Window::openLoadGame},
+                                                 {"returnAuthor", returnAuthor}}};
 
 const engine::GlobalHandlers handlers{{"settingWindowClass::openSettingWindow", openSettingWindow},
-    {"settingWindowClass::openAudioSettingWindow", openAudioSettingWindow}, {"settingWindowClass::openGraphSettingWindow", openGraphSettingWindow},
-    {"settingWindowClass::openGameSettingWindow", openGameSettingWindow}, {"settingWindowClass::openDevelopSettingWindow", openDevelopSettingWindow},
-    {"restartGameClass::restartGame", restartGameClass::restartGame}};
+                                      {"settingWindowClass::openAudioSettingWindow", openAudioSettingWindow},
+                                      {"settingWindowClass::openGraphSettingWindow", openGraphSettingWindow},
+                                      {"settingWindowClass::openGameSettingWindow", openGameSettingWindow},
+                                      {"settingWindowClass::openDevelopSettingWindow", openDevelopSettingWindow},
+                                      {"restartGameClass::restartGame", restartGameClass::restartGame}};
 
 } // namespace
 } // namespace settingWindowClass

@@ -14,7 +14,8 @@ namespace {
 
 /// A caption knows its key. What code has written is traced back through the tables.
 void convertWrittenLabels(engine::Node& node, std::string_view shownLanguage) {
-    if (auto* label = engine::Object(&node).tryGet<engine::Text>(); label && label->captionKey().empty() && node.tag != "verbatim")
+    if (auto* label = engine::Object(&node).tryGet<engine::Text>();
+        label && label->captionKey().empty() && node.tag != "verbatim")
         label->setText(LanguageData::convertLabel(label->text(), shownLanguage, sysData.language));
     for (engine::Node* child : node.children)
         convertWrittenLabels(*child, shownLanguage);

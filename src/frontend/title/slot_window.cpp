@@ -65,7 +65,8 @@ private:
 
         const auto load = engine::SceneLoad::begin("GameScene");
         while (!load.done()) {
-            sl.setValue(approach(sl.value(), load.progress() >= engine::SceneLoad::readyProgress ? 1 : load.progress()));
+            sl.setValue(
+                approach(sl.value(), load.progress() >= engine::SceneLoad::readyProgress ? 1 : load.progress()));
             const int percent = toInt(sl.value() * 100);
             setText(syncLoadWindow["loadLabel"], fmt::format("{0} {1}%", trans("加载中"), percent));
             load.allowActivation(percent == 100);
@@ -79,11 +80,16 @@ private:
 };
 
 const engine::Registration<Window> registration{"SaveDataWindowClass",
-    {{"enterGame", &Window::enterGame}, {"backFunc", &Window::backFunc}, {"deleteSaveData", &Window::deleteSaveData},
-     {"backComfirmWindow", &Window::backComfirmWindow}, {"comfirmDeleteSaveData", &Window::comfirmDeleteSaveData}}};
+                                                {{"enterGame", &Window::enterGame},
+                                                 {"backFunc", &Window::backFunc},
+                                                 {"deleteSaveData", &Window::deleteSaveData},
+                                                 {"backComfirmWindow", &Window::backComfirmWindow},
+                                                 {"comfirmDeleteSaveData", &Window::comfirmDeleteSaveData}}};
 
 } // namespace
 
-void enterGame(engine::Object window, bool forceLoad) { window.get<Window>().enterGame(forceLoad); }
+void enterGame(engine::Object window, bool forceLoad) {
+    window.get<Window>().enterGame(forceLoad);
+}
 
 } // namespace SaveDataWindowClass

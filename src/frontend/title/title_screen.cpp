@@ -75,7 +75,9 @@ private:
     void onFrame() override {
         // A slot can be deleted while the title is showing.
         if (std::exchange(continueSlot, sysData.saveIndexRecord) != sysData.saveIndexRecord)
-            setImage(ResumeButton, ReturnResource::returnImage(storage::slotExists(*continueSlot) ? "cover/coverButton" : "cover/coverButtonGray"));
+            setImage(ResumeButton,
+                     ReturnResource::returnImage(storage::slotExists(*continueSlot) ? "cover/coverButton"
+                                                                                    : "cover/coverButtonGray"));
         if (!sysData.effectOn)
             return;
         effectPlayer.setVolume(sysData.effectVolume);
@@ -140,10 +142,17 @@ private:
 };
 
 const engine::Registration<Title> titleScreen{"CoverClass",
-    {{"ResumeGame", &Title::ResumeGame}, {"StartNewGame", &Title::StartNewGame}, {"LoadGmae", &Title::LoadGmae}, {"quitGame", GameManager::quitGame},
-     {"openLanguageWindow", &Title::openLanguageWindow}, {"closeLanguageWindow", &Title::closeLanguageWindow}, {"changeToggle", &Title::changeToggle},
-     {"openSettingWindow", &Title::openSettingWindow}, {"closeSettingWindow", &Title::closeSettingWindow}}};
-const engine::Registration<MusicButton> musicButton{"coverSoundButtonClass", {{"clickSoundButton", &MusicButton::clickSoundButton}}};
+                                              {{"ResumeGame", &Title::ResumeGame},
+                                               {"StartNewGame", &Title::StartNewGame},
+                                               {"LoadGmae", &Title::LoadGmae},
+                                               {"quitGame", GameManager::quitGame},
+                                               {"openLanguageWindow", &Title::openLanguageWindow},
+                                               {"closeLanguageWindow", &Title::closeLanguageWindow},
+                                               {"changeToggle", &Title::changeToggle},
+                                               {"openSettingWindow", &Title::openSettingWindow},
+                                               {"closeSettingWindow", &Title::closeSettingWindow}}};
+const engine::Registration<MusicButton> musicButton{"coverSoundButtonClass",
+                                                    {{"clickSoundButton", &MusicButton::clickSoundButton}}};
 
 } // namespace
 } // namespace CoverClass

@@ -24,7 +24,8 @@ void reconcileGoods(RecordList& goods, StringList unmatched) {
     std::erase_if(goods, [&](const Record& good) { return std::erase(unmatched, good.get(cityGood::goodName)) == 0; });
     for (const std::string& good : unmatched)
         AddNewSingleGoodData(goods, good);
-    std::ranges::stable_sort(goods, {}, [](const Record& good) { return staticData::goodsNeedGongXian(good.get(cityGood::goodName)); });
+    std::ranges::stable_sort(
+        goods, {}, [](const Record& good) { return staticData::goodsNeedGongXian(good.get(cityGood::goodName)); });
 }
 
 } // namespace

@@ -20,17 +20,41 @@ void chooseSlot(Player& player, std::string_view button) {
     player.click("SaveDataWindow//Content/*[2]");
 }
 
-const Tour tour{"frontend_screens", {
-    {"titleFatherNode", goToTitle},
-    {"notice", [](Player&) { engine::loadScene("Privacy"); }},
-    {"LanguageWindow", [](Player& player) { goToTitle(player); player.click("LanguageButton"); }},
-    {"SaveDataWindow", [](Player& player) { goToTitle(player); chooseSlot(player, "LoadButton"); }},
-    {"comfirmWindow", [](Player& player) { goToTitle(player); chooseSlot(player, "LoadButton"); player.click("deleteButton"); }},
-    {"syncLoadWindow", [](Player& player) { goToTitle(player); player.click("ResumeButton"); player.seconds(1); }},
-    {"initNameWindow", [](Player&) { windowManagerClass::onlyOpenNewWindow("initNameWindow", false); }},
-    {"bronWindow", [](Player&) { windowManagerClass::onlyOpenNewWindow("bronWindow", false); }},
-    {"settingWindow", openMenu},
-    {"SaveDataWindow", [](Player& player) { openMenu(player); chooseSlot(player, "ButtonList/saveButton"); }, "saving"},
-}};
+const Tour tour{"frontend_screens",
+                {
+                    {"titleFatherNode", goToTitle},
+                    {"notice", [](Player&) { engine::loadScene("Privacy"); }},
+                    {"LanguageWindow",
+                     [](Player& player) {
+                         goToTitle(player);
+                         player.click("LanguageButton");
+                     }},
+                    {"SaveDataWindow",
+                     [](Player& player) {
+                         goToTitle(player);
+                         chooseSlot(player, "LoadButton");
+                     }},
+                    {"comfirmWindow",
+                     [](Player& player) {
+                         goToTitle(player);
+                         chooseSlot(player, "LoadButton");
+                         player.click("deleteButton");
+                     }},
+                    {"syncLoadWindow",
+                     [](Player& player) {
+                         goToTitle(player);
+                         player.click("ResumeButton");
+                         player.seconds(1);
+                     }},
+                    {"initNameWindow", [](Player&) { windowManagerClass::onlyOpenNewWindow("initNameWindow", false); }},
+                    {"bronWindow", [](Player&) { windowManagerClass::onlyOpenNewWindow("bronWindow", false); }},
+                    {"settingWindow", openMenu},
+                    {"SaveDataWindow",
+                     [](Player& player) {
+                         openMenu(player);
+                         chooseSlot(player, "ButtonList/saveButton");
+                     },
+                     "saving"},
+                }};
 
 } // namespace

@@ -19,13 +19,31 @@ void openBooks(Player& player) {
     player.click("zhangBenButton");
 }
 
-const Tour tour{"hud", {
-    {"PCUI", prosper},
-    {"assetPanel", [](Player& player) { prosper(player); player.click("assetBg"); }},
-    {"dailyCost", [](Player& player) { player.click("MoneyText"); player.seconds(0.5f); }},
-    {"messageHistoryWindow", [](Player& player) { prosper(player); player.click("historyButton"); }},
-    {"zhangbenWindow", openBooks},
-    {"zhangbenWindow", [](Player& player) { openBooks(player); player.click("page1Slider"); }, "books"},
-}};
+const Tour tour{"hud",
+                {
+                    {"PCUI", prosper},
+                    {"assetPanel",
+                     [](Player& player) {
+                         prosper(player);
+                         player.click("assetBg");
+                     }},
+                    {"dailyCost",
+                     [](Player& player) {
+                         player.click("MoneyText");
+                         player.seconds(0.5f);
+                     }},
+                    {"messageHistoryWindow",
+                     [](Player& player) {
+                         prosper(player);
+                         player.click("historyButton");
+                     }},
+                    {"zhangbenWindow", openBooks},
+                    {"zhangbenWindow",
+                     [](Player& player) {
+                         openBooks(player);
+                         player.click("page1Slider");
+                     },
+                     "books"},
+                }};
 
 } // namespace
