@@ -13,6 +13,7 @@
 #include "frontend/saves/load_game.h"
 #include "hud/hud.h"
 #include "market/rules/city_records.h"
+#include "travel/rules/vehicles.h"
 
 namespace timeAddOne {
 namespace {
@@ -45,7 +46,7 @@ void rebuildWhatIsNotSaved() {
     headerBottomClass::matchTitleBrand();
     PreSideWindowClass::generaSideMessageRecord();
     controlButtonClass::showBorders();
-    // TODO(wire): ZaijuWindowClass::ZaijuDataInit()
+    ZaijuWindowClass::ZaijuDataInit();
     toolClass::addMoney(0, moneyType::buyGood);
     // TODO(wire): playerMoveClass::checkLvStateInit()
     // TODO(wire): JieRiClass::initCheckJieri()

@@ -11,6 +11,8 @@
 #include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
 #include "hud/hud.h"
+#include "travel/rules/team_props.h"
+#include "travel/rules/vehicle_prices.h"
 
 namespace app {
 namespace {
@@ -26,6 +28,8 @@ void connectHud() {
 }
 
 void connectFeatures() {
+    hooks::vehicleAssets.connect(YizhanSubWindowClass::AllZaijuValueAsset);
+    hooks::announceNewProps.connect([] { TeamPropWindowClass::CanGetNewTeamProp(); });
     hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);
 }
 

@@ -8,6 +8,8 @@
 #include "core/windows/window.h"
 #include "hud/hud.h"
 #include "hud/hud_root.h"
+#include "travel/rules/robbery.h"
+#include "travel/rules/vehicles.h"
 
 #include <fmt/format.h>
 
@@ -62,21 +64,21 @@ void showAgainstLimit(Object label, std::string_view text, bool overLimit) {
 }
 
 void showThreat() {
-    // TODO(wire): threat = robberClass::calJiefeiFocus(), guard = TeamPositionClass::ReturnHuweiLi()
-    const float threat = 0;
+    // TODO(wire): guard = TeamPositionClass::ReturnHuweiLi()
+    const float threat = robberClass::calJiefeiFocus();
     const float guard = 0;
     showAgainstLimit(ThisObj["headerRight/JiefeiText"], fmt::format("{0}/{1}", numberText(threat), numberText(guard)),
                      threat > guard);
 }
 
 void showLoad() {
-    // TODO(wire): goodMenuWindowClass::calTotalGoodLoad(), ZaijuWindowClass::calLoadMax() and returnZaijuStatuMin(),
+    // TODO(wire): goodMenuWindowClass::calTotalGoodLoad(),
     // and MoveSpeedClass::LoadEffectSpeed = load > capacity ? 0.25f : 1
     const int load = 0;
-    const int capacity = 0;
-    const int worst = 999;
+    const int capacity = ZaijuWindowClass::calLoadMax();
+    const int worst = ZaijuWindowClass::returnZaijuStatuMin();
     showAgainstLimit(ThisObj["headerRight/LoadText"],
-                     fmt::format("{0}/{1}({2})", load, capacity, worst == 999 ? 100 : worst), load > capacity);
+                     fmt::format("{0}/{1}({2})", load, capacity, worst == ZaijuWindowClass::noVehicleCondition ? 100 : worst), load > capacity);
 }
 
 void openTitleWindow() {

@@ -5,6 +5,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "engine/platform/clock.h"
+#include "travel/rules/robbery.h"
 
 namespace timeAddOne {
 namespace {
@@ -26,7 +27,7 @@ void FrameDriver::onFrame() {
     tickIfDayIsOver();
     if (game().gamePause)
         return;
-    // TODO(wire): robberClass::robberCheck()
+    robberClass::robberCheck();
     // TODO(wire): resume a loaded journey, or playerMoveClass::playerMove()
 }
 

@@ -1,6 +1,8 @@
 #include "core/rules/lookups.h"
 #include "core/windows/window.h"
 #include "frontend/newgame/founder.h"
+#include "travel/rules/team_props.h"
+#include "core/state/enum_names.h"
 
 #include <fmt/format.h>
 
@@ -39,8 +41,15 @@ private:
         setText(indexLabel, fmt::format("{0}/{1}", page, maxPage));
         setTextTrans(cityNameLabel, cityName());
         setText(belongLabel, trans("隶属") + " " + trans(province));
-        // TODO(wire): TeamPropWindowClass::PropGetData and PropEffect: the province's prop into propIcon, and
-        // trans("该区域可以发现的商队道具为：{PropName}（{Effect}）") into DetailLabel
+        for (const TeamPropWindowClass::PropSource& prop : TeamPropWindowClass::PropGetData)
+            if (prop.Belong == province)
+                showProp(enumName(prop.PropName));
+    }
+
+    void showProp(std::string_view name) {
+        setImage(propIcon, ReturnResource::returnImage_Icon(fmt::format("prop/{0}", name)));
+        setText(DetailLabel, trans("该区域可以发现的商队道具为：{PropName}（{Effect}）",
+                                   {{"PropName", trans(name)}, {"Effect", TeamPropWindowClass::PropEffect(name)}}));
     }
 
     engine::Object indexLabel = ref("indexLabel");

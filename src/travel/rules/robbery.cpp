@@ -1,0 +1,127 @@
+#include "travel/rules/robbery.h"
+
+#include "core/rules/ledger.h"
+#include "core/rules/numbers.h"
+#include "core/rules/random_picks.h"
+#include "core/rules/world_tables.h"
+#include "core/services/alerts.h"
+#include "core/services/dialogue.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "core/state/records/cargo.h"
+#include "travel/rules/vehicles.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int framesBeforeFirstRobbery = 120;
+constexpr int loopTimesAfterRobbery = -800;
+/// The ransom is one in this many coins of what the cargo cost.
+constexpr int ransomDivisor = 4;
+/// A lost fight costs one in this many units.
+constexpr int defeatDivisor = 2;
+constexpr int basePurse = 500;
+constexpr int pursePerTitle = 250;
+
+/// What beaten robbers leave behind.
+struct Loot {
+    int fewest;
+    int most;
+    int goodsTier;
+};
+constexpr std::array<Loot, 8> lootByTitle{
+    {{2, 4, 0}, {2, 5, 0}, {3, 7, 1}, {4, 8, 1}, {5, 9, 1}, {6, 11, 2}, {8, 13, 2}, {10, 15, 3}}};
+
+float guardPower() {
+    // TODO(wire): TeamPositionClass::ReturnHuweiLi()
+    return 0;
+}
+
+} // namespace
+
+namespace robberClass {
+
+float calJiefeiFocus() {
+    // TODO(wire): goodMenuWindowClass::calTotalGoodValue()
+    const auto value = static_cast<float>(0);
+    return MathClass::FloatPointNums(value / 5000 + value * 0.5f / 10000, 1);
+}
+
+void robberCheck() {
+    if (game().title < 0)
+        return;
+    loopTimes = saturatingAdd(loopTimes, 1);
+    if (loopTimes < framesBeforeFirstRobbery || guardPower() >= calJiefeiFocus())
+        return;
+    loopTimes = loopTimesAfterRobbery;
+    peopleWindowClass::addNewPeopleSay("此路是我开，此树是我栽*n要想从这过，留下买路财", speaker::robber, "应对");
+    peopleWindowClass::afterPeopleSay = AfterDialogue::robbery;
+    peopleWindowClass::openPeopleWindow();
+}
+
+} // namespace robberClass
+
+namespace robWindowClass {
+
+int returnRobWinRate() {
+    // Against no attention the quotient is infinite, or not a number if there is no guard either: 100 and 0.
+    return std::min(toInt(guardPower() / robberClass::calJiefeiFocus() * 100), 100);
+}
+
+int ransom() {
+    int total = 0;
+    for (const Record& lot : game().playerGoodsData)
+        total = saturatingAdd(total, saturatingMultiply(lot.get(cargo::goodCount), lot.get(cargo::goodCost)) / ransomDivisor);
+    return total;
+}
+
+void calHandOverGoods(int handOverNum) {
+    int units = 0;
+    for (const Record& lot : game().playerGoodsData)
+        units += lot.get(cargo::goodCount);
+    [[maybe_unused]] const int owed = std::max(units / handOverNum, 1);
+    // TODO(wire): dataToolClass::lostSomeGoods(owed)
+}
+
+} // namespace robWindowClass
+
+namespace battleingWindowClass {
+
+void settleFight() {
+    if (engine::randomInt(0, 100) < robWindowClass::winRate) {
+        alertWindowClass::addNewAlert("一番厮杀后，劫匪抱头鼠窜");
+        return BeatRobberAward();
+    }
+    alertWindowClass::addNewAlert("你不敌劫匪，商品被抢走了一半");
+    alertWindowClass::openAlertWindow(false);
+    robWindowClass::calHandOverGoods(defeatDivisor);
+}
+
+void BeatRobberAward() {
+    const int purse = basePurse + pursePerTitle * game().title;
+    const Loot& loot = lootByTitle[std::min(static_cast<std::size_t>(game().title), lootByTitle.size() - 1)];
+    const int count = engine::randomInt(loot.fewest, loot.most + 1);
+    // TODO(wire): toolClass::getRandomStringFromList(GeneraRenwuClass2_0::GoodGongXianLevel<loot.goodsTier>)
+    const std::string good(staticData::goods.front().goodName);
+    const int weight = staticData::goodsBaseWeight(good);
+    // TODO(wire): goodMenuWindowClass::CalRestLoad()
+    const int kept = weight >= 1 ? std::min(count, ZaijuWindowClass::calLoadMax() / weight) : 0;
+    const int takings = (count - kept) * staticData::goodsBaseValue(good);
+
+    toolClass::addMoney(purse, moneyType::RandomIncome);
+    // TODO(wire): dataToolClass::changePlayerGoodsOnly(good, kept)
+    if (takings > 0)
+        toolClass::addMoney(takings, moneyType::RandomIncome);
+
+    alertWindowClass::addNewAlert(trans("获得了劫匪留下的铜钱{Money}文和{Count}{GoodName}",
+              {{"Money", toolClass::returnShortMoney(purse)}, {"Count", count}, {"GoodName", trans(good)}}));
+    if (takings > 0)
+        alertWindowClass::addNewAlert(
+            trans("由于商队没有多余的空间，将装不下的{Count}{GoodName}原地售卖，获得了{OverWeightGoodValue}文钱",
+                  {{"Count", count - kept}, {"GoodName", trans(good)},
+                   {"OverWeightGoodValue", toolClass::returnShortMoney(takings)}}));
+    alertWindowClass::openAlertWindow(false);
+}
+
+} // namespace battleingWindowClass
