@@ -77,8 +77,10 @@ void showLoad() {
     const int load = 0;
     const int capacity = ZaijuWindowClass::calLoadMax();
     const int worst = ZaijuWindowClass::returnZaijuStatuMin();
-    showAgainstLimit(ThisObj["headerRight/LoadText"],
-                     fmt::format("{0}/{1}({2})", load, capacity, worst == ZaijuWindowClass::noVehicleCondition ? 100 : worst), load > capacity);
+    showAgainstLimit(
+        ThisObj["headerRight/LoadText"],
+        fmt::format("{0}/{1}({2})", load, capacity, worst == ZaijuWindowClass::noVehicleCondition ? 100 : worst),
+        load > capacity);
 }
 
 void openTitleWindow() {

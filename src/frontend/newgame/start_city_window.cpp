@@ -1,8 +1,8 @@
 #include "core/rules/lookups.h"
+#include "core/state/enum_names.h"
 #include "core/windows/window.h"
 #include "frontend/newgame/founder.h"
 #include "travel/rules/team_props.h"
-#include "core/state/enum_names.h"
 
 #include <fmt/format.h>
 

@@ -72,7 +72,8 @@ int returnRobWinRate() {
 int ransom() {
     int total = 0;
     for (const Record& lot : game().playerGoodsData)
-        total = saturatingAdd(total, saturatingMultiply(lot.get(cargo::goodCount), lot.get(cargo::goodCost)) / ransomDivisor);
+        total = saturatingAdd(total,
+                              saturatingMultiply(lot.get(cargo::goodCount), lot.get(cargo::goodCost)) / ransomDivisor);
     return total;
 }
 
@@ -114,12 +115,14 @@ void BeatRobberAward() {
     if (takings > 0)
         toolClass::addMoney(takings, moneyType::RandomIncome);
 
-    alertWindowClass::addNewAlert(trans("获得了劫匪留下的铜钱{Money}文和{Count}{GoodName}",
+    alertWindowClass::addNewAlert(
+        trans("获得了劫匪留下的铜钱{Money}文和{Count}{GoodName}",
               {{"Money", toolClass::returnShortMoney(purse)}, {"Count", count}, {"GoodName", trans(good)}}));
     if (takings > 0)
         alertWindowClass::addNewAlert(
             trans("由于商队没有多余的空间，将装不下的{Count}{GoodName}原地售卖，获得了{OverWeightGoodValue}文钱",
-                  {{"Count", count - kept}, {"GoodName", trans(good)},
+                  {{"Count", count - kept},
+                   {"GoodName", trans(good)},
                    {"OverWeightGoodValue", toolClass::returnShortMoney(takings)}}));
     alertWindowClass::openAlertWindow(false);
 }
