@@ -136,9 +136,14 @@ TEST_F(Kit, TheAuditFindsEachKindOfFault) {
     using enum play::Fault;
     const std::pair<const char*, play::Fault> cases[]{
         {"<text text='far away' x='1300'/>", clipped},
+        {"<stack size='300 40' clip='true'><text text='half' y='20'/></stack>", clipped},
+        {"<scroll size='300 80'><text text='sideways' x='-30'/><stack height='500'/></scroll>", clipped},
+        {"<column size='300 50'><stack height='80'/><text text='below' height='40'/></column>", outsideItsBox},
         {"<stack><text text='one'/><text text='two'/></stack>", overlapping},
         {"<text text='much too long for this' size='80 30'/>", cramped},
         {"<text text='{Value} coins'/>", unfilled},
+        {"<text text='one*ntwo'/>", unfilled},
+        {"<text text='&lt;color=red>open'/>", unfilled},
         {"<text sample='120'/>", unfilled},
         {"<text text='商'/>", chinese},
         {"<text text='🐫'/>", missingGlyph},

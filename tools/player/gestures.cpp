@@ -191,7 +191,10 @@ void Player::slide(const Target& slider, float value) {
         throw Failure("Cannot slide {} to {}: it runs from {} to {}.", exactPath(object), value, widget.min(),
                       widget.max());
     approach(object, "slide", true);
-    clickAt(widget.pixelOf(value));
+    // No frame may pass between aiming and pressing: the window may still be growing.
+    pointer_ = widget.pixelOf(value);
+    setPointerDown(true);
+    release();
 }
 
 void Player::choose(const Target& dropdown, int option) {

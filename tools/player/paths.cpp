@@ -52,7 +52,9 @@ bool isCalled(Object object, std::string_view name) {
 /// Rows that a list has just thrown away linger until the frame ends, and must not shift the new ones.
 std::vector<Object> shownSiblingsCalled(Object object, std::string_view name) {
     std::vector<Object> siblings = (object.parent() ? object.parent() : engine::sceneRoot()).children();
-    std::erase_if(siblings, [&](Object other) { return !other.shown() || other.doomed() || !isCalled(other, name); });
+    std::erase_if(siblings, [&](Object other) {
+        return !other.shown() || other.active() != object.active() || other.doomed() || !isCalled(other, name);
+    });
     return siblings;
 }
 

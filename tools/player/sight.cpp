@@ -42,6 +42,14 @@ void addMapLabels(std::vector<Sighting>& seen) {
     }
 }
 
+/// Leaves out a window's fade as it opens, or an audit right after the opening would find nothing to object to.
+bool isTransparent(Object text) {
+    for (Object at = text; at; at = at.layoutParent())
+        if (const auto* box = at.tryGet<Box>(); box != nullptr && box->opacity() <= 0)
+            return true;
+    return text.get<Text>().color().a <= 0;
+}
+
 std::string asRead(const Text& text) {
     return text.look().format.markup ? stripMarkup(text.text()) : text.text();
 }
@@ -64,7 +72,7 @@ std::vector<Sighting> textsInSight() {
     std::vector<Sighting> seen;
     addMapLabels(seen);
     for (const TextOnScreen& text : textsOnScreen())
-        if (text.opacity > 0 && !text.object.doomed() && !whatCovers(text.object))
+        if (!isTransparent(text.object) && !text.object.doomed() && !whatCovers(text.object))
             seen.push_back({text.object, asRead(text.object.get<Text>())});
     return seen;
 }

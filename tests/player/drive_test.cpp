@@ -1,0 +1,51 @@
+#include "engine/platform/assets.h"
+#include "engine/platform/platform.h"
+#include "support/game_test.h"
+
+#include <cstdlib>
+#include <fstream>
+
+using namespace testing;
+
+namespace {
+
+class Driver : public GameTest {
+protected:
+    /// Runs the real tool, and returns whether it exited with success.
+    bool run(std::string_view script, std::string_view options = "") {
+        const std::filesystem::path tool = engine::assetFolder().parent_path() / "quellmark-drive";
+        const std::filesystem::path in = engine::dataFolder() / "script";
+        const std::filesystem::path out = engine::dataFolder() / "answers";
+        std::ofstream(in) << script;
+        const int status = std::system(
+            fmt::format("'{}' {} <'{}' >'{}'", tool.string(), options, in.string(), out.string()).c_str());
+
+        answers.clear();
+        std::ifstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            answers.push_back(line);
+        return status == 0;
+    }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(Driver, AnswersEachCommandWithOneLine) {
+    const std::filesystem::path picture = engine::dataFolder() / "new folder/screen.png";
+    EXPECT_TRUE(run("# a remark\n\nset money 4321\nstate money\nbuttons\nshot " + picture.string(),
+                    "--lang EN --size 640x360 --platform android --seed 7"));
+    EXPECT_THAT(answers, ElementsAre(R"({"ok":true})", R"({"ok":true,"state":4321.0})",
+                                     StartsWith(R"({"ok":true,"buttons":[)"), R"({"ok":true})"));
+    EXPECT_TRUE(std::filesystem::exists(picture));
+}
+
+TEST_F(Driver, GoesOnAfterAFailureAndThenExitsWithOne) {
+    EXPECT_FALSE(run("click nothing\ndance\nframes many\nslide\nframes 2\n"));
+    const auto failed = StartsWith(R"({"ok":false,"error":)");
+    EXPECT_THAT(answers, ElementsAre(failed, failed, failed, failed, R"({"ok":true})"));
+
+    for (const char* options : {"--size 1280", "--size 0x0", "--lang FR", "--platform abacus"})
+        EXPECT_FALSE(run("", options)) << options;
+}
+
+} // namespace
