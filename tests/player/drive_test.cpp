@@ -17,8 +17,8 @@ protected:
         const std::filesystem::path in = engine::dataFolder() / "script";
         const std::filesystem::path out = engine::dataFolder() / "answers";
         std::ofstream(in) << script;
-        const int status = std::system(
-            fmt::format("'{}' {} <'{}' >'{}'", tool.string(), options, in.string(), out.string()).c_str());
+        const int status =
+            std::system(fmt::format("'{}' {} <'{}' >'{}'", tool.string(), options, in.string(), out.string()).c_str());
 
         answers.clear();
         std::ifstream lines(out);

@@ -136,9 +136,9 @@ TEST_F(Playing, MindsOnlyTheWindowInFront) {
 
     EXPECT_FALSE(sees(player, "Good"));
     EXPECT_FALSE(player.canClick("row[29]/buyButton"));
-    EXPECT_THAT(play::clickableControls(), AllOf(Not(IsEmpty()), Each(Truly([&](const play::Sighting& control) {
-                                                     return control.object.isWithin(question);
-                                                 }))));
+    EXPECT_THAT(play::clickableControls(),
+                AllOf(Not(IsEmpty()),
+                      Each(Truly([&](const play::Sighting& control) { return control.object.isWithin(question); }))));
     EXPECT_THAT(failureOf([&] { player.waitFor("amount"); }), HasSubstr("question"));
     player.click("OKButton");
     EXPECT_FALSE(player.isShown("question"));
