@@ -13,15 +13,18 @@
 #include "frontend/saves/load_game.h"
 #include "hud/hud.h"
 #include "market/rules/city_records.h"
+#include "travel/map/camera.h"
+#include "travel/map/caravan_marker.h"
+#include "travel/map/world_map.h"
 #include "travel/rules/vehicles.h"
 
 namespace timeAddOne {
 namespace {
 
 void resumeGameInProgress() {
-    // TODO(wire): centre the camera on "bigMap/player"
+    cameraControl::centreOnCaravan();
     hooks::checkTitle();
-    // TODO(wire): cityNodeData::cityNodeShowSmallIconCheck()
+    cityNodeData::cityNodeShowSmallIconCheck();
     // TODO(wire): firmTool::InitEnymyFirm()
 }
 
@@ -48,7 +51,7 @@ void rebuildWhatIsNotSaved() {
     controlButtonClass::showBorders();
     ZaijuWindowClass::ZaijuDataInit();
     toolClass::addMoney(0, moneyType::buyGood);
-    // TODO(wire): playerMoveClass::checkLvStateInit()
+    playerMoveClass::checkLvStateInit();
     // TODO(wire): JieRiClass::initCheckJieri()
     // TODO(wire): game().homeMaxScale = returnFamilyMaxScaleClass::returnFamilyMaxScale(game().homeLv)
     PCSideWindowClass::initPCSideWindow();
@@ -62,7 +65,6 @@ class Clock : public engine::Component {
     void onSceneStart() override {
         gameTimeStart = engine::localTicks();
         gameTimeNoCal = 0;
-        // TODO(wire): cityNodeData::calAllCityPoints(), cityNodeData::cityNodeDataFunc()
         if (!loadGame::LoadGame())
             return;
         dataToolClass::calAllCityGoods();

@@ -8,6 +8,8 @@
 #include "core/windows/window.h"
 #include "hud/hud.h"
 #include "hud/hud_root.h"
+#include "travel/map/caravan_marker.h"
+#include "travel/rules/move_speed.h"
 #include "travel/rules/robbery.h"
 #include "travel/rules/vehicles.h"
 
@@ -156,7 +158,7 @@ void refreshTitleBadge() {
         setImage(card["titleBrand"], ReturnResource::returnImage_Icon("title/" + title));
         setTextTrans(card["titleBrand/Text"], title);
     }
-    // TODO(wire): playerMoveClass::checkPeopleInitAnim()
+    playerMoveClass::checkPeopleInitAnim();
 }
 
 } // namespace hud

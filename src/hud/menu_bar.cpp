@@ -29,6 +29,7 @@ void openFamilyIndexWindow() {
 
 void openCityListWindow() {
     emptyWindowClass::IsCheckCityInfo = true;
+    emptyWindowClass::IsShanghaoView = false;
     onlyOpenNewWindow(windowName::emptyWindow);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "hud/hud.h"
 #include "hud/hud_root.h"
+#include "travel/map/camera.h"
 
 using engine::Object;
 
@@ -33,7 +34,7 @@ public:
         if (platformTool::isMobile())
             row.get<engine::Text>().setFontSize(30);
         if (const std::string city = SideData.get(sideMessage::TargetCity); !city.empty()) {
-            // TODO(wire): onClick(row, [city] { cameraControl::CameraMoveToCity(city); })
+            onClick(row, [city] { cameraControl::CameraMoveToCity(city); });
         }
         rows.push_back(row);
         if (std::ssize(rows) > sideWindowClass::keptMessages) {

@@ -23,17 +23,18 @@ void switchSpeedPCUI() {
     speed == Speed::stopped ? speed1ButtonFunc() : speed == Speed::normal ? speed2ButtonFunc() : pauseButtonFunc();
 }
 
-/// Lights the control of the speed in force, and the border switch.
+/// Lights the control of the speed in force, and the switches for borders and following.
 class Controls : public engine::Component {
     void onOpen() override { initAllToolButton(); }
 
     void onFrame() override {
-        if (lit != std::pair(currentSpeed(), game().showBoarder))
+        if (lit != toLight())
             initAllToolButton();
     }
 
     void initAllToolButton() {
-        lit = {currentSpeed(), game().showBoarder};
+        lit = toLight();
+        light("follow", "follow", cameraControl::followPlayer);
         changeButtonImg();
         setBoarderButtonSelect(game().showBoarder);
     }
@@ -56,7 +57,11 @@ class Controls : public engine::Component {
                  ReturnResource::returnImage_Icon("PCUI/control/" + picture + (selected ? "Select" : "")));
     }
 
-    std::pair<Speed, bool> lit;
+    static std::tuple<Speed, bool, bool> toLight() {
+        return {currentSpeed(), game().showBoarder, cameraControl::followPlayer};
+    }
+
+    std::tuple<Speed, bool, bool> lit;
 };
 
 const engine::Registration<Controls> registration{"controlButtonClass",

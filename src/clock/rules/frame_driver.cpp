@@ -5,6 +5,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "engine/platform/clock.h"
+#include "travel/rules/journey.h"
 #include "travel/rules/robbery.h"
 
 namespace timeAddOne {
@@ -28,7 +29,7 @@ void FrameDriver::onFrame() {
     if (game().gamePause)
         return;
     robberClass::robberCheck();
-    // TODO(wire): resume a loaded journey, or playerMoveClass::playerMove()
+    playerMoveClass::advanceJourney();
 }
 
 void FrameDriver::tickIfDayIsOver() {

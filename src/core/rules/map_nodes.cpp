@@ -1,7 +1,9 @@
 #include "core/rules/map_nodes.h"
 
+#include "core/rules/map_roads.h"
 #include "core/rules/name_index.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -12,7 +14,17 @@ constexpr MapNode nodes[] = {
 #include "map_nodes.inc"
 };
 
+constexpr RoadRecord roads[] = {
+#include "map_roads.inc"
+};
+
+constexpr std::size_t landRoads = std::ranges::count(roads, RoadKind::land, &RoadRecord::kind);
+
 } // namespace
+
+const std::span<const RoadRecord> roadDataClass::allRoads = roads;
+const std::span<const RoadRecord> roadDataClass::RoadDataList = std::span(roads).first(landRoads);
+const std::span<const RoadRecord> roadDataClass::WaterRoadDataList = std::span(roads).subspan(landRoads);
 
 std::span<const MapNode> mapNodes() {
     return nodes;

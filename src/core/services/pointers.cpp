@@ -1,11 +1,27 @@
 #include "core/services/pointers.h"
 
+#include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/tween.h"
 
 using engine::Object;
 
 namespace toolClass {
 namespace {
+
+/// Moves its object back and forth by the parameters "x" and "y".
+class Nudging : public engine::Component {
+    void onCreate() override {
+        const auto length = [this](const char* axis) {
+            return parameter(axis).empty() ? 0 : std::stof(parameter(axis));
+        };
+        engine::moveLocalTo(object(), object().localPosition() + engine::Vec3{length("x"), length("y")}, 0.5f)
+            .ease(engine::Ease::inOutSine)
+            .yoyo();
+    }
+};
+
+const engine::Registration<Nudging> registration{"nudging"};
 
 std::string_view fingerTemplate(Pointing direction, bool worldPos) {
     if (direction == Pointing::up)

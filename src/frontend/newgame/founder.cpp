@@ -3,7 +3,6 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
-#include "core/rules/map_nodes.h"
 #include "core/rules/portrait_parts.h"
 #include "core/rules/static_data.h"
 #include "core/services/header.h"
@@ -12,8 +11,10 @@
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "core/state/records/person.h"
-#include "engine/scene/scene.h"
 #include "people/rules/new_people.h"
+#include "travel/map/camera.h"
+#include "travel/map/caravan_marker.h"
+#include "travel/rules/routes.h"
 
 namespace {
 
@@ -97,11 +98,8 @@ void settleIn(std::string_view cityName) {
     dataToolClass::findCityData(cityName).set(city::allowBuy, true);
     game().arriveCityTimesRecord[cityName] = 1;
 
-    const MapPoint home = mapNodePosition(cityName);
-    if (const engine::Object marker = engine::findInScene("bigMap/player")) {
-        marker.setPosition({home.x, home.y, mapNodeDepth});
-        engine::findInScene("Main Camera").setPosition({home.x, home.y, -100});
-    }
+    playerMoveClass::placeCaravan(nodePosition(cityName));
+    cameraControl::centreOnCaravan();
 }
 
 } // namespace
@@ -112,7 +110,7 @@ void foundFamily(std::string_view cityName) {
     settleIn(cityName);
     toolClass::addMoney(0, moneyType::buyGood);
     dateTextClass::updateDateText();
-    // TODO(wire): playerMoveClass::checkPeopleInitAnim()
+    playerMoveClass::checkPeopleInitAnim();
     // TODO(wire): changeLeaderClass::calTeamTotalAblity()
     // TODO(wire): zhenBaoWindowClass::initZhenBaoInventory()
 }

@@ -8,9 +8,9 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
-#include "engine/scene/scene.h"
 #include "frontend/saves/game_manager.h"
 #include "market/rules/city_records.h"
+#include "travel/map/caravan_marker.h"
 
 namespace loadGame {
 namespace {
@@ -90,8 +90,7 @@ bool LoadGame() {
     addCityData::SyncCityDataFunc();
     if (std::exchange(game().firstLoad, false))
         setUpCities();
-    if (const engine::Object marker = engine::findInScene("bigMap/player"))
-        marker.setPosition({game().playerPosX, game().playerPosY, game().playerPosZ});
+    playerMoveClass::placeCaravan({game().playerPosX, game().playerPosY, game().playerPosZ});
     completeOlderSave();
     payOutDeposit();
     return true;

@@ -1,0 +1,83 @@
+#include "clock/rules/run_state.h"
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "engine/platform/input.h"
+#include "engine/scene/component.h"
+#include "hud/hud.h"
+#include "hud/menu_bar.h"
+#include "travel/map/camera.h"
+
+namespace hud {
+namespace {
+
+using namespace controlButtonClass;
+using namespace menuFatherNodeClass;
+using engine::input::Key;
+
+/// The speed at which the space bar stopped the game.
+float oldSpeed = staticData::normalSpeed;
+
+void speedUp() {
+    if (game().gamePause)
+        speed1ButtonFunc();
+    else if (game().gameSpeed < staticData::highSpeed)
+        speed2ButtonFunc();
+}
+
+void slowDown() {
+    if (game().gameSpeed == staticData::highSpeed)
+        speed1ButtonFunc();
+    else if (game().gameSpeed == staticData::normalSpeed)
+        pauseButtonFuncStatic();
+}
+
+void togglePause() {
+    if (game().gamePause)
+        return oldSpeed == staticData::normalSpeed ? speed1ButtonFunc() : speed2ButtonFunc();
+    oldSpeed = game().gameSpeed;
+    pauseButtonFuncStatic();
+}
+
+struct Hotkey {
+    Key key;
+    Key twin;
+    void (*action)();
+};
+
+constexpr Hotkey hotkeys[]{
+    {Key::plus, Key::keypadPlus, speedUp},
+    {Key::minus, Key::keypadMinus, slowDown},
+    {Key::space, Key::space, togglePause},
+    {Key::digit1, Key::keypad1, openTeamWindow},
+    {Key::digit2, Key::keypad2, openGoodMenuWindow},
+    {Key::digit3, Key::keypad3, OpenDaojuWindow},
+    {Key::digit4, Key::keypad4, openFamilyIndexWindow},
+    {Key::digit5, Key::keypad5, openCityListWindow},
+    {Key::digit6, Key::keypad6, staffMenu},
+    {Key::digit7, Key::keypad7, openShanghaoWindow},
+    {Key::digit8, Key::keypad8, openRenwuWindow},
+    {Key::digit9, Key::keypad9, openZhangbenWindow},
+    {Key::b, Key::b, switchShowBoard},
+    {Key::r, Key::r, openTujianWindow},
+    {Key::f, Key::f, cameraControl::followPlayerFunc},
+    {Key::l, Key::l, cameraControl::findPlayer},
+    {Key::escape, Key::escape, openSettingWindow},
+};
+
+/// The keyboard's shortcuts: one a frame, on release, and only on the bare map.
+class Hotkeys : public engine::Component {
+    void onCreate() override { oldSpeed = staticData::normalSpeed; }
+
+    void onFrame() override {
+        if (cameraControl::touchMode != TouchMode::map || windowManagerClass::windowFatherNode.active())
+            return;
+        for (const Hotkey& hotkey : hotkeys)
+            if (engine::input::wasReleased(hotkey.key) || engine::input::wasReleased(hotkey.twin))
+                return hotkey.action();
+    }
+};
+
+const engine::Registration<Hotkeys> registration{"hotkeys"};
+
+} // namespace
+} // namespace hud

@@ -1,0 +1,123 @@
+#include "travel/map/map_taps.h"
+
+#include "core/rules/city_data.h"
+#include "core/services/city_node.h"
+#include "core/services/header.h"
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "core/state/map_state.h"
+#include "travel/map/move_button.h"
+#include "travel/rules/journey.h"
+
+#include <algorithm>
+
+using engine::Object;
+
+namespace clickCity {
+namespace {
+
+void offerJourney(Object node) {
+    cleanMoveButton();
+    currentCityName = node.name();
+    cityHaveMoveButton = node;
+    clickMain::addMoveButton(node);
+}
+
+/// The button goes whether or not the caravan does.
+void acceptJourney(Object node) {
+    moveToButtonClass::clickMoveToButton(node.name());
+    cleanMoveButton();
+}
+
+void pickForAid() {
+    // TODO(wire): game().YuanzhuData.at(ShanghaoYuanzhuWindowClass::SelectIndex).ChangeCityName(currentCityName)
+    backButtonClass::backButtonStatic();
+    cameraControl::touchMode = TouchMode::window;
+    UIClass::RefreshUITopRight();
+}
+
+void openBranch() {
+    if (currentCityName == staticData::capital || !GetCityData::HaveFirmByName(currentCityName))
+        return;
+    cameraControl::touchMode = TouchMode::window;
+    windowManagerClass::openNewWindow(backButtonClass::topWindow(), windowName::SelfFirmWindow);
+}
+
+void clickCityFunc(Object node) {
+    currentCityName = node.name();
+    if (emptyWindowClass::IsYuanzhu)
+        pickForAid();
+    else if (emptyWindowClass::IsShanghaoView)
+        openBranch();
+    else if (currentCityName == game().playerInCity || emptyWindowClass::IsCheckCityInfo)
+        windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
+    else if (node.tryFind("Canvas/MoveButton"))
+        acceptJourney(node);
+    else
+        offerJourney(node);
+}
+
+} // namespace
+} // namespace clickCity
+
+namespace clickMain {
+namespace {
+
+Object firstTagged(const std::vector<Object>& colliders, std::string_view tag) {
+    const auto found = std::ranges::find(colliders, tag, &Object::tag);
+    return found == colliders.end() ? Object() : *found;
+}
+
+void browse(Object city) {
+    backButtonClass::topWindow().hide();
+    cameraControl::touchMode = TouchMode::window;
+    clickCity::clickCityFunc(city);
+}
+
+/// A city picked from a query's map leads back to the real map, with the journey on offer.
+void pickCopy(Object copy) {
+    if (!whereBuyWinClass::canClickCopyCity || !queryResultWindowClass::canClickCopyCity)
+        return;
+    closeButtonClass::closeButtonFuncStatic();
+    clickCity::offerJourney(FindClass::CityNode(copy.name()));
+}
+
+/// Whether the tap has been dealt with.
+bool tapOnCity(Object hit) {
+    const TouchMode mode = cameraControl::touchMode;
+    if (hit.tag() == "copyCity") {
+        pickCopy(hit);
+    } else if (hit.tag() == "city" && mode == TouchMode::pickHome) {
+        // TODO(wire): moveHouseWindowClass::clickCity(hit.name())
+    } else if (hit.tag() == "city" && mode == TouchMode::map) {
+        clickCity::clickCityFunc(hit);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void tapOnOpenMap(const std::vector<Object>& colliders) {
+    if (const Object button = firstTagged(colliders, "MoveButton"))
+        return clickCity::acceptJourney(button.parent().parent());
+    if (std::ranges::any_of(colliders, tapOnCity))
+        return;
+    if (const Object flag = firstTagged(colliders, "EnemyFlag")) {
+        // TODO(wire): EnemyInfoWindowClass::EnemyFirmName = flag.name()
+        windowManagerClass::onlyOpenNewWindow(windowName::EnemyInfoWindow);
+    }
+}
+
+} // namespace
+
+void clickMainFunc(const std::vector<Object>& colliders) {
+    using namespace emptyWindowClass;
+    if (!CanClick)
+        return;
+    if (!IsYuanzhu && !IsShanghaoView && !IsCheckCityInfo)
+        return tapOnOpenMap(colliders);
+    if (const Object city = firstTagged(colliders, IsYuanzhu ? "copyCity" : "city"))
+        IsYuanzhu || IsShanghaoView ? clickCity::clickCityFunc(city) : browse(city);
+}
+
+} // namespace clickMain

@@ -1,0 +1,135 @@
+#include "travel/map/overlay.h"
+
+#include "core/rules/city_data.h"
+#include "core/services/city_node.h"
+#include "core/windows/window.h"
+#include "engine/platform/input.h"
+#include "engine/world/drawable.h"
+#include "travel/map/camera.h"
+#include "travel/map/move_button.h"
+
+namespace input = engine::input;
+using engine::Object;
+
+namespace emptyWindowClass {
+namespace {
+
+Object copyFatherNode() {
+    return engine::findInScene("bigMap")["copyFatherNode"];
+}
+
+void showBackdrop(bool shown) {
+    // The overlay also closes when its scene does.
+    if (const Object map = engine::findInScene("bigMap")) {
+        map["blackBg"].setShown(shown);
+        map["copyFatherNode"].setShown(shown);
+    }
+}
+
+template <class Predicate>
+void lightBranches(Predicate wanted) {
+    prepareCopies();
+    for (const Record& place : game().cityData)
+        if (const std::string& name = place.get(city::cityName); GetCityData::HaveFirmByName(name) && wanted(name))
+            addCityCopy(name);
+}
+
+bool receivesNoAid(const std::string& cityName) {
+    return std::ranges::find(game().YuanzhuData, cityName, &YuanzhuDataClass::CityName) == game().YuanzhuData.end();
+}
+
+class Window : public engine::Component {
+public:
+    void openFirmList() {
+        cameraControl::touchMode = TouchMode::window;
+        // TODO(wire): ShanghaoListWindowClass::IsMapMpde = false
+        backButtonClass::dismissWindow(object());
+        windowManagerClass::onlyOpenNewWindow(windowName::ShanghaoListWindow);
+    }
+
+    void openCityList() {
+        cameraControl::touchMode = TouchMode::window;
+        windowManagerClass::openNewWindow(object(), windowName::CityListWindow);
+    }
+
+private:
+    void onOpen() override {
+        cameraControl::resetMousePosLast();
+        clickCity::CleanAllMoveButton();
+        find("listButton").setShown(OpenListButton);
+        find("ListButton").setShown(IsShanghaoView);
+        find("cityListButton").setShown(IsCheckCityInfo && !IsShanghaoView && !IsYuanzhu);
+        run(DelayCanClick());
+
+        if (IsYuanzhu) {
+            lightBranches(receivesNoAid);
+        } else if (IsShanghaoView) {
+            lightBranches([](const std::string&) { return true; });
+        } else if (IsCheckCityInfo) {
+            prepareCopies();
+            for (const CityStaticRecord& city : staticData::cityDataStatic)
+                addCityCopy(city.cityName);
+        }
+    }
+
+    void onClose() override {
+        OpenListButton = false;
+        IsYuanzhu = false;
+        clickMain::CanClick = true;
+        showBackdrop(false);
+    }
+
+    void onFrame() override {
+        if (cameraControl::touchMode != TouchMode::overlay || !input::touches().empty())
+            return;
+        if (input::movementAxes() != engine::Vec2{})
+            cameraControl::panWithKeys();
+        else if (input::isHeld(input::MouseButton::left))
+            return;
+        else if (input::wasPressed(input::MouseButton::right))
+            whereByBackButtonFunc();
+        else
+            cameraControl::stopPanning();
+    }
+
+    /// The click that opened the overlay is no tap on it.
+    static engine::Routine DelayCanClick() {
+        clickMain::CanClick = false;
+        co_await engine::seconds(0.2f);
+        clickMain::CanClick = true;
+    }
+};
+
+const engine::Registration<Window> registration{"emptyWindowClass",
+                                                {{"whereByBackButtonFunc", whereByBackButtonFunc},
+                                                 {"openFirmList", &Window::openFirmList},
+                                                 {"openCityList", &Window::openCityList}}};
+
+} // namespace
+
+void prepareCopies() {
+    cameraControl::touchMode = TouchMode::overlay;
+    showBackdrop(true);
+    toolClass::cleanAllChildren(copyFatherNode());
+}
+
+Object addCityCopy(std::string_view cityName) {
+    const Object node = FindClass::CityNode(cityName);
+    const Object copy = node.copyTo(copyFatherNode());
+    copy.setTag("copyCity");
+    copy.setPosition(node.position());
+    copy.add<engine::SortingGroup>().setSorting(engine::Sorting("playerNode", 5));
+    copy.tryFind("Canvas/MoveButton").destroy();
+    return copy;
+}
+
+void whereByBackButtonFunc() {
+    toolClass::cleanAllChildren(copyFatherNode());
+    cameraControl::touchMode = TouchMode::window;
+    const Object list = std::exchange(oldWindow, {});
+    backButtonClass::backButtonStatic();
+    if (list && windowManagerClass::windowFatherNode.active())
+        list.show();
+}
+
+} // namespace emptyWindowClass

@@ -1,0 +1,158 @@
+#include "travel/rules/journey.h"
+
+#include "clock/rules/run_state.h"
+#include "core/rules/caravan_data.h"
+#include "core/rules/lookups.h"
+#include "core/services/alerts.h"
+#include "core/services/header.h"
+#include "core/services/scene_objects.h"
+#include "core/services/texts.h"
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "core/state/map_state.h"
+#include "core/state/records/person.h"
+#include "engine/scene/routine.h"
+#include "travel/map/caravan_marker.h"
+#include "travel/map/move_button.h"
+#include "travel/rules/fatigue.h"
+#include "travel/rules/move_speed.h"
+#include "travel/rules/vehicles.h"
+
+#include <algorithm>
+
+using engine::Vec3;
+
+std::optional<TeamPropEnum> propNeededFor(std::string_view cityName) {
+    using enum TeamPropEnum;
+    constexpr std::pair<std::string_view, TeamPropEnum> remoteCities[]{
+        {"dunhuang", Shuihu}, {"yiwu", Shuihu},    {"qiuci", Shuihu},  {"suiye", Shuihu},  {"gongyuecheng", Shuihu},
+        {"motuo", Zhanmao},   {"luoxie", Zhanmao}, {"daner", Muchuan}, {"liuqiu", Muchuan}};
+    for (const auto& [city, prop] : remoteCities)
+        if (city == cityName)
+            return prop;
+    return std::nullopt;
+}
+
+void setPlayerLocationClass::setPlayerLocation(std::string_view target) {
+    game().playerInCity = target;
+    if (target != "moving")
+        game().playerLastCity = target;
+    dataToolClass::returnBossData().set(person::location, target);
+    dateTextClass::updateDateText();
+}
+
+namespace playerMoveClass {
+namespace {
+
+/// The direction of the present leg, as it was at its start.
+Vec3 stdVectorStart;
+
+void beginLeg(Vec3 from, Vec3 toward) {
+    stdVectorStart = (toward - from).normalized();
+    changeMoveDirection(toward, from);
+}
+
+void walk(Vec3 direction) {
+    const Vec3 step = direction * engine::frameSeconds * game().gameSpeed * MoveSpeedClass::returnMoveSpeed();
+    placeCaravan(caravanPosition() + step);
+    const float length = step.xy().length();
+    game().MoveMapDistance += length;
+    ZaijuWindowClass::ZaijuStatuCheck(length);
+    tireOnTheRoad(length);
+}
+
+void passWaypoint() {
+    const Vec3 passed = movePaths.front();
+    placeCaravan(passed);
+    movePaths.erase(movePaths.begin());
+    if (!movePaths.empty())
+        return beginLeg(passed, movePaths.front());
+
+    ArriveCityOprate(std::string(game().playerTargetCity));
+    if (isWindowOpen(windowName::cityWindow) && game().playerInCity == clickCity::currentCityName)
+        Refresh(windowManagerClass::FindWindowByName(windowName::cityWindow));
+}
+
+/// A waypoint counts as passed once the direction to it is no longer the leg's, so an overshoot is seen a frame late.
+void playerMove() {
+    const Vec3 stdVectorNow = ((movePaths.front() - caravanPosition()) * 10).normalized();
+    walk(stdVectorNow);
+    const bool collapsed = !game().canMove;
+    if (!collapsed && (stdVectorNow == Vec3{} || !pointAlike(stdVectorNow, stdVectorStart, 2)))
+        passWaypoint();
+}
+
+void setOut(Route route, std::string_view target) {
+    const Vec3 from = caravanPosition();
+    const Vec3 toFirst = (route.front() - from).normalized();
+    const bool standsOnFirst = toFirst == Vec3{} || toFirst == Vec3{0, 0, 1};
+    beginLeg(from, standsOnFirst && route.size() >= 2 ? route[1] : route.front());
+    movePaths = std::move(route);
+    game().canMove = true;
+    game().playerTargetCity = target;
+    setPlayerLocationClass::setPlayerLocation("moving");
+    closeButtonClass::closeButtonFuncStatic();
+    // Lets the clock run at the speed it had, unless the player has stopped it.
+    controlButtonClass::pauseGame();
+    controlButtonClass::resumeGame();
+    game().cityRandomEvent = false;
+    setWalking(true);
+}
+
+} // namespace
+
+void advanceJourney() {
+    if (!game().canMove)
+        return;
+    if (!movePaths.empty())
+        playerMove();
+    else if (game().playerTargetCity != game().playerInCity)
+        moveToButtonClass::clickMoveToButton(game().playerTargetCity);
+}
+
+void ArriveCityOprate(std::string_view city) {
+    setPlayerLocationClass::setPlayerLocation(city);
+    setWalking(false);
+    clickCity::cleanMoveButton();
+    ++game().arriveCityTimesRecord[city];
+    game().canMove = false;
+    controlButtonClass::pauseGame();
+    if (cameraControl::followPlayer && windowManagerClass::windowFatherNode) {
+        closeButtonClass::closeButtonFuncStatic();
+        clickCity::currentCityName = city;
+        windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
+    }
+}
+
+} // namespace playerMoveClass
+
+namespace moveToButtonClass {
+namespace {
+
+Route routeTo(std::string_view cityName, bool PlayerMove) {
+    const Vec3 from = playerMoveClass::caravanPosition();
+    Route route = cityNodeData::calPath(from, nodePosition(cityName), PlayerMove, !PlayerMove);
+    dropPassedStart(route, from);
+    return route;
+}
+
+} // namespace
+
+void clickMoveToButton(std::string_view playerTargetCity) {
+    const std::string target(playerTargetCity == "none" ? clickCity::currentCityName : playerTargetCity);
+    if (game().PilaoValueFloat >= playerMoveClass::GetPilaoMax())
+        return showAlert("满疲劳提示语");
+    if (target == game().playerInCity)
+        return showAlert("正在当前城市");
+    if (const auto prop = propNeededFor(target); prop && !ownsProp(*prop))
+        return showAlert(trans("前往{CityName}需要商队道具{PropName}",
+                               {{"CityName", trans(target)}, {"PropName", trans(enumName(*prop))}}));
+    if (Route route = routeTo(target, true); !route.empty())
+        playerMoveClass::setOut(std::move(route), target);
+}
+
+float estimatedDistance(std::string_view cityName) {
+    return routeLength(routeTo(cityName, false), playerMoveClass::caravanPosition());
+}
+
+} // namespace moveToButtonClass

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/state/enums/team_props.h"
+#include "travel/rules/routes.h"
+
+#include <optional>
+
+/// The prop without which the caravan cannot go to a city, if there is one.
+std::optional<TeamPropEnum> propNeededFor(std::string_view cityName);
+
+namespace setPlayerLocationClass {
+/// Records where the caravan is: a city's id, or "moving".
+void setPlayerLocation(std::string_view target);
+} // namespace setPlayerLocationClass
+
+namespace moveToButtonClass {
+
+/// Sets out for a city, unless fatigue or a missing prop forbids it. "none" stands for the city in use.
+void clickMoveToButton(std::string_view playerTargetCity = "none");
+
+/// The length of the way to a city as the move button reckons it: by water too, with or without a boat.
+float estimatedDistance(std::string_view cityName);
+
+} // namespace moveToButtonClass
+
+namespace playerMoveClass {
+
+/// What is left of the route. It is not saved: a loaded game finds its way again.
+inline Route movePaths;
+
+/// One frame of the journey under way, if there is one.
+void advanceJourney();
+
+/// The caravan stands in the city, the clock stops, and the city's panel opens if the camera was following.
+void ArriveCityOprate(std::string_view city);
+
+} // namespace playerMoveClass

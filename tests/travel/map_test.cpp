@@ -1,0 +1,285 @@
+#include "core/rules/map_roads.h"
+#include "core/rules/world_tables.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "core/state/map_state.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scene.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "engine/world/world_sprite.h"
+#include "frontend/saves/game_manager.h"
+#include "support/in_game_test.h"
+#include "travel/map/caravan_marker.h"
+#include "travel/rules/fatigue.h"
+#include "travel/rules/journey.h"
+#include "travel/rules/move_speed.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using playerMoveClass::caravanPosition;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Route byLand(std::string_view from, std::string_view to) {
+    return cityNodeData::calPath(nodePosition(from), nodePosition(to), false, false);
+}
+
+std::pair<Vec3, Vec3> endsOf(const RoadRecord& road) {
+    return {nodePosition(road.city1), nodePosition(road.city2)};
+}
+
+bool cross(const RoadRecord& one, const RoadRecord& other) {
+    const auto side = [](Vec3 from, Vec3 to, Vec3 point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    const auto [a, b] = endsOf(one);
+    const auto [c, d] = endsOf(other);
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+std::string_view nearestCityTo(Vec3 point) {
+    return std::ranges::min(staticData::cityDataStatic, {},
+                            [&](const CityStaticRecord& city) { return distance(point, nodePosition(city.cityName)); })
+        .cityName;
+}
+
+using Geography = GameTest;
+
+TEST_F(Geography, CitiesStandApartAndEachHasANeighbourWithinReach) {
+    for (const CityStaticRecord& city : staticData::cityDataStatic) {
+        bool hasNeighbour = false;
+        for (const CityStaticRecord& other : staticData::cityDataStatic) {
+            if (&other == &city)
+                continue;
+            const float apart = mapDistance(city.cityName, other.cityName);
+            EXPECT_GE(apart, 4) << city.cityName << " and " << other.cityName;
+            hasNeighbour = hasNeighbour || (apart <= 30 && other.cityName != staticData::capital &&
+                                            !cityNodeData::calPath(nodePosition(city.cityName),
+                                                                   nodePosition(other.cityName), false, true)
+                                                 .empty());
+        }
+        EXPECT_TRUE(hasNeighbour) << city.cityName;
+    }
+}
+
+TEST_F(Geography, RoadsNeitherCrossNorRunAlongAnAxis) {
+    EXPECT_EQ(roadDataClass::RoadDataList.size(), 121);
+    EXPECT_EQ(roadDataClass::WaterRoadDataList.size(), 71);
+    for (const RoadRecord& road : roadDataClass::allRoads) {
+        const auto [from, to] = endsOf(road);
+        EXPECT_TRUE(from.x != to.x && from.y != to.y) << road.city1 << "-" << road.city2;
+        for (const RoadRecord& other : roadDataClass::allRoads)
+            EXPECT_FALSE(cross(road, other))
+                << road.city1 << "-" << road.city2 << " and " << other.city1 << "-" << other.city2;
+    }
+}
+
+TEST_F(Geography, RoutesKeepToLandUnlessWaterIsOpen) {
+    EXPECT_THAT(byLand("zangke", "zangke"), ElementsAre(nodePosition("zangke")));
+    EXPECT_THAT(byLand("zangke", "yishan"),
+                ElementsAre(nodePosition("zangke"), nodePosition("guilin"), nodePosition("yishan")));
+    EXPECT_TRUE(byLand("haikang", "daner").empty());
+    EXPECT_TRUE(byLand("liuqiu", "quanzhou").empty());
+    game().TeamPropList = {"Muchuan"};
+    EXPECT_EQ(cityNodeData::calPath(nodePosition("haikang"), nodePosition("daner"), true, false).size(), 3);
+}
+
+TEST_F(Geography, ATravellerOnTheRoadDoesNotTurnBackFirst) {
+    const Vec3 underWay = engine::mix(nodePosition("zangke"), nodePosition("guilin"), 0.3f);
+    Route route = cityNodeData::calPath(underWay, nodePosition("guilin"), false, false);
+    dropPassedStart(route, underWay);
+    EXPECT_THAT(route, ElementsAre(nodePosition("guilin")));
+}
+
+using Speed = GameTest;
+
+TEST_F(Speed, ASlowdownReplacesASpeedUpAndOverloadQuartersEverything) {
+    game().addSpeedTemp = game().minusSpeedTemp = 9;
+    EXPECT_EQ(MoveSpeedClass::returnMoveSpeed(), 0.75f);
+    game().addSpeedTemp = game().minusSpeedTemp = 0;
+    game().TeamPropList = {"Shenxingxue"};
+    MoveSpeedClass::LoadEffectSpeed = 0.25f;
+    EXPECT_EQ(MoveSpeedClass::returnMoveSpeed(), 0.38f);
+}
+
+class Journey : public InGameTest {
+protected:
+    explicit Journey(std::string_view home = "zangke") : InGameTest({}, home) {}
+
+    void setOutFor(std::string_view city) {
+        player.tap(city);
+        player.seconds(0.2f);
+        player.tap("MoveButton");
+    }
+
+    /// Clicks away whatever the road brings.
+    void travelUntil(const std::function<bool()>& condition) {
+        player.waitUntil([&] { return readMessages(), condition(); }, "the journey to go on", 120);
+    }
+
+    void arrive() {
+        travelUntil([] { return !game().canMove; });
+    }
+
+    static bool afloat() {
+        return engine::findInScene("bigMap/player/Chuan").get<engine::WorldSprite>().sorting().layerName() != "Default";
+    }
+};
+
+TEST_F(Journey, NoLandRoadTouchesWaterOrLiesNearestToAnIsland) {
+    for (const RoadRecord& road : roadDataClass::RoadDataList) {
+        const auto [from, to] = endsOf(road);
+        for (int step = 0; step <= 40; ++step) {
+            const Vec3 point = engine::mix(from, to, static_cast<float>(step) / 40);
+            EXPECT_THAT(nearestCityTo(point), testing::Not(testing::AnyOf("daner", "liuqiu")));
+            for (const engine::Object hit : engine::collidersAt(point.xy()))
+                EXPECT_NE(hit.tag(), "WaterCol") << road.city1 << "-" << road.city2;
+        }
+    }
+}
+
+TEST_F(Journey, TakesTheDaysOnTheButtonAndEndsPausedInTheCity) {
+    const int days = static_cast<int>(mapDistance("zangke", "guilin")) + 1;
+    player.tap("guilin");
+    EXPECT_EQ(player.text("dayText"), std::to_string(days) + "天");
+    player.tap("guilin");
+    arrive();
+
+    EXPECT_NEAR(game().date, 1 + days, 2);
+    EXPECT_EQ(game().playerInCity, "guilin");
+    EXPECT_EQ(caravanPosition(), nodePosition("guilin"));
+    EXPECT_EQ(game().PilaoValueFloat, static_cast<float>(static_cast<int>(mapDistance("zangke", "guilin") * 0.3f)));
+    EXPECT_TRUE(game().gamePause);
+    EXPECT_TRUE(player.isShown("cityWindow"));
+}
+
+TEST_F(Journey, GoesOnAfterALoad) {
+    setOutFor("yishan");
+    player.seconds(2);
+    GameManager::SaveGame(1);
+    player.restart();
+    player.waitForScene("Cover");
+    player.click("ResumeButton");
+    player.waitForScene("GameScene");
+    player.click("HighSpeed");
+    arrive();
+    EXPECT_EQ(game().playerInCity, "yishan");
+}
+
+TEST_F(Journey, BackToTheCityUnderfootArrives) {
+    player.click("PauseButton");
+    player.seconds(0.2f);
+    setOutFor("guilin");
+    player.seconds(0.2f);
+    setOutFor("zangke");
+    player.click("NormalSpeed");
+    arrive();
+    EXPECT_EQ(game().playerInCity, "zangke");
+}
+
+TEST_F(Journey, FullFatigueCarriesTheCaravanToTheNearestCityAndNoFurther) {
+    game().PilaoValueFloat = 99;
+    setOutFor("yishan");
+    player.waitUntil([] { return !game().canMove; });
+    EXPECT_THAT(readMessages(), testing::Contains(HasSubstr(trans("zangke"))));
+    player.click("cityWindow//closeButton");
+    player.click("NormalSpeed");
+    player.seconds(2);
+    EXPECT_EQ(caravanPosition(), nodePosition("zangke"));
+
+    player.click("PauseButton");
+    player.seconds(0.2f);
+    setOutFor("guilin");
+    EXPECT_THAT(closeAlerts(), ElementsAre(trans("满疲劳提示语")));
+}
+
+class Coast : public Journey {
+protected:
+    Coast() : Journey("haikang") {}
+};
+
+TEST_F(Coast, ACollapseBeforeAnyJourneyLeavesTheCaravanWhereItIs) {
+    playerMoveClass::PilaoChange(100);
+    EXPECT_EQ(game().playerInCity, "haikang");
+}
+
+TEST_F(Coast, TheIslandIsRefusedWithoutTheBoatAndSailedToWithIt) {
+    setOutFor("daner");
+    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr(trans("Muchuan"))));
+
+    game().TeamPropList = {"Muchuan"};
+    player.seconds(0.2f);
+    setOutFor("daner");
+    travelUntil(afloat);
+    travelUntil([] { return !afloat(); });
+    EXPECT_LT(distance(caravanPosition(), nodePosition("daner")), 1);
+    arrive();
+    EXPECT_EQ(game().playerInCity, "daner");
+}
+
+class View : public InGameTest {
+protected:
+    explicit View(PlayerOptions options = {}) : InGameTest(std::move(options)) {}
+
+    static engine::Camera& camera() { return *engine::Camera::main(); }
+
+    static testing::AssertionResult showsOnlyTheMap() {
+        const engine::Rect seen = camera().view().visible();
+        if (seen.x > -96.01f && seen.y > -54.01f && seen.x + seen.width < 96.01f && seen.y + seen.height < 54.01f)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the view starts at " << seen.x << ", " << seen.y;
+    }
+
+    void dragFar() {
+        for (int i = 0; i < 30; ++i)
+            player.dragAt({700, 400}, {1300, 700});
+    }
+};
+
+TEST_F(View, MouseAndKeysKeepWithinTheMapAndADragIsNoTap) {
+    player.hoverAt({900, 600});
+    for (int i = 0; i < 40; ++i)
+        player.wheel(-1);
+    EXPECT_NEAR(camera().size(), 32, 0.8f);
+    dragFar();
+    EXPECT_TRUE(showsOnlyTheMap());
+    EXPECT_FLOAT_EQ(camera().object().position().x, -cameraControl::cameraMaxX);
+    EXPECT_FALSE(cameraControl::followPlayer || player.isShown("MoveButton"));
+
+    player.key("d", 5);
+    EXPECT_TRUE(showsOnlyTheMap());
+    EXPECT_FLOAT_EQ(camera().object().position().x, cameraControl::cameraMaxX);
+    for (int i = 0; i < 40; ++i)
+        player.wheel(1);
+    EXPECT_NEAR(camera().size(), 10.4f, 0.41f);
+}
+
+TEST_F(View, BrowsingLightsEveryCityAndComesBackFromEach) {
+    player.key("5");
+    player.seconds(0.3f);
+    EXPECT_EQ(player.find("copyFatherNode").childCount(), 81);
+    player.tap("cityFatherNode/guilin");
+    EXPECT_TRUE(player.isShown("cityWindow"));
+    player.rightClick();
+    EXPECT_EQ(cameraControl::touchMode, TouchMode::overlay);
+    player.rightClick();
+    EXPECT_FALSE(emptyWindowClass::IsCheckCityInfo || player.isShown("blackBg"));
+}
+
+class TouchView : public View {
+protected:
+    TouchView() : View({.platform = engine::Platform::Android}) {}
+};
+
+TEST_F(TouchView, FingersPanAndZoomWithinTheMap) {
+    player.pinch(600, 100);
+    EXPECT_GT(camera().size(), 12);
+    dragFar();
+    EXPECT_TRUE(showsOnlyTheMap());
+    EXPECT_FLOAT_EQ(camera().object().position().y, -cameraControl::cameraMaxY);
+}
+
+} // namespace
