@@ -13,6 +13,7 @@
 #include "hud/hud.h"
 #include "travel/rules/team_props.h"
 #include "travel/rules/vehicle_prices.h"
+#include "travel/windows/robbery_window.h"
 
 namespace app {
 namespace {
@@ -43,6 +44,7 @@ void connectAlertFollowUps() {
 
 void connectDialogueFollowUps() {
     using windowManagerClass::onlyOpenNewWindow;
+    hooks::afterDialogue[AfterDialogue::robbery] = robWindowClass::confrontPlayer;
     hooks::afterDialogue[AfterDialogue::nameFounder] = [] { onlyOpenNewWindow("initNameWindow", false); };
     hooks::afterDialogue[AfterDialogue::chooseStartCity] = [] { onlyOpenNewWindow("bronWindow", false); };
 }

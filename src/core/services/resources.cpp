@@ -2,6 +2,7 @@
 
 #include "core/state/enum_names.h"
 #include "engine/scene/scene.h"
+#include "core/state/settings.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +21,11 @@ engine::Sprite returnImage(std::string_view path) {
     return spriteIn("Image/", path);
 }
 
+engine::Sprite letteredImage(std::string_view path) {
+    const std::string& language = CoverClass::sysData.language;
+    return returnImage(std::string(path) + (language == "CN" ? "" : language));
+}
+
 engine::Sprite returnImage_Icon(std::string_view path) {
     return spriteIn("Image/icon/", path);
 }
@@ -33,7 +39,7 @@ engine::Sprite returnToggleSelect(bool select) {
 }
 
 engine::Sprite returnLockIcon() {
-    return engine::Sprite("Image/icon/lock");
+    return engine::Sprite("Icon/lock");
 }
 
 engine::Sprite returnGameSpeedIcon(std::string_view name) {

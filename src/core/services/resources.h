@@ -13,6 +13,9 @@ namespace ReturnResource {
 
 /// The picture at `path` below "Image/".
 engine::Sprite returnImage(std::string_view path);
+/// A picture below "Image/" that has words in it, in the current language: "TC" or "EN" follows the path.
+engine::Sprite letteredImage(std::string_view path);
+
 /// The picture at `path` below "Image/icon/".
 engine::Sprite returnImage_Icon(std::string_view path);
 

@@ -4,6 +4,7 @@
 #include "core/rules/rule_tables.h"
 #include "core/state/records/vehicle.h"
 #include "travel/rules/vehicles.h"
+#include "travel/rules/post_station.h"
 
 #include <algorithm>
 
@@ -53,10 +54,7 @@ int ReturnZaijuXiuliCost(const Record& cart) {
 }
 
 int AllZaijuValueAsset() {
-    int total = 0;
-    for (const Record& cart : ZaijuWindowClass::ownedVehicles())
-        total += ReturnZaijuRestValue(cart);
-    return total;
+    return postStation::saleValue(ZaijuWindowClass::ownedVehicles());
 }
 
 } // namespace YizhanSubWindowClass

@@ -1,0 +1,98 @@
+#include "travel/rules/exploration.h"
+
+#include "clock/rules/day_tick.h"
+#include "core/rules/ledger.h"
+#include "core/rules/random_picks.h"
+#include "core/rules/world_tables.h"
+#include "core/services/alerts.h"
+#include "core/services/dialogue.h"
+#include "core/services/header.h"
+#include "core/services/texts.h"
+#include "core/state/enum_names.h"
+#include "core/state/game_data.h"
+#include "market/rules/city_records.h"
+#include "travel/rules/team_props.h"
+#include "travel/rules/vehicles.h"
+
+#include <fmt/format.h>
+
+namespace CityTansuoWindowClass {
+namespace {
+
+using alertWindowClass::addNewAlert;
+using LanguageData::blankTrans;
+
+constexpr int propChanceInTen = 3;
+// Where each lesser find ends on a roll from 0 to 100. The rest is the city's second good.
+constexpr float nothingBelow = 10;
+constexpr float moneyBelow = 25;
+constexpr float voucherBelow = 30;
+constexpr float firstGoodBelow = 70;
+// A purse, for each title held.
+constexpr float smallestPurse = 200;
+constexpr float largestPurse = 500;
+
+void takeProp(std::string_view name) {
+    addNewAlert(trans("发现了商队道具") + ": " + trans(name) + "!");
+    game().TeamPropList.emplace_back(name);
+    peopleWindowClass::addNewPeopleSay({trans("太好了！发现了新的商队道具：{PropName}", {{"PropName", trans(name)}}),
+                                        TeamPropWindowClass::PropEffect(name), trans("这对以后的发展肯定大有裨益！")});
+    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    UIClass::RefreshUITopRight();
+}
+
+bool findProp(std::string_view cityName) {
+    for (const TeamPropWindowClass::PropSource& prop : TeamPropWindowClass::PropGetData) {
+        if (prop.City == cityName && isObtainable(prop) && RandomClass::ReturnRangeRandomInt(1, 10) <= propChanceInTen) {
+            takeProp(enumName(prop.PropName));
+            return true;
+        }
+    }
+    return false;
+}
+
+void findMoney() {
+    const int purse = RandomClass::ReturnRangeRandomInt(smallestPurse, largestPurse, game().title + 2);
+    toolClass::addMoney(purse, moneyType::TansuoIncome);
+    addNewAlert(trans("本次探索发现") + ": " + toolClass::returnShortMoney(purse) + blankTrans() + trans("文"));
+}
+
+void findVoucher() {
+    ++game().RefreshRenwuQuan;
+    addNewAlert(trans("本次探索发现") + ": " + blankTrans() + trans("任务刷新券"));
+}
+
+void findGoods(const std::string& good, std::string_view format) {
+    const int count = RandomClass::ReturnRangeRandomInt(1, 2);
+    addNewAlert(fmt::format(fmt::runtime(format), trans("本次探索发现"), count, blankTrans(), trans(good)));
+    // TODO(wire): goodMenuWindowClass::CalRestLoad() in place of calLoadMax()
+    if (ZaijuWindowClass::calLoadMax() < count * staticData::goodsBaseWeight(good))
+        return addNewAlert("商队载重量不足，无法带走");
+    // TODO(wire): dataToolClass::changePlayerGoodsOnly(good, count)
+}
+
+} // namespace
+
+void searchCity(std::string_view cityName) {
+    if (findProp(cityName))
+        return;
+    const StringList& goods = addCityData::CityGoodReferen.at(std::string(cityName));
+    const float roll = engine::randomFloat(0, 100);
+    if (roll < nothingBelow)
+        addNewAlert("本次探索没有收获");
+    else if (roll < moneyBelow)
+        findMoney();
+    else if (roll < voucherBelow)
+        findVoucher();
+    else if (roll < firstGoodBelow)
+        findGoods(goods.at(0), "{0}:  {1}{2}{3}");
+    else
+        findGoods(goods.at(1), "{0}: {1}{2}{3}");
+}
+
+void payForExploring() {
+    // TODO(wire): playerMoveClass::PilaoChange(explorationFatigue)
+    timeAddOne::timeAddOneFunc(explorationDays);
+}
+
+} // namespace CityTansuoWindowClass

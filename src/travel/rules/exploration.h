@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+/// Exploring a city: ten days and some fatigue for one find.
+namespace CityTansuoWindowClass {
+
+inline constexpr int explorationDays = 10;
+inline constexpr float explorationFatigue = 10;
+
+/// Decides and grants the find, and queues the messages that tell of it.
+void searchCity(std::string_view cityName);
+
+/// Spends the fatigue and the days.
+void payForExploring();
+
+} // namespace CityTansuoWindowClass
