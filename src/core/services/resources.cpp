@@ -1,8 +1,8 @@
 #include "core/services/resources.h"
 
 #include "core/state/enum_names.h"
-#include "engine/scene/scene.h"
 #include "core/state/settings.h"
+#include "engine/scene/scene.h"
 
 #include <fmt/format.h>
 

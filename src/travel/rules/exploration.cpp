@@ -43,7 +43,8 @@ void takeProp(std::string_view name) {
 
 bool findProp(std::string_view cityName) {
     for (const TeamPropWindowClass::PropSource& prop : TeamPropWindowClass::PropGetData) {
-        if (prop.City == cityName && isObtainable(prop) && RandomClass::ReturnRangeRandomInt(1, 10) <= propChanceInTen) {
+        if (prop.City == cityName && isObtainable(prop) &&
+            RandomClass::ReturnRangeRandomInt(1, 10) <= propChanceInTen) {
             takeProp(enumName(prop.PropName));
             return true;
         }

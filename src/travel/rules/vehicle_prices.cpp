@@ -3,8 +3,8 @@
 #include "core/rules/numbers.h"
 #include "core/rules/rule_tables.h"
 #include "core/state/records/vehicle.h"
-#include "travel/rules/vehicles.h"
 #include "travel/rules/post_station.h"
+#include "travel/rules/vehicles.h"
 
 #include <algorithm>
 

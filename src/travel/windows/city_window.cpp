@@ -17,10 +17,10 @@ using toolClass::returnShortMoney;
 namespace cityWindowClass {
 namespace {
 
-constexpr std::array marketTownParts{
-    "cityInfo/belong",     "cityInfo/state",       "cityInfo/scale",        "cityInfo/gongxian",
-    "cityInfo/Fugongxian", "cityInfo/chiefFirm",   "cityInfo/TotalBuy",     "cityMenu/shichangButton",
-    "cityMenu/firmButton", "cityMenu/renwuButton", "cityMenu/investButton", "Tansuo"};
+constexpr std::array marketTownParts{"cityInfo/belong",      "cityInfo/state",          "cityInfo/scale",
+                                     "cityInfo/gongxian",    "cityInfo/Fugongxian",     "cityInfo/chiefFirm",
+                                     "cityInfo/TotalBuy",    "cityMenu/shichangButton", "cityMenu/firmButton",
+                                     "cityMenu/renwuButton", "cityMenu/investButton",   "Tansuo"};
 constexpr std::array capitalParts{"cityInfo/court", "cityMenu/zhenbaoButton", "cityMenu/JinGongButton"};
 
 engine::Color stateColor(std::string_view state) {
@@ -170,22 +170,22 @@ private:
 
 const engine::Registration<Window> registration{"cityWindowClass",
                                                 {
-{"openShiChangWindow", &Window::openShiChangWindow},
-{"openFirmWindow", &Window::openFirmWindow},
-{"openCityRenwuIndexWindow", &Window::openCityRenwuIndexWindow},
-{"opeFamilyWindow", &Window::opeFamilyWindow},
-{"openYizhanWindow", &Window::openYizhanWindow},
-{"OpenKezhanWindow", &Window::OpenKezhanWindow},
-{"OpenJingongWindow", &Window::OpenJingongWindow},
-{"openZhenBaoWindow", &Window::openZhenBaoWindow},
-{"TansuoButton", &Window::TansuoButton},
-{"openTeamWindow", &Window::openTeamWindow},
-{"openInvestWindow", &Window::openInvestWindow},
-{"openXueTangWindow", &Window::openXueTangWindow},
-{"openYiguanWindow", &Window::openYiguanWindow},
-{"openqianzhuangWindow", &Window::openqianzhuangWindow},
-{"openGuoliWindow", &Window::openGuoliWindow},
-}};
+                                                    {"openShiChangWindow", &Window::openShiChangWindow},
+                                                    {"openFirmWindow", &Window::openFirmWindow},
+                                                    {"openCityRenwuIndexWindow", &Window::openCityRenwuIndexWindow},
+                                                    {"opeFamilyWindow", &Window::opeFamilyWindow},
+                                                    {"openYizhanWindow", &Window::openYizhanWindow},
+                                                    {"OpenKezhanWindow", &Window::OpenKezhanWindow},
+                                                    {"OpenJingongWindow", &Window::OpenJingongWindow},
+                                                    {"openZhenBaoWindow", &Window::openZhenBaoWindow},
+                                                    {"TansuoButton", &Window::TansuoButton},
+                                                    {"openTeamWindow", &Window::openTeamWindow},
+                                                    {"openInvestWindow", &Window::openInvestWindow},
+                                                    {"openXueTangWindow", &Window::openXueTangWindow},
+                                                    {"openYiguanWindow", &Window::openYiguanWindow},
+                                                    {"openqianzhuangWindow", &Window::openqianzhuangWindow},
+                                                    {"openGuoliWindow", &Window::openGuoliWindow},
+                                                }};
 
 } // namespace
 } // namespace cityWindowClass

@@ -13,7 +13,8 @@ constexpr float progressPerFrame = 0.012f;
 /// The wait while a city is explored. Leaving before the bar is full costs nothing and finds nothing.
 class Window : public engine::Component {
     void onOpen() override {
-        setImage(cover, ReturnResource::returnImage("city/cover/" + GetCityData::RankByName(clickCity::currentCityName)));
+        setImage(cover,
+                 ReturnResource::returnImage("city/cover/" + GetCityData::RankByName(clickCity::currentCityName)));
         run(Rotate());
     }
 

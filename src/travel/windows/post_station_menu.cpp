@@ -22,7 +22,8 @@ public:
     void FinishSongxinRenwu() {
         if (refusedWhileBrowsing())
             return;
-        // TODO(wire): cityRenwuIndexWindowClass::CanFinishTask = CurrentRenwu, then cityRenwuIndexWindowClass::FinishRenwu()
+        // TODO(wire): cityRenwuIndexWindowClass::CanFinishTask = CurrentRenwu, then
+        // cityRenwuIndexWindowClass::FinishRenwu()
         redraw();
     }
 

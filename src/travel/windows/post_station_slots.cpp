@@ -99,8 +99,8 @@ private:
         chosen.clear();
         setTextTrans(find("titleBar/windowTitle"), wording().title);
         setTextTrans(find("hint"), wording().hint);
-        ZaijuWindowClass::showFleet(object(), Content,
-                                    [this](Object row, const Record& cart, int slot) { offerService(row, cart, slot); });
+        ZaijuWindowClass::showFleet(
+            object(), Content, [this](Object row, const Record& cart, int slot) { offerService(row, cart, slot); });
 
         const bool inBulk = !wording().all.empty();
         SomeButton.setShown(inBulk);

@@ -36,7 +36,8 @@ void ZaijuDetailWindowClass::ZaijuInfoGenera(const Record& cart, Object block) {
     const std::string& type = cart.get(vehicle::type);
     setImage(block["icon"], engine::Sprite("Image/icon/Zaiju/Zaiju" + type));
     setText(block["info/name"], returnZaijuName(type));
-    setText(block["info/Lv"], fmt::format("{0} {1}/{2}", trans("等级"), cart.get(vehicle::Lv), cart.get(vehicle::LvMax)));
+    setText(block["info/Lv"],
+            fmt::format("{0} {1}/{2}", trans("等级"), cart.get(vehicle::Lv), cart.get(vehicle::LvMax)));
     setText(block["info/load"], loadText(cart));
     setText(block["info/speed"], trans("速度") + " " + numberText(returnZaijuSpeed(type)));
     setText(block["status"],
@@ -48,14 +49,15 @@ void ZaijuWindowClass::showFleet(Object window, Object list,
                                  const std::function<void(Object, const Record&, int)>& finishRow) {
     setText(window["header/Text"], fleetSummary());
     int slot = 0;
-    rebuildList(list, ReturnResource::returnPrefeb("line/ZaijuLine"), vehicleSlots(), [&](Object row, const Record& cart) {
-        const bool owned = cart.get(vehicle::exist);
-        row["ZaijuInfo"].setShown(owned);
-        row["noneLabel"].setShown(!owned);
-        if (owned)
-            ZaijuDetailWindowClass::ZaijuInfoGenera(cart, row["ZaijuInfo"]);
-        else
-            setTextTrans(row["noneLabel"], "空");
-        finishRow(row, cart, slot++);
-    });
+    rebuildList(list, ReturnResource::returnPrefeb("line/ZaijuLine"), vehicleSlots(),
+                [&](Object row, const Record& cart) {
+                    const bool owned = cart.get(vehicle::exist);
+                    row["ZaijuInfo"].setShown(owned);
+                    row["noneLabel"].setShown(!owned);
+                    if (owned)
+                        ZaijuDetailWindowClass::ZaijuInfoGenera(cart, row["ZaijuInfo"]);
+                    else
+                        setTextTrans(row["noneLabel"], "空");
+                    finishRow(row, cart, slot++);
+                });
 }

@@ -19,10 +19,11 @@ class Window : public engine::Component {
         const Record cart = game().ZaijuData.at(static_cast<std::size_t>(ZaijuIndex));
         const std::int64_t kilometres = toInt64(cart.get(vehicle::TotalDistance) * staticData::OneMapDistanceKM);
         ZaijuInfoGenera(cart, find("Bg/ZaijuLine/ZaijuInfo"));
-        setText(find("Bg/OtherInfo/Text"),
-                bold(trans("购买日期")) + " " + dateTextClass::returnYMDDate(cart.get(vehicle::buyDate), dateMode::YMD) +
-                    "         " + bold(trans("总行进里程")) + " " + toolClass::returnShortMoney(kilometres) +
-                    LanguageData::blankTrans() + trans("公里"));
+        setText(find("Bg/OtherInfo/Text"), bold(trans("购买日期")) + " " +
+                                               dateTextClass::returnYMDDate(cart.get(vehicle::buyDate), dateMode::YMD) +
+                                               "         " + bold(trans("总行进里程")) + " " +
+                                               toolClass::returnShortMoney(kilometres) + LanguageData::blankTrans() +
+                                               trans("公里"));
     }
 };
 

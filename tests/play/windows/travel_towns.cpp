@@ -50,7 +50,11 @@ void openProps(Player&) {
 }
 
 void meetRobbers(Player&) {
-    game().playerGoodsData.emplace_back().set(cargo::goodName, "dami").set(cargo::goodCount, 40).set(cargo::goodCost, 900);
+    game()
+        .playerGoodsData.emplace_back()
+        .set(cargo::goodName, "dami")
+        .set(cargo::goodCount, 40)
+        .set(cargo::goodCost, 900);
     robWindowClass::confrontPlayer();
 }
 
@@ -79,26 +83,27 @@ const Tour cities{"travel_cities",
                        }},
                   }};
 
-const Tour vehicles{"travel_vehicles",
-                    {
-                        {"YizhanWindow", atTheStation({})},
-                        {"YizhanSubWindow", atTheStation({"BuyButton"})},
-                        {"YizhanSubWindow", atTheStation({"RepairButton", "ZaijuLine[0]"}), "repair"},
-                        {"YizhanSubWindow", atTheStation({"SellButton", "ZaijuLine[1]"}), "sell"},
-                        {"YizhanSubWindow/ComfirmWindow", atTheStation({"SellButton", "AllButton"})},
-                        {"YizhanSubWindow/UpgradeWindow", atTheStation({"UpgradeButton", "ZaijuLine[0]", "plusButton"})},
-                        {"YizhanBuyWindow", atTheStation({"BuyButton", "ZaijuLine[3]"})},
-                        {"ZaijuWindow", chooseVehicle},
-                        {"ZaijuDetailWindow",
-                         [](Player& player) {
-                             chooseVehicle(player);
-                             player.click("BottomButton");
-                         }},
-                        {"ZaijuWindow/UpgradeWindow",
-                         [](Player& player) {
-                             chooseVehicle(player);
-                             engine::callHandler("UpgradeButtonFunc", {.source = player.find("ZaijuWindow"), .text = {}});
-                         }},
-                    }};
+const Tour vehicles{
+    "travel_vehicles",
+    {
+        {"YizhanWindow", atTheStation({})},
+        {"YizhanSubWindow", atTheStation({"BuyButton"})},
+        {"YizhanSubWindow", atTheStation({"RepairButton", "ZaijuLine[0]"}), "repair"},
+        {"YizhanSubWindow", atTheStation({"SellButton", "ZaijuLine[1]"}), "sell"},
+        {"YizhanSubWindow/ComfirmWindow", atTheStation({"SellButton", "AllButton"})},
+        {"YizhanSubWindow/UpgradeWindow", atTheStation({"UpgradeButton", "ZaijuLine[0]", "plusButton"})},
+        {"YizhanBuyWindow", atTheStation({"BuyButton", "ZaijuLine[3]"})},
+        {"ZaijuWindow", chooseVehicle},
+        {"ZaijuDetailWindow",
+         [](Player& player) {
+             chooseVehicle(player);
+             player.click("BottomButton");
+         }},
+        {"ZaijuWindow/UpgradeWindow",
+         [](Player& player) {
+             chooseVehicle(player);
+             engine::callHandler("UpgradeButtonFunc", {.source = player.find("ZaijuWindow"), .text = {}});
+         }},
+    }};
 
 } // namespace
