@@ -8,6 +8,7 @@
 #include "core/windows/window.h"
 #include "hud/hud.h"
 #include "hud/hud_root.h"
+#include "market/rules/cargo.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/move_speed.h"
 #include "travel/rules/robbery.h"
@@ -74,10 +75,10 @@ void showThreat() {
 }
 
 void showLoad() {
-    // TODO(wire): goodMenuWindowClass::calTotalGoodLoad(),
-    // and MoveSpeedClass::LoadEffectSpeed = load > capacity ? 0.25f : 1
-    const int load = 0;
+    const int load = goodMenuWindowClass::calTotalGoodLoad();
     const int capacity = ZaijuWindowClass::calLoadMax();
+    constexpr float overloadedSpeed = 0.25f;
+    MoveSpeedClass::LoadEffectSpeed = load > capacity ? overloadedSpeed : 1;
     const int worst = ZaijuWindowClass::returnZaijuStatuMin();
     showAgainstLimit(
         ThisObj["headerRight/LoadText"],

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/world/frame_animation.h"
 #include "engine/world/world_sprite.h"
+#include "market/rules/cargo.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/vehicles.h"
 
@@ -144,7 +145,7 @@ void checkLvStateInit() {
     if (!playerNode)
         return;
     lvObj().setShown(ZaijuWindowClass::calLoadMax() >= 1);
-    // TODO(wire): lvAni().setParameter("goods", goodMenuWindowClass::calTotalGoodLoad() >= 1)
+    lvAni().setParameter("goods", goodMenuWindowClass::calTotalGoodLoad() >= 1);
 }
 
 } // namespace playerMoveClass

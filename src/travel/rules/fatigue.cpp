@@ -7,6 +7,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "engine/platform/random.h"
+#include "market/rules/cargo.h"
 #include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/journey.h"
@@ -33,10 +34,9 @@ std::string nearestCity() {
 }
 
 void loseGoods() {
-    // TODO(wire): carried = dataToolClass::calPlayerTotalGoodsCount()
-    const int carried = 1;
+    const int carried = dataToolClass::calPlayerTotalGoodsCount();
     const int lost = engine::randomInt(1, std::max(1, std::min(game().title + 2, carried)));
-    // TODO(wire): dataToolClass::lostSomeGoods(lost)
+    dataToolClass::lostSomeGoods(lost);
     alertWindowClass::addNewAlert(trans("丢失了{Count}件货物", {{"Count", lost}}));
 }
 

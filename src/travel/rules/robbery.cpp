@@ -9,6 +9,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/cargo.h"
+#include "market/rules/cargo.h"
 #include "travel/rules/vehicles.h"
 
 #include <algorithm>
@@ -43,8 +44,7 @@ float guardPower() {
 namespace robberClass {
 
 float calJiefeiFocus() {
-    // TODO(wire): goodMenuWindowClass::calTotalGoodValue()
-    const auto value = static_cast<float>(0);
+    const auto value = static_cast<float>(goodMenuWindowClass::calTotalGoodValue());
     return MathClass::FloatPointNums(value / 5000 + value * 0.5f / 10000, 1);
 }
 
@@ -78,11 +78,8 @@ int ransom() {
 }
 
 void calHandOverGoods(int handOverNum) {
-    int units = 0;
-    for (const Record& lot : game().playerGoodsData)
-        units += lot.get(cargo::goodCount);
-    [[maybe_unused]] const int owed = std::max(units / handOverNum, 1);
-    // TODO(wire): dataToolClass::lostSomeGoods(owed)
+    const int owed = std::max(dataToolClass::calPlayerTotalGoodsCount() / handOverNum, 1);
+    dataToolClass::lostSomeGoods(owed);
 }
 
 } // namespace robWindowClass
@@ -106,12 +103,11 @@ void BeatRobberAward() {
     // TODO(wire): toolClass::getRandomStringFromList(GeneraRenwuClass2_0::GoodGongXianLevel<loot.goodsTier>)
     const std::string good(staticData::goods.front().goodName);
     const int weight = staticData::goodsBaseWeight(good);
-    // TODO(wire): goodMenuWindowClass::CalRestLoad()
-    const int kept = weight >= 1 ? std::min(count, ZaijuWindowClass::calLoadMax() / weight) : 0;
+    const int kept = weight >= 1 ? std::min(count, goodMenuWindowClass::CalRestLoad() / weight) : 0;
     const int takings = (count - kept) * staticData::goodsBaseValue(good);
 
     toolClass::addMoney(purse, moneyType::RandomIncome);
-    // TODO(wire): dataToolClass::changePlayerGoodsOnly(good, kept)
+    dataToolClass::changePlayerGoodsOnly(good, kept);
     if (takings > 0)
         toolClass::addMoney(takings, moneyType::RandomIncome);
 

@@ -1,0 +1,29 @@
+#include "market/rules/odd_jobs.h"
+
+#include "clock/rules/day_tick.h"
+#include "core/rules/ledger.h"
+#include "core/rules/numbers.h"
+#include "core/rules/static_data.h"
+#include "core/services/side_messages.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "travel/rules/fatigue.h"
+
+namespace earnMoneyClass {
+
+int returnDagongIncome() {
+    constexpr float wagePerTitle = 200;
+    return toInt(staticData::dagongIncome + static_cast<float>(game().title + 2) * wagePerTitle);
+}
+
+void settleJob() {
+    const int wage = returnDagongIncome();
+    game().dagongTotalIncome = saturatingAdd(game().dagongTotalIncome, wage);
+    sideWindowClass::addNewSideMessage(trans("打工获得{Value}文", {{"Value", toolClass::returnShortMoney(wage)}}));
+    toolClass::addMoney(wage, moneyType::daGong);
+    fameClass::changeFame(1);
+    timeAddOne::timeAddOneFunc(jobDays);
+    playerMoveClass::PilaoChange(jobFatigue);
+}
+
+} // namespace earnMoneyClass
