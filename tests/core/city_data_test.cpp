@@ -60,4 +60,18 @@ TEST(Cities, AskingForAManagerEntersTheCity) {
     EXPECT_EQ(FindClass::returnCityNameByZhangguiID(8, "none"), "none");
 }
 
+TEST(Cities, EveryTwentyFiveUnitsBoughtEarnAContribution) {
+    const Record market = addCity("qiao");
+    const struct {
+        int bought;
+        int total;
+        int contribution;
+    } steps[] = {{0, 0, 0}, {24, 24, 0}, {1, 25, 1}, {-30, 25, 1}, {60, 85, 3}};
+    for (const auto& [bought, total, contribution] : steps) {
+        EXPECT_EQ(GetCityData::TotalBuyNumByData(market, bought), total);
+        EXPECT_EQ(market.get(city::GongXian), contribution) << total;
+    }
+    EXPECT_EQ(game().sideWindowListNew.size(), 2U);
+}
+
 } // namespace

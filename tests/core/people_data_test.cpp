@@ -1,5 +1,6 @@
 #include "core/rules/people_data.h"
 
+#include "core/hooks.h"
 #include "core/rules/caravan_data.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
@@ -52,12 +53,16 @@ TEST(People, OnlyTheDisplayNameIsTurnedRoundInEnglish) {
 }
 
 TEST(People, ExperienceBecomesPointsButALossNeverCostsOne) {
-    const Record pupil = someone(1);
+    hooks::recalculateAbilities.connect([](const Record& who) { who.set(person::Meili, who.get(person::BaseMeili)); });
+    const Record pupil = someone(1).set(person::story, {});
     EXPECT_EQ(GetPeopleData::GetEXP(pupil, PeopleKeyEnum::BaseMeili), 0);
     EXPECT_TRUE(pupil.get(person::EXPDic).contains("BaseMeili"));
     EXPECT_EQ(GetPeopleData::GetEXP(pupil, PeopleKeyEnum::BaseMeili, 250.5F), 50.5F);
     EXPECT_EQ(GetPeopleData::GetEXP(pupil, PeopleKeyEnum::BaseMeili, -80), 0);
     EXPECT_EQ(GetPeopleData::BaseMeili(pupil, false, 5), 2);
+    EXPECT_EQ(GetPeopleData::Meili(pupil), 2);
+    ASSERT_EQ(pupil.get(person::story).size(), 1U);
+    EXPECT_TRUE(pupil.get(person::story)[0].ends_with("2"));
 }
 
 TEST(People, TheItemAllowanceRenewsEachYear) {
