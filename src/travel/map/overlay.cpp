@@ -14,6 +14,10 @@ using engine::Object;
 namespace emptyWindowClass {
 namespace {
 
+// The modes in which `oldWindow` was put aside.
+bool wasBrowsing = false;
+bool wasFirmView = false;
+
 Object copyFatherNode() {
     return engine::findInScene("bigMap")["copyFatherNode"];
 }
@@ -123,13 +127,21 @@ Object addCityCopy(std::string_view cityName) {
     return copy;
 }
 
+void putAside(Object window) {
+    oldWindow = window;
+    wasBrowsing = std::exchange(IsCheckCityInfo, false);
+    wasFirmView = std::exchange(IsShanghaoView, false);
+}
+
 void whereByBackButtonFunc() {
     toolClass::cleanAllChildren(copyFatherNode());
     cameraControl::touchMode = TouchMode::window;
-    const Object list = std::exchange(oldWindow, {});
+    if (const Object kept = std::exchange(oldWindow, {})) {
+        IsCheckCityInfo = wasBrowsing;
+        IsShanghaoView = wasFirmView;
+        kept.show();
+    }
     backButtonClass::backButtonStatic();
-    if (list && windowManagerClass::windowFatherNode.active())
-        list.show();
 }
 
 } // namespace emptyWindowClass

@@ -10,6 +10,9 @@ void prepareCopies();
 /// Lights a city, and returns its copy.
 engine::Object addCityCopy(std::string_view cityName);
 
+/// Keeps a window to return to. The browsing and firm modes, which would light other cities, rest until then.
+void putAside(engine::Object window);
+
 /// Leaves the overlay, for the list that it had put aside if there is one.
 void whereByBackButtonFunc();
 

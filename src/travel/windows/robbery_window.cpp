@@ -5,6 +5,7 @@
 #include "core/services/sound.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
+#include "market/windows/cargo_window.h"
 #include "travel/rules/robbery.h"
 
 #include <fmt/format.h>
@@ -42,8 +43,9 @@ public:
     }
 
     void openGoodMenuWindow() {
-        // TODO(wire): goodMenuWindowClass::fromRob = true before this call, and false after it
+        goodMenuWindowClass::fromRob = true;
         windowManagerClass::openNewWindow(object(), windowName::goodMenuWindow);
+        goodMenuWindowClass::fromRob = false;
     }
 
 private:

@@ -1,0 +1,182 @@
+#include "core/rules/city_data.h"
+#include "core/rules/rule_tables.h"
+#include "core/rules/static_data.h"
+#include "core/services/sound.h"
+#include "core/windows/window.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/slider.h"
+#include "market/rules/investment.h"
+
+#include <fmt/format.h>
+
+#include <ranges>
+
+using engine::Object;
+using LanguageData::blankTrans;
+
+namespace InvestingWIndowClass {
+namespace {
+
+/// The rank of the city that is being invested in.
+std::string cityRank;
+
+/// Paints a view of the city into the children "bg" and "Frame".
+void showCityView(Object holder) {
+    setImage(holder["Frame"], ReturnResource::returnImage("city/frame/" + cityRank));
+    setImage(holder["bg"], ReturnResource::returnImage("city/cover/" + cityRank));
+}
+
+/// A view of the city, shown for a moment between an investment and its news.
+class Window : public engine::Component {
+    static constexpr float secondsShown = 2;
+
+    void onOpen() override {
+        EffectManagerClass::investEffect();
+        showCityView(object());
+        setText(find("Text"), trans("投资") + blankTrans() + trans(clickCity::currentCityName));
+        run(backToInvestWindow());
+    }
+
+    engine::Routine backToInvestWindow() {
+        co_await engine::seconds(secondsShown);
+        // The days go on meanwhile, and Back does nothing under one of their messages.
+        while (isMessageShowing() || backButtonClass::topWindow() != object())
+            co_await engine::nextFrame();
+        backButtonClass::backButtonStatic();
+        alertWindowClass::openAlertWindow();
+    }
+};
+
+const engine::Registration<Window> registration{"InvestingWIndowClass"};
+
+} // namespace
+} // namespace InvestingWIndowClass
+
+namespace investWindowClass {
+namespace {
+
+constexpr engine::Color unreachedColor = engine::Color::hex(0x878787);
+
+/// Shows the good's picture on a level's line, and words what the level brings.
+std::string unlockNewGood(const std::string& good, Object line) {
+    line["Image"].show();
+    setImage(line["Image"], ReturnResource::returnGoodIcon(good));
+    return trans("解锁新商品") + blankTrans() + trans(good);
+}
+
+std::string stockRiseText() {
+    const int percent = toInt(returnInventoryWithRank::investAddInventory * 100);
+    return fmt::format("{0}{1}{2}%", trans("本城商品库存+"), blankTrans(), percent);
+}
+
+std::string costText(std::string_view amount) {
+    return trans("总计需要") + "\n" + colored(amount);
+}
+
+/// Lists what each commercial level brings, and sells the levels up to the one chosen on the slider.
+class Window : public engine::Component {
+public:
+    void onSLiderChange() {
+        showChoice();
+        if (isInvestmentFree())
+            setText(resultLabel, costText(trans("本次免费")));
+    }
+
+    void clickOkButton() {
+        const int level = chosenLevel();
+        if (refusedForLackOfMoney(static_cast<float>(investmentCost(cityData, level))))
+            return;
+        windowManagerClass::openNewWindow(object(), "InvestingWIndow");
+        invest(cityData, level);
+    }
+
+    void page0SliderFunc() { turnTo(0, page0Slider); }
+    void page1SliderFunc() { turnTo(1, page1Slider); }
+
+    void backWindow() { windowManagerClass::openNewWindow(object(), windowName::cityWindow, false); }
+
+private:
+    void turnTo(int newPage, Object tab) {
+        engine::selectTab(tab);
+        page = newPage;
+        redraw();
+    }
+
+    void onOpen() override {
+        cityData = dataToolClass::findCityData(clickCity::currentCityName);
+        comLv = cityData.get(city::comLv);
+        InvestingWIndowClass::cityRank = GetCityData::RankByName(clickCity::currentCityName);
+        toolClass::cleanAllChildren(Content);
+        page0.setShown(page == 0);
+        if (page != 0)
+            return;
+        InvestingWIndowClass::showCityView(page0);
+        setTextTrans(page0["cityName/Text"], clickCity::currentCityName);
+        rebuildList(Content, returnPrefeb::linePrefeb("investLine"),
+                    std::views::iota(1, staticData::investMaxLevel + 1),
+                    [this](Object line, int level) { fillLine(line, level); });
+        resetSlider();
+    }
+
+    void fillLine(Object line, int level) const {
+        std::string text = fmt::format("{0}{1}{2}", trans("等级"), blankTrans(), level);
+        if (!unlocksAGood(level)) {
+            text += " " + stockRiseText();
+            line["stockIcon"].show();
+        } else if (const std::string good = goodUnlockedAt(cityData, level); !good.empty()) {
+            text += " " + unlockNewGood(good, line);
+        }
+        const bool reached = comLv >= level;
+        setText(line["Text"], text + (reached ? "(○)" : "(X)"));
+        line["reachedMark"].setShown(reached);
+        if (!reached)
+            setTextColor(line["Text"], unreachedColor);
+    }
+
+    void resetSlider() {
+        auto& slider = sl.get<engine::Slider>();
+        slider.changed.clear();
+        slider.setRange(static_cast<float>(comLv), static_cast<float>(highestLevelOnOffer()));
+        slider.setValue(slider.min());
+        slider.changed.add([this](float) { onSLiderChange(); });
+        showChoice();
+
+        const bool atTheTop = comLv >= staticData::investMaxLevel;
+        setText(find("page0/dealWindow/minLabel"), atTheTop ? "-" : numberText(comLv));
+        setText(find("page0/dealWindow/maxLabel"), atTheTop ? "-" : numberText(highestLevelOnOffer()));
+        if (atTheTop) {
+            setText(countLabelText, fmt::format("{0}(MAX)", comLv));
+            setTextTrans(resultLabel, "投资等级已达上限");
+        }
+    }
+
+    void showChoice() const {
+        const int totalCost = worthOfLevels(cityData, chosenLevel());
+        setText(countLabelText, fmt::format("{0}  →  {1}", comLv, chosenLevel()));
+        setText(resultLabel, costText(moneyText(totalCost)));
+        setInteractable(okButton, totalCost > 0);
+    }
+
+    int chosenLevel() const { return toInt(sl.get<engine::Slider>().value()); }
+
+    Object Content = ref("Content");
+    Object page0 = ref("page0");
+    Object page0Slider = ref("page0Slider");
+    Object page1Slider = ref("page1Slider");
+    Object sl = ref("sl");
+    Object countLabelText = ref("countLabelText");
+    Object resultLabel = ref("resultLabel");
+    Object okButton = ref("okButton");
+    Record cityData;
+    int comLv = 0;
+    int page = 0;
+};
+
+const engine::Registration<Window> registration{"investWindowClass",
+                                                {{"clickOkButton", &Window::clickOkButton},
+                                                 {"page0SliderFunc", &Window::page0SliderFunc},
+                                                 {"page1SliderFunc", &Window::page1SliderFunc},
+                                                 {"backWindow", &Window::backWindow}}};
+
+} // namespace
+} // namespace investWindowClass

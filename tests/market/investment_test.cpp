@@ -1,0 +1,98 @@
+#include "core/rules/city_data.h"
+#include "core/rules/ledger.h"
+#include "core/services/alerts.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "market/rules/investment.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class Investing : public InGameTest {
+protected:
+    Investing() : InGameTest({.language = "CN"}) {}
+
+    void openWindow() {
+        player.tap("zangke");
+        player.click("investButton");
+    }
+
+    void buyUpTo(int level) {
+        player.slide("dealWindow/Slider", static_cast<float>(level));
+        player.click("dealWindow/OKButton");
+    }
+
+    std::vector<std::string> news() {
+        player.seconds(2.1f);
+        return closeAlerts();
+    }
+
+    std::string line(int level) { return player.text(player.findAll("investLine/Text").at(level - 1)); }
+
+    /// A village with two goods.
+    Record home = dataToolClass::findCityData("zangke");
+};
+
+TEST_F(Investing, TheFirstLevelIsFreeAndTheNextArePaidFor) {
+    openWindow();
+    EXPECT_FALSE(player.canClick("dealWindow/OKButton"));
+    EXPECT_EQ(player.text("dealWindow/maxLabel"), "1");
+    player.slide("dealWindow/Slider", 1);
+    EXPECT_THAT(player.text("dealWindow/resultLabel"), HasSubstr("本次免费"));
+    player.click("dealWindow/OKButton");
+    EXPECT_THAT(news(), ElementsAre(trans("zangke") + "商业等级提升至1", "解锁了新的商品"));
+    EXPECT_EQ(game().money, 10000);
+
+    buyUpTo(3);
+    EXPECT_THAT(closeAlerts(), ElementsAre(trans("银两不足")));
+    EXPECT_EQ(home.get(city::comLv), 1);
+
+    game().money = 9350; // 8500 and a tenth, to the coin.
+    buyUpTo(2);
+    EXPECT_THAT(news(), ElementsAre(EndsWith("2")));
+    EXPECT_EQ(game().money, 0);
+    EXPECT_EQ(home.get(city::comLv), 2);
+}
+
+TEST_F(Investing, LinesMarkTheLevelsReachedAndSkipGoodsThatTheCityLacks) {
+    home.set(city::comLv, 4);
+    game().firstInvest = true;
+    openWindow();
+    EXPECT_EQ(line(1), "等级1 解锁新商品" + trans("mianhua") + "(○)");
+    EXPECT_EQ(line(3), "等级3(○)");
+    EXPECT_EQ(line(4), "等级4 本城商品库存+10%(○)");
+    EXPECT_EQ(line(5), "等级5(X)");
+}
+
+TEST_F(Investing, AtTheTopThereIsNothingLeftToBuy) {
+    home.set(city::comLv, 10);
+    game().firstInvest = true;
+    openWindow();
+    EXPECT_EQ(player.text("titleLabel/countLabel"), "10(MAX)");
+    EXPECT_FALSE(player.canClick("dealWindow/OKButton"));
+}
+
+TEST_F(Investing, ManyLevelsAtOnceAnnounceNewGoodsOnce) {
+    game().firstInvest = true;
+    EXPECT_EQ(investWindowClass::investmentCost(home, 10), 123250);
+    game().firstInvestFinger = game().openTutorial = true;
+    investWindowClass::invest(home, 10);
+    EXPECT_EQ(game().money, 10000);
+    EXPECT_EQ(alertWindowClass::alertList.size(), 2U);
+}
+
+TEST_F(Investing, TheCityViewWaitsForAnAlertOfTheDay) {
+    openWindow();
+    buyUpTo(1);
+    showAlert("银两不足");
+    news();
+    player.frames(5);
+    EXPECT_FALSE(player.isShown("InvestingWIndow"));
+    EXPECT_TRUE(player.isShown("investWindow"));
+}
+
+} // namespace
