@@ -64,6 +64,7 @@ private:
         find("ListButton").setShown(IsShanghaoView);
         find("cityListButton").setShown(IsCheckCityInfo && !IsShanghaoView && !IsYuanzhu);
         run(DelayCanClick());
+        justOpened = true;
 
         if (IsYuanzhu) {
             lightBranches(receivesNoAid);
@@ -84,6 +85,9 @@ private:
     }
 
     void onFrame() override {
+        // The right click that came back to the overlay must not also leave it.
+        if (std::exchange(justOpened, false))
+            return;
         if (cameraControl::touchMode != TouchMode::overlay || !input::touches().empty())
             return;
         if (input::movementAxes() != engine::Vec2{})
@@ -102,6 +106,8 @@ private:
         co_await engine::seconds(0.2f);
         clickMain::CanClick = true;
     }
+
+    bool justOpened = false;
 };
 
 const engine::Registration<Window> registration{"emptyWindowClass",
