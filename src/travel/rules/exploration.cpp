@@ -12,7 +12,8 @@
 #include "core/state/game_data.h"
 #include "market/rules/city_records.h"
 #include "travel/rules/team_props.h"
-#include "travel/rules/vehicles.h"
+#include "travel/rules/fatigue.h"
+#include "market/rules/cargo.h"
 
 #include <fmt/format.h>
 
@@ -66,10 +67,9 @@ void findVoucher() {
 void findGoods(const std::string& good, std::string_view format) {
     const int count = RandomClass::ReturnRangeRandomInt(1, 2);
     addNewAlert(fmt::format(fmt::runtime(format), trans("本次探索发现"), count, blankTrans(), trans(good)));
-    // TODO(wire): goodMenuWindowClass::CalRestLoad() in place of calLoadMax()
-    if (ZaijuWindowClass::calLoadMax() < count * staticData::goodsBaseWeight(good))
+    if (goodMenuWindowClass::CalRestLoad() < count * staticData::goodsBaseWeight(good))
         return addNewAlert("商队载重量不足，无法带走");
-    // TODO(wire): dataToolClass::changePlayerGoodsOnly(good, count)
+    dataToolClass::changePlayerGoodsOnly(good, count);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ void searchCity(std::string_view cityName) {
 }
 
 void payForExploring() {
-    // TODO(wire): playerMoveClass::PilaoChange(explorationFatigue)
+    playerMoveClass::PilaoChange(explorationFatigue);
     timeAddOne::timeAddOneFunc(explorationDays);
 }
 

@@ -10,7 +10,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/cargo.h"
 #include "market/rules/cargo.h"
-#include "travel/rules/vehicles.h"
+#include "tasks/rules/goods_tiers.h"
 
 #include <algorithm>
 
@@ -78,8 +78,7 @@ int ransom() {
 }
 
 void calHandOverGoods(int handOverNum) {
-    const int owed = std::max(dataToolClass::calPlayerTotalGoodsCount() / handOverNum, 1);
-    dataToolClass::lostSomeGoods(owed);
+    dataToolClass::lostSomeGoods(std::max(dataToolClass::returnTeamGoodCount() / handOverNum, 1));
 }
 
 } // namespace robWindowClass
@@ -100,8 +99,7 @@ void BeatRobberAward() {
     const int purse = basePurse + pursePerTitle * game().title;
     const Loot& loot = lootByTitle[std::min(static_cast<std::size_t>(game().title), lootByTitle.size() - 1)];
     const int count = engine::randomInt(loot.fewest, loot.most + 1);
-    // TODO(wire): toolClass::getRandomStringFromList(GeneraRenwuClass2_0::GoodGongXianLevel<loot.goodsTier>)
-    const std::string good(staticData::goods.front().goodName);
+    const std::string good = randomElement(GeneraRenwuClass2_0::GoodGongXianLevel(loot.goodsTier));
     const int weight = staticData::goodsBaseWeight(good);
     const int kept = weight >= 1 ? std::min(count, goodMenuWindowClass::CalRestLoad() / weight) : 0;
     const int takings = (count - kept) * staticData::goodsBaseValue(good);

@@ -53,7 +53,7 @@ private:
         winRate = returnRobWinRate();
         robMoney = ransom();
         setText(winrateLabel, fmt::format("{0}%", winRate));
-        setText(moneyLabel, fmt::format("{0}{1}", robMoney, trans("两")));
+        setText(moneyLabel, fmt::format("{0}{1}", robMoney, LanguageData::blankTrans() + trans("两")));
         if (takeFirstVisit(object().name()))
             explainRobbers();
     }

@@ -3,6 +3,7 @@
 #include "core/state/records/vehicle.h"
 #include "core/windows/window.h"
 #include "travel/rules/vehicles.h"
+#include "market/rules/cargo.h"
 
 #include <fmt/format.h>
 
@@ -23,8 +24,7 @@ std::string loadText(const Record& cart) {
 }
 
 std::string fleetSummary() {
-    // TODO(wire): goodMenuWindowClass::calTotalGoodLoad()
-    const int load = 0;
+    const int load = goodMenuWindowClass::calTotalGoodLoad();
     return fmt::format("<b>{0}</b>  {1}/{2}    <b>{3}</b>  {4}/{5}    <b>{6}</b>  {7}", trans("载具数量"),
                        calOwnZaijuNum(), calZaijuMax(), trans("载重"), load, calLoadMax(), trans("综合移动速度"),
                        numberText(CalZaijuAveSpeed()));

@@ -58,6 +58,33 @@ void meetRobbers(Player&) {
     robWindowClass::confrontPlayer();
 }
 
+void openCityList(Player& player) {
+    dataToolClass::findCityData("zangke").set(city::allowBuy, true).set(city::comLv, 3);
+    player.key("5");
+    player.click("emptyWindow//cityListButton");
+}
+
+void listGoods(Player& player) {
+    openCityList(player);
+    player.choose("Dropdown2", 0);
+    player.click("nearToggle");
+    player.click("page1Slider");
+}
+
+void pickRouteCity(Player& player) {
+    onlyOpenNewWindow(windowName::AutoTeamWindow);
+    player.click("line2/city");
+}
+
+const Tour lists{"travel_lists",
+                 {
+                     {"CityListWindow", openCityList},
+                     {"CityListWindow", listGoods, "goods"},
+                     {"XingshangWindow", [](Player&) { onlyOpenNewWindow(windowName::XingshangWindow); }},
+                     {"AutoTeamWindow", [](Player&) { onlyOpenNewWindow(windowName::AutoTeamWindow); }},
+                     {"selectCityBg", pickRouteCity},
+                 }};
+
 const Tour cities{"travel_cities",
                   {
                       {"cityWindow", [](Player&) { enter("zangke"); }},

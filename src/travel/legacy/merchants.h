@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+/// Travelling merchants, who walk from one city to another. Nothing in play sends one out.
+namespace xingshangClass {
+
+/// Calls of the spawner since its last roll.
+inline int loopTimes = 0;
+/// A merchant that the spawner sent is on the map.
+inline bool haveXingShang = false;
+
+/// Now and then sends one merchant on his way, if the family has an heirloom. For every running frame.
+void xingshangCheck();
+
+/// Puts the merchants of a loaded game back on the map.
+void checkXingshangData();
+
+/// Takes a merchant's figure off the map, and his record out of the game.
+void sendAway(engine::Object figure);
+
+} // namespace xingshangClass

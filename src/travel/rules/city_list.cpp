@@ -1,0 +1,56 @@
+#include "travel/rules/city_list.h"
+
+#include "core/rules/lookups.h"
+#include "core/state/game_data.h"
+#include "core/state/records/branch.h"
+#include "core/state/records/city.h"
+#include "travel/map/caravan_marker.h"
+#include "travel/rules/routes.h"
+#include "market/rules/travel_days.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace CityListWindowClass {
+namespace {
+
+/// The commercial levels that disclose the second to the fourth good.
+constexpr std::array disclosingLevels{1, 3, 5};
+
+bool passes(const Record& market, const Filter& filter) {
+    const CityStaticRecord& place = dataToolClass::findCityDataStatic(market.get(city::cityName));
+    return (filter.province.empty() || place.belong == filter.province) &&
+           (filter.rank.empty() || place.rank == filter.rank) && place.cityName != staticData::capital &&
+           !(filter.withoutBranch && market.get(city::selfFirmData).get(branch::establish));
+}
+
+std::optional<int> daysTo(const Record& market) {
+    return whereBuyWinClass::daysByCaravan(playerMoveClass::caravanPosition(), nodePosition(market.get(city::cityName)));
+}
+
+} // namespace
+
+RecordList citiesPassing(const Filter& filter) {
+    RecordList cities = game().cityData;
+    std::erase_if(cities, [&](const Record& market) { return !passes(market, filter); });
+    return cities;
+}
+
+std::vector<ListedCity> withTravelDays(const RecordList& cities, bool nearestFirst) {
+    std::vector<ListedCity> rows;
+    for (const Record& market : cities)
+        rows.push_back({market, daysTo(market)});
+    if (nearestFirst)
+        std::ranges::stable_sort(
+            rows, {}, [](const ListedCity& row) { return row.needDay.value_or(std::numeric_limits<int>::max()); });
+    return rows;
+}
+
+bool isGoodDisclosed(const Record& market, int place) {
+    if (place == 0)
+        return market.get(city::allowBuy);
+    const auto later = static_cast<std::size_t>(place - 1);
+    return later >= disclosingLevels.size() || market.get(city::comLv) >= disclosingLevels[later];
+}
+
+} // namespace CityListWindowClass
