@@ -13,7 +13,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 void carry(const char* good, int count, int cost) {
-    game().playerGoodsData.emplace_back().set(cargo::goodName, good).set(cargo::goodCount, count).set(cargo::goodCost, cost);
+    game()
+        .playerGoodsData.emplace_back()
+        .set(cargo::goodName, good)
+        .set(cargo::goodCount, count)
+        .set(cargo::goodCost, cost);
 }
 
 std::vector<int> unitsCarried() {

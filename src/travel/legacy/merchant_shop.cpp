@@ -3,9 +3,9 @@
 #include "core/rules/random_picks.h"
 #include "core/services/dialogue.h"
 #include "core/windows/window.h"
-#include "travel/legacy/merchants.h"
 #include "family/rules/rare_treasures.h"
 #include "market/rules/warehouse_room.h"
+#include "travel/legacy/merchants.h"
 
 #include <fmt/format.h>
 
@@ -136,7 +136,8 @@ class CaravanBody : public engine::Component {
 };
 
 const engine::Registration<Window> registration{
-    "XingshangWindowClass", {{"clickBuyButton", &Window::clickBuyButton}, {"clickCloseButton", &Window::clickCloseButton}}};
+    "XingshangWindowClass",
+    {{"clickBuyButton", &Window::clickBuyButton}, {"clickCloseButton", &Window::clickCloseButton}}};
 const engine::Registration<CaravanBody> caravanBody{"playerClass"};
 
 } // namespace

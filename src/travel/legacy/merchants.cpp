@@ -100,7 +100,8 @@ namespace {
 
 void putOnMap(const Record& walker) {
     const Vec3 start{walker.get(merchant::nowPosX), walker.get(merchant::nowPosY), walker.get(merchant::nowPosZ)};
-    const Object figure = ReturnResource::returnPrefeb("people/xingshangNode").instantiate(engine::findInScene("bigMap"));
+    const Object figure =
+        ReturnResource::returnPrefeb("people/xingshangNode").instantiate(engine::findInScene("bigMap"));
     figure.setPosition(start);
     figure.get<xingshangSelfClass::Walker>().savePath(
         cityNodeData::calPath(start, nodePosition(walker.get(merchant::endCity)), true, false), walker);

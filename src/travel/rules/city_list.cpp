@@ -4,9 +4,9 @@
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
 #include "core/state/records/city.h"
+#include "market/rules/travel_days.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/routes.h"
-#include "market/rules/travel_days.h"
 
 #include <algorithm>
 #include <limits>
@@ -25,7 +25,8 @@ bool passes(const Record& market, const Filter& filter) {
 }
 
 std::optional<int> daysTo(const Record& market) {
-    return whereBuyWinClass::daysByCaravan(playerMoveClass::caravanPosition(), nodePosition(market.get(city::cityName)));
+    return whereBuyWinClass::daysByCaravan(playerMoveClass::caravanPosition(),
+                                           nodePosition(market.get(city::cityName)));
 }
 
 } // namespace

@@ -10,10 +10,10 @@
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
-#include "market/rules/city_records.h"
-#include "travel/rules/team_props.h"
-#include "travel/rules/fatigue.h"
 #include "market/rules/cargo.h"
+#include "market/rules/city_records.h"
+#include "travel/rules/fatigue.h"
+#include "travel/rules/team_props.h"
 
 #include <fmt/format.h>
 

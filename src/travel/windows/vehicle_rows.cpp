@@ -2,8 +2,8 @@
 
 #include "core/state/records/vehicle.h"
 #include "core/windows/window.h"
-#include "travel/rules/vehicles.h"
 #include "market/rules/cargo.h"
+#include "travel/rules/vehicles.h"
 
 #include <fmt/format.h>
 
