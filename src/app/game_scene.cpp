@@ -10,6 +10,9 @@
 #include "core/state/game_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "family/rules/kinship.h"
+#include "family/rules/living_family.h"
+#include "family/rules/older_records.h"
 #include "frontend/saves/load_game.h"
 #include "hud/hud.h"
 #include "market/rules/city_records.h"
@@ -40,12 +43,11 @@ void introduceNewGame() {
 
 /// Everything that is not saved, in the order in which one thing needs another.
 void rebuildWhatIsNotSaved() {
-    // TODO(wire): GlobalFamilyClass::initFamilyMemberID()
-    // TODO(wire): GlobalFamilyClass::initAliveFamilyData()
-    if (game().initName) {
-        // TODO(wire): calRelationClass::calRelation()
-    }
-    // TODO(wire): GlobalStuffClass::initStuffData()
+    GlobalFamilyClass::initFamilyMemberID();
+    GlobalFamilyClass::initAliveFamilyData();
+    if (game().initName)
+        calRelationClass::calRelation();
+    GlobalStuffClass::initStuffData();
     headerBottomClass::matchTitleBrand();
     PreSideWindowClass::generaSideMessageRecord();
     controlButtonClass::showBorders();

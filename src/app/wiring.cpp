@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/text.h"
+#include "family/rules/abilities.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
 #include "hud/hud.h"
@@ -29,6 +30,7 @@ void connectHud() {
 }
 
 void connectFeatures() {
+    hooks::recalculateAbilities.connect(GlobalFamilyClass::recalPeopleAblity);
     hooks::vehicleAssets.connect(YizhanSubWindowClass::AllZaijuValueAsset);
     hooks::announceNewProps.connect([] { TeamPropWindowClass::CanGetNewTeamProp(); });
     hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);

@@ -17,6 +17,8 @@
 #include "core/state/records/city.h"
 #include "core/state/settings.h"
 #include "engine/platform/platform.h"
+#include "family/rules/abilities.h"
+#include "family/rules/health.h"
 
 namespace timeAddOne {
 namespace {
@@ -40,7 +42,7 @@ void beginMonth(int month, int newDate) {
     if (month == 1) {
         // TODO(wire): GeneraRenwuClass2_0::generaNewRenwu(false)
     }
-    // TODO(wire): HealthyClass::checkHealthy()
+    HealthyClass::checkHealthy();
     // TODO(wire): firmTool::FirmsDataUpdate()
     calWugongIncome(newDate);
     calStaffSalary();
@@ -67,7 +69,7 @@ void beginYear(int year) {
     // TODO(wire): game().changeFaceTimes = ChangeFaceWindowClass::changeTimesMax
     askForRating(year);
     // TODO(wire): zhenBaoWindowClass::initZhenBaoInventory()
-    // TODO(wire): GlobalFamilyClass::affinityYearCal()
+    GlobalFamilyClass::affinityYearCal();
     // TODO(wire): game().JingongRenwuData.RefreshRenwu()
 }
 

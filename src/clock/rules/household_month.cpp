@@ -4,21 +4,12 @@
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/people_data.h"
-#include "core/rules/static_data.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "family/rules/outside_work.h"
 #include "people/rules/new_people.h"
 
 namespace timeAddOne {
-namespace {
-
-bool worksOutside(const Record& member) {
-    constexpr int workingAge = 16;
-    return !member.get(person::boss) && GetPeopleData::Age(member) >= workingAge && member.get(person::huaiyun) <= 0 &&
-           member.get(person::state) == "free";
-}
-
-} // namespace
 
 void checkHuaiyun(int date) {
     IntList& expecting = game().huaiyunIDList;
@@ -37,11 +28,8 @@ void checkHuaiyun(int date) {
 
 OutsideWork calWugongTotalIncome() {
     OutsideWork work;
-    // TODO(wire): GlobalFamilyClass::aliveFamilyData, in place of familyData
-    for (const Record& member : game().familyData) {
-        if (!worksOutside(member))
-            continue;
-        work.totalEarnMoney += GetPeopleData::TotalAblity(member) * staticData::wugongIncomePerAblity;
+    for (const Record& member : outsideWorkers()) {
+        work.totalEarnMoney += outsideIncome(member);
         ++work.peopleCount;
     }
     game().totalWugongIncome = work.totalEarnMoney;

@@ -11,6 +11,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "core/state/records/person.h"
+#include "family/rules/living_family.h"
 #include "people/rules/new_people.h"
 #include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
@@ -86,7 +87,7 @@ void installAsHead(const Record& founder) {
     game().bossID = game().uniqueID = founderId;
     game().familyGenera = 1;
     game().familyData.push_back(founder);
-    // TODO(wire): GlobalFamilyClass::addAlivePeople(founder)
+    GlobalFamilyClass::addAlivePeople(founder);
     game().initName = game().initBase = true;
     game().familyBossIDList.push_back(founderId);
     peopleToolClass::addStory(founder, trans("成为第一代家主"));

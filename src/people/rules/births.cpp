@@ -7,6 +7,8 @@
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "family/rules/kinship.h"
+#include "family/rules/living_family.h"
 
 #include <algorithm>
 #include <utility>
@@ -56,9 +58,9 @@ void welcomeNewborn(const Record& baby, const Record& mother) {
     game().familyData.push_back(baby);
     countFamilyTalent(baby);
     announceBirth(baby, mother);
-    // TODO(wire): calRelationClass::calRelation()
+    calRelationClass::calRelation();
     // TODO(wire): peopleChangeWindowClass::CalTeamFunc()
-    // TODO(wire): GlobalFamilyClass::addAlivePeople(baby)
+    GlobalFamilyClass::addAlivePeople(baby);
     FamilyScaleCheck();
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/state/record.h"
+
+/// Who may become the next head: the adults of the living family who have never been head.
+RecordList possibleHeirs();

@@ -1,0 +1,114 @@
+#include "family/rules/kinship.h"
+
+#include "core/rules/list_tools.h"
+#include "core/rules/lookups.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "core/state/records/person.h"
+#include "family/rules/living_family.h"
+
+namespace calRelationClass {
+namespace {
+
+using person::gDNA;
+using person::iDNA;
+using person::pDNA;
+using Label = std::string_view;
+
+Label bySex(const Record& relative, Label male, Label female) {
+    return isMale(relative) ? male : female;
+}
+
+/// One man and one woman; either may be the empty record.
+struct Pair {
+    Record man;
+    Record woman;
+};
+
+/// The last man and the last woman of the register who have `line` under `key`.
+Pair lastOfLine(Key<int> key, int line) {
+    Pair found;
+    for (const Record& member : game().familyData)
+        if (member.get(key) == line)
+            (isMale(member) ? found.man : found.woman) = member;
+    return found;
+}
+
+/// Someone who is no descendant by blood is named after the sex of their spouse.
+Label byMarriage(const Record& relative, Label wife, Label husband, Label unmarried) {
+    const Record spouse = findRecord(game().familyData, person::ID, relative.get(person::coupleID));
+    return spouse.empty() ? unmarried : bySex(spouse, wife, husband);
+}
+
+/// The family as the head sees it. Descent is followed along the mothers.
+class Viewpoint {
+public:
+    explicit Viewpoint(const Record& head) : head_(head) {
+        if (head.at(pDNA) != 0)
+            parents_ = lastOfLine(iDNA, head.at(pDNA));
+        if (head.at(person::genera) < game().familyGenera)
+            children_ = lastOfLine(pDNA, head.at(iDNA));
+    }
+
+    Label labelOf(const Record& relative) const {
+        if (relative.at(person::boss))
+            return "自己";
+        switch (const int generationsDown = relative.at(person::genera) - head_.at(person::genera)) {
+        case -2:
+            return grandparent(relative);
+        case -1:
+            return relative.at(iDNA) == head_.at(pDNA) ? bySex(relative, "父亲", "母亲") : "父辈";
+        case 0:
+            return peer(relative);
+        case 1:
+            return relative.at(pDNA) == head_.at(iDNA) ? bySex(relative, "儿子", "女儿")
+                                                       : byMarriage(relative, "媳妇", "女婿", "子辈");
+        case 2:
+            return grandchild(relative);
+        default:
+            return generationsDown < 0 ? "远祖辈" : "远孙辈";
+        }
+    }
+
+private:
+    Label peer(const Record& relative) const {
+        if (relative.get(person::coupleID) == game().bossID)
+            return bySex(relative, "相公", "娘子");
+        if (relative.at(pDNA) != head_.at(pDNA))
+            return "同辈";
+        const bool isYounger = head_.at(person::born) < relative.at(person::born);
+        return isYounger ? bySex(relative, "弟弟", "妹妹") : bySex(relative, "兄长", "姐姐");
+    }
+
+    Label grandchild(const Record& relative) const {
+        if (relative.at(gDNA) != head_.at(iDNA))
+            return byMarriage(relative, "孙媳妇", "孙女婿", "孙辈");
+        const auto isChildOf = [&](const Record& parent) {
+            return !parent.empty() && parent.at(iDNA) == relative.at(pDNA);
+        };
+        if (isChildOf(children_.woman))
+            return bySex(relative, "外孙", "外孙女");
+        return isChildOf(children_.man) ? bySex(relative, "孙子", "孙女") : "孙辈";
+    }
+
+    Label grandparent(const Record& relative) const {
+        if (relative.at(iDNA) == head_.at(gDNA))
+            return parents_.woman.get(pDNA) != 0 ? bySex(relative, "外祖父", "外祖母") : "祖父辈";
+        const int fathersLine = parents_.man.get(pDNA);
+        return fathersLine != 0 && relative.at(iDNA) == fathersLine ? bySex(relative, "祖父", "祖母") : "祖父辈";
+    }
+
+    Record head_;
+    Pair parents_;
+    Pair children_;
+};
+
+} // namespace
+
+void calRelation() {
+    const Viewpoint head(dataToolClass::returnBossData());
+    for (const Record& member : game().familyData)
+        member.set(person::relation, RelationTranslateClass::RelationTranslate(head.labelOf(member)));
+}
+
+} // namespace calRelationClass

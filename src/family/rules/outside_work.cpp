@@ -1,0 +1,18 @@
+#include "family/rules/outside_work.h"
+
+#include "core/rules/people_data.h"
+#include "core/rules/static_data.h"
+#include "family/rules/living_family.h"
+
+RecordList outsideWorkers() {
+    RecordList workers = GlobalFamilyClass::aliveFamilyData;
+    std::erase_if(workers, [](const Record& member) {
+        return member.get(person::boss) || !isAdult(member) || member.get(person::huaiyun) > 0 ||
+               member.get(person::state) != "free";
+    });
+    return workers;
+}
+
+int outsideIncome(const Record& worker) {
+    return GetPeopleData::TotalAblity(worker) * staticData::wugongIncomePerAblity;
+}
