@@ -26,3 +26,4 @@ function(add_baker kind index)
 endfunction()
 
 add_baker(art sprites.tsv)
+add_baker(sound sounds.tsv)
