@@ -3,8 +3,10 @@
 #include "clock/rules/monthly_balance.h"
 #include "core/hooks.h"
 #include "core/services/platform_tool.h"
+#include "core/services/scene_objects.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
+#include "core/state/game_data.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/text.h"
@@ -46,6 +48,10 @@ void connectAlertFollowUps() {
 
 void connectDialogueFollowUps() {
     using windowManagerClass::onlyOpenNewWindow;
+    hooks::afterDialogue[AfterDialogue::pointAtBuyAll] = [] {
+        game().buyAllFinger = true;
+        Refresh(windowManagerClass::FindWindowByName("shichangBuyWindow"));
+    };
     hooks::afterDialogue[AfterDialogue::robbery] = robWindowClass::confrontPlayer;
     hooks::afterDialogue[AfterDialogue::nameFounder] = [] { onlyOpenNewWindow("initNameWindow", false); };
     hooks::afterDialogue[AfterDialogue::chooseStartCity] = [] { onlyOpenNewWindow("bronWindow", false); };

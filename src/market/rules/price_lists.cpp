@@ -28,6 +28,15 @@ std::vector<CityPrice> nearestFirst(std::vector<CityPrice> prices) {
 
 } // namespace
 
+std::string deviationFromBase(int price, int base) {
+    if (price == base)
+        return "";
+    const float percent = percentAbove(price, base);
+    const bool whole = numberText(percent).find('.') == std::string::npos;
+    const std::string figure = fixedText(percent, whole ? 0 : 1);
+    return percent > 0 ? colored("(+" + figure + "%)", "#FE2E2E") : colored("(" + figure + "%)", "green");
+}
+
 namespace whereBuyWinClass {
 
 std::vector<CityPrice> sellersOf(const std::string& goodName, engine::Vec3 from) {
@@ -46,14 +55,8 @@ bool isUnlockedIn(std::string_view goodName, std::string_view cityName) {
 }
 
 std::string priceAgainstBase(int price, int base) {
-    const std::string amount = toolClass::returnShortMoney(price);
-    const float percent = percentAbove(price, base);
-    const float rounded = MathClass::FloatPointNums(percent, 1);
-    if (rounded == 0)
-        return amount;
-    const bool whole = numberText(percent).find('.') == std::string::npos;
-    const std::string figure = fixedText(percent, whole ? 0 : 1);
-    return amount + (rounded > 0 ? colored("(+" + figure + "%)", "#FE2E2E") : colored("(" + figure + "%)", "green"));
+    const bool worthShowing = MathClass::FloatPointNums(percentAbove(price, base), 1) != 0;
+    return toolClass::returnShortMoney(price) + (worthShowing ? deviationFromBase(price, base) : "");
 }
 
 } // namespace whereBuyWinClass

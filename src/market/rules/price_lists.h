@@ -13,6 +13,9 @@ struct CityPrice {
     int day = 0;
 };
 
+/// How far a buying price lies from the base price: "(-10%)", red above and green below. Empty at the base price.
+std::string deviationFromBase(int price, int base);
+
 namespace whereBuyWinClass {
 
 /// Every city that sells a good, with today's price, nearest to `from` first.
@@ -21,7 +24,7 @@ std::vector<CityPrice> sellersOf(const std::string& goodName, engine::Vec3 from)
 /// Whether the player has contributed enough to a city to buy the good there.
 bool isUnlockedIn(std::string_view goodName, std::string_view cityName);
 
-/// A buying price, followed by how far it lies from the base price: "486(-10%)", red above and green below.
+/// A buying price, followed by its deviation unless that rounds to nothing: "486(-10%)".
 std::string priceAgainstBase(int price, int base);
 
 } // namespace whereBuyWinClass
