@@ -6,12 +6,11 @@ usage: art.py SOURCE_FOLDER OUTPUT_FOLDER
 
 import re
 import subprocess
-import sys
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass
 from pathlib import Path
 
-from oven import SourceError, bake, in_parallel, sweep
+from oven import SourceError, bake, in_parallel, run_baker, sweep
 
 SVG = "http://www.w3.org/2000/svg"
 REFERENCE = re.compile(r"(?:url\(#|href=\"#)([^)\"]+)")
@@ -146,9 +145,4 @@ def main(source, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    try:
-        main(Path(sys.argv[1]), Path(sys.argv[2]))
-    except SourceError as error:
-        sys.exit(str(error))
+    run_baker(main, usage=__doc__)

@@ -3,6 +3,7 @@
 import hashlib
 import os
 import shutil
+import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -39,3 +40,13 @@ def sweep(folder, wanted):
     for path in set(folder.rglob("*")) - set(wanted):
         if path.is_file():
             path.unlink()
+
+
+def run_baker(main, usage):
+    """Calls `main` with the source and output folders of the command line."""
+    if len(sys.argv) != 3:
+        sys.exit(usage)
+    try:
+        main(Path(sys.argv[1]), Path(sys.argv[2]))
+    except SourceError as error:
+        sys.exit(str(error))

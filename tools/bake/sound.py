@@ -6,11 +6,10 @@ usage: sound.py SOURCE_FOLDER OUTPUT_FOLDER
 
 import re
 import subprocess
-import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-from oven import SourceError, bake, in_parallel, sweep
+from oven import SourceError, bake, in_parallel, run_baker, sweep
 
 INSTRUMENTS = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 SAMPLE_RATE = 44100
@@ -104,9 +103,4 @@ def main(source, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    try:
-        main(Path(sys.argv[1]), Path(sys.argv[2]))
-    except SourceError as error:
-        sys.exit(str(error))
+    run_baker(main, usage=__doc__)
