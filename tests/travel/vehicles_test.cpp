@@ -5,6 +5,8 @@
 #include "support/in_game_test.h"
 #include "travel/rules/post_station.h"
 #include "travel/rules/vehicle_prices.h"
+#include "market/rules/cargo.h"
+#include "travel/rules/move_speed.h"
 
 namespace {
 
@@ -111,6 +113,22 @@ TEST_F(PostStation, ANewCartCarriesTheCaravanToTheNextCity) {
     EXPECT_TRUE(game().gamePause);
     EXPECT_EQ(player.text("cityWindow/titleBar/windowTitle"), "涪陵");
     EXPECT_GT(game().ZaijuData[0].get(vehicle::TotalDistance), 4);
+}
+
+TEST_F(PostStation, AFullCartThatWearsOutOnTheRoadCrawlsUntilItIsRepaired) {
+    giveCart("Niu", 1, 50).set(vehicle::distanceRecord, 4.0f);
+    dataToolClass::changePlayerGoodsOnly("daogu", calLoadMax() / unitWeight("daogu"));
+    const float pace = MoveSpeedClass::returnMoveSpeed();
+    player.tap("guilin");
+    player.tap("guilin");
+    player.waitUntil([&] { return readMessages(), returnZaijuSpeeNeedXiuli() == 1; }, "the cart to wear");
+    EXPECT_NEAR(MoveSpeedClass::returnMoveSpeed(), pace / 4, 0.01f);
+
+    player.waitUntil([&] { return readMessages(), !game().canMove; }, "the arrival", 120);
+    player.click("yizhanButton");
+    player.click("RepairButton");
+    player.click("AllButton");
+    EXPECT_EQ(MoveSpeedClass::LoadEffectSpeed, 1);
 }
 
 TEST_F(PostStation, AWornCartIsRepairedUpgradedAndSold) {
