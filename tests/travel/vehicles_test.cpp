@@ -1,12 +1,12 @@
 #include "core/rules/ledger.h"
 #include "core/services/side_messages.h"
 #include "core/state/map_state.h"
+#include "market/rules/cargo.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
+#include "travel/rules/move_speed.h"
 #include "travel/rules/post_station.h"
 #include "travel/rules/vehicle_prices.h"
-#include "market/rules/cargo.h"
-#include "travel/rules/move_speed.h"
 
 namespace {
 
