@@ -13,6 +13,7 @@
 #include "family/rules/kinship.h"
 #include "family/rules/living_family.h"
 #include "family/rules/older_records.h"
+#include "firm/rules/rival_setup.h"
 #include "frontend/saves/load_game.h"
 #include "hud/hud.h"
 #include "market/rules/city_records.h"
@@ -28,7 +29,7 @@ void resumeGameInProgress() {
     cameraControl::centreOnCaravan();
     hooks::checkTitle();
     cityNodeData::cityNodeShowSmallIconCheck();
-    // TODO(wire): firmTool::InitEnymyFirm()
+    firmTool::InitEnymyFirm();
 }
 
 void introduceNewGame() {

@@ -5,6 +5,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
+#include "firm/rules/research.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ void StartEvent() {
         // TODO(wire): FirmCelueWindowClass::StartZaoyao(City, GoodName, allGoods)
         break;
     case Kind::research:
-        // TODO(wire): ShanghaoKejiWindowClass::FinishUpgrade(Type)
+        ShanghaoKejiWindowClass::FinishUpgrade(event.get(datedEvent::Type));
         break;
     case Kind::festival:
     case Kind::unknown:

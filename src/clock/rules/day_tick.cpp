@@ -19,6 +19,8 @@
 #include "engine/platform/platform.h"
 #include "family/rules/abilities.h"
 #include "family/rules/health.h"
+#include "firm/rules/firm_month.h"
+#include "firm/rules/research.h"
 
 namespace timeAddOne {
 namespace {
@@ -43,11 +45,11 @@ void beginMonth(int month, int newDate) {
         // TODO(wire): GeneraRenwuClass2_0::generaNewRenwu(false)
     }
     HealthyClass::checkHealthy();
-    // TODO(wire): firmTool::FirmsDataUpdate()
+    firmTool::FirmsDataUpdate();
     calWugongIncome(newDate);
     calStaffSalary();
     // TODO(wire): eduWindowClass::childEdu()
-    // TODO(wire): GetFirmData::AddYanxueProgress()
+    GetFirmData::AddYanxueProgress();
     // TODO(wire): GoodValueRandomClass::randomEvent()
     // TODO(wire): ShanghaoYuanzhuWindowClass::YuanzhuCheck()
     sideWindowClass::NoRepeatMessage.clear();

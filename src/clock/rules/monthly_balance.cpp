@@ -3,16 +3,17 @@
 #include "clock/rules/household_month.h"
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
+#include "firm/rules/firm_month.h"
 
 void dailyCostClass::dailyCost() {
     totalSalary = timeAddOne::calTotalStaffSalary();
     totalEduCost = 0;
     for (const auto& [child, teacherLevel] : game().eduListID)
         totalEduCost += staticData::eduCostLv[teacherLevel];
-    // TODO(wire): firmUpkeep = firmTool::TotalCityCost()
+    firmUpkeep = firmTool::TotalCityCost();
     // TODO(wire): aidCost = ShanghaoYuanzhuWindowClass::RetuanTotalCostMonth()
     totalCostAll = firmUpkeep + aidCost + totalSalary + totalEduCost;
     outsideWork = game().totalWugongIncome;
-    // TODO(wire): commission = firmTool::TotalCityIncome()
+    commission = firmTool::TotalCityIncome();
     totalBalance = commission + outsideWork - totalCostAll;
 }

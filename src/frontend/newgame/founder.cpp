@@ -12,6 +12,7 @@
 #include "core/state/records/city.h"
 #include "core/state/records/person.h"
 #include "family/rules/living_family.h"
+#include "firm/rules/rival_setup.h"
 #include "people/rules/new_people.h"
 #include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
@@ -117,7 +118,7 @@ void foundFamily(std::string_view cityName) {
 }
 
 void openTheWorld() {
-    // TODO(wire): firmTool::InitEnymyFirm()
+    firmTool::InitEnymyFirm();
     sideWindowClass::addNewSideMessage(trans("开始你伟大的贸易之旅吧！"));
 }
 

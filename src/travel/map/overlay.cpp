@@ -5,6 +5,7 @@
 #include "core/windows/window.h"
 #include "engine/platform/input.h"
 #include "engine/world/drawable.h"
+#include "firm/rules/branch_list.h"
 #include "travel/map/camera.h"
 #include "travel/map/move_button.h"
 
@@ -46,7 +47,7 @@ class Window : public engine::Component {
 public:
     void openFirmList() {
         cameraControl::touchMode = TouchMode::window;
-        // TODO(wire): ShanghaoListWindowClass::IsMapMpde = false
+        ShanghaoListWindowClass::IsMapMpde = false;
         backButtonClass::dismissWindow(object());
         windowManagerClass::onlyOpenNewWindow(windowName::ShanghaoListWindow);
     }

@@ -12,6 +12,8 @@
 #include "engine/world/world_label.h"
 #include "engine/world/world_line.h"
 #include "engine/world/world_sprite.h"
+#include "firm/rules/firm_badge.h"
+#include "firm/rules/shares.h"
 #include "travel/rules/routes.h"
 
 #include <fmt/format.h>
@@ -179,14 +181,12 @@ void cityNodeData::cityNodeShowSmallIconCheck() {
         return;
     for (const Record& place : game().cityData) {
         const Object canvas = FindClass::CityNode(place.get(city::cityName))["Canvas"];
-        // TODO(wire): firmTool::CityFirmsRank(place)
-        const StringList firms;
+        const StringList firms = firmTool::CityFirmsRank(place);
         std::size_t rank = 0;
         for (const Object badge : {canvas["shouxiIcon"], canvas["SecondIcon"]}) {
             badge.setShown(rank < firms.size());
             if (badge.shown())
-                SetSprite(badge, ReturnResource::returnImage(firms[rank] == "self" ? "icon/playerIcon"
-                                                                                   : "enemy/icon/" + firms[rank]));
+                SetSprite(badge, firmTool::firmBadge(firms[rank]));
             ++rank;
         }
     }

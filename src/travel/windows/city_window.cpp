@@ -5,6 +5,9 @@
 #include "core/services/dialogue.h"
 #include "core/state/records/city.h"
 #include "core/windows/window.h"
+#include "firm/rules/firm_data.h"
+#include "firm/rules/founding.h"
+#include "firm/rules/shares.h"
 #include "travel/rules/deliveries.h"
 #include "travel/rules/exploration.h"
 
@@ -27,17 +30,18 @@ engine::Color stateColor(std::string_view state) {
     return engine::Color::hex(state == "hot" ? 0x951B1B : state == "cold" ? 0x486B91 : 0x986A4F);
 }
 
-std::string leadingFirm([[maybe_unused]] const Record& market) {
-    // TODO(wire): for the first firm F of firmTool::CityFirmsRank(market), if there is one,
-    // fmt::format("{0}({1}%)", firmTool::FirmNameTrans(F), firmTool::ZhangkongRate(the city, F))
-    return trans("无");
+std::string leadingFirm(const Record& market) {
+    const StringList firms = firmTool::CityFirmsRank(market);
+    if (firms.empty())
+        return trans("无");
+    return fmt::format("{0}({1}%)", firmTool::FirmNameTrans(firms.front()),
+                       firmTool::ZhangkongRate(GetCityData::CityName(market), firms.front()));
 }
 
 std::string branchStatus(const CityStaticRecord& place) {
     if (GetCityData::HaveFirmByName(place.cityName))
         return colored(trans("已建立"), "#289D50");
-    // TODO(wire): createFirmWindowClass::RankToFirmNeedGongxian(place.rank)
-    const int needed = 1;
+    const int needed = createFirmWindowClass::RankToFirmNeedGongxian(place.rank);
     if (GongxianDataClass::FuGongxian(place.belong) < needed)
         return colored(trans("未建立"), "#951B1B");
     return colored(trans("可建立"), "#2C98EC");

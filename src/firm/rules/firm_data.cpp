@@ -1,0 +1,93 @@
+#include "firm/rules/firm_data.h"
+
+#include "core/rules/list_tools.h"
+#include "core/rules/lookups.h"
+#include "core/rules/numbers.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "firm/rules/rival_setup.h"
+
+namespace GetFirmData {
+namespace {
+
+Record holder(int id) {
+    return id == 0 ? Record() : FindClass::FindPeopleWithID(id);
+}
+
+} // namespace
+
+const std::string& FirmName(const Record& FirmData) {
+    return FirmData.get(cityFirm::FirmName);
+}
+
+StringIntMap& ZhangkongData(const Record& FirmData) {
+    return FirmData.at(cityFirm::Zhangkong);
+}
+
+StringList& StartZhangkong(const Record& FirmData) {
+    return FirmData.edit(cityFirm::StartZhangkong);
+}
+
+Record GetSelfFirmData(const RecordList& FirmsData) {
+    const auto entry = std::find_if(FirmsData.rbegin(), FirmsData.rend(), isPlayers);
+    return entry == FirmsData.rend() ? Record() : *entry;
+}
+
+bool isPlayers(const Record& FirmData) {
+    return FirmName(FirmData) == firmTool::playerFirm;
+}
+
+int totalControl(const Record& FirmData) {
+    std::int64_t total = 0;
+    for (const auto& [good, control] : FirmData.get(cityFirm::Zhangkong))
+        total += control;
+    return toInt(total);
+}
+
+bool hasStarted(const Record& FirmData, std::string_view good) {
+    return listToolClass::listContainString(FirmData.get(cityFirm::StartZhangkong), good);
+}
+
+int GaoguanID(choosePeopleTypeEnum Type) {
+    return game().ShanghaoGaoguan[enumName(Type)];
+}
+
+Record officer(choosePeopleTypeEnum office) {
+    return holder(GaoguanID(office));
+}
+
+Record branchManager(std::string_view cityName) {
+    return holder(FindClass::returnZhangguiIDFromCity(cityName));
+}
+
+} // namespace GetFirmData
+
+namespace firmTool {
+
+Record newCityFirm(std::string_view firm) {
+    return Record()
+        .set(cityFirm::FirmName, firm)
+        .set(cityFirm::Index, EnemyFirmIndex(firm))
+        .set(cityFirm::Zhangkong, {})
+        .set(cityFirm::StartZhangkong, {});
+}
+
+void SetGaoguan(std::string_view Position, int ID) {
+    game().ShanghaoGaoguan[Position] = ID;
+}
+
+std::string withFirmSuffix(std::string_view name) {
+    return std::string(name) + LanguageData::blankTrans() + trans("商号");
+}
+
+std::string FirmNameTrans(std::string_view firm) {
+    if (firm != playerFirm)
+        return withFirmSuffix(trans(firm));
+    return game().selfFirm.empty() ? trans("玩家商号") : game().selfFirm;
+}
+
+std::string branchName(std::string_view cityName) {
+    return game().selfFirm + "-" + trans(cityName) + trans("分号");
+}
+
+} // namespace firmTool
