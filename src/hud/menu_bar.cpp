@@ -4,13 +4,15 @@
 #include "core/services/sound.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
+#include "people/rules/crew.h"
+#include "people/rules/items.h"
 
 namespace menuFatherNodeClass {
 
 using windowManagerClass::onlyOpenNewWindow;
 
 void openTeamWindow() {
-    // TODO(wire): teamWindowClass::fromMenu = true
+    teamWindowClass::fromMenu = true;
     onlyOpenNewWindow(windowName::teamWindow);
 }
 
@@ -19,7 +21,7 @@ void openGoodMenuWindow() {
 }
 
 void OpenDaojuWindow() {
-    // TODO(wire): DaojuWindowClass::View = true
+    DaojuWindowClass::View = true;
     onlyOpenNewWindow(windowName::XingnangWindow);
 }
 

@@ -7,6 +7,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "family/rules/health.h"
+#include "people/rules/crew.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ void recalPeopleAblity(const Record& PeopleData) {
     reapplyPost(PeopleData);
     if (PeopleData.get(person::boss)) {
         UIClass::RefreshAll();
-        // TODO(wire): peopleChangeWindowClass::CalTeamFunc()
+        peopleChangeWindowClass::CalTeamFunc();
     }
 }
 

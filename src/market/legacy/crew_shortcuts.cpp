@@ -2,6 +2,7 @@
 
 #include "core/services/dialogue.h"
 #include "core/windows/window.h"
+#include "people/rules/crew.h"
 
 namespace shichangBuyWindowClass {
 namespace {
@@ -31,7 +32,7 @@ const engine::GlobalHandlers handlers{
 } // namespace
 
 void shichangMaxTeam(engine::Object currentWindow) {
-    // TODO(wire): teamWindowClass::maxTeamFunc()
+    teamWindowClass::maxTeamFunc();
     Refresh(currentWindow);
 }
 
@@ -43,13 +44,13 @@ void shichangZeroTeam(engine::Object currentWindow) {
 }
 
 void shichangCleanTeamWithGood(engine::Object currentWindow) {
-    // TODO(wire): peopleChangeWindowClass::cleanStaff()
+    peopleChangeWindowClass::cleanStaff();
     backButtonClass::backButtonStatic();
     Refresh(currentWindow);
 }
 
 void shichangCleanStaff(engine::Object currentWindow) {
-    // TODO(wire): peopleChangeWindowClass::cleanStaff()
+    peopleChangeWindowClass::cleanStaff();
     Refresh(currentWindow);
     if (std::exchange(game().firstZeroTeam, false) && game().version1_0_6)
         leadOnToInvesting();

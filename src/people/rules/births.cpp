@@ -9,6 +9,7 @@
 #include "core/state/game_data.h"
 #include "family/rules/kinship.h"
 #include "family/rules/living_family.h"
+#include "people/rules/crew.h"
 
 #include <algorithm>
 #include <utility>
@@ -59,7 +60,7 @@ void welcomeNewborn(const Record& baby, const Record& mother) {
     countFamilyTalent(baby);
     announceBirth(baby, mother);
     calRelationClass::calRelation();
-    // TODO(wire): peopleChangeWindowClass::CalTeamFunc()
+    peopleChangeWindowClass::CalTeamFunc();
     GlobalFamilyClass::addAlivePeople(baby);
     FamilyScaleCheck();
 }

@@ -1,0 +1,83 @@
+#include "people/rules/inn.h"
+
+#include "clock/rules/countdowns.h"
+#include "clock/rules/day_tick.h"
+#include "core/rules/calendar.h"
+#include "core/rules/ledger.h"
+#include "core/rules/numbers.h"
+#include "core/rules/random_picks.h"
+#include "core/services/alerts.h"
+#include "core/state/candidates.h"
+#include "core/state/game_data.h"
+#include "people/rules/new_people.h"
+#include "travel/rules/fatigue.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace KezhanZhaomuWindowClass {
+
+int recruitLevelOfRank(std::string_view rank) {
+    constexpr std::array<std::string_view, 6> ranks{"cun", "zhen", "xian", "jun", "zhou", "huang"};
+    const auto found = std::ranges::find(ranks, rank);
+    return found == ranks.end() ? 1 : static_cast<int>(found - ranks.begin()) + 1;
+}
+
+void generaStaffPeople() {
+    constexpr float fewest = 3;
+    constexpr float most = 5;
+    staffList.clear();
+    for (int left = RandomClass::ReturnRangeRandomInt(fewest, most); left > 0; --left)
+        staffList.push_back(generaPeopleClass::generaNewPeople(generaPeopleType::Staff));
+}
+
+} // namespace KezhanZhaomuWindowClass
+
+namespace KeZhanSleepWindowClass {
+
+int daysToFullRest() {
+    return toInt(std::ceil(game().PilaoValueFloat / MinuPilaoPerDay));
+}
+
+int daysToNextMonth() {
+    int days = 1;
+    while (dateTextClass::returnYMDInt(game().date + days).day != 1)
+        ++days;
+    return days;
+}
+
+int priceOfRest(int days) {
+    // TODO(wire): CaravenMember = TeamWindowClass_2_0::MemberCount()
+    const int CaravenMember = 1;
+    return days * PriceDay * CaravenMember;
+}
+
+bool bookRest(int days) {
+    const int price = priceOfRest(days);
+    if (refusedForLackOfMoney(static_cast<float>(price)))
+        return false;
+    toolClass::addMoney(-price, moneyType::KezhanSleep);
+    KezhanSleepingWindowClass::SleepDays = days;
+    return true;
+}
+
+} // namespace KeZhanSleepWindowClass
+
+namespace KezhanSleepingWindowClass {
+
+float secondsPerDay(int days) {
+    if (days < 8)
+        return 0.25f;
+    return days <= 15 ? 0.2f : 0.15f;
+}
+
+void restOneDay() {
+    --SleepDays;
+    playerMoveClass::PilaoChange(-KeZhanSleepWindowClass::MinuPilaoPerDay);
+    timeAddOne::timeAddOneFunc(1);
+    if (EventClass::canStartEvent())
+        EventClass::StartEvent();
+}
+
+} // namespace KezhanSleepingWindowClass
