@@ -1,0 +1,177 @@
+#include "core/services/city_node.h"
+#include "core/services/window_stack.h"
+#include "core/state/settings.h"
+#include "engine/ui/box.h"
+#include "firm/rules/research.h"
+#include "firm/rules/techs.h"
+#include "support/firms.h"
+#include "support/in_game_test.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class FirmPlay : public InGameTest {
+protected:
+    FirmPlay() : InGameTest({.language = "EN"}) { game().money = 1'000'000; }
+
+    void enterFirmOf(const char* cityName) {
+        game().playerInCity = cityName;
+        player.tap(cityName);
+        player.waitFor("cityMenu/firmButton");
+        player.click("cityMenu/firmButton");
+    }
+
+    void backToMap() {
+        while (isAnyWindowOpen())
+            player.back();
+        player.seconds(0.3f);
+    }
+
+    /// Runs the clock until `done`, and stops it again.
+    void playUntil(const std::function<bool()>& done) {
+        backToMap();
+        player.click("HighSpeed");
+        while (!done()) {
+            player.waitUntil([&] { return done() || isMessageShowing(); }, "the days to pass", 60);
+            readMessages();
+        }
+        player.click("PauseButton");
+        player.seconds(0.3f);
+    }
+
+    void openResearch(const std::string& tech) {
+        player.click("shanghaoButton");
+        player.click("researchButton");
+        player.click("Left/" + tech);
+    }
+
+    const std::string firstGood = "Content/ZhangkongLine[0]/";
+};
+
+TEST_F(FirmPlay, AFirmIsFoundedAndEarnsFromTheGoodItControls) {
+    const std::string good = GetGoodData::GoodName(GetCityData::findCityData("zangke").get(city::goods).at(0));
+    const int base = staticData::goodsBaseValue(good);
+    enterFirmOf("zangke");
+    player.fillIn("InputField", "Lotus");
+    player.click("createButton");
+    closeAlerts();
+    EXPECT_EQ(player.text("FirmName"), "Lotus Firm-Zangke Branch");
+    player.click(firstGood + "Button/Zhangkong");
+    player.click("OKButton");
+    EXPECT_EQ(game().money, 1'000'000 - 80'000 - base * 10);
+    EXPECT_EQ(player.text(firstGood + "Button/Zhangkong"), "Active");
+
+    const Record manager = hireClerk(10).set(person::Shangxue, 200);
+    game().ZhanguiIDList["zangke"] = manager.set(person::state, "zhanggui").get(person::ID);
+    player.back();
+    EXPECT_FALSE(isAnyWindowOpen());
+
+    // The manager makes 2200 a month at 5.5%.
+    playUntil([] { return game().date > 65; });
+    EXPECT_EQ(game().yongjinIncomeYear, 121 + 242);
+    EXPECT_EQ(game().ShanghaoCostYear, 80'000 + base * 10 + base * 2);
+    EXPECT_TRUE(FindClass::CityNode("zangke")["Canvas/shouxiIcon"].shown());
+    enterFirmOf("zangke");
+    EXPECT_EQ(player.text("Yongjinlv/Value"), "5.5(+0.5)%");
+    EXPECT_THAT(player.text("YueYongjin/Value"), testing::StartsWith("242"));
+    const auto width = [&](const char* path) { return player.find(firstGood + path).get<engine::Box>().size().x; };
+    EXPECT_NEAR(width("ScaleBg/Scale1") / width("ScaleBg"), 44.0 / base, 0.002);
+}
+
+TEST_F(FirmPlay, ResearchMakesRoomForAnotherBranch) {
+    const Record home = giveBranch("zangke");
+    giveBranch("mianzhu");
+    home.edit(cityFirm::Zhangkong)[GetGoodData::GoodName(GetCityData::findCityData("zangke").get(city::goods)[0])] =
+        900;
+    enterFirmOf("lingling");
+    player.click("createButton");
+    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("as many branches")));
+    backToMap();
+
+    openResearch("ShanghaoMax");
+    player.click("Right/Button");
+    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("research points")));
+    hireOfficer(choosePeopleTypeEnum::Xueshi, 200);
+    playUntil([] { return game().YanxueDian == 1; });
+    player.click("shanghaoButton");
+    player.click("researchButton");
+    player.click("Right/Button");
+    closeAlerts();
+    playUntil([] { return GetFirmTech::ShanghaoMaxLv() == 1; });
+
+    enterFirmOf("lingling");
+    player.click("createButton");
+    closeAlerts();
+    backToMap();
+    player.click("shanghaoButton");
+    player.click("branchesButton");
+    player.click("emptyWindow/ListButton");
+    player.click("title/income");
+    EXPECT_EQ(player.text("Content/shanghaoLine[0]/location"), "Zangke");
+    player.click("title/income");
+    EXPECT_EQ(player.text("Content/shanghaoLine[2]/location"), "Zangke");
+    player.choose("Header/Dropdown", 3);
+    EXPECT_EQ(player.findAll("Content/shanghaoLine").size(), 1U);
+    player.choose("Header/Dropdown2", 6);
+    EXPECT_TRUE(player.isShown("noneFirmLabel"));
+}
+
+TEST_F(FirmPlay, ResearchIsPricedAtTheClickAndStopsAtTheTop) {
+    giveBranch("zangke");
+    game().YanxueDian = 1;
+    openResearch("Yuanzhuli");
+    game().FirmTech["Yuanzhuli"] = 5;
+    player.click("Right/Button");
+    EXPECT_TRUE(player.isShown("BottomMax"));
+    EXPECT_FALSE(ShanghaoKejiWindowClass::IsUpgrading());
+
+    player.click("Left/ShanghaoMax");
+    game().FirmTech["ShanghaoMax"] = 1;
+    player.click("Right/Button");
+    EXPECT_EQ(game().money, 1'000'000 - 33'000);
+}
+
+TEST_F(FirmPlay, NoNameDoesHarm) {
+    enterFirmOf("zangke");
+    player.click("createButton");
+    EXPECT_THAT(closeAlerts(), ElementsAre("Your firm needs a name."));
+    player.back();
+    player.back();
+    EXPECT_TRUE(backButtonClass::windowList.empty());
+
+    giveBranch("zangke");
+    player.click("shanghaoButton");
+    for (const auto& [typed, stored] : StringMap{{"ProsperityPeaks", "ProsperityPe Firm"},
+                                                 {"<b>Tea</b>", "bTea/b Firm"},
+                                                 {"ElevenLong!\U0001F600", "ElevenLong! Firm"}}) {
+        player.click("renameButton");
+        player.fillIn("InputField", typed);
+        player.click("OKButton");
+        closeAlerts();
+        EXPECT_EQ(game().selfFirm, stored);
+        EXPECT_EQ(player.text("shanghaoPageWindow/titleBar/windowTitle"), stored);
+    }
+}
+
+TEST_F(FirmPlay, AChineseNameIsShorterAndMustNotBeARivals) {
+    using namespace FirmNameInputClass;
+    CoverClass::sysData.language = "CN";
+    EXPECT_EQ(fitName("一二三四五六七"), "一二三四五六");
+    EXPECT_EQ(firmTool::firmRefusal("zangke", "福禄"), "存在重名");
+    EXPECT_EQ(firmTool::firmRefusal("yizhou", "Fulu"), "贡献不足");
+    EXPECT_EQ(objectionTo("茶A"), "");
+    engine::setPlatform(engine::Platform::Windows);
+    EXPECT_EQ(objectionTo("茶A"), "只能输入中文");
+}
+
+TEST_F(FirmPlay, TheRankingCopesWithFirmsThatHoldNothing) {
+    giveBranch("zangke");
+    giveRivalBranch("lingling", "fulu");
+    player.click("shanghaoButton");
+    player.click("rankButton");
+    EXPECT_EQ(player.find("list/*[1]/icon/bar").get<engine::Box>().size().x, 0);
+}
+
+} // namespace
