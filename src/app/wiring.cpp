@@ -14,6 +14,7 @@
 #include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
 #include "hud/hud.h"
+#include "people/rules/departures.h"
 #include "travel/rules/team_props.h"
 #include "travel/rules/vehicle_prices.h"
 #include "travel/windows/robbery_window.h"
@@ -35,6 +36,7 @@ void connectFeatures() {
     hooks::recalculateAbilities.connect(GlobalFamilyClass::recalPeopleAblity);
     hooks::vehicleAssets.connect(YizhanSubWindowClass::AllZaijuValueAsset);
     hooks::announceNewProps.connect([] { TeamPropWindowClass::CanGetNewTeamProp(); });
+    hooks::removePerson.connect(dataToolClass::removePeopleData);
     hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);
 }
 

@@ -9,6 +9,7 @@
 #include "hud/hud.h"
 #include "hud/hud_root.h"
 #include "market/rules/cargo.h"
+#include "people/rules/team_posts.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/move_speed.h"
 #include "travel/rules/robbery.h"
@@ -67,9 +68,8 @@ void showAgainstLimit(Object label, std::string_view text, bool overLimit) {
 }
 
 void showThreat() {
-    // TODO(wire): guard = TeamPositionClass::ReturnHuweiLi()
     const float threat = robberClass::calJiefeiFocus();
-    const float guard = 0;
+    const float guard = TeamPositionClass::ReturnHuweiLi();
     showAgainstLimit(ThisObj["headerRight/JiefeiText"], fmt::format("{0}/{1}", numberText(threat), numberText(guard)),
                      threat > guard);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/tween.h"
 #include "people/rules/crew.h"
 #include "people/rules/items.h"
+#include "people/rules/picker_state.h"
 
 namespace menuFatherNodeClass {
 
@@ -36,7 +37,7 @@ void openCityListWindow() {
 }
 
 void staffMenu() {
-    // TODO(wire): choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::none
+    choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::none;
     onlyOpenNewWindow(windowName::choosePeopleWindow);
 }
 

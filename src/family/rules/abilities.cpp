@@ -8,6 +8,7 @@
 #include "core/state/records/person.h"
 #include "family/rules/health.h"
 #include "people/rules/crew.h"
+#include "people/rules/posts.h"
 
 #include <algorithm>
 
@@ -45,10 +46,10 @@ void reapplyPost(const Record& holder) {
         if (const std::string branch = FindClass::returnCityNameByZhangguiID(id, ""); branch.empty()) {
             holder.set(person::state, "free");
         } else {
-            // TODO(wire): changeZhangGuiClass::changeZhangGui(branch, id)
+            changeZhangGuiClass::changeZhangGui(branch, id);
         }
     } else if (post == "subLeader1" || post == "subLeader2") {
-        // TODO(wire): changeLeaderClass::changeSubLeader(post == "subLeader1" ? 1 : 2, id)
+        changeLeaderClass::changeSubLeader(post == "subLeader1" ? 1 : 2, id);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "family/rules/abilities.h"
 #include "family/rules/living_family.h"
 #include "family/rules/pregnancy.h"
+#include "people/rules/departures.h"
+#include "people/rules/posts.h"
 
 #include <algorithm>
 
@@ -140,10 +142,9 @@ void peopleAblityChange(const Record& people, int newHealthy, int oldHealthy) {
     constexpr int pastHopeBelow = 10;
     GlobalFamilyClass::recalPeopleAblity(people);
     if (newHealthy < 1) {
-        // TODO(wire): dataToolClass::PeopleDead(people.get(person::ID))
+        dataToolClass::PeopleDead(people.get(person::ID));
     } else if (newHealthy >= pastHopeBelow && newHealthy < graveBelow && oldHealthy >= graveBelow) {
-        // TODO(wire): post = dataToolClass::DisplayPositonText(people)
-        const std::string post;
+        const std::string post = dataToolClass::DisplayPositonText(people.get(person::ID));
         sideWindowClass::addNewSideMessage(
             trans("{Positon}{PeopleName}病情严重", {{"Positon", post}, {"PeopleName", GetPeopleData::Name(people)}}));
     }

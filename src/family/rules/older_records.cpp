@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "family/rules/living_family.h"
 #include "people/rules/new_people.h"
+#include "people/rules/posts.h"
 
 #include <fmt/format.h>
 #include <set>
@@ -83,7 +84,7 @@ void dropAbolished(const Record& member) {
         member.set(person::skill, randomElement(returnSkillEffectClass::allSkillNameList));
     const std::string& post = member.get(person::state);
     if (post == "jiaoyizongguan" || post == "zhangfangzongguan" || post == "shangyuzongguan") {
-        // TODO(wire): dataToolClass::removeJob(member, false)
+        dataToolClass::removeJob(member, false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/rules/people_data.h"
 #include "core/state/game_data.h"
 #include "firm/rules/branch_list.h"
+#include "people/rules/posts.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ void dismissAllManagers() {
     for (const auto& [cityName, id] : StringIntMap(game().ZhanguiIDList)) {
         if (id == 0)
             continue;
-        // TODO(wire): dataToolClass::removeJob(FindClass::FindPeopleWithID(id), false)
+        dataToolClass::removeJob(FindClass::FindPeopleWithID(id), false);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "family/rules/living_family.h"
 #include "firm/rules/rival_setup.h"
 #include "people/rules/new_people.h"
+#include "people/rules/posts.h"
 #include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/routes.h"
@@ -113,7 +114,7 @@ void foundFamily(std::string_view cityName) {
     toolClass::addMoney(0, moneyType::buyGood);
     dateTextClass::updateDateText();
     playerMoveClass::checkPeopleInitAnim();
-    // TODO(wire): changeLeaderClass::calTeamTotalAblity()
+    changeLeaderClass::calTeamTotalAblity();
     // TODO(wire): zhenBaoWindowClass::initZhenBaoInventory()
 }
 

@@ -1,5 +1,6 @@
-#include "core/services/window_stack.h"
+#include "core/rules/lookups.h"
 #include "engine/scene/component.h"
+#include "people/windows/person_window.h"
 
 namespace profileUIClass {
 namespace {
@@ -8,8 +9,7 @@ namespace {
 class Button : public engine::Component {};
 
 void clickProfile() {
-    // TODO(wire): peopleDetailWindowClass::peopleData = FindClass::FindPeopleWithID(game().bossID)
-    windowManagerClass::onlyOpenNewWindow(windowName::peopleDetailWindow);
+    peopleDetailWindowClass::showPerson(dataToolClass::returnBossData());
 }
 
 const engine::Registration<Button> registration{"profileUIClass", {{"clickProfile", clickProfile}}};

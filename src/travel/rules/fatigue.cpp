@@ -8,6 +8,7 @@
 #include "core/state/records/city.h"
 #include "engine/platform/random.h"
 #include "market/rules/cargo.h"
+#include "people/rules/team_posts.h"
 #include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/journey.h"
@@ -54,8 +55,7 @@ void collapse() {
 
 float fatiguePerStep() {
     constexpr float least = 0.1f;
-    // TODO(wire): gain = game().ChushiID != 0 ? 1 - TeamPositionClass::ChushiEffect() : 1
-    float gain = 1;
+    float gain = 1 - TeamPositionClass::ChushiEffect();
     // The robes take off their whole figure, not a percentage, which always leaves the least.
     if (ownsProp(TeamPropEnum::Jinyihuafu))
         gain -= TeamPropWindowClass::JinyihuafuEffect;

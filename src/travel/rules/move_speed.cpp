@@ -3,6 +3,7 @@
 #include "core/rules/caravan_data.h"
 #include "core/rules/numbers.h"
 #include "core/state/game_data.h"
+#include "people/rules/team_posts.h"
 #include "travel/rules/team_props.h"
 #include "travel/rules/vehicles.h"
 
@@ -25,8 +26,7 @@ int escortWage(int level) {
 
 float returnMoveSpeed() {
     const float vigour = game().teamStatu == "ill" ? 50 : 100;
-    // TODO(wire): guide = TeamPositionClass::XiangdaoEffect()
-    const float guide = 0;
+    const float guide = TeamPositionClass::XiangdaoEffect();
     float speed = eventFactor() * (ZaijuWindowClass::CalZaijuAveSpeed() * ((vigour + guide) / 100));
     if (ownsProp(TeamPropEnum::Shenxingxue))
         speed += TeamPropWindowClass::ShenxingxueEffect;

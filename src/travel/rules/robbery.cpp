@@ -10,6 +10,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/cargo.h"
 #include "market/rules/cargo.h"
+#include "people/rules/team_posts.h"
 #include "tasks/rules/goods_tiers.h"
 
 #include <algorithm>
@@ -34,11 +35,6 @@ struct Loot {
 constexpr std::array<Loot, 8> lootByTitle{
     {{2, 4, 0}, {2, 5, 0}, {3, 7, 1}, {4, 8, 1}, {5, 9, 1}, {6, 11, 2}, {8, 13, 2}, {10, 15, 3}}};
 
-float guardPower() {
-    // TODO(wire): TeamPositionClass::ReturnHuweiLi()
-    return 0;
-}
-
 } // namespace
 
 namespace robberClass {
@@ -52,7 +48,7 @@ void robberCheck() {
     if (game().title < 0)
         return;
     loopTimes = saturatingAdd(loopTimes, 1);
-    if (loopTimes < framesBeforeFirstRobbery || guardPower() >= calJiefeiFocus())
+    if (loopTimes < framesBeforeFirstRobbery || TeamPositionClass::ReturnHuweiLi() >= calJiefeiFocus())
         return;
     loopTimes = loopTimesAfterRobbery;
     peopleWindowClass::addNewPeopleSay("此路是我开，此树是我栽*n要想从这过，留下买路财", speaker::robber, "应对");
@@ -66,7 +62,7 @@ namespace robWindowClass {
 
 int returnRobWinRate() {
     // Against no attention the quotient is infinite, or not a number if there is no guard either: 100 and 0.
-    return std::min(toInt(guardPower() / robberClass::calJiefeiFocus() * 100), 100);
+    return std::min(toInt(TeamPositionClass::ReturnHuweiLi() / robberClass::calJiefeiFocus() * 100), 100);
 }
 
 int ransom() {

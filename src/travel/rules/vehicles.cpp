@@ -7,6 +7,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/vehicle.h"
+#include "people/rules/team_posts.h"
 #include "travel/rules/team_props.h"
 
 #include <algorithm>
@@ -37,8 +38,7 @@ Record emptySlot() {
 }
 
 float wearPerStep() {
-    // TODO(wire): game().GongjiangID != 0 ? 1 - TeamPositionClass::GongjiangEffect() : 1
-    return 1;
+    return 1 - TeamPositionClass::GongjiangEffect();
 }
 
 void wear(const Record& cart, float distance) {

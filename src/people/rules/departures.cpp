@@ -1,0 +1,112 @@
+#include "people/rules/departures.h"
+
+#include "clock/rules/household_month.h"
+#include "clock/rules/monthly_balance.h"
+#include "core/rules/chronicle.h"
+#include "core/rules/list_tools.h"
+#include "core/rules/lookups.h"
+#include "core/rules/people_data.h"
+#include "core/services/alerts.h"
+#include "core/services/dialogue.h"
+#include "core/services/texts.h"
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "family/rules/living_family.h"
+#include "people/rules/posts.h"
+
+#include <algorithm>
+
+namespace dataToolClass {
+namespace {
+
+void leavePossessions(const Record& someone) {
+    removeJob(someone, false);
+    // TODO(wire): return someone's treasure to the store (BaowuWindowClass::GetPeopleBaowu)
+}
+
+/// The one who leaves goes on naming the spouse, who is free to marry again.
+void loosenFamilyTies(const Record& member) {
+    if (const int spouse = member.get(person::coupleID); spouse > 0)
+        FindClass::FindPeopleWithID(spouse).set(person::coupleID, 0);
+    if (const std::string& talent = member.get(person::skill); game().familySkillData.contains(talent))
+        --game().familySkillData[talent];
+}
+
+void leaveHousehold(const Record& member) {
+    GlobalFamilyClass::deleteAlivePeople(member);
+    timeAddOne::calWugongTotalIncome();
+    dailyCostClass::dailyCost();
+    game().eduListID.erase(member.get(person::ID));
+}
+
+std::string positionBeforeName(int id) {
+    const std::string post = DisplayPositonText(id);
+    return post.empty() ? post : post + LanguageData::blankTrans();
+}
+
+/// To be written while the post is still held.
+std::string obituary(const Record& deceased) {
+    const int id = deceased.get(person::ID);
+    const IntList& heads = game().familyBossIDList;
+    const auto reign = std::ranges::find(heads, id);
+    return trans(
+        reign != heads.end()
+            ? "曾经担任第{Index}代家主的{Position}{PeopleName}(与家主关系:{Relation})去世了，享年{Age}岁，深表哀悼。"
+            : "{Position}{PeopleName}(与家主关系:{Relation})去世了，享年{Age}岁，深表哀悼。",
+        {{"Index", reign - heads.begin() + 1},
+         {"Position", positionBeforeName(id)},
+         {"PeopleName", GetPeopleData::Name(deceased)},
+         {"Relation", trans(deceased.get(person::relation))},
+         {"Age", GetPeopleData::Age(deceased)}});
+}
+
+/// What every death entails. Returns the obituary.
+std::string passAway(const Record& deceased) {
+    deceased.set(person::dead, true).set(person::deadAge, GetPeopleData::Age(deceased));
+    const std::string notice = obituary(deceased);
+    leavePossessions(deceased);
+    peopleToolClass::addStory(deceased, trans("去世"));
+    return notice;
+}
+
+void memberDies(const Record& member) {
+    const std::string notice = passAway(member);
+    loosenFamilyTies(member);
+    member.set(person::huaiyun, 0);
+    std::erase(game().huaiyunIDList, member.get(person::ID));
+    member.get(person::boss) ? callForHeir() : showAlert(notice);
+    leaveHousehold(member);
+}
+
+} // namespace
+
+void callForHeir() {
+    closeButtonClass::closeButtonFuncStatic();
+    peopleWindowClass::addNewPeopleSay("当前家主去世，你需要选择继承人来领导你的家族继续前进");
+    peopleWindowClass::afterPeopleSay = AfterDialogue::chooseHeir;
+    peopleWindowClass::openPeopleWindow();
+}
+
+void PeopleDead(int peopleIDB) {
+    if (const Record member = findRecord(game().familyData, person::ID, peopleIDB); !member.empty()) {
+        memberDies(member);
+    } else if (const Record employee = findRecord(game().staffData, person::ID, peopleIDB); !employee.empty()) {
+        showAlert(passAway(employee));
+        removePeopleData(peopleIDB);
+    }
+}
+
+void removePeopleData(int deletePeopleID) {
+    if (const Record member = findRecord(game().familyData, person::ID, deletePeopleID); !member.empty()) {
+        leavePossessions(member);
+        loosenFamilyTies(member);
+        std::erase(game().familyData, member);
+        leaveHousehold(member);
+    } else if (const Record employee = findRecord(game().staffData, person::ID, deletePeopleID); !employee.empty()) {
+        leavePossessions(employee);
+        std::erase(game().staffData, employee);
+        dailyCostClass::dailyCost();
+    }
+}
+
+} // namespace dataToolClass

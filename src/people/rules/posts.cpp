@@ -1,0 +1,154 @@
+#include "people/rules/posts.h"
+
+#include "core/rules/chronicle.h"
+#include "core/rules/lookups.h"
+#include "core/rules/static_data.h"
+#include "core/services/header.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "core/state/records/branch.h"
+#include "core/state/records/person.h"
+#include "firm/rules/firm_data.h"
+#include "firm/rules/managers.h"
+#include "people/rules/crew.h"
+#include "people/rules/team_posts.h"
+
+using FindClass::FindPeopleWithID;
+using LanguageData::blankTrans;
+using SelfFirmWindowClass_2_0::currentCityName;
+
+namespace {
+
+std::string managerTitle(std::string_view cityName) {
+    return trans(cityName) + blankTrans() + trans("zhanggui");
+}
+
+std::string appointmentStory(std::string_view state) {
+    if (state == "free")
+        return trans("卸任岗位，赋闲中");
+    return trans("被任命为") + blankTrans() + (state == "zhanggui" ? managerTitle(currentCityName) : trans(state));
+}
+
+void recordHolder(std::string_view state, int id) {
+    using namespace TeamPositionClass;
+    static constexpr std::pair<std::string_view, void (*)(int)> caravanPosts[]{
+        {"subLeader1", [](int deputy) { game().subLeaderID1 = deputy; }},
+        {"subLeader2", [](int deputy) { game().subLeaderID2 = deputy; }},
+        {"Huwei", ChangeNewHuwei},
+        {"Xiangdao", ChangeNewXiangdao},
+        {"Kuaiji", ChangeNewKuaiji},
+        {"Chushi", ChangeNewChushi},
+        {"Gongjiang", ChangeNewGongjiang}};
+    for (const auto& [post, record] : caravanPosts) {
+        if (post == state)
+            return record(id);
+    }
+    if (state == "zhanggui")
+        game().ZhanguiIDList[currentCityName] = id;
+    else if (state == "DaZhanggui" || state == "Xueshi" || state == "Moushi" || state == "Shizhe")
+        firmTool::SetGaoguan(state, id);
+}
+
+} // namespace
+
+int holderOf(choosePeopleTypeEnum post) {
+    using enum choosePeopleTypeEnum;
+    switch (post) {
+    case chooseFirmZhangGui:
+        return FindClass::returnZhangguiIDFromCity(currentCityName);
+    case Leader:
+        return game().bossID;
+    case Fulingdui1:
+        return game().subLeaderID1;
+    case Fulingdui2:
+        return game().subLeaderID2;
+    case Huwei:
+        return game().HuweiID;
+    case Xiangdao:
+        return game().XiangdaoID;
+    case Kuaiji:
+        return game().KuaijiID;
+    case Chushi:
+        return game().ChushiID;
+    case Gongjiang:
+        return game().GongjiangID;
+    case chooseJiaoyiZongguan:
+        return game().jiaoyiZongguanID;
+    case chooseZhangFangZongguan:
+        return game().zhangfangZongguanID;
+    case chooseShangyuZongguan:
+        return game().shangyuZongguanID;
+    case DaZhanggui:
+    case Moushi:
+    case Xueshi:
+    case Shizhe:
+        return GetFirmData::GaoguanID(post);
+    default:
+        return 0;
+    }
+}
+
+std::string stateText(const Record& someone) {
+    const std::string& state = someone.get(person::state);
+    if (state == "zhanggui")
+        return managerTitle(FindClass::returnCityNameByZhangguiID(someone.get(person::ID), ""));
+    return trans(state);
+}
+
+void changePeopleClass::putPeopleToNewState(int peopleID, std::string_view state) {
+    const std::string post(state); // The caller's text may be the very "state" that is overwritten.
+    if (peopleID != 0) {
+        const Record appointee = FindPeopleWithID(peopleID);
+        if (appointee.get(person::healthy) < 1)
+            return;
+        appointee.set(person::state, post);
+        peopleToolClass::addStory(appointee, appointmentStory(post));
+    }
+    recordHolder(post, peopleID);
+    UIClass::RefreshUITopRight();
+}
+
+void changePeopleClass::changePeopleStringData(int peopleID, std::string_view keyName, std::string_view value) {
+    FindPeopleWithID(peopleID).set(Key<std::string>{keyName}, std::string(value));
+}
+
+void dataToolClass::removeJob(const Record& people, bool retire) {
+    if (people.get(person::state) != "zhanggui")
+        changePeopleClass::putPeopleToNewState(0, people.get(person::state));
+    else if (const auto city = FindClass::returnCityNameByZhangguiID(people.get(person::ID), ""); !city.empty())
+        game().ZhanguiIDList[city] = 0;
+    people.set(person::state, retire ? "retire" : "free");
+}
+
+std::string dataToolClass::DisplayPositonText(int peopleID) {
+    const Record someone = FindPeopleWithID(peopleID);
+    const std::string& state = someone.get(person::state);
+    return state == "leader" || state == "free" || state == "retire" ? "" : stateText(someone);
+}
+
+void changeLeaderClass::changeSubLeader(int leaderIndex, int peopleID) {
+    if (peopleID == 0 || !FindPeopleWithID(peopleID).empty())
+        (leaderIndex == 1 ? game().subLeaderID1 : game().subLeaderID2) = peopleID;
+    calTeamTotalAblity();
+}
+
+void changeLeaderClass::calTeamTotalAblity() {
+    peopleChangeWindowClass::CalTeamFunc();
+}
+
+void changeZhangGuiClass::changeZhangGui(std::string_view cityName, int zhangGuiID) {
+    const Record manager = FindPeopleWithID(zhangGuiID);
+    manager.set(person::location, std::string(cityName)).set(person::state, "zhanggui");
+
+    const float eloquence = static_cast<float>(manager.get(person::koucai)) / 10;
+    const float management = static_cast<float>(manager.get(person::guanli)) / 10;
+    const float charm = static_cast<float>(manager.get(person::Meili)) / 100;
+    dataToolClass::findSelfFirmData(cityName)
+        .set(branch::zhangguiID, zhangGuiID)
+        .set(branch::koucaiAdd, eloquence)
+        .set(branch::guanliAdd, management)
+        .set(branch::meiliAdd, charm)
+        .set(branch::moneyRate, staticData::moneyRateInit + eloquence)
+        .set(branch::growSpeed, staticData::growSpeedInit + management)
+        .set(branch::fameAdd, staticData::fameAddInit + charm);
+}
