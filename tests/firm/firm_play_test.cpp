@@ -2,6 +2,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/settings.h"
 #include "engine/ui/box.h"
+#include "firm/rules/branch_list.h"
 #include "firm/rules/research.h"
 #include "firm/rules/techs.h"
 #include "support/firms.h"
@@ -164,6 +165,30 @@ TEST_F(FirmPlay, AChineseNameIsShorterAndMustNotBeARivals) {
     EXPECT_EQ(objectionTo("茶A"), "");
     engine::setPlatform(engine::Platform::Windows);
     EXPECT_EQ(objectionTo("茶A"), "只能输入中文");
+}
+
+TEST_F(FirmPlay, ManagersAreAppointedAndDismissedAllAtOnce) {
+    giveBranch("zangke");
+    const Record clerk = hireClerk(30);
+    ShanghaoListWindowClass::IsMapMpde = false;
+    player.click("shanghaoButton");
+    player.click("branchesButton");
+    player.click("managersButton");
+    player.click("autoButton");
+    EXPECT_THAT(player.text("shanghaoLine/zhanggui"), HasSubstr(clerk.get(person::nameB)));
+    player.click("managersButton");
+    player.click("emptyButton");
+    EXPECT_EQ(player.text("shanghaoLine/zhanggui"), "None");
+    EXPECT_EQ(clerk.get(person::state), "free");
+}
+
+TEST_F(FirmPlay, FoundingDuringTheTutorialStillEndsAtTheBranch) {
+    enterFirmOf("zangke");
+    game().openTutorial = true;
+    player.click("Touzi");
+    player.click("createButton");
+    EXPECT_THAT(readMessages(), testing::Contains(HasSubstr("open for business")));
+    EXPECT_TRUE(player.canClick("ChangeButton"));
 }
 
 TEST_F(FirmPlay, TheRankingCopesWithFirmsThatHoldNothing) {

@@ -13,6 +13,7 @@
 #include "firm/rules/rates.h"
 #include "firm/rules/shares.h"
 #include "firm/windows/appointments.h"
+#include "people/windows/person_window.h"
 
 #include <fmt/format.h>
 
@@ -141,7 +142,7 @@ public:
         if (refusedWhileBrowsing())
             return;
         const Record manager = GetFirmData::branchManager(currentCityName);
-        manager.empty() ? ChangeButton() : firmTool::showPerson(manager);
+        manager.empty() ? ChangeButton() : peopleDetailWindowClass::showPerson(manager);
     }
 
     void ChangeButton() {
@@ -167,7 +168,7 @@ private:
         block["profileCover"].setShown(manager.empty());
         if (!manager.empty()) {
             DisplayProfile::display(block, manager);
-            onClick(block["profile"], [manager] { firmTool::showPerson(manager); });
+            onClick(block["profile"], [manager] { peopleDetailWindowClass::showPerson(manager); });
         }
         const Object info = block["ZhangguiInfo"];
         setText(info["Name/Value"],

@@ -9,6 +9,7 @@
 #include "firm/rules/research.h"
 #include "firm/rules/shares.h"
 #include "firm/windows/appointments.h"
+#include "people/windows/person_window.h"
 
 #include <fmt/format.h>
 
@@ -51,7 +52,7 @@ void showHolder(Object row, const Office& office, const Record& holder) {
     setTextColor(row["Text"], nameColor(holder));
     setText(row["Relation"], fmt::format("{0} {1}\n{2} {3}", trans(office.first.label), holder.get(office.first.key),
                                          trans(office.second.label), holder.get(office.second.key)));
-    onClick(row["Text"], [holder] { firmTool::showPerson(holder); });
+    onClick(row["Text"], [holder] { peopleDetailWindowClass::showPerson(holder); });
 }
 
 void showVacancy(Object row) {
