@@ -114,8 +114,11 @@ void labelCity(engine::WorldLabel& label, const CityStaticRecord& city) {
     look.plate = engine::Sprite(fmt::format("Map/plate/{}", city.rank));
     if (city.rank == "zhou" || city.rank == "huang")
         look.color = Color::hex(0xFBE6A8);
-    if (playsInEnglish())
+    if (playsInEnglish()) {
         look.format.size = std::trunc(0.8f * look.format.size);
+        look.format.lineHeight = 1.05f;
+        look.padding = {19, 6};
+    }
     label.setLook(look);
     label.setText(trans(city.cityName) + (playsInEnglish() ? "\n(" : "(") + trans(city.rank) + ")");
 }
@@ -154,7 +157,7 @@ class Map : public engine::Component {
     }
 
     void onFrame() override {
-        const float wanted = std::clamp(engine::Camera::main()->size() / 17, 1.0f, 1.55f);
+        const float wanted = std::clamp(engine::Camera::main()->size() / 19, 1.0f, 1.3f);
         if (std::exchange(nameScale, wanted) == wanted)
             return;
         for (const char* holder : {"cityFatherNode", "copyFatherNode"})
