@@ -21,6 +21,7 @@
 #include "travel/map/caravan_marker.h"
 #include "travel/map/world_map.h"
 #include "travel/rules/vehicles.h"
+#include "clock/rules/festivals.h"
 
 namespace timeAddOne {
 namespace {
@@ -55,7 +56,7 @@ void rebuildWhatIsNotSaved() {
     ZaijuWindowClass::ZaijuDataInit();
     toolClass::addMoney(0, moneyType::buyGood);
     playerMoveClass::checkLvStateInit();
-    // TODO(wire): JieRiClass::initCheckJieri()
+    JieRiClass::initCheckJieri();
     // TODO(wire): game().homeMaxScale = returnFamilyMaxScaleClass::returnFamilyMaxScale(game().homeLv)
     PCSideWindowClass::initPCSideWindow();
     CountDaysClass::Refresh();

@@ -55,6 +55,7 @@ void connectDialogueFollowUps() {
         Refresh(windowManagerClass::FindWindowByName("shichangBuyWindow"));
     };
     hooks::afterDialogue[AfterDialogue::robbery] = robWindowClass::confrontPlayer;
+    hooks::afterDialogue[AfterDialogue::cityEvent] = [] { onlyOpenNewWindow("chooseEventWindow"); };
     hooks::afterDialogue[AfterDialogue::nameFounder] = [] { onlyOpenNewWindow("initNameWindow", false); };
     hooks::afterDialogue[AfterDialogue::chooseStartCity] = [] { onlyOpenNewWindow("bronWindow", false); };
 }

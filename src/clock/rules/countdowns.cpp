@@ -47,7 +47,7 @@ void AddNewEvent(const Record& due) {
 }
 
 bool isHeldUpOnTheRoad() {
-    return isWindowOpen("robWindow") || isWindowOpen("battleWindow") || isWindowOpen(windowName::XingshangWindow);
+    return isWindowOpen("robWindow") || isWindowOpen("battleingWindow") || isWindowOpen(windowName::XingshangWindow);
 }
 
 } // namespace

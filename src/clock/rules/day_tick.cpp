@@ -21,6 +21,9 @@
 #include "family/rules/health.h"
 #include "firm/rules/firm_month.h"
 #include "firm/rules/research.h"
+#include "clock/rules/festivals.h"
+#include "clock/rules/price_events.h"
+#include "clock/rules/travel_events.h"
 
 namespace timeAddOne {
 namespace {
@@ -32,10 +35,10 @@ void countQuietDays(int days) {
 
 void advanceFestival(int days) {
     if (game().holidayLast < 1) {
-        // TODO(wire): JieRiClass::holidayCheck()
+        JieRiClass::holidayCheck();
         game().holidayProtect += days;
     } else if ((game().holidayLast -= days) < 1) {
-        // TODO(wire): JieRiClass::cleanAllHolidayBg()
+        JieRiClass::cleanAllHolidayBg();
     }
 }
 
@@ -50,7 +53,7 @@ void beginMonth(int month, int newDate) {
     calStaffSalary();
     // TODO(wire): eduWindowClass::childEdu()
     GetFirmData::AddYanxueProgress();
-    // TODO(wire): GoodValueRandomClass::randomEvent()
+    GoodValueRandomClass::randomEvent();
     // TODO(wire): ShanghaoYuanzhuWindowClass::YuanzhuCheck()
     sideWindowClass::NoRepeatMessage.clear();
 }
@@ -117,7 +120,7 @@ void timeAddOneFunc(int day) {
         beginYear(now.year);
     expireCityStates(day);
     if (!game().gamePause && game().canMove) {
-        // TODO(wire): RandomEventClass_2_0::randomEventCheck()
+        RandomEventClass_2_0::randomEventCheck();
     }
     expireSpeedEffect(game().addSpeedTemp, newDate, "商队速度临时提升结束");
     expireSpeedEffect(game().minusSpeedTemp, newDate, "商队速度临时减缓结束");

@@ -10,6 +10,7 @@
 #include "firm/rules/shares.h"
 #include "travel/rules/deliveries.h"
 #include "travel/rules/exploration.h"
+#include "clock/rules/city_events.h"
 
 #include <fmt/format.h>
 
@@ -131,7 +132,7 @@ private:
         checkFinishTask();
 
         if (caravanIsHere() && !game().cityRandomEvent && !capital) {
-            // TODO(wire): cityRandomEventClass::checkRandomEvent(currntCityData, place)
+            cityRandomEventClass::checkRandomEvent(currntCityData);
         }
     }
 
