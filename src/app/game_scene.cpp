@@ -1,4 +1,5 @@
 #include "clock/rules/countdowns.h"
+#include "clock/rules/festivals.h"
 #include "clock/rules/frame_driver.h"
 #include "clock/rules/market_refresh.h"
 #include "clock/rules/monthly_balance.h"
@@ -21,7 +22,6 @@
 #include "travel/map/caravan_marker.h"
 #include "travel/map/world_map.h"
 #include "travel/rules/vehicles.h"
-#include "clock/rules/festivals.h"
 
 namespace timeAddOne {
 namespace {

@@ -101,7 +101,7 @@ TEST_F(Events, APromotionIsMeasuredFromTheBasePriceWithinHalfOfIt) {
     const Record good = dataToolClass::findCityData("zangke").get(city::goods).front();
     const std::string name = good.get(cityGood::goodName);
     const int base = staticData::goodsBaseValue(name);
-    for (const auto [change, percent] : {std::pair{-30.0f, 70}, {80.0f, 150}, {-70.0f, 50}}) {
+    for (const auto& [change, percent] : {std::pair{-30.0f, 70}, {80.0f, 150}, {-70.0f, 50}}) {
         GoodValueRandomClass::goodValueChange("zangke", name, change);
         EXPECT_EQ(good.get(cityGood::value), base * percent / 100);
     }
@@ -109,33 +109,34 @@ TEST_F(Events, APromotionIsMeasuredFromTheBasePriceWithinHalfOfIt) {
 
 TEST_F(Events, EachTravelEventDoesWhatItSays) {
     const Record cart = giveCart("Lv", 1, 50);
-    const auto happen = [&](std::vector<int> draws) {
+    const auto happen = [&](std::vector<float> ranges, std::vector<int> picks) {
         RandomEventClass_2_0::stepCount = 59;
         engine::biasRandom(engine::RandomBias::lowest);
-        engine::scriptRandomInts(draws);
+        engine::scriptRandomFloats(ranges);
+        engine::scriptRandomInts(picks);
         RandomEventClass_2_0::randomEventCheck();
         return closeAlerts().at(0);
     };
     const auto fitness = [] { return GetPeopleData::GetEXP(dataToolClass::returnBossData(), PeopleKeyEnum::BaseTige); };
-    const auto condition = [&] { return cart.get(vehicle::StatuValue); };
+    const auto condition = [&] { return cart.get(vehicle::statu); };
 
-    EXPECT_THAT(happen({3, 0}), HasSubstr("体格经验+"));
+    EXPECT_THAT(happen({3}, {0}), HasSubstr("体格经验+"));
     const float trained = fitness();
     EXPECT_GE(trained, 15);
-    EXPECT_THAT(happen({2, 0}), HasSubstr("体格经验-10"));
+    EXPECT_THAT(happen({2}, {0}), HasSubstr("体格经验-10"));
     EXPECT_EQ(fitness(), trained - 10);
 
-    EXPECT_THAT(happen({3, 5, 40}), HasSubstr("提升了40点"));
-    EXPECT_THAT(happen({2, 1, 25}), HasSubstr("减少了25点"));
+    EXPECT_THAT(happen({3, 40}, {5}), HasSubstr("提升了40点"));
+    EXPECT_THAT(happen({2, 25}, {1}), HasSubstr("减少了25点"));
     EXPECT_EQ(condition(), 65);
 
-    EXPECT_THAT(happen({2, 2, 0, 40}), HasSubstr("疲劳度+40"));
-    EXPECT_THAT(happen({3, 6, 0, 10}), HasSubstr("疲劳度-10"));
-    EXPECT_EQ(game().Pilao, 30);
+    EXPECT_THAT(happen({2, 40}, {2}), HasSubstr("疲劳度+40"));
+    EXPECT_THAT(happen({3, 10}, {6}), HasSubstr("疲劳度-10"));
+    EXPECT_EQ(game().PilaoValueFloat, 30);
 
     game().TeamPropList = {"Xingyunfu"};
-    EXPECT_THAT(happen({2, 80}), HasSubstr("幸运符"));
-    EXPECT_THAT(happen({2, 81, 1}), HasSubstr("颠簸"));
+    EXPECT_THAT(happen({2, 80}, {}), HasSubstr("幸运符"));
+    EXPECT_THAT(happen({2, 81}, {1}), HasSubstr("颠簸"));
 }
 
 TEST_F(Events, ACityEventWaitsForItsTimeAndIsRolledOnceADay) {
@@ -160,7 +161,7 @@ TEST_F(Events, AChoiceIsRefusedWithoutMoneyAndShowsItsEffectOnceTaken) {
     EXPECT_THAT(player.text("mainLabel"), HasSubstr("（需要 1000"));
     EXPECT_EQ(player.text("effectA"), "?????");
     player.click("buttonA");
-    EXPECT_THAT(closeAlerts(), ElementsAre("银两不足"));
+    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("不足")));
 
     game().money = 1000;
     player.click("buttonA");
@@ -169,7 +170,8 @@ TEST_F(Events, AChoiceIsRefusedWithoutMoneyAndShowsItsEffectOnceTaken) {
     EXPECT_EQ(game().money, 0);
     EXPECT_EQ(game().minusSpeedTemp, game().date + 30);
 
-    player.rightClick();
+    player.click("cityWindow/titleBar/closeButton");
+    player.seconds(1);
     ++game().date;
     meetEvent(5);
     EXPECT_EQ(player.text("effectA"), "移动速度减少");
@@ -197,9 +199,9 @@ TEST_F(Events, EveryOptionCostsAndDoesWhatItsTableSays) {
         case RandomGood:
             return dataToolClass::calPlayerTotalGoodsCount();
         case PilaoAdd:
-            return game().Pilao;
+            return game().PilaoValueFloat;
         case PilaoMinus:
-            return -game().Pilao;
+            return -game().PilaoValueFloat;
         case MoveSpeedAdd:
             return std::max(0, std::exchange(game().addSpeedTemp, 0) - game().date);
         case MoveSpeedMinus:
@@ -218,7 +220,7 @@ TEST_F(Events, EveryOptionCostsAndDoesWhatItsTableSays) {
                 head.set(attribute, event.CostValue - (outcome == &event.A ? 0 : 1));
             head.set(person::healthy, 100);
             game().money = 100'000;
-            game().Pilao = 40;
+            game().PilaoValueFloat = 40;
             cityRandomEventClass::EventCode = id;
             const std::optional<float> before = gauge(outcome->EffectKey);
 

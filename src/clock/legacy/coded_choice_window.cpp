@@ -36,6 +36,7 @@ private:
     std::optional<CodedEvent> event;
 };
 
-const engine::Registration<Window> registration{"chooseEventWindowClass", {{"clickButtonA", &Window::clickButtonA}, {"clickButtonB", &Window::clickButtonB}}};
+const engine::Registration<Window> registration{
+    "chooseEventWindowClass", {{"clickButtonA", &Window::clickButtonA}, {"clickButtonB", &Window::clickButtonB}}};
 
 } // namespace

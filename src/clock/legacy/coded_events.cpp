@@ -11,8 +11,8 @@
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/city.h"
-#include "travel/rules/move_speed.h"
 #include "market/rules/cargo.h"
+#include "travel/rules/move_speed.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -114,9 +114,12 @@ CodedEvent famine(int title) {
     const int cost = 10000 * title + 20000;
     const std::string rate = fill("{Value}", {{"Value", 100 * ChooseEventWindow_2_0::addSpeedTemp}});
     CodedEvent event{
-        trans("一群村民食不果腹，饿晕了过去") + "\n" + trans("在此经过的你") + "\n" + words({trans("要花费(救助)"), returnShortMoney(cost), trans("两银子要伸出援手吗？")}),
+        trans("一群村民食不果腹，饿晕了过去") + "\n" + trans("在此经过的你") + "\n" +
+            words({trans("要花费(救助)"), returnShortMoney(cost), trans("两银子要伸出援手吗？")}),
         option("帮 忙", "商誉增加", {pay(cost), fame(8 + 4 * title, "你慷慨解囊，村民们都非常感谢你，商誉+")}),
-        option("开 溜", "移动速度提升", {speedUp(30), alert(words({trans("你担心节外生枝，赶紧脚底抹油地跑了*n移动速度提升"), rate, trans("% 30天")}))})};
+        option("开 溜", "移动速度提升",
+               {speedUp(30),
+                alert(words({trans("你担心节外生枝，赶紧脚底抹油地跑了*n移动速度提升"), rate, trans("% 30天")}))})};
     event.a.label.insert(0, words({trans("花费"), returnShortMoney(cost), trans("两")}) + "\n");
     return event;
 }
@@ -128,40 +131,52 @@ CodedEvent quarrel(int) {
 }
 
 CodedEvent slander(int) {
-    return {trans("我们的商号被人诬陷经营假货*n是要努力解释，消除顾客疑虑？*n还是加强管理，从源头防止再被陷害？"),
-            option("努力解释", "口才增加", {learn(eloquence, +1, "你凭借三寸不烂之舌，跟顾客解释清楚了来龙去脉，口才+1")}),
-            option("加强管理", "管理增加", {learn(management, +1, "你重新加强了商号的管理，查缺制度漏洞，用实力重新获得了顾客信赖，管理+1")})};
+    return {
+        trans("我们的商号被人诬陷经营假货*n是要努力解释，消除顾客疑虑？*n还是加强管理，从源头防止再被陷害？"),
+        option("努力解释", "口才增加", {learn(eloquence, +1, "你凭借三寸不烂之舌，跟顾客解释清楚了来龙去脉，口才+1")}),
+        option("加强管理", "管理增加",
+               {learn(management, +1, "你重新加强了商号的管理，查缺制度漏洞，用实力重新获得了顾客信赖，管理+1")})};
 }
 
 CodedEvent fire(int title) {
     const int cost = 40000 * title + 80000;
     return {words({trans("此地昨晚发生了火灾*n是否要帮助官府*n出资"), returnShortMoney(cost), trans("两重建？")}),
-            option("出 资", "商誉增加", {pay(cost), fame(8 + 4 * title, "在你的帮助下，倒塌的建筑物很快得到了修复，商誉+")}),
+            option("出 资", "商誉增加",
+                   {pay(cost), fame(8 + 4 * title, "在你的帮助下，倒塌的建筑物很快得到了修复，商誉+")}),
             option("不出资", "无事发生", {alert("你并不想帮忙，转身走开，无事发生")})};
 }
 
 std::string outingQuestion() {
-    return trans(GetPeopleData::Gender(head()) == "male" ? "你回到家中*n考虑带娘子去哪里玩呢？" : "你回到家中*n考虑陪相公去哪里玩呢？");
+    return trans(GetPeopleData::Gender(head()) == "male" ? "你回到家中*n考虑带娘子去哪里玩呢？"
+                                                         : "你回到家中*n考虑陪相公去哪里玩呢？");
 }
 
 CodedEvent dayOut(int) {
-    return {outingQuestion(),
-            option("集 市", "魅力减少", {learn(charm, -1, words({trans("你来到集市后职业病又犯了，不断地跟人砍价，冷落了配偶，魅力-"), "1"})), spouse(-2)}),
-            option("湖 边", "魅力增加", {learn(charm, +1, "你们来到落英缤纷的湖边泛舟，度过了美好的一天，魅力+1"), spouse(+2)})};
+    return {
+        outingQuestion(),
+        option("集 市", "魅力减少",
+               {learn(charm, -1, words({trans("你来到集市后职业病又犯了，不断地跟人砍价，冷落了配偶，魅力-"), "1"})),
+                spouse(-2)}),
+        option("湖 边", "魅力增加",
+               {learn(charm, +1, "你们来到落英缤纷的湖边泛舟，度过了美好的一天，魅力+1"), spouse(+2)})};
 }
 
 CodedEvent eveningOut(int title) {
     const int cost = 15000 * title + 30000;
-    const std::string spree = words({trans("你们来到布庄大肆采购，花费了"), returnShortMoney(cost), trans("两，兴高采烈地回家了")});
+    const std::string spree =
+        words({trans("你们来到布庄大肆采购，花费了"), returnShortMoney(cost), trans("两，兴高采烈地回家了")});
     return {outingQuestion(),
-            option("酒 楼", "口才增加", {learn(eloquence, +1, "你来到酒楼，有人抢了你预订的位子，你叫来老板理论，成功要回位子，口才+1"), spouse(+2)}),
+            option("酒 楼", "口才增加",
+                   {learn(eloquence, +1, "你来到酒楼，有人抢了你预订的位子，你叫来老板理论，成功要回位子，口才+1"),
+                    spouse(+2)}),
             option("布 庄", "破费", {pay(cost), alert(spree), spouse(+4)})};
 }
 
 CodedEvent harvest(int title) {
-    return {trans("这里收庄稼缺人*n你要安排商队帮忙吗？"),
-            option("帮 忙", "商誉增加", {fame(4 + 2 * title, "指挥商队帮当地人收了庄稼，商誉+")}),
-            option("不 帮", "管理增加", {learn(management, +1, "你婉拒了村民的请求，要求商队保持队形继续前进，管理+1")})};
+    return {
+        trans("这里收庄稼缺人*n你要安排商队帮忙吗？"),
+        option("帮 忙", "商誉增加", {fame(4 + 2 * title, "指挥商队帮当地人收了庄稼，商誉+")}),
+        option("不 帮", "管理增加", {learn(management, +1, "你婉拒了村民的请求，要求商队保持队形继续前进，管理+1")})};
 }
 
 Step goodDeed() {
@@ -175,7 +190,8 @@ CodedEvent forgottenWares(int) {
 
 CodedEvent gooseAndDuck(int) {
     return {trans("是帮助大鹅欺负鸭子还是帮助鸭子对抗大鹅？"), option("帮助鸭子", "魅力增加", {goodDeed()}),
-            option("帮助大鹅", "魅力减少", {learn(charm, -1, "大鹅欺负完鸭子转过头来开始追你，慌乱之中你被大鹅啄伤,魅力-1")})};
+            option("帮助大鹅", "魅力减少",
+                   {learn(charm, -1, "大鹅欺负完鸭子转过头来开始追你，慌乱之中你被大鹅啄伤,魅力-1")})};
 }
 
 CodedEvent::Option leaveMushrooms() {
@@ -184,18 +200,27 @@ CodedEvent::Option leaveMushrooms() {
 
 CodedEvent redMushrooms(int) {
     return {trans("你在集市上看到有人在卖蘑菇*n红彤彤的看上去很诱人*n要不要买回去和大家一起分享？"),
-            option("买回去", "移动速度降低", {slowDown(30), alert("大家晚饭时吃了蘑菇之后上吐下泻，商队行进速度减少25%持续30天")}), leaveMushrooms()};
+            option("买回去", "移动速度降低",
+                   {slowDown(30), alert("大家晚饭时吃了蘑菇之后上吐下泻，商队行进速度减少25%持续30天")}),
+            leaveMushrooms()};
 }
 
 CodedEvent blackMushrooms(int) {
     return {trans("你在集市上看到有人在卖蘑菇*n但是黑漆漆的不太好看*n要不要买回去和大家一起分享？"),
-            option("买回去", "移动速度提升", {speedUp(30), alert("蘑菇异常美味，大家吃完士气大振，商队行进速度增加25%持续30天")}), leaveMushrooms()};
+            option("买回去", "移动速度提升",
+                   {speedUp(30), alert("蘑菇异常美味，大家吃完士气大振，商队行进速度增加25%持续30天")}),
+            leaveMushrooms()};
 }
 
 CodedEvent lostLedger(int) {
-    return {trans("你不小心将账本掉入河中*n这时一位老人走了过来*n问你掉落的是金账本还是银账本*n是否要和老人说实话？"),
-            option("说实话", "管理增加", {learn(management, +1, "你告诉老人自己掉的是普通账本，老人说诚实的人应该得到奖励，他把手一挥，往你身上施了法，管理+1")}),
-            option("不说实话", "魅力减少", {learn(charm, -1, "你告诉老人自己丢的是金账本，老人摇摇头转身走开了，你幼稚的行为被大家所嘲笑，魅力-1")})};
+    return {
+        trans("你不小心将账本掉入河中*n这时一位老人走了过来*n问你掉落的是金账本还是银账本*n是否要和老人说实话？"),
+        option("说实话", "管理增加",
+               {learn(management, +1,
+                      "你告诉老人自己掉的是普通账本，老人说诚实的人应该得到奖励，他把手一挥，往你身上施了法，管理+1")}),
+        option(
+            "不说实话", "魅力减少",
+            {learn(charm, -1, "你告诉老人自己丢的是金账本，老人摇摇头转身走开了，你幼稚的行为被大家所嘲笑，魅力-1")})};
 }
 
 CodedEvent dogThief(int) {
@@ -206,11 +231,14 @@ CodedEvent dogThief(int) {
 
 CodedEvent dinner(int) {
     return {trans("是否要请大家在酒楼吃一顿饭？"),
-            option("是", "移动速度提升", {speedUp(30), alert("花了500两请大家吃饭,商队士气高涨，商队行进速度增加25%持续30天"), pay(500)}),
+            option("是", "移动速度提升",
+                   {speedUp(30), alert("花了500两请大家吃饭,商队士气高涨，商队行进速度增加25%持续30天"), pay(500)}),
             option("否", "移动速度降低", {slowDown(15), alert("商队士气低迷，商队行进速度减少25%持续15天")})};
 }
 
-constexpr CodedEvent (*events[])(int title){famine, quarrel, slander, fire, dayOut, eveningOut, harvest, forgottenWares, gooseAndDuck, redMushrooms, blackMushrooms, lostLedger, dogThief, dinner};
+constexpr CodedEvent (*events[])(int title){famine,         quarrel,    slander,        fire,         dayOut,
+                                            eveningOut,     harvest,    forgottenWares, gooseAndDuck, redMushrooms,
+                                            blackMushrooms, lostLedger, dogThief,       dinner};
 
 } // namespace
 

@@ -12,10 +12,10 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "market/rules/cargo.h"
 #include "market/rules/city_records.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/move_speed.h"
-#include "market/rules/cargo.h"
 
 #include <fmt/format.h>
 
@@ -120,9 +120,11 @@ std::string CityChoice::apply(const CityEventRecord::Outcome& outcome, float exp
         // TODO(wire): TeamWindowClass_2_0::TeamHaoganChange(value)
         return trans("商队所有成员好感度+{Value}", {{"Value", value}});
     case MoveSpeedMinus:
-        return changeSpeed(game().minusSpeedTemp, value, ChooseEventWindow_2_0::minusSpeedTemp, "商队移动速度-{Value}%{Day}天");
+        return changeSpeed(game().minusSpeedTemp, value, ChooseEventWindow_2_0::minusSpeedTemp,
+                           "商队移动速度-{Value}%{Day}天");
     case MoveSpeedAdd:
-        return changeSpeed(game().addSpeedTemp, value, ChooseEventWindow_2_0::addSpeedTemp, "商队移动速度+{Value}%{Day}天");
+        return changeSpeed(game().addSpeedTemp, value, ChooseEventWindow_2_0::addSpeedTemp,
+                           "商队移动速度+{Value}%{Day}天");
     case MoneyMinus:
         toolClass::addMoney(-value, moneyType::RandomCost);
         return trans("铜钱") + blank + "-" + blank + moneyText(value);

@@ -46,7 +46,8 @@ void eventHappen() {
 }
 
 std::string ChooseEffectToText(ChooseEventEffectType EffectKey) {
-    constexpr std::array labels{"无事发生", "获得城市贡献", "获得随机商品", "魅力增加", "疲劳增加", "疲劳减少", "商队好感度增加", "移动速度减少", "移动速度增加", "铜钱减少", "健康值减少"};
+    constexpr std::array labels{"无事发生",       "获得城市贡献", "获得随机商品", "魅力增加", "疲劳增加",  "疲劳减少",
+                                "商队好感度增加", "移动速度减少", "移动速度增加", "铜钱减少", "健康值减少"};
     return trans(labels.at(static_cast<std::size_t>(EffectKey)));
 }
 

@@ -1,8 +1,11 @@
 #include "clock/rules/day_tick.h"
 
 #include "clock/rules/countdowns.h"
+#include "clock/rules/festivals.h"
 #include "clock/rules/household_month.h"
 #include "clock/rules/market_refresh.h"
+#include "clock/rules/price_events.h"
+#include "clock/rules/travel_events.h"
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
@@ -21,9 +24,6 @@
 #include "family/rules/health.h"
 #include "firm/rules/firm_month.h"
 #include "firm/rules/research.h"
-#include "clock/rules/festivals.h"
-#include "clock/rules/price_events.h"
-#include "clock/rules/travel_events.h"
 
 namespace timeAddOne {
 namespace {

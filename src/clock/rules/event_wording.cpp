@@ -10,7 +10,8 @@
 namespace {
 
 std::string changeText(std::string_view what, int change) {
-    return colored(fmt::format("{0}{1}{2}{1}{3}", what, LanguageData::blankTrans(), change < 0 ? '-' : '+', std::abs(change)));
+    return colored(
+        fmt::format("{0}{1}{2}{1}{3}", what, LanguageData::blankTrans(), change < 0 ? '-' : '+', std::abs(change)));
 }
 
 } // namespace

@@ -20,12 +20,19 @@ constexpr int longestWait = holidayLastTime + 720;
 constexpr int oddsPerTick = 2000;
 constexpr float festivalShare = 0.5f;
 
-const StringList zuowuGoods{"daogu", "xiaomai", "tudou", "mianhua", "muer", "huangjiang", "shanyao", "ganzhe", "zhusun", "huasheng", "chaye", "hetao", "juhua", "lanhua", "dujuanhua"};
+const StringList zuowuGoods{"daogu",  "xiaomai",  "tudou", "mianhua", "muer",  "huangjiang", "shanyao",  "ganzhe",
+                            "zhusun", "huasheng", "chaye", "hetao",   "juhua", "lanhua",     "dujuanhua"};
 const StringList cailiaoGoods{"mucai", "shitou", "tiekuangshi", "tongkuangshi", "yinkuangshi", "jinkuangshi", "yushi"};
-const StringList dongwuGoods{"xiaohuangyu", "jiyu", "yazi", "pangxie", "baoyu", "changyu", "jiayu", "zhenzhu", "chaiji", "shuiniu", "luotuo", "mapi", "maoniu", "baizhu", "shanyang"};
-const StringList shuiguoGoods{"pingguo", "li", "xiangjiao", "ganju", "yezi", "chengzi", "xingzi", "youzi", "taozi", "mangguo", "yingtao", "mugua", "hamigua", "longyan", "mihoutao", "lizhi", "zao", "putao", "xigua"};
-const StringList gongyiGoods{"zhi", "lvdoubin", "lazhu", "shoujuan", "guofu", "maobi", "nisu", "tanghulu", "cixiu", "tongjing", "larou", "shuji", "yanzhi", "guilinggao", "nianhua", "yushan", "taoqi", "sichou", "mudan"};
-const StringList gaojiGoods{"huangjiu", "baijiu", "yupei", "suyoucha", "jingwen", "shexiang", "lingzhi", "hugujiu", "ciqi", "guwan", "qingkejiu", "xiangliao", "lingdang", "zhubao"};
+const StringList dongwuGoods{"xiaohuangyu", "jiyu",    "yazi",   "pangxie", "baoyu",  "changyu", "jiayu",   "zhenzhu",
+                             "chaiji",      "shuiniu", "luotuo", "mapi",    "maoniu", "baizhu",  "shanyang"};
+const StringList shuiguoGoods{"pingguo",  "li",    "xiangjiao", "ganju",   "yezi",  "chengzi", "xingzi",
+                              "youzi",    "taozi", "mangguo",   "yingtao", "mugua", "hamigua", "longyan",
+                              "mihoutao", "lizhi", "zao",       "putao",   "xigua"};
+const StringList gongyiGoods{"zhi",      "lvdoubin", "lazhu",    "shoujuan", "guofu", "maobi",  "nisu",
+                             "tanghulu", "cixiu",    "tongjing", "larou",    "shuji", "yanzhi", "guilinggao",
+                             "nianhua",  "yushan",   "taoqi",    "sichou",   "mudan"};
+const StringList gaojiGoods{"huangjiu", "baijiu", "yupei", "suyoucha",  "jingwen",   "shexiang", "lingzhi",
+                            "hugujiu",  "ciqi",   "guwan", "qingkejiu", "xiangliao", "lingdang", "zhubao"};
 
 struct Festival {
     std::string_view id;
@@ -34,12 +41,9 @@ struct Festival {
 };
 
 const Festival festivals[]{
-    {"xingwangjie", dongwuGoods, "所有牲畜购买价格降低"},
-    {"shuiguojie", shuiguoGoods, "所有水果购买价格降低"},
-    {"fengshoujie", zuowuGoods, "所有作物购买价格降低"},
-    {"qiaoshoujie", gongyiGoods, "所有工艺品购买价格降低"},
-    {"datiejie", cailiaoGoods, "所有原材料购买价格降低"},
-    {"fuguijie", gaojiGoods, "所有高级商品购买价格降低"},
+    {"xingwangjie", dongwuGoods, "所有牲畜购买价格降低"}, {"shuiguojie", shuiguoGoods, "所有水果购买价格降低"},
+    {"fengshoujie", zuowuGoods, "所有作物购买价格降低"},  {"qiaoshoujie", gongyiGoods, "所有工艺品购买价格降低"},
+    {"datiejie", cailiaoGoods, "所有原材料购买价格降低"}, {"fuguijie", gaojiGoods, "所有高级商品购买价格降低"},
 };
 
 const StringList holidayList{"xingwangjie", "shuiguojie", "fengshoujie", "qiaoshoujie", "datiejie", "fuguijie"};

@@ -38,7 +38,8 @@ StringList poolForTitle(const ListsByRank& lists) {
 }
 
 void announce(std::string_view news, std::string_view cityName, std::string_view goodName) {
-    sideWindowClass::addNewSideMessage(trans(news, {{"CityName", trans(cityName)}, {"GoodName", trans(goodName)}}), cityName);
+    sideWindowClass::addNewSideMessage(trans(news, {{"CityName", trans(cityName)}, {"GoodName", trans(goodName)}}),
+                                       cityName);
 }
 
 void raiseDemand() {
@@ -50,7 +51,8 @@ void raiseDemand() {
     const std::string goodName = getRandomStringFromList(wanted);
 
     place.edit(city::priceMinusDic)[goodName] = -engine::randomFloat(30, 50);
-    announce("<color=#729EE5>{CityName}</color>的<color=#729EE5>{GoodName}</color>需求增加，出售价格上涨", cityName, goodName);
+    announce("<color=#729EE5>{CityName}</color>的<color=#729EE5>{GoodName}</color>需求增加，出售价格上涨", cityName,
+             goodName);
 }
 
 void holdPromotion() {
@@ -58,7 +60,8 @@ void holdPromotion() {
     const std::string goodName = randomElement(findCityData(cityName).get(city::goods)).get(cityGood::goodName);
 
     goodValueChange(cityName, goodName, -engine::randomFloat(25, 35));
-    announce("<color=#729EE5>{CityName}</color>的<color=#729EE5>{GoodName}</color>正在促销，购买价格降低", cityName, goodName);
+    announce("<color=#729EE5>{CityName}</color>的<color=#729EE5>{GoodName}</color>正在促销，购买价格降低", cityName,
+             goodName);
 }
 
 } // namespace

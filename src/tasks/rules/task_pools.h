@@ -11,12 +11,6 @@ extern const StringList cunList, zhenList, xianList, junList, zhouList;
 /// Those five lists in a row: every city but the capital.
 extern const StringList allCityList;
 
-/// The goods that need a contribution of 0, 12, 24, 48, 80 and 120.
-extern const StringList GoodGongXianLevel0, GoodGongXianLevel1, GoodGongXianLevel2, GoodGongXianLevel3,
-    GoodGongXianLevel4, GoodGongXianLevel5;
-/// One of those six lists by its number.
-const StringList& goodsOfTier(int tier);
-
 } // namespace GeneraRenwuClass2_0
 
 /// The pools of the first task generator, which the price events still draw from.

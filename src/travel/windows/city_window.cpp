@@ -1,3 +1,4 @@
+#include "clock/rules/city_events.h"
 #include "core/rules/caravan_data.h"
 #include "core/rules/city_data.h"
 #include "core/rules/lookups.h"
@@ -10,7 +11,6 @@
 #include "firm/rules/shares.h"
 #include "travel/rules/deliveries.h"
 #include "travel/rules/exploration.h"
-#include "clock/rules/city_events.h"
 
 #include <fmt/format.h>
 
