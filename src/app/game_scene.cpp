@@ -13,7 +13,9 @@
 #include "engine/scene/scene.h"
 #include "family/rules/kinship.h"
 #include "family/rules/living_family.h"
+#include "family/rules/mansion.h"
 #include "family/rules/older_records.h"
+#include "family/windows/treasure_window.h"
 #include "firm/rules/rival_setup.h"
 #include "frontend/saves/load_game.h"
 #include "hud/hud.h"
@@ -57,7 +59,8 @@ void rebuildWhatIsNotSaved() {
     toolClass::addMoney(0, moneyType::buyGood);
     playerMoveClass::checkLvStateInit();
     JieRiClass::initCheckJieri();
-    // TODO(wire): game().homeMaxScale = returnFamilyMaxScaleClass::returnFamilyMaxScale(game().homeLv)
+    game().homeMaxScale = returnFamilyMaxScaleClass::returnFamilyMaxScale(game().homeLv);
+    BaowuWindowClass::forgetLastGame();
     PCSideWindowClass::initPCSideWindow();
     CountDaysClass::Refresh();
     // TODO(wire): RenwuZhiyinClass::Refresh()

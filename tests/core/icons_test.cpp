@@ -5,6 +5,8 @@
 #include "core/state/enums/treasures.h"
 #include "engine/render/pictures.h"
 #include "engine/render/sprite.h"
+#include "family/rules/heirlooms.h"
+#include "family/rules/rare_treasures.h"
 #include "formats/files/whole_file.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +40,12 @@ TEST(Icons, EveryEntryOfTheGamesTablesHasOne) {
     expectIconsOfMembers<TeamPropEnum>("icon/prop/");
     expectIconsOfMembers<DaojuEnum>("icon/Daoju/");
     expectIconsOfMembers<ShanghaoKejiEnum>("icon/ShanghaoKeji/");
+    for (const std::string_view rareTreasure : zhenBaoWindowClass::zhenBaoList) {
+        expectIcon("icon/zhenbao/", rareTreasure);
+    }
+    for (const std::string_view heirloom : HeirloomWindowClass::HeirloomList) {
+        expectIcon("icon/chuanjiabao/", heirloom);
+    }
     for (int title = -1; title <= 7; ++title) {
         expectIcon("icon/title/title", std::to_string(title));
     }

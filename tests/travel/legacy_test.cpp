@@ -14,6 +14,7 @@ using testing::ElementsAre;
 class Merchant : public InGameTest {
 protected:
     static void rollWithoutLuck() {
+        game().heirLoomDic["lunyu"] = 1;
         engine::scriptRandomInts({10});
         for (int call = 0; call < 60; ++call)
             xingshangClass::xingshangCheck();

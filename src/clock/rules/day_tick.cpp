@@ -21,7 +21,10 @@
 #include "core/state/settings.h"
 #include "engine/platform/platform.h"
 #include "family/rules/abilities.h"
+#include "family/rules/education.h"
+#include "family/rules/face_change.h"
 #include "family/rules/health.h"
+#include "family/rules/rare_treasures.h"
 #include "firm/rules/firm_month.h"
 #include "firm/rules/research.h"
 
@@ -51,7 +54,7 @@ void beginMonth(int month, int newDate) {
     firmTool::FirmsDataUpdate();
     calWugongIncome(newDate);
     calStaffSalary();
-    // TODO(wire): eduWindowClass::childEdu()
+    eduWindowClass::childEdu();
     GetFirmData::AddYanxueProgress();
     GoodValueRandomClass::randomEvent();
     // TODO(wire): ShanghaoYuanzhuWindowClass::YuanzhuCheck()
@@ -71,9 +74,9 @@ void askForRating(int year) {
 void beginYear(int year) {
     moneyClass::changeZhangbenYear();
     game().refreshRenwuTimes = staticData::refreshRenwuTimes;
-    // TODO(wire): game().changeFaceTimes = ChangeFaceWindowClass::changeTimesMax
+    game().changeFaceTimes = ChangeFaceWindowClass::changeTimesMax;
     askForRating(year);
-    // TODO(wire): zhenBaoWindowClass::initZhenBaoInventory()
+    zhenBaoWindowClass::initZhenBaoInventory();
     GlobalFamilyClass::affinityYearCal();
     // TODO(wire): game().JingongRenwuData.RefreshRenwu()
 }

@@ -7,6 +7,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "family/rules/health.h"
+#include "family/rules/treasures.h"
 #include "people/rules/crew.h"
 #include "people/rules/posts.h"
 
@@ -27,8 +28,7 @@ Bonuses treasureBonuses(const Record& holder) {
     const StringList& held = holder.edit(person::Baowu);
     if (const auto treasure = held.empty() ? std::nullopt : enumFromName<BaowuEnum>(held.front())) {
         const auto index = static_cast<std::size_t>(*treasure);
-        // TODO(wire): BaowuWindowClass::ReturnBaowuEffectValue(held.front()), in place of the product
-        bonuses.at(firstSkill + index / levels) = 5 * static_cast<int>(index % levels + 1);
+        bonuses.at(firstSkill + index / levels) = BaowuWindowClass::ReturnBaowuEffectValue(held.front());
     }
     return bonuses;
 }

@@ -8,6 +8,7 @@
 #include "core/state/game_data.h"
 #include "engine/platform/random.h"
 #include "family/rules/abilities.h"
+#include "family/rules/education.h"
 #include "family/rules/living_family.h"
 #include "family/rules/pregnancy.h"
 #include "people/rules/departures.h"
@@ -74,7 +75,7 @@ bool awaitsSchool(const Record& child) {
 void announceSchoolAge(const Record& child) {
     child.set(person::eduAlert, true);
     if (game().AutoEdu) {
-        // TODO(wire): eduWindowClass::setChildMaxEdu()
+        eduWindowClass::setChildMaxEdu();
     } else {
         showAlert("有孩童达到可教育年龄");
     }

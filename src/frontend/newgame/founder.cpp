@@ -12,6 +12,7 @@
 #include "core/state/records/city.h"
 #include "core/state/records/person.h"
 #include "family/rules/living_family.h"
+#include "family/rules/rare_treasures.h"
 #include "firm/rules/rival_setup.h"
 #include "people/rules/new_people.h"
 #include "people/rules/posts.h"
@@ -115,7 +116,7 @@ void foundFamily(std::string_view cityName) {
     dateTextClass::updateDateText();
     playerMoveClass::checkPeopleInitAnim();
     changeLeaderClass::calTeamTotalAblity();
-    // TODO(wire): zhenBaoWindowClass::initZhenBaoInventory()
+    zhenBaoWindowClass::initZhenBaoInventory();
 }
 
 void openTheWorld() {

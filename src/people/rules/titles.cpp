@@ -12,6 +12,7 @@
 #include "firm/rules/shares.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/vehicles.h"
+#include "family/rules/treasures.h"
 
 #include <fmt/format.h>
 
@@ -176,7 +177,7 @@ void promote() {
     playerMoveClass::checkPeopleInitAnim();
     game().*currentHonour().reachedOn = game().date;
     hooks::checkTitle();
-    // TODO(wire): BaowuWindowClass::BaowuDianChange(titleWindowClass::TitleToBaowuDianAward.at(game().title))
+    BaowuWindowClass::BaowuDianChange(titleWindowClass::TitleToBaowuDianAward.at(game().title));
 }
 
 void proclaimTitle() {

@@ -4,6 +4,7 @@
 #include "core/services/dialogue.h"
 #include "core/windows/window.h"
 #include "family/rules/rare_treasures.h"
+#include "family/windows/heirloom_window.h"
 #include "market/rules/warehouse_room.h"
 #include "travel/legacy/merchants.h"
 
@@ -24,9 +25,8 @@ constexpr engine::Color soldOutTint = engine::Color::hex(0xA18787, 123.0f / 255)
 /// The figure of the merchant whose shop is open.
 Object xingshangObj;
 
-int shopPrice([[maybe_unused]] const std::string& treasure) {
-    // TODO(wire): zhenBaoWindowClass::returnBuyZhenbaoNeedFame(treasure)
-    return 100;
+int shopPrice(const std::string& treasure) {
+    return zhenBaoWindowClass::returnBuyZhenbaoNeedFame(treasure);
 }
 
 StringIntMap rollOffer() {
@@ -60,7 +60,7 @@ public:
         if (game().fame < price)
             return showAlert("商誉不足");
         fameClass::changeFame(-price);
-        // TODO(wire): zhenBaoWindowClass::addZhenbao(selectZhenBaoName, 1, "warehouse")
+        zhenBaoWindowClass::addZhenbao(selectZhenBaoName, 1, "warehouse");
         if (--zhenbaoDic[selectZhenBaoName] == 0)
             redraw();
     }
@@ -88,9 +88,7 @@ private:
         setText(title, fmt::format("{0}   {1} {2}", trans("购买后会存至仓库"), trans("仓库剩余容量"), restLoad));
     }
 
-    void onClose() override {
-        // TODO(wire): HeirloomWindowClass::fromXingshang = false
-    }
+    void onClose() override { HeirloomWindowClass::fromXingshang = false; }
 
     void fillRow(Object row, const std::string& treasure, int inventory) {
         setImage(row["Icon"], ReturnResource::returnZhenbao(treasure));

@@ -8,6 +8,7 @@
 #include "core/state/records/merchant.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "family/rules/heirlooms.h"
 #include "travel/rules/routes.h"
 
 using engine::Object;
@@ -133,8 +134,7 @@ void sendMerchant() {
 } // namespace
 
 void xingshangCheck() {
-    // TODO(wire): return also if HeirloomWindowClass::calHeirloomNum() < 1 (then give tests/travel/legacy_test.cpp one)
-    if (!game().xingshangDataList.empty() || ++loopTimes < callsPerRoll)
+    if (HeirloomWindowClass::calHeirloomNum() < 1 || !game().xingshangDataList.empty() || ++loopTimes < callsPerRoll)
         return;
     loopTimes = 0;
     if (rollForMerchant())
