@@ -9,10 +9,10 @@
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "family/rules/treasures.h"
 #include "firm/rules/shares.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/vehicles.h"
-#include "family/rules/treasures.h"
 
 #include <fmt/format.h>
 
