@@ -16,6 +16,7 @@
 #include "family/rules/mansion.h"
 #include "family/rules/older_records.h"
 #include "family/windows/treasure_window.h"
+#include "family/windows/heir_choice.h"
 #include "firm/rules/rival_setup.h"
 #include "frontend/saves/load_game.h"
 #include "hud/hud.h"
@@ -72,6 +73,7 @@ class Clock : public engine::Component {
     void onSceneStart() override {
         gameTimeStart = engine::localTicks();
         gameTimeNoCal = 0;
+        heirChoice::unlockPicker();
         if (!loadGame::LoadGame())
             return;
         dataToolClass::calAllCityGoods();
@@ -82,7 +84,10 @@ class Clock : public engine::Component {
         rebuildWhatIsNotSaved();
     }
 
-    void onFrame() override { driver.onFrame(); }
+    void onFrame() override {
+        heirChoice::resumeIfLost();
+        driver.onFrame();
+    }
 
     void onFocus(bool focused) override { onFocusChange(focused); }
 

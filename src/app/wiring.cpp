@@ -3,6 +3,7 @@
 #include "clock/rules/monthly_balance.h"
 #include "core/hooks.h"
 #include "core/services/platform_tool.h"
+#include "core/services/pointers.h"
 #include "core/services/scene_objects.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/layouts.h"
 #include "engine/ui/text.h"
 #include "family/rules/abilities.h"
+#include "family/windows/heir_choice.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
 #include "hud/hud.h"
@@ -46,6 +48,10 @@ void connectFrontEnd() {
 
 void connectAlertFollowUps() {
     hooks::afterAlert[AfterAlert::gameOver] = [] { settingWindowClass::returnAuthor(false); };
+    hooks::afterAlert[AfterAlert::pointAtFamilyMenu] = [] {
+        closeButtonClass::closeButtonFuncStatic();
+        toolClass::addFinger(menuFatherNodeClass::returnFamilyMenu());
+    };
 }
 
 void connectDialogueFollowUps() {
@@ -54,6 +60,7 @@ void connectDialogueFollowUps() {
         game().buyAllFinger = true;
         Refresh(windowManagerClass::FindWindowByName("shichangBuyWindow"));
     };
+    hooks::afterDialogue[AfterDialogue::chooseHeir] = heirChoice::begin;
     hooks::afterDialogue[AfterDialogue::robbery] = robWindowClass::confrontPlayer;
     hooks::afterDialogue[AfterDialogue::cityEvent] = [] { onlyOpenNewWindow("chooseEventWindow"); };
     hooks::afterDialogue[AfterDialogue::nameFounder] = [] { onlyOpenNewWindow("initNameWindow", false); };

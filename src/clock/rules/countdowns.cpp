@@ -5,6 +5,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
+#include "family/rules/wedding.h"
 #include "firm/rules/research.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ void StartEvent() {
     [[maybe_unused]] const bool allGoods = event.get(datedEvent::Type).starts_with("All");
     switch (kindOf(event)) {
     case Kind::betrothal:
-        // TODO(wire): meirenWindowClass::SongPinResult(game().date)
+        meirenWindowClass::SongPinResult(game().date);
         break;
     case Kind::publicity:
         // TODO(wire): FirmCelueWindowClass::StartXuanchuan(City, GoodName, allGoods)

@@ -41,6 +41,11 @@ void addNewAlert(std::string_view text, std::string_view GreenButtonText, std::s
     enqueue(text, GreenButtonText, true, RedButtonText);
 }
 
+void addIllustratedAlert(std::string_view text, std::string_view scene) {
+    addNewAlert(text);
+    alertList.back()[sceneKey] = scene;
+}
+
 void openAlertWindow(bool changeOldPause) {
     if (!alertList.empty())
         messageQueue::showWindow("alertWindow", oldPause, changeOldPause);

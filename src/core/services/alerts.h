@@ -9,6 +9,9 @@
 /// Modal messages with a confirm button, shown one at a time. The clock stands still while one is showing.
 namespace alertWindowClass {
 
+/// The key of a queued alert's painting, which its line in the history does not keep.
+inline constexpr std::string_view sceneKey = "scene";
+
 /// The alerts that wait their turn, front first.
 inline std::vector<AlertRecord> alertList;
 inline bool InAlert = false;
@@ -25,6 +28,8 @@ inline int ProteceTime = 0;
 void addNewAlert(std::string_view text);
 /// Queues the two-button form. Its green button repeats the last strategy.
 void addNewAlert(std::string_view text, std::string_view GreenButtonText, std::string_view RedButtonText);
+/// Queues an alert that marks an occasion with one of the paintings of "Image/scene/".
+void addIllustratedAlert(std::string_view text, std::string_view scene);
 inline void addNewAlertNoTranslate(std::string_view text) {
     addNewAlert(text);
 }

@@ -2,6 +2,7 @@
 #include "core/services/alerts.h"
 #include "core/services/message_queue.h"
 #include "core/services/platform_tool.h"
+#include "core/services/resources.h"
 #include "core/services/scene_objects.h"
 #include "core/services/texts.h"
 #include "core/windows/message_keys.h"
@@ -52,6 +53,10 @@ class Window : public engine::Component {
         onClick(RedButton, closeAlertWindow);
         onClick(GreenButton, [asks] { asks ? hooks::repeatLastStrategy() : closeAlertWindow(); });
 
+        const std::string scene = alert.get(sceneKey);
+        find("painting").setShown(!scene.empty());
+        if (!scene.empty())
+            setImage(find("painting"), ReturnResource::returnImage("scene/" + scene));
         setTextTrans(find("Scroll View/Viewport/Content"), alert.get(alertKey::content));
         find("Scroll View").get<engine::ScrollList>().scrollToTop();
         engine::logInfo("alert MyUpdate:" + alert.get(alertKey::content));

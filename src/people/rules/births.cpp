@@ -43,9 +43,10 @@ void announceBirth(const Record& baby, const Record& mother) {
     const std::string child = trans(GetPeopleData::Gender(baby) == "female" ? "女儿" : "儿子");
     const std::string name = GetPeopleData::Name(baby);
     peopleToolClass::addStory(mother, trans("生下了{BoyOrGirl}{Name}", {{"BoyOrGirl", child}, {"Name", name}}));
-    alertWindowClass::addNewAlert(
+    alertWindowClass::addIllustratedAlert(
         trans("{MotherName}生下了{BoyOrGirl}{Name}",
-              {{"MotherName", GetPeopleData::Name(mother)}, {"BoyOrGirl", child}, {"Name", name}}));
+              {{"MotherName", GetPeopleData::Name(mother)}, {"BoyOrGirl", child}, {"Name", name}}),
+        "nursery");
     alertWindowClass::addNewAlert("家族成员增加了");
     if (std::exchange(game().firstBabyBorn, false)) {
         queueChildRearingAdvice();

@@ -1,0 +1,89 @@
+#include "family/rules/hand_over.h"
+
+#include "core/rules/chronicle.h"
+#include "core/rules/ledger.h"
+#include "core/rules/lookups.h"
+#include "core/services/alerts.h"
+#include "core/services/header.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "core/state/records/person.h"
+#include "family/rules/kinship.h"
+#include "family/rules/living_family.h"
+#include "people/rules/crew.h"
+#include "people/rules/posts.h"
+#include "travel/map/caravan_marker.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+float recordAssetsAtHandOver(float assets) {
+    FloatList& history = game().familyBossAssetListFloat;
+    // Older saves kept whole numbers.
+    if (history.empty())
+        history.assign(game().familyBossAssetList.begin(), game().familyBossAssetList.end());
+    const float before = history.empty() ? 0 : history.back();
+    history.push_back(assets);
+    return before;
+}
+
+namespace chooseNewBossWindowClass {
+namespace {
+
+/// Joined by the language's blank.
+std::string phrase(std::initializer_list<std::string> words) {
+    return fmt::to_string(fmt::join(words, LanguageData::blankTrans()));
+}
+
+/// Returns the chronicle's line.
+std::string stepDown(const Record& head) {
+    const std::string story = phrase({trans("卸任第"), std::to_string(game().bossDaiShu), trans("代家主(卸任)")});
+    head.set(person::boss, false).set(person::state, "free");
+    peopleToolClass::addStory(head, story);
+
+    const float assets = std::trunc(moneyClass::returnTotalAsset());
+    const float inherited = recordAssetsAtHandOver(assets);
+    std::string line =
+        phrase({fullName(head), story + ",", trans("在位期间带领家族资产从"), toolClass::returnShortMoney(inherited),
+                trans("文增长至"), toolClass::returnShortMoney(assets), trans("两")});
+    peopleToolClass::addDashiji(line);
+    return line;
+}
+
+/// Likewise.
+std::string takeOffice(const Record& successor) {
+    ++game().bossDaiShu;
+    dataToolClass::removeJob(successor, false);
+    successor.set(person::boss, true).set(person::state, "leader");
+    const std::string story = phrase({trans("成为第"), std::to_string(game().bossDaiShu), trans("代家主(就任)")});
+    std::string line = phrase({fullName(successor), story});
+    peopleToolClass::addStory(successor, story);
+    peopleToolClass::addDashiji(line);
+
+    game().familyBossList.push_back(fullName(successor));
+    game().familyNameA = successor.get(person::nameA);
+    game().bossName = fullName(successor);
+    game().bossID = successor.get(person::ID);
+    return line;
+}
+
+} // namespace
+
+RecordList possibleSuccessors() {
+    RecordList successors = game().familyData;
+    std::erase_if(successors, [](const Record& member) {
+        return member.get(person::boss) || !isActiveMember(member) || !isAdult(member);
+    });
+    return successors;
+}
+
+void handOverTo(const Record& successor) {
+    alertWindowClass::addNewAlert(stepDown(dataToolClass::returnBossData()));
+    alertWindowClass::addNewAlert(takeOffice(successor) + trans("，") + trans("带领家族走上了新的征程"));
+    peopleChangeWindowClass::CalTeamFunc();
+    calRelationClass::calRelation();
+    playerMoveClass::checkPeopleInitAnim();
+    dateTextClass::updateDateText();
+}
+
+} // namespace chooseNewBossWindowClass

@@ -1,0 +1,100 @@
+#include "family/rules/matchmaking.h"
+
+#include "clock/rules/countdowns.h"
+#include "core/rules/ledger.h"
+#include "core/rules/list_tools.h"
+#include "core/rules/lookups.h"
+#include "core/rules/numbers.h"
+#include "core/rules/people_data.h"
+#include "core/rules/static_data.h"
+#include "core/rules/world_tables.h"
+#include "core/services/alerts.h"
+#include "core/services/dialogue.h"
+#include "core/services/pointers.h"
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "family/rules/living_family.h"
+#include "people/rules/new_people.h"
+
+RecordList marriageableMembers() {
+    RecordList single = GlobalFamilyClass::aliveFamilyData;
+    std::erase_if(single, [](const Record& member) { return !isAdult(member) || member.get(person::coupleID) != 0; });
+    return single;
+}
+
+bool isBetrothalUnderWay() {
+    return !findRecord(game().CountDaysData, countdown::Type, enumName(CountDayType::Marry)).empty();
+}
+
+bool chooseMemberToMarry(const Record& member) {
+    if (!hasRoomAtHome()) {
+        showAlert(game().homeLv > 0 ? "宅邸居住空间不足，请扩建" : "你还没有宅邸");
+        return false;
+    }
+    game().willMarryPeople = meirenLevelWindowClass::ChooseFamilyMarryMember = member.deepCopy();
+    return true;
+}
+
+namespace meirenLevelWindowClass {
+namespace {
+
+void GeneraMarryPeople() {
+    constexpr int candidates = 5;
+    const std::string_view gender = isMale(ChooseFamilyMarryMember) ? "female" : "male";
+    MarryList.clear();
+    for (int i = 0; i < candidates; ++i)
+        MarryList.push_back(generaPeopleClass::generaNewPeople(generaPeopleType::Couple, gender));
+}
+
+} // namespace
+
+int matchmakerFee(int level) {
+    return staticData::meirenCostLv[level];
+}
+
+int highestMatchmaker() {
+    constexpr std::array<std::string_view, matchmakerLevels - 1> lesserRanks{"cun", "zhen", "xian", "jun"};
+    const auto& rank = dataToolClass::findCityDataStatic(game().playerBase).rank;
+    return static_cast<int>(std::ranges::find(lesserRanks, rank) - lesserRanks.begin()) + 1;
+}
+
+int quotedChance(int level) {
+    using namespace generaPeopleClass;
+    const float charmNeeded = PeopleAblityMinValue * static_cast<float>(level) * PeopleAblityValueAdd;
+    const float percent = static_cast<float>(GetPeopleData::Meili(ChooseFamilyMarryMember)) / charmNeeded * 100;
+    return toInt(MathClass::FloatPointNums(std::min(100.0f, percent), 0));
+}
+
+bool hireMatchmaker() {
+    if (meirenLv == -1)
+        return false;
+    const int fee = matchmakerFee(meirenLv);
+    if (refusedForLackOfMoney(static_cast<float>(fee)))
+        return false;
+    if (meirenLv > highestMatchmaker()) {
+        showAlert("宅邸等级不符合要求");
+        return false;
+    }
+    toolClass::addMoney(-fee, moneyType::meirenCost);
+    GeneraMarryPeople();
+    return true;
+}
+
+} // namespace meirenLevelWindowClass
+
+void choosePeopleWindowClass::ComfirmSongPin(const Record& candidate) {
+    constexpr int daysToAnswer = 30;
+    game().songPinDate = game().date + daysToAnswer;
+    game().marryPeople = candidate.deepCopy();
+    game().songPinRate = toInt(GetPeopleData::MarryRate(candidate));
+    game().songPinMoney = GetPeopleData::GongqianOrPinjin(candidate);
+    toolClass::addMoney(-game().songPinMoney, moneyType::pingjinCost);
+
+    closeButtonClass::closeButtonFuncStatic();
+    peopleWindowClass::addNewPeopleSay("老身这就帮您下聘去*n请静候佳音", speaker::matchmaker);
+    peopleWindowClass::openPeopleWindow();
+    game().firstMarryFinger = false;
+    if (const engine::Object windows = windowManagerClass::windowFatherNode)
+        toolClass::destoryFinger(windows["familyIndexWindow/menu/meirenButton"]);
+    CountDaysClass::AddNewCount(CountDayType::Marry, game().songPinDate);
+}

@@ -1,0 +1,71 @@
+#include "clock/rules/household_month.h"
+#include "core/rules/ledger.h"
+#include "core/services/scene_objects.h"
+#include "core/services/window_stack.h"
+#include "family/rules/bedroom.h"
+#include "family/windows/matchmaker_windows.h"
+#include "play/window_tour.h"
+#include "player/messages.h"
+#include "support/family.h"
+
+namespace {
+
+void openHub(Player& player) {
+    settleDown();
+    const Record spouse = giveSpouse();
+    for (const int age : {19, 7, 0})
+        giveChild(isMale(spouse) ? dataToolClass::returnBossData() : spouse, age);
+    play::readMessages(player);
+    bedroomWindowClass::IsFromZhaidi = false;
+    game().PilaoValueFloat = 90;
+    timeAddOne::calWugongIncome(game().date);
+    player.click("familyButton");
+}
+
+auto fromHub(std::vector<std::string> buttons) {
+    return [=](Player& player) {
+        openHub(player);
+        for (const std::string& button : buttons)
+            player.click(button);
+    };
+}
+
+void chooseMatchmaker(Player& player) {
+    settleDown();
+    toolClass::addMoney(50'000, moneyType::sellGood);
+    play::readMessages(player);
+    beginMatchmaking({}, dataToolClass::returnBossData());
+    player.click("Content/1");
+}
+
+const Tour tour{"family_kin",
+                {
+                    {"familyIndexWindow", openHub},
+                    {"wugongWindow", fromHub({"wugongButton"})},
+                    {"wugongWindow", fromHub({"wugongButton", "page1Slider"}), "record"},
+                    {"bedroomWindow", fromHub({"bedroomButton"})},
+                    {"bedroomWindow",
+                     [](Player& player) {
+                         player.click("familyButton");
+                         player.click("bedroomButton");
+                     },
+                     "single"},
+                    {"sexWindow", fromHub({"bedroomButton", "sexButton"})},
+                    {"BedroomSleepingWindow", fromHub({"bedroomButton", "SleepButton"})},
+                    {"chooseNewBossWindow", fromHub({"bedroomButton", "handOverButton", "successorLine[0]"})},
+                    {"meirenLevelWindow", chooseMatchmaker},
+                    {"meireningWindow",
+                     [](Player& player) {
+                         chooseMatchmaker(player);
+                         player.click("chooseButton");
+                     }},
+                    {"alertWindow", [](Player&) { giveChild(giveSpouse(), 0); }, "birth"},
+                    {"marryWindow", [](Player&) { windowManagerClass::onlyOpenNewWindow("marryWindow", false); }},
+                    {"comfirmRemovePeopleWindow",
+                     [](Player& player) {
+                         windowManagerClass::onlyOpenNewWindow("comfirmRemovePeopleWindow");
+                         setTextTrans(player.find("mainText"), "家主不能退休");
+                     }},
+                }};
+
+} // namespace
