@@ -2,8 +2,13 @@
 #include "core/rules/ledger.h"
 #include "core/services/window_stack.h"
 #include "family/rules/bedroom.h"
+#include "family/rules/hand_over.h"
+#include "family/rules/leaving.h"
+#include "family/rules/treasures.h"
 #include "family/rules/wedding.h"
 #include "family/windows/matchmaker_windows.h"
+#include "frontend/saves/game_manager.h"
+#include "frontend/saves/slots.h"
 #include "support/family.h"
 #include "support/in_game_test.h"
 
@@ -115,6 +120,44 @@ TEST_F(Marriage, TheBedroomsHandOverRelabelsTheFamily) {
     EXPECT_EQ(head(), heir);
     EXPECT_EQ(game().bossDaiShu, 2);
     EXPECT_THAT(founder.get(person::relation), testing::AnyOf("Father", "Mother"));
+}
+
+TEST_F(Marriage, LabelsCouplesAndTreasuresLastFiveGenerationsOfSaves) {
+    settleDown(10);
+    for (int generation = 1; generation <= 5; ++generation) {
+        sendGiftFor(head());
+        passDays(30);
+        const int parentID = game().bossID;
+        const Record heir = giveChild(isMale(head()) ? spouseOfHead() : head(), 20, "female");
+        BaowuWindowClass::AddNewBaowu("Suanpan");
+        BaowuWindowClass::give(game().BaowuData.back(), heir);
+        chooseNewBossWindowClass::handOverTo(heir);
+        toolClass::addMoney(20'000, moneyType::sellGood);
+        ASSERT_TRUE(GameManager::SaveGame(1));
+        readMessages();
+        SaveDataWindowClass::saveIndex = 1;
+        ASSERT_TRUE(GameManager::LoadGame());
+        play::restartGameScene(player);
+
+        EXPECT_EQ(head().get(person::genera), generation + 1);
+        EXPECT_EQ(BaowuWindowClass::holderOf(game().BaowuData.back()), head());
+        const Record parent = FindClass::FindPeopleWithID(parentID);
+        EXPECT_EQ(parent.get(person::relation), isMale(parent) ? "Father" : "Mother");
+        EXPECT_EQ(FindClass::FindPeopleWithID(parent.get(person::coupleID)).get(person::coupleID), parentID);
+    }
+    EXPECT_EQ(game().familyData.front().get(person::relation), "Ancestors");
+}
+
+TEST_F(Marriage, AnExpulsionWidowsTheSpouseAndCostsTheFamilysAffection) {
+    const Record child = raiseHeir();
+    const Record spouse = giveSpouse(child);
+    spouse.edit(person::affinity)[game().bossID] = -90;
+    expelMember(child);
+    EXPECT_EQ(spouse.get(person::coupleID), 0);
+    EXPECT_EQ(spouse.get(person::affinity).get(game().bossID), -100);
+    EXPECT_EQ(game().removeFamilyData, RecordList{child});
+    retireMember(spouse);
+    EXPECT_EQ(GlobalFamilyClass::calFamilyNowScale(), 2);
 }
 
 TEST_F(Marriage, AGameSavedUnderADeadHeadWithoutHeirEndsAtTheTitle) {
