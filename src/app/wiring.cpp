@@ -71,6 +71,7 @@ void connectDialogueFollowUps() {
 
 void startGame(const LaunchOptions& options) {
     platformTool::Instanse.MobileTest = options.phone;
+    platformTool::Instanse.developer = options.developer;
     LanguageData::onCreate();
     engine::setTranslator([](std::string_view key) { return trans(key); });
     engine::useLayouts();

@@ -53,12 +53,14 @@ Application::Application(const std::string& title) : state_(std::make_unique<Sta
     Window& window = state_->window.emplace(title);
     if (spriteExists(iconSprite))
         window.setIcon(pictures::fileOf(Sprite(iconSprite)));
+    screen::restoreMode();
     state_->presenter.emplace(window);
     mixer::open();
 }
 
 Application::Application(Headless headless) : state_(std::make_unique<State>()) {
     screen::setResolution(headless.resolution, false);
+    screen::restoreMode();
     useManualClock();
 }
 

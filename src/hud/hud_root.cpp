@@ -21,8 +21,6 @@ class Root : public engine::Component {
     void onCreate() override {
         ThisObj = object();
         SyncUIScale();
-        SyncRenwuOffset();
-        SyncMenuOffset();
 
         const bool phone = platformTool::isMobile();
         find("headerLeft").setShown(!phone);
@@ -40,6 +38,9 @@ const engine::Registration<Root> registration{"PCUIClass"};
 void SyncUIScale() {
     const float inset = setting(sysData.UIScale, sysData.HaveSetUIScale);
     ThisObj.get<engine::Box>().editLayout().margin = {inset, inset, inset, inset};
+    // These two are placed on the screen, not in the frame that has just moved.
+    SyncRenwuOffset();
+    SyncMenuOffset();
 }
 
 void SyncRenwuOffset() {

@@ -11,7 +11,7 @@ TEST(Resources, FromLevelSixTwoMansionLevelsShareAnIcon) {
 }
 
 TEST(Resources, PathsSpellOutEnumerationsAndNegativeTitles) {
-    EXPECT_EQ(ReturnResource::ButtonType(ButtonTypeEnum::redSquare).name(), "Image/button/redSquare");
+    EXPECT_EQ(ReturnResource::ButtonType(ButtonTypeEnum::redSquare).name(), "Kit/button-cinnabar");
     EXPECT_EQ(ReturnResource::playerFrontImage("woman", -1).name(), "Image/peopleMove/womanTitle-1Front");
 }
 

@@ -12,6 +12,7 @@ struct BuildFlags {
     bool AuthorBlackSkip = false;      ///< The boot splash does not fade.
     bool MobileTest = false;           ///< The phone layout, even on a desktop.
     bool SteamMode = false;
+    bool developer = false; ///< The debug panel and its tools are offered.
 };
 
 inline BuildFlags Instanse;

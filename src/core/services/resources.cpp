@@ -31,11 +31,12 @@ engine::Sprite returnImage_Icon(std::string_view path) {
 }
 
 engine::Sprite ButtonType(ButtonTypeEnum type) {
-    return spriteIn("Image/button/", enumName(type));
+    constexpr std::array looks{"disabled", "azure", "ivory", "jade", "cinnabar"};
+    return spriteIn("Kit/button-", looks.at(static_cast<std::size_t>(type)));
 }
 
 engine::Sprite returnToggleSelect(bool select) {
-    return engine::Sprite(select ? "Image/button/toggleSelect" : "Image/button/toggle");
+    return engine::Sprite(select ? "Kit/check-on" : "Kit/check-off");
 }
 
 engine::Sprite returnLockIcon() {

@@ -1,7 +1,11 @@
 #include "engine/platform/screen.h"
 
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/sdl.h"
 #include "engine/platform/window.h"
+
+#include <fstream>
 
 namespace engine::screen {
 namespace {
@@ -15,6 +19,10 @@ struct ImaginaryScreen {
 
 ImaginaryScreen imaginary;
 bool awake = false;
+
+std::filesystem::path modeFile() {
+    return dataFolder() / "screen.txt";
+}
 
 } // namespace
 
@@ -52,6 +60,22 @@ void setFullScreen(bool fullScreen) {
     imaginary.fullScreen = fullScreen;
     if (Window* window = Window::current())
         window->setFullScreen(fullScreen);
+}
+
+void rememberMode() {
+    std::ofstream note(modeFile());
+    note << resolution().width << ' ' << resolution().height << ' ' << isFullScreen() << std::endl;
+    if (!note)
+        logWarning("cannot write " + modeFile().string());
+}
+
+void restoreMode() {
+    const auto isSane = [](int pixels) { return pixels >= 360 && pixels <= 8192; };
+    Resolution size;
+    bool fullScreen = false;
+    if (std::ifstream(modeFile()) >> size.width >> size.height >> fullScreen && isSane(size.width) &&
+        isSane(size.height))
+        setResolution(size, fullScreen);
 }
 
 void setKeepAwake(bool keepAwake) {

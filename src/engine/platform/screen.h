@@ -29,6 +29,11 @@ void setResolution(Resolution resolution, bool fullScreen);
 bool isFullScreen();
 void setFullScreen(bool fullScreen);
 
+/// Notes the present size and mode in the data folder, for `restoreMode` in a later run.
+void rememberMode();
+/// Does nothing if there is no such note, or it makes no sense.
+void restoreMode();
+
 /// Keeps the device from dimming or sleeping.
 void setKeepAwake(bool keepAwake);
 bool keepsAwake();

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/toggle.h"
 #include "frontend/boot/analytics_start.h"
 #include "frontend/saves/game_manager.h"
@@ -119,24 +120,24 @@ class MusicButton : public engine::Component {
 public:
     void clickSoundButton() {
         sysData.musicOn = !sysData.musicOn;
-        followSwitch();
+        setPlaying(sysData.musicOn);
         GameManager::saveSystemData();
+    }
+
+    void setPlaying(bool playing) {
+        bgm.setVolume(sysData.musicVolume);
+        playing ? bgm.play() : bgm.pause();
+        setImage(find("icon"), ReturnResource::returnImage(playing ? "cover/musicBoss" : "cover/musicOffBoss"));
     }
 
 private:
     void onSceneStart() override {
         bgm.setClip("music/title");
         bgm.setLooping(true);
-        followSwitch();
+        setPlaying(sysData.musicOn);
     }
 
     void onFrame() override { bgm.setVolume(sysData.musicVolume); }
-
-    void followSwitch() {
-        bgm.setVolume(sysData.musicVolume);
-        sysData.musicOn ? bgm.play() : bgm.pause();
-        setImage(find("icon"), ReturnResource::returnImage(sysData.musicOn ? "cover/musicBoss" : "cover/musicOffBoss"));
-    }
 
     engine::SoundPlayer bgm{engine::SoundPlayer::Kind::music};
 };
@@ -155,4 +156,9 @@ const engine::Registration<MusicButton> musicButton{"coverSoundButtonClass",
                                                     {{"clickSoundButton", &MusicButton::clickSoundButton}}};
 
 } // namespace
+
+void setMusicPlaying(bool playing) {
+    engine::findInScene("Canvas")["titleFatherNode/MusicButton"].get<MusicButton>().setPlaying(playing);
+}
+
 } // namespace CoverClass

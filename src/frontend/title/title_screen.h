@@ -5,4 +5,7 @@ namespace CoverClass {
 inline bool fromGameScene = false;
 /// The title is only passed through, on the way into the current slot.
 inline bool onlyLoadGame = false;
+/// Starts or pauses the music of the title, which must be showing.
+void setMusicPlaying(bool playing);
+
 } // namespace CoverClass

@@ -1,0 +1,136 @@
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "core/state/map_state.h"
+#include "core/state/settings.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/random.h"
+#include "engine/scene/scene.h"
+#include "frontend/legacy/bank.h"
+#include "support/in_game_test.h"
+
+using CoverClass::sysData;
+namespace screen = engine::screen;
+
+namespace {
+
+class Settings : public InGameTest {
+protected:
+    using InGameTest::InGameTest;
+
+    void openPage(std::string_view button) {
+        if (player.canClick("settingButton"))
+            player.click("settingButton");
+        else
+            player.back();
+        player.click(button);
+    }
+};
+
+TEST_F(Settings, TakeEffectAtOnceAndSurviveARestart) {
+    openPage("audioButton");
+    player.click("sound/music");
+    player.slide("musicVolumeSlider", 0.25f);
+    player.slide("effectVolumeSlider", 1);
+    engine::clearPlayedClips();
+    player.click("mouseClickLabel/2");
+    EXPECT_THAT(engine::playedClips(), testing::Contains(testing::HasSubstr("2")));
+    player.click("sound/effect");
+
+    openPage("gameButton");
+    player.click("autoSave/3month");
+    player.slide("mapDragSlider", 0.5f);
+
+    openPage("graphButton");
+    player.click("resolutionButton");
+    player.clickCaption("1600 x 900");
+    EXPECT_EQ(player.text("resolutionLabel"), "1600 x 900");
+    EXPECT_FALSE(player.isShown("selectResolutionBg"));
+    player.click("fullScreen");
+
+    player.restart();
+    player.waitForScene("Cover");
+    EXPECT_FALSE(sysData.musicOn);
+    EXPECT_FALSE(sysData.effectOn);
+    EXPECT_NEAR(sysData.musicVolume, 0.25f, 0.01f);
+    EXPECT_NEAR(sysData.effectVolume, 1, 0.01f);
+    EXPECT_EQ(sysData.mouseClickEffect, 2);
+    EXPECT_EQ(sysData.autoSave, "3month");
+    EXPECT_GT(sysData.mouseDragSpeed, 0);
+    EXPECT_LT(sysData.mouseDragSpeed, 1);
+    EXPECT_EQ(screen::resolution(), (screen::Resolution{1600, 900}));
+    EXPECT_TRUE(screen::isFullScreen());
+
+    player.click("SettingButton");
+    player.click("sound/music");
+    player.click("resolutionButton");
+    player.click("largest");
+    EXPECT_TRUE(sysData.musicOn);
+    EXPECT_EQ(player.text("resolutionLabel"), "1920*1080");
+}
+
+TEST_F(Settings, TheContactPageCopiesAnEntry) {
+    openPage("developButton");
+    player.click("CNSocial/version/copyButton");
+    EXPECT_THAT(engine::clipboardText(), testing::StartsWith("瀚岚商尊 "));
+    EXPECT_EQ(closeAlerts().size(), 1u);
+}
+
+class PhoneSettings : public Settings {
+protected:
+    PhoneSettings() : Settings({.launch = {.phone = true}}) {}
+};
+
+TEST_F(PhoneSettings, OnlyASliderThatIsMovedLeavesItsDefault) {
+    const auto menuHeight = [] {
+        return engine::findInScene("UICanvas")["UIFatherNode"].child(0)["menuFatherNode"].position().y;
+    };
+    openPage("graphButton");
+    EXPECT_FALSE(sysData.HaveSetUIScale || sysData.HaveSetRenwuOffset || sysData.HaveSetMenuOffset);
+
+    player.slide("MenuOffsetSlider", 90);
+    EXPECT_FALSE(sysData.HaveSetUIScale || sysData.HaveSetRenwuOffset);
+    player.slide("UISlider", 60);
+    player.slide("RenwuOffsetSlider", 100);
+    const float moved = menuHeight();
+    play::restartGameScene(player);
+    EXPECT_NEAR(menuHeight(), 90, 1);
+    EXPECT_NEAR(menuHeight(), moved, 1);
+}
+
+using Bank = InGameTest;
+
+TEST_F(Bank, MovesMoneyOnlyOnceASliderMoveIsConfirmed) {
+    game().firstQianzhuangWindow = true;
+    game().money = 0;
+    clickCity::currentCityName = game().playerInCity;
+    windowManagerClass::onlyOpenNewWindow("qianzhuangWindow");
+    player.click("okButton");
+    EXPECT_EQ(player.text("detailLabel"), "------");
+
+    game().money = 1000;
+    player.slide("qianzhuangWindow/sl", 1);
+    player.click("okButton");
+    EXPECT_EQ(game().qianzhuangSave, 1000);
+    EXPECT_EQ(game().money, 0);
+
+    qianzhuangWindowClass::calLixi();
+    EXPECT_EQ(game().qianzhuangSave, 1003);
+    EXPECT_EQ(game().totalLixi, 3);
+    EXPECT_EQ(game().money, 0);
+}
+
+TEST_F(Bank, TheRateDriftsInHundredthsWithinItsBounds) {
+    for (const auto& [from, draw, to] : {std::tuple{0.3f, -10, 0.27f},
+                                         {0.3f, -5, 0.29f},
+                                         {0.3f, 10, 0.3f},
+                                         {0.1f, 5, 0.11f},
+                                         {0.1f, 4, 0.1f},
+                                         {0.1f, -10, 0.1f}}) {
+        game().qianzhuangRate = from;
+        engine::scriptRandomInts({draw});
+        qianzhuangWindowClass::rateChange();
+        EXPECT_EQ(game().qianzhuangRate, to);
+    }
+}
+
+} // namespace
