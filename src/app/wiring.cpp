@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "family/rules/abilities.h"
 #include "family/windows/heir_choice.h"
+#include "firm/rules/strategies.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
 #include "hud/hud.h"
@@ -40,6 +41,7 @@ void connectFeatures() {
     hooks::announceNewProps.connect([] { TeamPropWindowClass::CanGetNewTeamProp(); });
     hooks::removePerson.connect(dataToolClass::removePeopleData);
     hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);
+    hooks::repeatLastStrategy.connect(alertWindowClass::ConfirmPlayLastCelue);
 }
 
 void connectFrontEnd() {

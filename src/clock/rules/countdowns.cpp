@@ -7,6 +7,7 @@
 #include "core/state/game_data.h"
 #include "family/rules/wedding.h"
 #include "firm/rules/research.h"
+#include "firm/rules/strategy_outcomes.h"
 
 #include <algorithm>
 
@@ -61,19 +62,21 @@ bool canStartEvent() {
 void StartEvent() {
     const Record event = game().EventData.at(0);
     game().EventData.erase(game().EventData.begin());
-    [[maybe_unused]] const bool allGoods = event.get(datedEvent::Type).starts_with("All");
+    const std::string& city = event.get(datedEvent::City);
+    const std::string& good = event.get(datedEvent::GoodName);
+    const bool allGoods = event.get(datedEvent::Type).starts_with("All");
     switch (kindOf(event)) {
     case Kind::betrothal:
         meirenWindowClass::SongPinResult(game().date);
         break;
     case Kind::publicity:
-        // TODO(wire): FirmCelueWindowClass::StartXuanchuan(City, GoodName, allGoods)
+        FirmCelueWindowClass::StartXuanchuan(city, good, allGoods);
         break;
     case Kind::priceWar:
-        // TODO(wire): FirmCelueWindowClass::StartJiagezhan(City, GoodName, allGoods)
+        FirmCelueWindowClass::StartJiagezhan(city, good, allGoods);
         break;
     case Kind::rumour:
-        // TODO(wire): FirmCelueWindowClass::StartZaoyao(City, GoodName, allGoods)
+        FirmCelueWindowClass::StartZaoyao(city, good, allGoods);
         break;
     case Kind::research:
         ShanghaoKejiWindowClass::FinishUpgrade(event.get(datedEvent::Type));

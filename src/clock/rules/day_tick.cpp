@@ -25,6 +25,7 @@
 #include "family/rules/face_change.h"
 #include "family/rules/health.h"
 #include "family/rules/rare_treasures.h"
+#include "firm/rules/city_aid.h"
 #include "firm/rules/firm_month.h"
 #include "firm/rules/research.h"
 
@@ -57,7 +58,7 @@ void beginMonth(int month, int newDate) {
     eduWindowClass::childEdu();
     GetFirmData::AddYanxueProgress();
     GoodValueRandomClass::randomEvent();
-    // TODO(wire): ShanghaoYuanzhuWindowClass::YuanzhuCheck()
+    ShanghaoYuanzhuWindowClass::YuanzhuCheck();
     sideWindowClass::NoRepeatMessage.clear();
 }
 
@@ -78,7 +79,7 @@ void beginYear(int year) {
     askForRating(year);
     zhenBaoWindowClass::initZhenBaoInventory();
     GlobalFamilyClass::affinityYearCal();
-    // TODO(wire): game().JingongRenwuData.RefreshRenwu()
+    game().JingongRenwuData.RefreshRenwu();
 }
 
 void expireCityStates(int days) {

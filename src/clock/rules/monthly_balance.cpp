@@ -3,6 +3,7 @@
 #include "clock/rules/household_month.h"
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
+#include "firm/rules/city_aid.h"
 #include "firm/rules/firm_month.h"
 
 void dailyCostClass::dailyCost() {
@@ -11,7 +12,7 @@ void dailyCostClass::dailyCost() {
     for (const auto& [child, teacherLevel] : game().eduListID)
         totalEduCost += staticData::eduCostLv[teacherLevel];
     firmUpkeep = firmTool::TotalCityCost();
-    // TODO(wire): aidCost = ShanghaoYuanzhuWindowClass::RetuanTotalCostMonth()
+    aidCost = ShanghaoYuanzhuWindowClass::RetuanTotalCostMonth();
     totalCostAll = firmUpkeep + aidCost + totalSalary + totalEduCost;
     outsideWork = game().totalWugongIncome;
     commission = firmTool::TotalCityIncome();

@@ -26,7 +26,7 @@ float ReturnRangeRandomFloat(float Min, float Max) {
     return engine::randomFloat(Min, Max + 1);
 }
 
-std::string RandomCityName(std::string_view NoRepeat, float DistanceLimit) {
+std::vector<std::string_view> citiesNear(std::string_view NoRepeat, float DistanceLimit) {
     const MapPoint centre = mapNodePosition(NoRepeat == "none" ? middleOfTheCountry : NoRepeat);
     const auto distance = [centre](std::string_view city) { return mapDistance(centre, mapNodePosition(city)); };
 
@@ -38,7 +38,11 @@ std::string RandomCityName(std::string_view NoRepeat, float DistanceLimit) {
     }
     const std::string_view nearest = std::ranges::min(cities, {}, distance);
     std::erase_if(cities, [&](std::string_view city) { return distance(city) > DistanceLimit; });
-    return std::string(cities.empty() ? nearest : randomElement(cities));
+    return cities.empty() ? std::vector{nearest} : cities;
+}
+
+std::string RandomCityName(std::string_view NoRepeat, float DistanceLimit) {
+    return std::string(randomElement(citiesNear(NoRepeat, DistanceLimit)));
 }
 
 } // namespace RandomClass

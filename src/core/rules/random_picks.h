@@ -39,8 +39,10 @@ int ReturnRangeRandomInt(float Min, float Max, int Value = 1, int ValueLimit = n
 /// A number from `Min` to `Max` + 1, so (0.75, 1.25) reaches 2.25.
 float ReturnRangeRandomFloat(float Min, float Max);
 
-/// A city other than `NoRepeat` and the capital within `DistanceLimit` of `NoRepeat`, or of the middle of the country
-/// when that is "none". If there is no such city, the nearest one.
+/// The cities other than `NoRepeat` and the capital within `DistanceLimit` of `NoRepeat`, or of the middle of the
+/// country when that is "none". If there is no such city, the nearest one.
+std::vector<std::string_view> citiesNear(std::string_view NoRepeat, float DistanceLimit);
+/// One of those at random.
 std::string RandomCityName(std::string_view NoRepeat, float DistanceLimit);
 
 } // namespace RandomClass

@@ -29,13 +29,6 @@ void reportChange(std::string_view text, Market market, std::string_view firm, s
                                                {"Money", toolClass::returnShortMoney(amount)}}));
 }
 
-void reportBar(Market market, std::string_view firm, int months) {
-    alertWindowClass::addNewAlert(trans("与此同时,{EnemyName}{Month}个月内无法在{CityName}展开商品掌控",
-                                        {{"EnemyName", colored(FirmNameTrans(firm))},
-                                         {"Month", colored(std::to_string(months))},
-                                         {"CityName", colored(trans(market.city))}}));
-}
-
 void lowerControl(Market market, int change, bool ofPlayer, bool quietly, int barredMonths) {
     for (const Record& entry : GetCityData::FirmsDataByName(market.city)) {
         if (GetFirmData::isPlayers(entry) != ofPlayer)
@@ -47,7 +40,7 @@ void lowerControl(Market market, int change, bool ofPlayer, bool quietly, int ba
             reportChange("{EnemyName}在{CityName}的{GoodName}掌控额度减少了{Money}文", market, firm,
                          -std::int64_t{change});
             if (barredMonths > 0)
-                reportBar(market, firm, barredMonths);
+                reportBar(market.city, firm, barredMonths);
         }
         game().EnemyZhangkongForbid[firm][market.city] = game().date + barredMonths * daysPerBarredMonth;
     }
@@ -76,6 +69,13 @@ void startControl(const Record& playerEntry, std::string_view good) {
 
 void releaseControl(const Record& playerEntry, std::string_view good) {
     std::erase(GetFirmData::StartZhangkong(playerEntry), good);
+}
+
+void reportBar(std::string_view cityName, std::string_view firm, int months) {
+    alertWindowClass::addNewAlert(trans("与此同时,{EnemyName}{Month}个月内无法在{CityName}展开商品掌控",
+                                        {{"EnemyName", colored(FirmNameTrans(firm))},
+                                         {"Month", colored(std::to_string(months))},
+                                         {"CityName", colored(trans(cityName))}}));
 }
 
 void AddZhangkong(std::string_view CityName, std::string_view GoodName, int ChangeValue, std::string_view FirmNameA,

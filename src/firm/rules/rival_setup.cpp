@@ -8,6 +8,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/rival.h"
 #include "engine/scene/scene.h"
+#include "firm/map/rival_marker.h"
 #include "firm/rules/firm_data.h"
 
 namespace firmTool {
@@ -86,7 +87,7 @@ void placeMarker(engine::Object map, const std::string& id, const Record& firm) 
     SetPositon(marker, {firm.get(rival::nowPosX), firm.get(rival::nowPosY), firm.get(rival::nowPosZ)});
     marker.setName(id);
     SetSprite(marker["Image"], ReturnResource::enemyFlag(id));
-    // TODO(wire): EnemyFlagNodeClass::SelfAwake(marker)
+    EnemyFlagNodeClass::SelfAwake(marker);
 }
 
 } // namespace

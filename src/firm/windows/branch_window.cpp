@@ -13,6 +13,7 @@
 #include "firm/rules/rates.h"
 #include "firm/rules/shares.h"
 #include "firm/windows/appointments.h"
+#include "firm/windows/strategy_window.h"
 #include "people/windows/person_window.h"
 
 #include <fmt/format.h>
@@ -88,10 +89,11 @@ bool strategyRefused() {
     return true;
 }
 
-void ClickCelueButton([[maybe_unused]] const std::string& GoodName) {
+void ClickCelueButton(const std::string& GoodName) {
     if (strategyRefused())
         return;
-    // TODO(wire): FirmCelueWindowClass::IsAllCelue = false, FirmCelueWindowClass::SelectGoodName = GoodName
+    FirmCelueWindowClass::IsAllCelue = false;
+    FirmCelueWindowClass::SelectGoodName = GoodName;
     windowManagerClass::onlyOpenNewWindow(windowName::FirmCelueWindow);
 }
 
@@ -134,7 +136,7 @@ public:
             return;
         if (GetFirmData::StartZhangkong(playersEntry()).size() != goodsHere().size())
             return showAlert("掌控所有商品才可以启用全体策略");
-        // TODO(wire): FirmCelueWindowClass::IsAllCelue = true
+        FirmCelueWindowClass::IsAllCelue = true;
         windowManagerClass::openNewWindow(object(), windowName::FirmCelueWindow);
     }
 

@@ -3,6 +3,7 @@
 #include "core/services/portrait.h"
 #include "core/windows/window.h"
 #include "firm/rules/branch_list.h"
+#include "firm/rules/city_aid.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/firm_month.h"
 #include "firm/rules/rates.h"
@@ -92,7 +93,7 @@ private:
     void goTo(windowName window) { windowManagerClass::openNewWindow(object(), window); }
 
     void onOpen() override {
-        // TODO(wire): ShanghaoYuanzhuWindowClass::YuanzhuDataInit()
+        ShanghaoYuanzhuWindowClass::YuanzhuDataInit();
         setText(find("titleBar/windowTitle"), game().selfFirm);
         for (const Office& office : offices)
             DisplayPeople(office, GetFirmData::officer(office.post));

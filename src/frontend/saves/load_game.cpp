@@ -71,7 +71,7 @@ void completeOlderSave() {
         game().familySkillData[laterTalent] += 0;
     if (game().JingongRenwuData.GoodName1.empty()) {
         game().JingongRenwuData = fresh.JingongRenwuData;
-        // TODO(wire): game().JingongRenwuData.RefreshRenwu()
+        game().JingongRenwuData.RefreshRenwu();
     }
 }
 

@@ -6,6 +6,8 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "firm/rules/city_aid.h"
+#include "firm/windows/rival_window.h"
 #include "travel/map/move_button.h"
 #include "travel/rules/journey.h"
 
@@ -30,7 +32,9 @@ void acceptJourney(Object node) {
 }
 
 void pickForAid() {
-    // TODO(wire): game().YuanzhuData.at(ShanghaoYuanzhuWindowClass::SelectIndex).ChangeCityName(currentCityName)
+    game()
+        .YuanzhuData.at(static_cast<std::size_t>(ShanghaoYuanzhuWindowClass::SelectIndex))
+        .ChangeCityName(currentCityName);
     backButtonClass::backButtonStatic();
     cameraControl::touchMode = TouchMode::window;
     UIClass::RefreshUITopRight();
@@ -103,7 +107,7 @@ void tapOnOpenMap(const std::vector<Object>& colliders) {
     if (std::ranges::any_of(colliders, tapOnCity))
         return;
     if (const Object flag = firstTagged(colliders, "EnemyFlag")) {
-        // TODO(wire): EnemyInfoWindowClass::EnemyFirmName = flag.name()
+        EnemyInfoWindowClass::EnemyFirmName = flag.name();
         windowManagerClass::onlyOpenNewWindow(windowName::EnemyInfoWindow);
     }
 }

@@ -1,11 +1,13 @@
 #include "travel/map/overlay.h"
 
 #include "core/rules/city_data.h"
+#include "core/rules/list_tools.h"
 #include "core/services/city_node.h"
 #include "core/windows/window.h"
 #include "engine/platform/input.h"
 #include "engine/world/drawable.h"
 #include "firm/rules/branch_list.h"
+#include "firm/rules/city_aid.h"
 #include "travel/map/camera.h"
 #include "travel/map/move_button.h"
 
@@ -40,7 +42,7 @@ void lightBranches(Predicate wanted) {
 }
 
 bool receivesNoAid(const std::string& cityName) {
-    return std::ranges::find(game().YuanzhuData, cityName, &YuanzhuDataClass::CityName) == game().YuanzhuData.end();
+    return !listToolClass::listContainString(ShanghaoYuanzhuWindowClass::YuanzhuCityList(), cityName);
 }
 
 class Window : public engine::Component {

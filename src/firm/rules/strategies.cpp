@@ -1,0 +1,145 @@
+#include "firm/rules/strategies.h"
+
+#include "clock/rules/countdowns.h"
+#include "core/rules/city_data.h"
+#include "core/rules/ledger.h"
+#include "core/rules/world_tables.h"
+#include "core/services/alerts.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "engine/platform/log.h"
+#include "firm/rules/firm_data.h"
+#include "firm/rules/rates.h"
+#include "firm/rules/shares.h"
+#include "firm/rules/techs.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace {
+
+struct Terms {
+    std::string_view name;
+    CountDayType oneGood;
+    CountDayType allGoods;
+    ShanghaoKejiEnum tech;
+    int days;
+    int costFactor; ///< Times a good's base value.
+    int barredMonths;
+};
+
+/// In the order of `CelueType`.
+constexpr std::array<Terms, 3> terms{{
+    {"宣传", CountDayType::CelueXuanchuan, CountDayType::AllCelueXuanchuan, ShanghaoKejiEnum::Xuanchuan, 30, 10, 0},
+    {"价格战", CountDayType::CelueJiagezhan, CountDayType::AllCelueJiagezhan, ShanghaoKejiEnum::Jiagezhan, 45, 30, 6},
+    {"造谣", CountDayType::CelueZaoyao, CountDayType::AllCelueZaoyao, ShanghaoKejiEnum::Zaoyao, 60, 50, 12},
+}};
+
+const Terms& termsOf(CelueType type) {
+    return terms.at(static_cast<std::size_t>(type));
+}
+
+/// The base value of a good, unless the player already holds all of it in that city.
+int contestedValue(std::string_view cityName, std::string_view good) {
+    const float held = firmTool::GoodZhangkongInCity(cityName, good, firmTool::playerFirm);
+    return held < static_cast<float>(firmTool::marketVolume(good)) ? staticData::goodsBaseValue(good) : 0;
+}
+
+Campaign lastCampaign() {
+    const Record& due = CountDaysClass::LastCelueData;
+    const auto kind = enumFromName<CountDayType>(due.get(countdown::Type));
+    Campaign campaign{.city = due.get(countdown::City), .good = due.get(countdown::GoodName)};
+    for (const CelueType type : enumValues<CelueType>) {
+        if (kind == termsOf(type).oneGood || kind == termsOf(type).allGoods) {
+            campaign.type = type;
+            campaign.allGoods = kind == termsOf(type).allGoods;
+        }
+    }
+    return campaign;
+}
+
+} // namespace
+
+namespace FirmCelueWindowClass {
+
+StringList goodsOf(const Campaign& campaign) {
+    if (!campaign.allGoods)
+        return {campaign.good};
+    StringList goods;
+    for (const Record& offer : GetCityData::GoodsDataByData(dataToolClass::findCityData(campaign.city)))
+        goods.push_back(GetGoodData::GoodName(offer));
+    return goods;
+}
+
+int CelueCost(const Campaign& campaign) {
+    int value = 0;
+    for (const std::string& good : goodsOf(campaign))
+        value += contestedValue(campaign.city, good);
+    return value * termsOf(campaign.type).costFactor;
+}
+
+int ReturnCelueDay(CelueType Type) {
+    return termsOf(Type).days;
+}
+
+int barredMonths(CelueType Type) {
+    return termsOf(Type).barredMonths;
+}
+
+float successRate(CelueType Type) {
+    if (Type == CelueType::Xuanchuan)
+        return 100;
+    return Type == CelueType::JiageZhan ? firmTool::JiagezhanRate() : firmTool::ZaoyaoRate();
+}
+
+float controlAtStake(CelueType Type) {
+    if (Type == CelueType::Xuanchuan)
+        return GetFirmTech::XuanchuanEffect();
+    return static_cast<float>(Type == CelueType::JiageZhan ? GetFirmTech::JiagezhanEffect()
+                                                           : GetFirmTech::ZaoyaoEffect());
+}
+
+float plainControlAtStake(CelueType Type) {
+    return GetFirmTech::currentEffect(termsOf(Type).tech);
+}
+
+bool launch(const Campaign& campaign) {
+    const int cost = CelueCost(campaign);
+    if (game().money < static_cast<float>(cost))
+        return false;
+    toolClass::addMoney(-cost, moneyType::CelueCost);
+    const Terms& agreed = termsOf(campaign.type);
+    CountDaysClass::AddNewCount(campaign.allGoods ? agreed.allGoods : agreed.oneGood, game().date + agreed.days,
+                                campaign.city, campaign.good);
+    return true;
+}
+
+} // namespace FirmCelueWindowClass
+
+namespace alertWindowClass {
+
+void AddReplayLastCelueAlert() {
+    if (!CountDaysClass::LastCelueData.has(countdown::Type))
+        return;
+    const Campaign last = lastCampaign();
+    engine::logInfo(fmt::format("EventData.Count {0} Type {1} IsAllCelue {2} City {3} GoodName {4}",
+                                game().EventData.size(), enumName(last.type), last.allGoods, last.city, last.good));
+    addNewAlert(trans("是否重复执行上一次策略？策略内容：在{Cityname}执行关于{Goodname}的{Type},需要铜钱{Value}文",
+                      {{"Cityname", trans(last.city)},
+                       {"Goodname", last.allGoods ? trans("全部商品") : trans(last.good)},
+                       {"Type", trans(termsOf(last.type).name)},
+                       {"Value", toolClass::returnShortMoney(FirmCelueWindowClass::CelueCost(last))}}),
+                "执行", "不执行");
+}
+
+void ConfirmPlayLastCelue() {
+    // A double click on the alert before must not pay for a prompt that then stays open.
+    if (!CanClose)
+        return;
+    if (!FirmCelueWindowClass::launch(lastCampaign()))
+        addNewAlert("银两不足");
+    closeAlertWindow();
+}
+
+} // namespace alertWindowClass

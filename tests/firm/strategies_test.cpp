@@ -1,0 +1,118 @@
+#include "clock/rules/countdowns.h"
+#include "clock/rules/run_state.h"
+#include "core/rules/ledger.h"
+#include "core/services/alerts.h"
+#include "core/services/dialogue.h"
+#include "core/services/window_stack.h"
+#include "firm/rules/strategies.h"
+#include "firm/rules/strategy_outcomes.h"
+#include "support/in_game_test.h"
+#include "support/split_market.h"
+
+using namespace FirmCelueWindowClass;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// Zangke sells rice and cotton.
+class Strategies : public InGameTest {
+protected:
+    Strategies() : InGameTest({.language = "EN"}) { giveBranch("zangke"); }
+
+    static int held(std::string_view good, std::string_view firm) {
+        return static_cast<int>(firmTool::GoodZhangkongInCity("zangke", good, firm));
+    }
+
+    void openStrategiesForRice() {
+        GetFirmData::StartZhangkong(giveBranch("zangke")).emplace_back("daogu");
+        player.tap("zangke");
+        player.waitFor("cityMenu/firmButton");
+        player.click("cityMenu/firmButton");
+        player.click("ZhangkongLine[0]/Button/Celue");
+    }
+
+    /// Reads the alerts that come before the offer to repeat.
+    void readUpToThePrompt() {
+        while (!alertWindowClass::alertList.empty()) {
+            player.waitUntil([] { return alertWindowClass::CanClose; });
+            player.click("GreenButton");
+        }
+    }
+
+    const int riceValue = staticData::goodsBaseValue("daogu");
+    const int riceVolume = firmTool::marketVolume("daogu");
+};
+
+TEST_F(Strategies, CostNothingForGoodsHeldInFull) {
+    splitMarket("mianhua", 100);
+    EXPECT_EQ(CelueCost({CelueType::Xuanchuan, "zangke", "daogu"}), riceValue * 10);
+    EXPECT_EQ(CelueCost({CelueType::Zaoyao, "zangke", "", true}), riceValue * 50);
+    EXPECT_EQ(CelueCost({CelueType::JiageZhan, "zangke", "mianhua"}), 0);
+}
+
+TEST_F(Strategies, AreRefusedWithoutTheMoney) {
+    hireOfficer(choosePeopleTypeEnum::Moushi, 10);
+    openStrategiesForRice();
+    player.click("Zaoyao/Button");
+    EXPECT_EQ(closeAlerts().size(), 1U);
+    EXPECT_TRUE(game().CountDaysData.empty());
+    EXPECT_TRUE(isWindowOpen(windowName::FirmCelueWindow));
+}
+
+TEST_F(Strategies, APriceWarIsWonAndRepeatedFromThePrompt) {
+    splitMarket("daogu", 0);
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    toolClass::addMoney(riceValue * 60, moneyType::sellGood);
+    openStrategiesForRice();
+    player.click("JiageZhan/Button");
+    player.click("closeButton");
+    EXPECT_EQ(game().CountDaysData.at(0).get(countdown::Date), 46);
+
+    game().date = 45;
+    controlButtonClass::speed1ButtonFunc();
+    player.waitForText("You have won the price war in Zangke!");
+    EXPECT_EQ(held("daogu", "caifeng"), riceVolume - 8500);
+    EXPECT_EQ(game().EnemyZhangkongForbid["caifeng"]["zangke"], 46 + 186);
+
+    const float cash = game().money;
+    readUpToThePrompt();
+    EXPECT_TRUE(sees(player, "Price War for Rice in Zangke"));
+    player.click("GreenButton");
+    EXPECT_EQ(game().money, cash) << "the second half of a double click pays nothing";
+    player.seconds(0.2f);
+    player.click("GreenButton");
+    EXPECT_EQ(game().money, cash - static_cast<float>(riceValue * 30));
+    ASSERT_EQ(game().CountDaysData.size(), 1U);
+    EXPECT_EQ(game().CountDaysData[0].get(countdown::Type), "CelueJiagezhan");
+    EXPECT_EQ(readDialogue().size(), 1U) << "the rival has the last word";
+}
+
+TEST_F(Strategies, ARumourOnAllGoodsNamesTheRivalItWipesOut) {
+    GetFirmData::ZhangkongData(giveRivalBranch("zangke", "caifeng"))["daogu"] = 300;
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    StartZaoyao("zangke", "", true);
+    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("has taken hold"), HasSubstr("Caifeng Firm has lost control"),
+                                           HasSubstr("Caifeng Firm can gain no control in Zangke for 12 months")));
+    EXPECT_EQ(held("daogu", "caifeng"), 0);
+}
+
+TEST_F(Strategies, WithoutAStrategistOnlyPublicityWorks) {
+    StartXuanchuan("zangke", "", true);
+    StartXuanchuan("zangke", "daogu", false);
+    EXPECT_EQ(held("daogu", "self"), 4000);
+    EXPECT_EQ(held("mianhua", "self"), 2000);
+
+    StartZaoyao("zangke", "", true);
+    EXPECT_EQ(held("daogu", "self"), 1500);
+    EXPECT_EQ(held("mianhua", "self"), 0);
+    closeAlerts();
+
+    splitMarket("mianhua", 0);
+    StartJiagezhan("zangke", "mianhua", false);
+    EXPECT_THAT(closeAlerts(), ElementsAre("You have lost the price war in Zangke."));
+    EXPECT_EQ(readDialogue().size(), 1U);
+    EXPECT_EQ(held("mianhua", "caifeng"), firmTool::marketVolume("mianhua"));
+}
+
+} // namespace
