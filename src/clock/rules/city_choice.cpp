@@ -14,6 +14,7 @@
 #include "core/state/map_state.h"
 #include "market/rules/cargo.h"
 #include "market/rules/city_records.h"
+#include "people/rules/team_posts.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/move_speed.h"
 
@@ -117,7 +118,7 @@ std::string CityChoice::apply(const CityEventRecord::Outcome& outcome, float exp
     case PilaoMinus:
         return changeFatigue(-value);
     case TeamHaoganAdd:
-        // TODO(wire): TeamWindowClass_2_0::TeamHaoganChange(value)
+        TeamWindowClass_2_0::TeamHaoganChange(value);
         return trans("商队所有成员好感度+{Value}", {{"Value", value}});
     case MoveSpeedMinus:
         return changeSpeed(game().minusSpeedTemp, value, ChooseEventWindow_2_0::minusSpeedTemp,

@@ -12,6 +12,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "family/rules/living_family.h"
+#include "family/rules/treasures.h"
 #include "people/rules/posts.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 
 void leavePossessions(const Record& someone) {
     removeJob(someone, false);
-    // TODO(wire): return someone's treasure to the store (BaowuWindowClass::GetPeopleBaowu)
+    BaowuWindowClass::takeBack(BaowuWindowClass::GetPeopleBaowu(someone));
 }
 
 /// The one who leaves goes on naming the spouse, who is free to marry again.

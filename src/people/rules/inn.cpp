@@ -10,6 +10,7 @@
 #include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "people/rules/new_people.h"
+#include "people/rules/team_posts.h"
 #include "travel/rules/fatigue.h"
 
 #include <algorithm>
@@ -48,8 +49,7 @@ int daysToNextMonth() {
 }
 
 int priceOfRest(int days) {
-    // TODO(wire): CaravenMember = TeamWindowClass_2_0::MemberCount()
-    const int CaravenMember = 1;
+    const int CaravenMember = TeamWindowClass_2_0::MemberCount();
     return days * PriceDay * CaravenMember;
 }
 

@@ -99,7 +99,7 @@ void changePeopleClass::putPeopleToNewState(int peopleID, std::string_view state
     const std::string post(state); // The caller's text may be the very "state" that is overwritten.
     if (peopleID != 0) {
         const Record appointee = FindPeopleWithID(peopleID);
-        if (appointee.get(person::healthy) < 1)
+        if (appointee.get(person::healthy) < 1 || appointee.get(person::dead))
             return;
         appointee.set(person::state, post);
         peopleToolClass::addStory(appointee, appointmentStory(post));

@@ -1,0 +1,120 @@
+#include "people/windows/picker_choice.h"
+
+#include "core/rules/lookups.h"
+#include "core/rules/people_data.h"
+#include "core/services/dialogue.h"
+#include "core/services/header.h"
+#include "core/windows/window.h"
+#include "family/rules/matchmaking.h"
+#include "family/windows/matchmaker_windows.h"
+#include "firm/rules/managers.h"
+#include "people/rules/appointments.h"
+#include "people/rules/picker_modes.h"
+#include "people/rules/picker_state.h"
+#include "people/rules/posts.h"
+#include "people/windows/swap_confirmation.h"
+
+#include <utility>
+
+namespace choosePeopleWindowClass {
+namespace {
+
+using engine::Object;
+using enum choosePeopleTypeEnum;
+
+/// The clock may have run since the row was pressed, and the person may have died or left.
+bool isSelectionLost(Object picker) {
+    choosePeople = FindClass::FindPeopleWithID(choosePeople.get(person::ID));
+    if (!choosePeople.empty() && !choosePeople.get(person::dead))
+        return false;
+    choosePeople = {};
+    Refresh(picker);
+    return true;
+}
+
+void leavePicker() {
+    backButtonClass::backButtonStatic();
+    UIClass::RefreshUITopRight();
+}
+
+/// Alerts first, then dialogue.
+void showQueuedMessages() {
+    const bool hasPages = !peopleWindowClass::sayList.empty();
+    if (!alertWindowClass::alertList.empty()) {
+        if (hasPages)
+            alertWindowClass::afterAlert = AfterAlert::openDialogue;
+        alertWindowClass::openAlertWindow();
+    } else if (hasPages) {
+        peopleWindowClass::openPeopleWindow();
+    }
+}
+
+void askAboutSwap(Object picker, int holder, std::string postLabel) {
+    if (choosePeopleType == chooseFirmZhangGui)
+        postLabel = trans(SelfFirmWindowClass_2_0::currentCityName) + LanguageData::blankTrans() + postLabel;
+    comfirmWindowClass::choosePeopleName = GetPeopleData::Name(choosePeople);
+    comfirmWindowClass::choosePeopleState = stateText(choosePeople);
+    comfirmWindowClass::targetWorkPeopleName = GetPeopleData::Name(FindClass::FindPeopleWithID(holder));
+    comfirmWindowClass::targetState = std::move(postLabel);
+    windowManagerClass::onlyOpenNewWindow(picker["comfirmWindow"]);
+}
+
+void offerPost(Object picker) {
+    const std::string_view label = choosePeopleType == Leader ? "家主" : pickerMode().postLabel;
+    const int holder = label.empty() ? 0 : holderOf(choosePeopleType);
+    if (holder == choosePeople.get(person::ID))
+        return showAlert("这是当前人员");
+    holder == 0 ? chooseButtonFunc(picker) : askAboutSwap(picker, holder, trans(label));
+}
+
+void FinishZhaomu(Object picker) {
+    if (!hire(choosePeople))
+        return;
+    choosePeople = {};
+    Refresh(picker);
+}
+
+void seekMatch(Object picker) {
+    beginMatchmaking(picker, choosePeople);
+    if (!picker.active())
+        choosePeople = {};
+}
+
+void grantChosenTreasure() {
+    if (grantTreasure(WillGiveBaowu, choosePeople))
+        leavePicker();
+}
+
+} // namespace
+
+void preChooseButtonFunc(Object picker) {
+    if (isSelectionLost(picker))
+        return;
+    switch (choosePeopleType) {
+    case ZhaomuGugong:
+        return FinishZhaomu(picker);
+    case ChooseMarry:
+        return seekMatch(picker);
+    case MarryResult:
+        return ComfirmSongPin(choosePeople);
+    case ShouyuBaowu:
+        return grantChosenTreasure();
+    default:
+        return offerPost(picker);
+    }
+}
+
+void chooseButtonFunc(Object picker) {
+    backButtonClass::dismissWindow(picker["comfirmWindow"]);
+    if (isSelectionLost(picker) || !appoint(choosePeople, choosePeopleType))
+        return;
+    leavePicker();
+    showQueuedMessages();
+}
+
+void removeButtonFunc() {
+    vacate(choosePeopleType);
+    backButtonClass::backButtonStatic();
+}
+
+} // namespace choosePeopleWindowClass

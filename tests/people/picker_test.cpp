@@ -1,0 +1,160 @@
+#include "core/hooks.h"
+#include "core/services/texts.h"
+#include "core/services/window_stack.h"
+#include "family/rules/health.h"
+#include "family/rules/leaving.h"
+#include "frontend/saves/game_manager.h"
+#include "people/rules/departures.h"
+#include "people/rules/picker_list.h"
+#include "people/rules/picker_state.h"
+#include "people/rules/team_posts.h"
+#include "people/windows/person_window.h"
+#include "support/family.h"
+#include "support/firms.h"
+#include "support/in_game_test.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using enum choosePeopleTypeEnum;
+using namespace choosePeopleWindowClass;
+
+class Picker : public InGameTest {
+protected:
+    void select(int row) { player.click(fmt::format("choosePeopleWindow//Scroll View/Viewport/Content/*[{}]", row)); }
+
+    void pickFor(std::string_view post, int row) {
+        player.click(fmt::format("{}/ButtonCover", post));
+        select(row);
+        player.click("chooseButton");
+    }
+
+    bool showsAction(std::string_view path) { return player.find("peopleDetailWindow")[path].active(); }
+
+    const Record head = dataToolClass::returnBossData();
+};
+
+TEST_F(Picker, EveryModeListsThePeopleOfItsRule) {
+    const Record spouse = giveSpouse();
+    const Record adult = giveChild(spouse, 20), child = giveChild(spouse, 5);
+    const Record elder = giveChild(spouse, 55), late = giveChild(spouse, 30);
+    const Record clerk = hireOfficer(Moushi, 10);
+    retireMember(elder);
+    dataToolClass::PeopleDead(late.get(person::ID));
+    KezhanZhaomuWindowClass::staffList = {generaPeopleClass::generaNewPeople(generaPeopleType::Staff)};
+    meirenLevelWindowClass::MarryList = {generaPeopleClass::generaNewPeople(generaPeopleType::Couple)};
+
+    const std::map<choosePeopleTypeEnum, RecordList> special{{Leader, {spouse, adult}},
+                                                             {none, {head, spouse, adult, clerk}},
+                                                             {ZhaomuGugong, KezhanZhaomuWindowClass::staffList},
+                                                             {ChooseMarry, {adult}},
+                                                             {MarryResult, meirenLevelWindowClass::MarryList},
+                                                             {ShouyuBaowu, {head, spouse, adult, child, clerk}},
+                                                             {Zupu, {head, spouse, adult, child}}};
+    for (const auto mode : enumValues<choosePeopleTypeEnum>) {
+        choosePeopleType = mode;
+        EXPECT_EQ(listedPeople(), (special.contains(mode) ? special.at(mode) : RecordList{spouse, adult, clerk}))
+            << enumName(mode);
+    }
+    choosePeopleType = Huwei;
+    EXPECT_EQ(listedPeople({.freeOnly = true, .children = true}), (RecordList{spouse, adult, child}));
+    EXPECT_EQ(listedPeople({.family = false}), RecordList{clerk});
+    choosePeopleType = Zupu;
+    EXPECT_EQ(listedPeople({.RetileOnly = true}), RecordList{elder});
+    EXPECT_EQ(listedPeople({.DeadOnly = true}), RecordList{late});
+}
+
+TEST_F(Picker, AColumnsHeadCyclesTheOrder) {
+    const Record middling = hireClerk(20), best = hireClerk(30), worst = hireClerk(10);
+    player.click("teamButton");
+    player.click("Huwei/ButtonCover");
+    for (const Record& first : {best, worst, middling}) {
+        player.click("SpecialTitle/1");
+        select(0);
+        EXPECT_EQ(choosePeople, first);
+    }
+}
+
+TEST_F(Picker, TwoRecruitsAreHiredAppointedAndSwapped) {
+    const Record strong = hireClerk(30), weak = hireClerk(10);
+    KezhanZhaomuWindowClass::staffList = std::exchange(game().staffData, {});
+    choosePeopleType = ZhaomuGugong;
+    windowManagerClass::onlyOpenNewWindow(windowName::choosePeopleWindow);
+    for (int hired = 0; hired < 2; ++hired) {
+        select(0);
+        player.click("chooseButton");
+    }
+    player.back();
+
+    player.click("teamButton");
+    pickFor("Huwei", 0);
+    readDialogue();
+    pickFor("Chushi", 1);
+    readDialogue();
+    const float guarded = TeamPositionClass::ReturnHuweiLi();
+    EXPECT_EQ(player.text("ChushiEffect/value/Text"), "7%");
+
+    pickFor("Chushi", 0);
+    player.click("comfirmWindow/cancelButton");
+    EXPECT_EQ(backButtonClass::topWindow().name(), "choosePeopleWindow");
+    player.click("chooseButton");
+    player.click("comfirmWindow/OKButton");
+    readDialogue();
+    EXPECT_EQ(player.text("ChushiEffect/value/Text"), "21%");
+    EXPECT_LT(TeamPositionClass::ReturnHuweiLi(), guarded);
+    EXPECT_EQ(game().HuweiID, weak.get(person::ID));
+}
+
+TEST_F(Picker, SomeoneWhoLeftMeanwhileDisplacesNobody) {
+    const Record guard = hireClerk(10), leaver = hireClerk(10);
+    player.click("teamButton");
+    pickFor("Huwei", 0);
+    readDialogue();
+    pickFor("Huwei", 1);
+    hooks::removePerson(leaver.get(person::ID));
+    player.click("comfirmWindow/OKButton");
+    EXPECT_EQ(guard.get(person::state), "Huwei");
+    EXPECT_TRUE(choosePeople.empty());
+}
+
+TEST_F(Picker, TheForcedChoiceOfAnHeirCannotBeEscaped) {
+    const Record heir = giveSpouse();
+    HealthyClass::HealthyChangeByData(head, -fullHealth);
+    readMessages();
+    select(0);
+    player.click("detailButton");
+    EXPECT_FALSE(showsAction("mainBg/Bottom") || showsAction("titleBar/closeButton"));
+    player.back();
+    player.back();
+    player.click("chooseButton");
+    player.click("comfirmWindow/OKButton");
+    EXPECT_EQ(closeAlerts().size(), 2);
+    EXPECT_EQ(game().bossID, heir.get(person::ID));
+    EXPECT_TRUE(CanBack);
+    EXPECT_FALSE(isAnyWindowOpen());
+}
+
+TEST_F(Picker, APageActsOnNeitherCandidatesNorTheDead) {
+    peopleDetailWindowClass::showPerson(generaPeopleClass::generaNewPeople(generaPeopleType::Staff));
+    EXPECT_FALSE(showsAction("mainBg/Bottom") || showsAction("mainBg/Prop/BlueButton"));
+    player.back();
+    peopleDetailWindowClass::showPerson(giveSpouse().set(person::dead, true));
+    for (const char* button : {"Bottom/removeButton", "Bottom/DaojuButton", "BlueButton", "changeFaceButton"}) {
+        player.click(button);
+        EXPECT_EQ(closeAlerts(), std::vector{trans("人物已去世")}) << button;
+    }
+}
+
+TEST_F(Picker, StaffCanBeDismissedFromTheirThirtiethDay) {
+    peopleDetailWindowClass::showPerson(hireClerk(10));
+    game().date += 29;
+    player.click("Bottom/removeButton");
+    EXPECT_EQ(closeAlerts().size(), 1);
+    ++game().date;
+    player.click("Bottom/removeButton");
+    player.click("comfirmRemovePeopleWindow/OKButton");
+    EXPECT_TRUE(game().staffData.empty());
+}
+
+} // namespace
