@@ -1,0 +1,22 @@
+# `cmake --install` and `cpack`. The program finds its assets in ../share/quellmark.
+
+set(home share/quellmark/assets)
+install(TARGETS quellmark DESTINATION games)
+install(DIRECTORY assets/layouts assets/map ${baked}/sprites ${baked}/sound DESTINATION ${home})
+install(FILES assets/theme.xml ${baked}/sprites.tsv ${baked}/sounds.tsv DESTINATION ${home})
+install(FILES ${FONT_Regular} ${FONT_Bold} DESTINATION ${home}/fonts)
+install(FILES /usr/share/doc/fonts-lxgw-wenkai/copyright DESTINATION share/doc/quellmark RENAME font-licence)
+install(FILES README.md DESTINATION share/doc/quellmark)
+install(FILES cmake/quellmark.desktop DESTINATION share/applications)
+install(FILES ${baked}/sprites/Image/appIcon.png DESTINATION share/icons/hicolor/256x256/apps RENAME quellmark.png)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quellmark)
+set(CPACK_PACKAGE_CONTACT "The Quellmark developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A merchant's life in ancient China")
+set(CPACK_PACKAGE_DESCRIPTION "Lead a caravan between 81 cities, found a firm, and carry a family on over generations.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
