@@ -198,6 +198,8 @@ TEST_F(Events, EveryOptionCostsAndDoesWhatItsTableSays) {
             return GetCityData::GongxianByName("zangke");
         case RandomGood:
             return dataToolClass::calPlayerTotalGoodsCount();
+        case HealthyMinus:
+            return -head.get(person::healthy);
         case PilaoAdd:
             return game().PilaoValueFloat;
         case PilaoMinus:

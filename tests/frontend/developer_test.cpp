@@ -3,6 +3,7 @@
 #include "engine/platform/ads.h"
 #include "engine/platform/log.h"
 #include "frontend/developer/table_tools.h"
+#include "market/rules/cargo.h"
 #include "support/in_game_test.h"
 
 #include <fstream>
@@ -75,6 +76,17 @@ TEST_F(Developer, GiftsArriveInFull) {
     press(11);
     press(16);
     EXPECT_FLOAT_EQ(game().money, 4'999'500'000.0f);
+}
+
+TEST_F(Developer, TheCollectionsCanBeCompleted) {
+    game().heirLoomDic["sinan"] = 3;
+    for (const int button : {0, 1, 2, 2})
+        press(button);
+    EXPECT_EQ(game().heirLoomDic.size(), 10u);
+    EXPECT_EQ(game().heirLoomDic["sinan"], 3);
+    EXPECT_EQ(dataToolClass::returnTeamGoodCount(), 20);
+    press(8);
+    EXPECT_FALSE(player.isShown("windowFatherNode")) << "no heirloom is left to choose";
 }
 
 TEST_F(Developer, TheGeneratorsWriteTheGamesTables) {

@@ -30,7 +30,8 @@ void checkGoods() {
 }
 
 void checkPosts() {
-    IntList holders{game().subLeaderID1, game().subLeaderID2, game().HuweiID, game().XiangdaoID, game().KuaijiID, game().ChushiID, game().GongjiangID};
+    IntList holders{game().subLeaderID1, game().subLeaderID2, game().HuweiID,    game().XiangdaoID,
+                    game().KuaijiID,     game().ChushiID,     game().GongjiangID};
     for (const StringIntMap* posts : {&game().ShanghaoGaoguan, &game().ZhanguiIDList})
         for (const auto& [post, holder] : *posts)
             holders.push_back(holder);
@@ -62,7 +63,8 @@ void checkMarkets() {
             if (good.get(cityGood::inventory) < 0)
                 throw Failure("{} has a negative stock of {}.", place.get(city::cityName), name);
             if (firms && controlOf(*firms, name) > firmTool::marketVolume(name))
-                throw Failure("The firms of {} control more {} than its market holds.", place.get(city::cityName), name);
+                throw Failure("The firms of {} control more {} than its market holds.", place.get(city::cityName),
+                              name);
         }
     }
 }
@@ -90,7 +92,8 @@ void checkSave() {
         return;
     constexpr std::size_t context = 120;
     const auto difference = static_cast<std::size_t>(std::ranges::mismatch(saved, loaded).in1 - saved.begin());
-    throw Failure("A save does not load back equal, at: {}", saved.substr(difference - std::min(difference, context), 2 * context));
+    throw Failure("A save does not load back equal, at: {}",
+                  saved.substr(difference - std::min(difference, context), 2 * context));
 }
 
 } // namespace monkey

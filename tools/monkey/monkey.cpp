@@ -40,7 +40,8 @@ std::vector<Object> controlsInReach() {
             controls.push_back(placed.object);
     std::erase_if(controls, [](Object control) {
         const engine::Rect area = engine::visibleArea(control);
-        return isOffLimits(control) || area.width <= 0 || area.height <= 0 || engine::controlAt(area.centre()) != control;
+        return isOffLimits(control) || area.width <= 0 || area.height <= 0 ||
+               engine::controlAt(area.centre()) != control;
     });
     return controls;
 }
@@ -118,7 +119,8 @@ void Monkey::useControl() {
         pixel.x = area.x + 1 + (area.width - 2) * static_cast<float>(below(5)) / 4;
     player_.clickAt(pixel);
     if (engine::isTyping()) {
-        constexpr std::array words{"", "7", "99999999999", "-1", "沈", "<b>{0}%s", "Bartholomew the Third", "𠮷😀"}; // not a key
+        constexpr std::array words{"",   "7",        "99999999999",           "-1",
+                                   "沈", "<b>{0}%s", "Bartholomew the Third", "𠮷😀"}; // not a key
         player_.type(words[static_cast<std::size_t>(below(words.size()))]);
     }
     // Mostly it lets the game answer, and now and then it does not.
@@ -130,7 +132,8 @@ void Monkey::tapCity() {
     if (!isInGame() || isMessageShowing())
         return useControl();
     const bool here = below(3) != 0 && !game().canMove;
-    const std::string city(here ? game().playerInCity : staticData::cityDataStatic[static_cast<std::size_t>(below(81))].cityName);
+    const std::string city(here ? game().playerInCity
+                                : staticData::cityDataStatic[static_cast<std::size_t>(below(81))].cityName);
     note("tap " + city);
     try {
         player_.tap(city);
@@ -146,7 +149,8 @@ void Monkey::tapCity() {
 }
 
 void Monkey::pressKey() {
-    constexpr std::array keys{"space", "escape", "1", "2", "3", "4", "5", "6", "7", "8", "9", "b", "r", "f", "l", "w", "a", "+", "-"};
+    constexpr std::array keys{"space", "escape", "1", "2", "3", "4", "5", "6", "7", "8",
+                              "9",     "b",      "r", "f", "l", "w", "a", "+", "-"};
     const char* key = keys[static_cast<std::size_t>(below(keys.size()))];
     note(fmt::format("key {}", key));
     player_.key(key);

@@ -11,6 +11,8 @@
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/city.h"
+#include "family/rules/abilities.h"
+#include "family/rules/mansion.h"
 #include "market/rules/cargo.h"
 #include "travel/rules/move_speed.h"
 
@@ -21,8 +23,8 @@ using LanguageData::blankTrans;
 using toolClass::returnShortMoney;
 
 void RandomEventClass::childAblityAdd(const Record& randomChild, Key<int> ablityName, int changeValue) {
-    // TODO(wire): at most returnFamilyMaxScaleClass::returnAttributeMax(game().homeLv)
-    randomChild.set(ablityName, std::max(randomChild.get(ablityName) + changeValue, 0));
+    const int most = returnFamilyMaxScaleClass::returnAttributeMax(game().homeLv);
+    randomChild.set(ablityName, std::clamp(randomChild.get(ablityName) + changeValue, 0, most));
 }
 
 namespace {
@@ -77,7 +79,7 @@ Step spouse(int change) {
         const int coupleID = GetPeopleData::coupleID(head());
         if (coupleID == 0)
             return;
-        // TODO(wire): GlobalFamilyClass::ChangePersonAffinity(coupleID, change)
+        GlobalFamilyClass::ChangePersonAffinity(coupleID, change);
         alertWindowClass::addNewAlert(fmt::format("{}{:+}", words({trans("配偶"), trans("好感度")}), change));
     };
 }

@@ -12,6 +12,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "family/rules/health.h"
 #include "market/rules/cargo.h"
 #include "market/rules/city_records.h"
 #include "people/rules/team_posts.h"
@@ -130,7 +131,7 @@ std::string CityChoice::apply(const CityEventRecord::Outcome& outcome, float exp
         toolClass::addMoney(-value, moneyType::RandomCost);
         return trans("铜钱") + blank + "-" + blank + moneyText(value);
     case HealthyMinus:
-        // TODO(wire): HealthyClass::HealthyChangeByData(BossData, -value)
+        HealthyClass::HealthyChangeByData(BossData, -value);
         return trans("健康值减少了{Value}点", {{"Value", value}});
     }
     return "";

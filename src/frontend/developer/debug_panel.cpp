@@ -5,34 +5,39 @@
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
+#include "family/rules/heirlooms.h"
+#include "family/rules/rare_treasures.h"
 #include "firm/rules/rival_setup.h"
+#include "firm/rules/tribute.h"
 #include "travel/map/caravan_marker.h"
 
 #include <fmt/format.h>
 
 using engine::logInfo;
 using engine::Object;
+using staticData::highestTitle;
 
 namespace debugWIndowClass {
 namespace {
 
 constexpr int lowestTitle = -1;
-constexpr int highestTitle = 7;
 constexpr int highestMansion = 24;
 constexpr float toastSeconds = 3;
 
 void grantDeeds(Object) {
-    // TODO(wire): JingongWindowClass::JianbingwenshuChange(100)
+    JingongWindowClass::JianbingwenshuChange(100);
     logInfo("增加100兼并文书");
 }
 
 void grantHeirlooms(Object) {
-    // TODO(wire): for each id of HeirloomWindowClass::HeirloomList, game().heirLoomDic.try_emplace(id, 1)
+    for (const std::string& id : HeirloomWindowClass::heirloomsNotOwned())
+        game().heirLoomDic[id] = 1;
     logInfo("获得所有传家宝");
 }
 
 void grantTreasures(Object) {
-    // TODO(wire): for each id of zhenBaoWindowClass::zhenBaoList, zhenBaoWindowClass::addZhenbao(id, 1, "caravan")
+    for (const std::string_view id : zhenBaoWindowClass::zhenBaoList)
+        zhenBaoWindowClass::addZhenbao(id, 1, "caravan");
     logInfo("所有珍宝增加");
 }
 
@@ -65,8 +70,8 @@ void resetCityListGuide(Object) {
 
 void chooseHeirloom(Object panel) {
     panel.hide();
-    // TODO(wire): only while game().heirLoomDic lacks one of HeirloomWindowClass::HeirloomList
-    windowManagerClass::onlyOpenNewWindow(windowName::HeirloomSelectWindow);
+    if (!HeirloomWindowClass::heirloomsNotOwned().empty())
+        windowManagerClass::onlyOpenNewWindow(windowName::HeirloomSelectWindow);
     logInfo("打开传家宝选择窗口");
 }
 

@@ -1,0 +1,49 @@
+#include "clock/rules/day_tick.h"
+#include "core/state/game_data.h"
+#include "core/state/settings.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "player/player.h"
+#include "player/prepared_game.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void setOut(Player& player, std::string_view cityName) {
+    player.tap(cityName);
+    player.seconds(0.3f);
+    player.tap("MoveButton");
+}
+
+/// One frame of a journey, without the painting. The budget is 1 ms.
+void travellingFrame(benchmark::State& state) {
+    engine::setPrintedLogLevel(engine::LogLevel::error);
+    Player player({.size = {1280, 720}});
+    play::startPreparedGame(player);
+    setOut(player, "youzhou");
+    for (auto _ : state)
+        player.frames();
+    if (!game().canMove)
+        state.SkipWithError("the caravan stopped");
+}
+
+/// The day tick, from the same date again and again. The budgets are 50 µs, and 3 ms for the turn of a month.
+void dayTick(benchmark::State& state) {
+    engine::setPrintedLogLevel(engine::LogLevel::error);
+    Player player({.size = {1280, 720}});
+    play::startPreparedGame(player);
+    CoverClass::sysData.autoSave = "none";
+    engine::biasRandom(engine::RandomBias::highest);
+    for (auto _ : state) {
+        game().date = static_cast<int>(state.range(0));
+        game().holidayProtect = game().goodValueRandomEvent = 0;
+        timeAddOne::timeAddOneFunc(1);
+    }
+    engine::biasRandom(engine::RandomBias::none);
+}
+
+BENCHMARK(travellingFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dayTick)->ArgName("date")->Arg(10)->Arg(31)->Unit(benchmark::kMicrosecond);
+
+} // namespace
