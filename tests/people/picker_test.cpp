@@ -4,6 +4,7 @@
 #include "family/rules/health.h"
 #include "family/rules/leaving.h"
 #include "frontend/saves/game_manager.h"
+#include "frontend/saves/slots.h"
 #include "people/rules/departures.h"
 #include "people/rules/picker_list.h"
 #include "people/rules/picker_state.h"
@@ -28,6 +29,14 @@ protected:
         player.click(fmt::format("{}/ButtonCover", post));
         select(row);
         player.click("chooseButton");
+    }
+
+    void saveAndLoad() {
+        ASSERT_TRUE(GameManager::SaveGame(1));
+        readMessages();
+        SaveDataWindowClass::saveIndex = 1;
+        ASSERT_TRUE(GameManager::LoadGame());
+        play::restartGameScene(player);
     }
 
     bool showsAction(std::string_view path) { return player.find("peopleDetailWindow")[path].active(); }
@@ -101,6 +110,8 @@ TEST_F(Picker, TwoRecruitsAreHiredAppointedAndSwapped) {
     player.click("chooseButton");
     player.click("comfirmWindow/OKButton");
     readDialogue();
+    saveAndLoad();
+    player.click("teamButton");
     EXPECT_EQ(player.text("ChushiEffect/value/Text"), "21%");
     EXPECT_LT(TeamPositionClass::ReturnHuweiLi(), guarded);
     EXPECT_EQ(game().HuweiID, weak.get(person::ID));
@@ -122,6 +133,9 @@ TEST_F(Picker, TheForcedChoiceOfAnHeirCannotBeEscaped) {
     const Record heir = giveSpouse();
     HealthyClass::HealthyChangeByData(head, -fullHealth);
     readMessages();
+    saveAndLoad();
+    player.frames(2);
+    readMessages();
     select(0);
     player.click("detailButton");
     EXPECT_FALSE(showsAction("mainBg/Bottom") || showsAction("titleBar/closeButton"));
@@ -133,6 +147,27 @@ TEST_F(Picker, TheForcedChoiceOfAnHeirCannotBeEscaped) {
     EXPECT_EQ(game().bossID, heir.get(person::ID));
     EXPECT_TRUE(CanBack);
     EXPECT_FALSE(isAnyWindowOpen());
+}
+
+TEST_F(Picker, LeadsFromTheMatchmakerToTheBetrothalGift) {
+    settleDown();
+    player.click("familyButton");
+    readMessages();
+    player.click("meirenButton");
+    readMessages();
+    select(0);
+    player.click("chooseButton");
+    readMessages();
+    player.click("meirenLevelWindow//Content/1");
+    player.click("chooseButton");
+    player.waitFor("choosePeopleWindow");
+    readMessages();
+    EXPECT_EQ(player.text("Describe"), "");
+    select(2);
+    EXPECT_NE(player.text("Describe"), "");
+    player.click("chooseButton");
+    EXPECT_TRUE(isBetrothalUnderWay());
+    EXPECT_EQ(game().marryPeople.get(person::ID), meirenLevelWindowClass::MarryList.at(2).get(person::ID));
 }
 
 TEST_F(Picker, APageActsOnNeitherCandidatesNorTheDead) {

@@ -74,12 +74,6 @@ void FinishZhaomu(Object picker) {
     Refresh(picker);
 }
 
-void seekMatch(Object picker) {
-    beginMatchmaking(picker, choosePeople);
-    if (!picker.active())
-        choosePeople = {};
-}
-
 void grantChosenTreasure() {
     if (grantTreasure(WillGiveBaowu, choosePeople))
         leavePicker();
@@ -94,7 +88,7 @@ void preChooseButtonFunc(Object picker) {
     case ZhaomuGugong:
         return FinishZhaomu(picker);
     case ChooseMarry:
-        return seekMatch(picker);
+        return beginMatchmaking(picker, choosePeople);
     case MarryResult:
         return ComfirmSongPin(choosePeople);
     case ShouyuBaowu:
