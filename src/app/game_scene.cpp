@@ -8,6 +8,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
 #include "core/services/window_stack.h"
+#include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -21,6 +22,7 @@
 #include "frontend/saves/load_game.h"
 #include "hud/hud.h"
 #include "market/rules/city_records.h"
+#include "people/rules/picker_state.h"
 #include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/map/world_map.h"
@@ -46,6 +48,13 @@ void introduceNewGame() {
     // TODO(wire): GeneraRenwuClass2_0::generaNewRenwu(false)
 }
 
+/// The IDs of an earlier game's candidates will be given out again.
+void forgetCandidates() {
+    KezhanZhaomuWindowClass::staffList.clear();
+    meirenLevelWindowClass::MarryList.clear();
+    choosePeopleWindowClass::choosePeople = {};
+}
+
 /// Everything that is not saved, in the order in which one thing needs another.
 void rebuildWhatIsNotSaved() {
     GlobalFamilyClass::initFamilyMemberID();
@@ -62,6 +71,7 @@ void rebuildWhatIsNotSaved() {
     JieRiClass::initCheckJieri();
     game().homeMaxScale = returnFamilyMaxScaleClass::returnFamilyMaxScale(game().homeLv);
     BaowuWindowClass::forgetLastGame();
+    forgetCandidates();
     PCSideWindowClass::initPCSideWindow();
     CountDaysClass::Refresh();
     // TODO(wire): RenwuZhiyinClass::Refresh()

@@ -18,6 +18,7 @@
 #include "frontend/settings/system_menu.h"
 #include "hud/hud.h"
 #include "people/rules/departures.h"
+#include "people/windows/title_badge.h"
 #include "travel/rules/team_props.h"
 #include "travel/rules/vehicle_prices.h"
 #include "travel/windows/robbery_window.h"
@@ -37,6 +38,7 @@ void connectHud() {
 
 void connectFeatures() {
     hooks::recalculateAbilities.connect(GlobalFamilyClass::recalPeopleAblity);
+    hooks::checkTitle.connect(titleWindowClass::upgradCheck);
     hooks::vehicleAssets.connect(YizhanSubWindowClass::AllZaijuValueAsset);
     hooks::announceNewProps.connect([] { TeamPropWindowClass::CanGetNewTeamProp(); });
     hooks::removePerson.connect(dataToolClass::removePeopleData);

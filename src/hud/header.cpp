@@ -10,6 +10,7 @@
 #include "hud/hud_root.h"
 #include "market/rules/cargo.h"
 #include "people/rules/team_posts.h"
+#include "people/windows/title_badge.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/move_speed.h"
 #include "travel/rules/robbery.h"
@@ -154,11 +155,8 @@ void refreshDate() {
 }
 
 void refreshTitleBadge() {
-    const std::string title = fmt::format("title{0}", game().title);
-    for (const Object card : headCards()) {
-        setImage(card["titleBrand"], ReturnResource::returnImage_Icon("title/" + title));
-        setTextTrans(card["titleBrand/Text"], title);
-    }
+    for (const Object card : headCards())
+        titleWindowClass::showTitle(card["titleBrand"], game().title);
     playerMoveClass::checkPeopleInitAnim();
 }
 

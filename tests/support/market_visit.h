@@ -4,13 +4,11 @@
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "core/state/records/person.h"
-#include "player/player.h"
+#include "support/city_visit.h"
 
 /// Walks from the bare map into the market of the city where the caravan stands.
 inline void enterMarket(Player& player) {
-    player.tap(game().playerInCity);
-    player.waitFor("shichangButton");
-    player.click("shichangButton");
+    enterService(player, "shichangButton");
 }
 
 /// The rice on sale in Zangke, the prepared game's home.

@@ -31,24 +31,22 @@ RecordList treatablePatients(std::string_view cityName) {
     return patients;
 }
 
-int treatCost(const Record& patient) {
+Treatment quoteTreatment(const Record& patient) {
     constexpr int perYear = 1000;
     constexpr int oldAge = 50;
     constexpr int perYearOfOldAge = 5000;
+    constexpr int hopelessAge = 125;
     const int age = GetPeopleData::Age(patient);
     const float illness = static_cast<float>(fullHealth - patient.get(person::healthy)) / fullHealth;
-    return toInt(illness * static_cast<float>(age * perYear)) + std::max(age - oldAge, 0) * perYearOfOldAge;
+    return {.treatCost =
+                toInt(illness * static_cast<float>(age * perYear)) + std::max(age - oldAge, 0) * perYearOfOldAge,
+            .treatRate = std::clamp(hopelessAge - age, 0, 100)};
 }
 
-int treatRate(const Record& patient) {
-    constexpr int hopelessAge = 125;
-    return std::clamp(hopelessAge - GetPeopleData::Age(patient), 0, 100);
-}
-
-bool attemptCure(const Record& patient) {
-    toolClass::addMoney(-treatCost(patient), moneyType::treat);
+bool attemptCure(const Record& patient, Treatment terms) {
+    toolClass::addMoney(-terms.treatCost, moneyType::treat);
     // The draw ends at 98, so a chance of 99 is a certainty.
-    if (engine::randomInt(0, 99) >= treatRate(patient))
+    if (engine::randomInt(0, 99) >= terms.treatRate)
         return false;
     patient.set(person::healthy, fullHealth);
     GlobalFamilyClass::recalPeopleAblity(patient);

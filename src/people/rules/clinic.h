@@ -12,11 +12,13 @@ int lowestTreatableHealth(std::string_view cityRank);
 /// The sick members of the family whom this city can treat.
 RecordList treatablePatients(std::string_view cityName);
 
-/// The price of one attempt. It rises with the illness and the years, and steeply from fifty on.
-int treatCost(const Record& patient);
-/// The chance of a cure, in percent.
-int treatRate(const Record& patient);
+/// The physician's terms for one attempt.
+struct Treatment {
+    int treatCost = 0; ///< Rises with the illness and the years, and steeply from fifty on.
+    int treatRate = 0; ///< The chance of a cure, in percent.
+};
+Treatment quoteTreatment(const Record& patient);
 /// Pays for one attempt, and says whether it cured the patient.
-bool attemptCure(const Record& patient);
+bool attemptCure(const Record& patient, Treatment terms);
 
 } // namespace yiguanWindowClass

@@ -61,19 +61,21 @@ Requirement standing(const staticData::TitleNeed& need) {
     return {need.key, need.value, MathClass::FloatPointNums(measureOf(need.key).value(), 0)};
 }
 
+/// In English it ends with a blank, which sets it off from the bracket that follows.
 std::string needText(Unit unit, int need) {
     const std::string amount = toolClass::returnShortMoney(need);
+    const std::string blank = LanguageData::blankTrans();
     switch (unit) {
     case Unit::money:
         return amount + LanguageData::Money();
     case Unit::coins:
-        return amount + LanguageData::blankTrans() + trans("文");
+        return amount + blank + trans("文");
     case Unit::percent:
-        return amount + "%";
+        return amount + "%" + blank;
     case Unit::branches:
-        return numberText(need);
+        return numberText(need) + blank;
     default:
-        return amount;
+        return amount + blank;
     }
 }
 
@@ -91,9 +93,8 @@ float Requirement::progress() const {
 
 std::string Requirement::text() const {
     const Measure& measure = measureOf(key);
-    return fmt::format("{} {}{}({} {}{}{})", trans(measure.label), needText(measure.unit, need),
-                       LanguageData::blankTrans(), trans("当前"), toolClass::returnShortMoney(value),
-                       measure.unit == Unit::percent ? "%" : "", met() ? "" : " X");
+    return fmt::format("{} {}({} {}{}{})", trans(measure.label), needText(measure.unit, need), trans("当前"),
+                       toolClass::returnShortMoney(value), measure.unit == Unit::percent ? "%" : "", met() ? "" : " X");
 }
 
 std::vector<Requirement> requirements() {

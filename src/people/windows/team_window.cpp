@@ -9,6 +9,7 @@
 #include "people/rules/picker_state.h"
 #include "people/rules/posts.h"
 #include "people/rules/team_posts.h"
+#include "people/windows/caravan_status.h"
 #include "people/windows/person_card.h"
 #include "travel/rules/move_speed.h"
 #include "travel/rules/robbery.h"
@@ -47,7 +48,7 @@ private:
         showLoad();
         showRisk();
         showRecords();
-        showStatus();
+        showCaravanStatus(find("page0/statuBg/Text"));
         find("page0/ButtonList/PropButton/Gantanhao").setShown(TeamPropWindowClass::CanGetNewTeamProp());
         // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::CheckTeam)
     }
@@ -99,16 +100,6 @@ private:
         show("otherInfo/gongqian", numberText(GlobalStuffClass::CalTotalStuffCost()) + LanguageData::Money());
         show("otherInfo/licheng", toolClass::returnShortMoney(kilometres) + LanguageData::blankTrans() + trans("公里"));
         show("otherInfo/HistorySell", moneyText(toInt(game().MaxOnceSell)));
-    }
-
-    void showStatus() const {
-        if (game().teamStatu.empty())
-            game().teamStatu = "normal";
-        if (game().teamStatu != "normal")
-            return;
-        setTextTrans(find("page0/statuBg/Text"), game().addSpeedTemp > 0     ? "商队状态:临时加速25%"
-                                                 : game().minusSpeedTemp > 0 ? "商队状态:临时减速25%"
-                                                                             : "商队状态:正常");
     }
 };
 

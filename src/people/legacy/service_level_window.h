@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+/// Sets the level of the crew's guards or of its doctors. Only the older crew window opens it.
+namespace LevelAdjustWindowClass {
+
+/// "huwei" for the guards, "langzhong" for the doctors.
+inline std::string type = "huwei";
+
+/// A level, from 0 to 3, in words.
+std::string levelText(int level);
+
+} // namespace LevelAdjustWindowClass

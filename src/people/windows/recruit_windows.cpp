@@ -1,0 +1,75 @@
+#include "core/rules/rule_tables.h"
+#include "core/rules/static_data.h"
+#include "core/state/candidates.h"
+#include "core/windows/window.h"
+#include "people/rules/inn.h"
+#include "people/rules/picker_state.h"
+
+namespace KezhanZhaomuWindowClass {
+namespace {
+
+/// What a call for staff costs in this city. The fee is spent whether or not anybody is hired.
+class Window : public engine::Component {
+public:
+    void ClickZhaomu() {
+        if (refusedWhileBrowsing() || refusedForLackOfMoney(static_cast<float>(Cost)))
+            return;
+        toolClass::addMoney(-Cost, moneyType::recruit);
+        generaStaffPeople();
+        choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ZhaomuGugong;
+        windowManagerClass::openNewWindow(object(), windowName::recrutingWindow);
+        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Zhaomu)
+    }
+
+private:
+    void onOpen() override {
+        const std::string rank = returnCityRankClass::returnCityRank(clickCity::currentCityName);
+        recruitLv = recruitLevelOfRank(rank);
+        Cost = staticData::recruitCostLv[recruitLv];
+        setText(find("Text"), trans("当前城市级别为:{Rank}*n发布一次招募费用为:{Cost}文*n每次招募会有3-5名人员响应",
+                                    {{"Rank", bold(colored(trans(rank)))},
+                                     {"Cost", bold(colored(toolClass::returnShortMoney(Cost)))}}));
+    }
+
+    int Cost = 0;
+};
+
+const engine::Registration<Window> registration{"KezhanZhaomuWindowClass", {{"ClickZhaomu", &Window::ClickZhaomu}}};
+
+} // namespace
+} // namespace KezhanZhaomuWindowClass
+
+namespace recrutingWindowClass {
+namespace {
+
+/// The short wait while the recruits arrive. It leads on to the picker, and Back cannot lose the paid call.
+class Window : public engine::Component {
+    void onCreate() override { backButtonClass::AddForbidWindow(object().name()); }
+
+    void onOpen() override { run(awaitRecruits()); }
+
+    engine::Routine awaitRecruits() {
+        constexpr float interval = 0.45f;
+        setTextTrans(label, "各路人才看了招聘正在赶来");
+        co_await engine::seconds(0.25f);
+        for (int dots = 0; dots < 3; ++dots) {
+            addDot();
+            co_await engine::seconds(interval);
+        }
+        setFalse();
+    }
+
+    void addDot() const { addText(label, "."); }
+
+    void setFalse() {
+        backButtonClass::dismissWindow(object());
+        windowManagerClass::openNewWindow(backButtonClass::topWindow(), windowName::choosePeopleWindow);
+    }
+
+    engine::Object label = ref("label");
+};
+
+const engine::Registration<Window> registration{"recrutingWindowClass"};
+
+} // namespace
+} // namespace recrutingWindowClass

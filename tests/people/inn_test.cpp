@@ -1,0 +1,144 @@
+#include "core/rules/calendar.h"
+#include "core/rules/ledger.h"
+#include "core/services/dialogue.h"
+#include "core/services/texts.h"
+#include "core/services/window_stack.h"
+#include "core/state/candidates.h"
+#include "people/rules/inn.h"
+#include "support/city_visit.h"
+#include "support/family.h"
+#include "support/firms.h"
+#include "support/in_game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+const std::vector<std::string> farewell{"您有休息好吗？欢迎下次再来"};
+
+class Inn : public InGameTest {
+protected:
+    Inn() : InGameTest({.language = "CN"}) {}
+
+    void askForBeds() {
+        enterService(player, "KezhanButton");
+        player.click("SleepButton");
+    }
+
+    void sleepItOut() {
+        player.waitUntil([&] { return !player.isShown("KezhanSleepingWindow"); }, "the morning");
+    }
+};
+
+TEST_F(Inn, ARestOfChosenDaysCrossesTheMonthAndTheOffersAreMadeAnew) {
+    game().date = 28;
+    game().PilaoValueFloat = 75;
+    game().HuweiID = hireClerk(10).get(person::ID);
+    askForBeds();
+    EXPECT_EQ(player.text("Quanhuifu/NeedText"), "需要8天 铜钱800文");
+    EXPECT_EQ(player.text("NextMonth/NeedText"), "需要4天 铜钱400文");
+
+    player.click("ZhidingDays");
+    player.slide("Slider", 5);
+    player.click("plusButton");
+    player.click("OKButton");
+    player.rightClick();
+    sleepItOut();
+    EXPECT_EQ(readDialogue(), farewell);
+    EXPECT_EQ(dateTextClass::returnYMDInt(game().date), (CalendarDate{0, 2, 3}));
+    EXPECT_EQ(game().money, 10'000 - 6 * 50 * 2);
+    EXPECT_EQ(game().PilaoValueFloat, 15);
+    EXPECT_TRUE(game().gamePause);
+    EXPECT_EQ(player.text("Quanhuifu/NeedText"), "需要2天 铜钱200文");
+
+    player.back();
+    EXPECT_TRUE(player.canClick("SleepButton"));
+}
+
+TEST_F(Inn, LeavingEarlyPassesOneMoreDayAndForfeitsTheRest) {
+    askForBeds();
+    player.click("Quanhuifu");
+    EXPECT_EQ(game().date, 1) << "without fatigue there is no full rest";
+
+    player.click("NextMonth");
+    player.click("EndButton");
+    EXPECT_EQ(readDialogue(), farewell);
+    player.seconds(1);
+    EXPECT_EQ(game().date, 3);
+    EXPECT_EQ(game().money, 10'000 - 31 * 50);
+}
+
+TEST_F(Inn, LeavingOnTheLastDayEndsTheRestOnce) {
+    game().PilaoValueFloat = 5;
+    askForBeds();
+    player.click("Quanhuifu");
+    player.click("EndButton");
+    EXPECT_EQ(readDialogue(), farewell);
+    EXPECT_EQ(game().date, 2);
+    EXPECT_EQ(backButtonClass::topWindow().name(), "KeZhanSleepWindow");
+}
+
+TEST_F(Inn, TheRestUntilNextMonthCountsAcrossTheYear) {
+    for (const auto& [date, days] : {std::pair{31, 1}, {32, 29}, {360, 7}}) {
+        game().date = date;
+        EXPECT_EQ(KeZhanSleepWindowClass::daysToNextMonth(), days) << date;
+    }
+}
+
+TEST_F(Inn, NothingIsSoldOnCredit) {
+    toolClass::addMoney(-9'990, moneyType::buyGood);
+    askForBeds();
+    player.click("NextMonth");
+    EXPECT_EQ(closeAlerts(), std::vector<std::string>{trans("银两不足")});
+    player.back();
+    player.click("ZhaomuButton");
+    player.click("ZhaomuButton");
+    EXPECT_EQ(closeAlerts(), std::vector<std::string>{trans("银两不足")});
+    EXPECT_EQ(game().money, 10);
+    EXPECT_TRUE(KezhanZhaomuWindowClass::staffList.empty());
+}
+
+TEST_F(Inn, AHeadWhoDiesOnTheLastNightLeavesNoRestWindowToReturnTo) {
+    giveSpouse();
+    game().date = 30;
+    const Record head = dataToolClass::returnBossData().set(person::born, -100 * 365).set(person::healthy, 1);
+    game().PilaoValueFloat = 50;
+    askForBeds();
+    player.click("Quanhuifu");
+    player.click("EndButton");
+    ASSERT_TRUE(head.get(person::dead));
+    const std::vector<std::string> told = readMessages();
+    EXPECT_THAT(told, testing::Contains(testing::HasSubstr("选择继承人")));
+    EXPECT_FALSE(player.isShown("KeZhanSleepWindow"));
+    EXPECT_TRUE(player.isShown("choosePeopleWindow"));
+}
+
+TEST_F(Inn, APaidCallLeadsToThePickerWhateverThePlayerPressesMeanwhile) {
+    enterService(player, "KezhanButton");
+    player.click("ZhaomuButton");
+    player.click("ZhaomuButton");
+    EXPECT_EQ(game().money, 5'000);
+    EXPECT_THAT(KezhanZhaomuWindowClass::staffList.size(), testing::AnyOf(3u, 4u, 5u));
+    player.rightClick();
+    peopleWindowClass::addNewPeopleSay("OK");
+    peopleWindowClass::openPeopleWindow();
+    player.seconds(2);
+    readDialogue();
+
+    for (int hired = 0; hired < 2; ++hired) {
+        player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
+        player.click("chooseButton");
+        readMessages();
+    }
+    EXPECT_EQ(game().staffData.size(), 2u);
+    player.back();
+    EXPECT_EQ(backButtonClass::topWindow().name(), "KezhanZhaomuWindow");
+}
+
+TEST_F(Inn, RecruitsDoNotOutliveTheirGame) {
+    KezhanZhaomuWindowClass::generaStaffPeople();
+    play::restartGameScene(player);
+    EXPECT_TRUE(KezhanZhaomuWindowClass::staffList.empty());
+}
+
+} // namespace
