@@ -103,7 +103,7 @@ public:
         onlyOpenNewWindow("LevelAdjustWindow");
     }
 
-    void clickPropWindow() { openNewWindow(object(), "propWindow"); }
+    void clickPropWindow() { openNewWindow(object(), "PropWindow"); }
     void openAutoTeamClass() { openNewWindow(object(), windowName::AutoTeamWindow); }
     void backWindow() { openNewWindow(object(), windowName::cityWindow, false); }
 
