@@ -19,6 +19,7 @@ protected:
 
     void enterFirmOf(const char* cityName) {
         game().playerInCity = cityName;
+        game().cityRandomEventProtect = 0; // No event at the gates.
         player.tap(cityName);
         player.waitFor("cityMenu/firmButton");
         player.click("cityMenu/firmButton");

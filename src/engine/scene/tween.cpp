@@ -68,6 +68,10 @@ float eased(Ease ease, float t) {
         return t * (2 - t);
     case Ease::inOutQuad:
         return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::inSine:
+        return 1 - std::cos(t * std::numbers::pi_v<float> / 2);
+    case Ease::outSine:
+        return std::sin(t * std::numbers::pi_v<float> / 2);
     case Ease::inOutSine:
         return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
     case Ease::inBack:

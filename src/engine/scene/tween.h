@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class Ease { linear, inQuad, outQuad, inOutQuad, inOutSine, inBack, outBack, outBounce };
+enum class Ease { linear, inQuad, outQuad, inOutQuad, inSine, outSine, inOutSine, inBack, outBack, outBounce };
 
 /// A handle to a change that is spread over time. A tween starts with the next frame, takes no notice of the game's
 /// pause or of its object being hidden, and dies with its object or with the scene.

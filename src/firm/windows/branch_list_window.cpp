@@ -4,6 +4,7 @@
 #include "engine/ui/dropdown.h"
 #include "firm/rules/branch_list.h"
 #include "firm/rules/managers.h"
+#include "firm/windows/branch_table.h"
 
 using engine::Object;
 
@@ -11,25 +12,6 @@ namespace ShanghaoListWindowClass {
 namespace {
 
 using Ids = std::span<const std::string_view>;
-
-enum class Order { none, largestFirst, smallestFirst };
-
-Order nextOrder(Order order) {
-    return static_cast<Order>((static_cast<int>(order) + 1) % 3);
-}
-
-std::string columnTitle(std::string_view key, Order order) {
-    constexpr std::array arrows{"(-)", "(↓)", "(↑)"};
-    return trans(key) + arrows.at(static_cast<std::size_t>(order));
-}
-
-template <class Figure>
-void sortCities(RecordList& cities, Order order, Figure figure) {
-    if (order == Order::largestFirst)
-        std::ranges::stable_sort(cities, std::greater{}, figure);
-    else if (order == Order::smallestFirst)
-        std::ranges::stable_sort(cities, std::less{}, figure);
-}
 
 /// "All", then one option for each id.
 StringList filterOptions(Ids ids) {
@@ -50,14 +32,12 @@ public:
     void reopenWindow() { redraw(); }
 
     void YongjinOrderChange() {
-        rateOrder = Order::none;
-        yongJinOrder = nextOrder(yongJinOrder);
+        order.cycleCommission();
         redraw();
     }
 
     void RateOrderChange() {
-        yongJinOrder = Order::none;
-        rateOrder = nextOrder(rateOrder);
+        order.cycleShare();
         redraw();
     }
 
@@ -81,13 +61,8 @@ private:
     void onOpen() override {
         RecordList cities = branchCities();
         std::erase_if(cities, [this](const Record& place) { return !passesFilters(place); });
-        sortCities(cities, yongJinOrder, getCityYongJin);
-        sortCities(cities, rateOrder, getCityRate);
-        rebuildList(Content, ReturnResource::returnPrefeb("line/shanghaoLine"), cities,
-                    [this](Object row, const Record& place) { showBranch(row, place); });
-        find("noneFirmLabel").setShown(cities.empty());
-        setText(find("title/income"), columnTitle("月佣金", yongJinOrder));
-        setText(find("title/rate"), columnTitle("占有率", rateOrder));
+        order.sort(cities, getCityYongJin, getCityRate);
+        branchTable::fill(object(), cities, order);
     }
 
     bool passesFilters(const Record& place) const {
@@ -96,27 +71,9 @@ private:
                passesFilter(Dropdown2, staticData::cityRanks, fixed.rank);
     }
 
-    void showBranch(Object row, const Record& place) {
-        const std::string cityName = GetCityData::CityName(place);
-        const std::string rank = GetCityData::RankByName(cityName);
-        const int manager = FindClass::returnZhangguiIDFromCity(cityName);
-        setImage(row["picture"], engine::Sprite("Map/city/" + rank));
-        setTextTrans(row["location"], cityName);
-        setText(row["zhanggui"], manager == 0 ? trans("无") : FindClass::returnPeopleNameWithID(manager));
-        setText(row["rate"], numberText(getCityRate(place)) + "%");
-        setTextTrans(row["rank"], rank);
-        setText(row["income"], moneyText(getCityYongJin(place)));
-        onClick(row["to/Button"], [this, cityName] {
-            clickCity::currentCityName = cityName;
-            windowManagerClass::openNewWindow(object(), windowName::SelfFirmWindow);
-        });
-    }
-
     Object Dropdown = ref("Dropdown");
     Object Dropdown2 = ref("Dropdown2");
-    Object Content = ref("Content");
-    Order yongJinOrder = Order::none;
-    Order rateOrder = Order::none;
+    branchTable::Order order;
 };
 
 const engine::Registration<Window> registration{"ShanghaoListWindowClass",

@@ -18,5 +18,6 @@ inline constexpr Key<float> meiliAdd{"meiliAdd"};   ///< Charm bonus.
 inline constexpr Key<IntList> team{"team"};         ///< The level of each of its caravans.
 inline constexpr Key<double> rate{"rate"};          ///< Share of the city's market, in percent.
 inline constexpr Key<bool> lvAllMax{"lvAllMax"};
+inline constexpr Key<bool> firstShouxi{"firstShouxi"}; ///< Present once it has been its city's chief firm.
 
 } // namespace branch
