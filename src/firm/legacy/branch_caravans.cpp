@@ -83,14 +83,15 @@ void announceChief(const std::string& cityName, const Record& own) {
 }
 
 void offerHeirloom(int chiefBranches) {
-    const int deserved = std::min(static_cast<int>(HeirloomWindowClass::HeirloomList.size()),
-                                  chiefBranches / chiefBranchesPerHeirloom);
+    const int deserved =
+        std::min(static_cast<int>(HeirloomWindowClass::HeirloomList.size()), chiefBranches / chiefBranchesPerHeirloom);
     if (HeirloomWindowClass::calHeirloomNum() >= deserved)
         return;
     closeButtonClass::closeButtonFuncStatic();
     windowManagerClass::onlyOpenNewWindow(windowName::HeirloomSelectWindow);
-    addNewPeopleSay({fmt::format("{0} {1} {2}", trans("首席商号数量首次达到了"), chiefBranches, trans("家(商号)")),
-                     "各地的百姓为了感谢您为商业发展做的贡献，给您送来了一些宝贝，请<color=#986A4F>任选一件吧</color>"});
+    addNewPeopleSay(
+        {fmt::format("{0} {1} {2}", trans("首席商号数量首次达到了"), chiefBranches, trans("家(商号)")),
+         "各地的百姓为了感谢您为商业发展做的贡献，给您送来了一些宝贝，请<color=#986A4F>任选一件吧</color>"});
     peopleWindowClass::openPeopleWindow();
 }
 

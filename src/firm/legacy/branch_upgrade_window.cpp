@@ -30,8 +30,8 @@ std::string growthBonusText(int level) {
 }
 
 std::string priceText(UpgradePrice price) {
-    return fmt::format("{0} {1}{2} {3}{4}{5}", trans("需要"), toolClass::returnShortMoney(price.money), blankTrans() + trans("两"),
-                       price.fame, blankTrans(), trans("商誉"));
+    return fmt::format("{0} {1}{2} {3}{4}{5}", trans("需要"), toolClass::returnShortMoney(price.money),
+                       blankTrans() + trans("两"), price.fame, blankTrans(), trans("商誉"));
 }
 
 /// Sells a branch the levels up to the one chosen on the slider.
@@ -44,7 +44,8 @@ public:
             setText(find(field)["value"], atTheTop ? textOf(now) : textOf(now) + " → " + textOf(chosenLevel()));
         };
         showChange("teamCount", [](int level) { return numberText(level); });
-        showChange("teamLv", [](int level) { return numberText(returnFirmTeamLvMaxClass::returnFirmTeamLvMax(level)); });
+        showChange("teamLv",
+                   [](int level) { return numberText(returnFirmTeamLvMaxClass::returnFirmTeamLvMax(level)); });
         showChange("growth", growthBonusText);
         setText(find("resultLabel"),
                 atTheTop ? trans("商号等级已到达上限") : priceText(priceOfLevel(currentCityName, chosenLevel())));
@@ -80,7 +81,8 @@ private:
 
     void showHint() const {
         toolClass::addFinger(find("OKButton"));
-        peopleWindowClass::addNewPeopleSay({"商号的等级越高，能容纳的商队就越多、越强。", "拖动滑块选好等级，再按下升级吧。"});
+        peopleWindowClass::addNewPeopleSay(
+            {"商号的等级越高，能容纳的商队就越多、越强。", "拖动滑块选好等级，再按下升级吧。"});
         peopleWindowClass::openPeopleWindow();
     }
 

@@ -43,7 +43,8 @@ std::size_t enemyIndex() {
 }
 
 void announcePrize(std::string_view prize, int amount) {
-    addNewAlert(fmt::format("{0}：{1}{2}+{3}{4}", trans("额外收获"), trans(prize), blankTrans(), blankTrans(), amount)); // not a key
+    addNewAlert(fmt::format("{0}：{1}{2}+{3}{4}", trans("额外收获"), trans(prize), blankTrans(), blankTrans(),
+                            amount)); // not a key
 }
 
 void winFame(int amount) {
@@ -106,7 +107,8 @@ void settleWar(bool won) {
         rollForPrize();
     alertWindowClass::afterAlert = AfterAlert::openDialogue;
     alertWindowClass::openAlertWindow();
-    peopleWindowClass::addNewPeopleSay(won ? "可恶，我居然输了，下次一定让你好看！" : "哼，早点认输不就好了", enymyFirm());
+    peopleWindowClass::addNewPeopleSay(won ? "可恶，我居然输了，下次一定让你好看！" : "哼，早点认输不就好了",
+                                       enymyFirm());
     won ? firmTool::allCaravanLevelPlus() : firmTool::allCaravanLevelMinus();
 }
 

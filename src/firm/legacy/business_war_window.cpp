@@ -135,7 +135,10 @@ private:
     Pace pace;
 };
 
-const engine::Registration<Window> registration{"ShangZhanWindowClass", {{"accButton", &Window::accButton}, {"openHelpWindow", &Window::openHelpWindow}, {"closeHelpWindow", &Window::closeHelpWindow}}};
+const engine::Registration<Window> registration{"ShangZhanWindowClass",
+                                                {{"accButton", &Window::accButton},
+                                                 {"openHelpWindow", &Window::openHelpWindow},
+                                                 {"closeHelpWindow", &Window::closeHelpWindow}}};
 
 } // namespace
 } // namespace ShangZhanWindowClass

@@ -67,9 +67,11 @@ private:
     void onOpen() override {
         firmName = GetCityData::FuString(clickCity::currentCityName);
         setText(find("headText"), trans("加入商号") + "  " + provincialFirm(firmName));
-        setText(find("subText"),
-                trans("1、加入该商号后，无需经商许可，即可以在属于<b>{Province}</b>的所有城市购买商品。\n\n2、加入商号无需支付任何费用，但是每次出售货物，需缴纳获得银两的<b>10%</b>作为商号会费。\n\n3、不能同时加入不同的商号。",
-                      {{"Province", trans(firmName)}}));
+        setText(
+            find("subText"),
+            trans(
+                "1、加入该商号后，无需经商许可，即可以在属于<b>{Province}</b>的所有城市购买商品。\n\n2、加入商号无需支付任何费用，但是每次出售货物，需缴纳获得银两的<b>10%</b>作为商号会费。\n\n3、不能同时加入不同的商号。",
+                {{"Province", trans(firmName)}}));
     }
 
     std::string firmName;

@@ -18,21 +18,21 @@ std::string columnTitle(std::string_view key, Direction direction) {
     return trans(key) + arrows.at(static_cast<std::size_t>(direction));
 }
 
-    void showBranch(Object window, Object row, const Record& place) {
-        const std::string cityName = GetCityData::CityName(place);
-        const std::string rank = GetCityData::RankByName(cityName);
-        const int manager = FindClass::returnZhangguiIDFromCity(cityName);
-        setImage(row["picture"], engine::Sprite("Map/city/" + rank));
-        setTextTrans(row["location"], cityName);
-        setText(row["zhanggui"], manager == 0 ? trans("无") : FindClass::returnPeopleNameWithID(manager));
-        setText(row["rate"], numberText(ShanghaoListWindowClass::getCityRate(place)) + "%");
-        setTextTrans(row["rank"], rank);
-        setText(row["income"], moneyText(ShanghaoListWindowClass::getCityYongJin(place)));
-        onClick(row["to/Button"], [window, cityName] {
-            clickCity::currentCityName = cityName;
-            windowManagerClass::openNewWindow(window, windowName::SelfFirmWindow);
-        });
-    }
+void showBranch(Object window, Object row, const Record& place) {
+    const std::string cityName = GetCityData::CityName(place);
+    const std::string rank = GetCityData::RankByName(cityName);
+    const int manager = FindClass::returnZhangguiIDFromCity(cityName);
+    setImage(row["picture"], engine::Sprite("Map/city/" + rank));
+    setTextTrans(row["location"], cityName);
+    setText(row["zhanggui"], manager == 0 ? trans("无") : FindClass::returnPeopleNameWithID(manager));
+    setText(row["rate"], numberText(ShanghaoListWindowClass::getCityRate(place)) + "%");
+    setTextTrans(row["rank"], rank);
+    setText(row["income"], moneyText(ShanghaoListWindowClass::getCityYongJin(place)));
+    onClick(row["to/Button"], [window, cityName] {
+        clickCity::currentCityName = cityName;
+        windowManagerClass::openNewWindow(window, windowName::SelfFirmWindow);
+    });
+}
 
 } // namespace
 
