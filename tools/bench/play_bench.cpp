@@ -3,8 +3,10 @@
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
+#include "engine/render/software_painter.h"
 #include "player/player.h"
 #include "player/prepared_game.h"
+#include "engine/render/paint.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,14 +18,23 @@ void setOut(Player& player, std::string_view cityName) {
     player.tap("MoveButton");
 }
 
-/// One frame of a journey, without the painting. The budget is 1 ms.
+/// One frame of a journey at the widest zoom. The budget is 1 ms, and 16 ms with the painting in software.
 void travellingFrame(benchmark::State& state) {
     engine::setPrintedLogLevel(engine::LogLevel::error);
     Player player({.size = {1280, 720}});
     play::startPreparedGame(player);
     setOut(player, "youzhou");
-    for (auto _ : state)
+    for (int notch = 0; notch < 40; ++notch)
+        player.wheel(-1);
+
+    engine::SoftwarePainter painter;
+    engine::paint(player.picture(), engine::screen::resolution(), painter); // Decodes the pictures.
+    for (auto _ : state) {
         player.frames();
+        const engine::DrawList& picture = player.picture();
+        if (state.range(0) != 0)
+            engine::paint(picture, engine::screen::resolution(), painter);
+    }
     if (!game().canMove)
         state.SkipWithError("the caravan stopped");
 }
@@ -43,7 +54,7 @@ void dayTick(benchmark::State& state) {
     engine::biasRandom(engine::RandomBias::none);
 }
 
-BENCHMARK(travellingFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(travellingFrame)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dayTick)->ArgName("date")->Arg(10)->Arg(31)->Unit(benchmark::kMicrosecond);
 
 } // namespace

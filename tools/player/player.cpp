@@ -158,6 +158,10 @@ std::vector<play::Finding> Player::audit(const std::vector<std::string>& chinese
     return play::auditScreen(chineseAllowed);
 }
 
+const engine::DrawList& Player::picture() {
+    return application_->frame();
+}
+
 void Player::screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());

@@ -20,7 +20,8 @@
 
 namespace engine {
 class Application;
-}
+class DrawList;
+} // namespace engine
 
 /// The machine that a `Player` sits at.
 struct PlayerOptions {
@@ -122,6 +123,8 @@ public:
     std::vector<std::string> texts() const;
     /// What is wrong with the screen. `chineseAllowed` names words that stay Chinese in an English game.
     std::vector<play::Finding> audit(const std::vector<std::string>& chineseAllowed = {}) const;
+    /// What is to be painted.
+    const engine::DrawList& picture();
     /// Writes the screen to a PNG file, creating its folder if need be.
     void screenshot(const std::filesystem::path& file);
 
