@@ -3,10 +3,10 @@
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
+#include "engine/render/paint.h"
 #include "engine/render/software_painter.h"
 #include "player/player.h"
 #include "player/prepared_game.h"
-#include "engine/render/paint.h"
 
 #include <benchmark/benchmark.h>
 
