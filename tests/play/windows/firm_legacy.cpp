@@ -41,8 +41,8 @@ const Tour tour{"firm_legacy",
                      }},
                     {"launchFirmWarWindow", opened("launchFirmWarWindow")},
                     {"ShangZhanWindow", opened("launchFirmWarWindow", {"startButton"})},
-                    {"propWindow", opened("propWindow")},
-                    {"propDetailWindow", opened("propWindow", {"prop4"})},
+                    {"PropWindow", opened("PropWindow")},
+                    {"propDetailWindow", opened("PropWindow", {"prop4"})},
                 }};
 
 } // namespace
