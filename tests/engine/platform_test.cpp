@@ -53,7 +53,7 @@ TEST(Clock, WritesDatesTheWayTheSystemLanguageDoes) {
     EXPECT_EQ(formatDateTime(afternoon), "2024/2/29 13:02:05");
     // The time of a save comes from a file, and may be anything.
     EXPECT_EQ(formatDateTime(INT64_MIN), "0001/1/1 0:00:00");
-    EXPECT_EQ(formatDateTime(INT64_MAX), "9999/12/31 23:59:59");
+    EXPECT_EQ(formatDateTime(INT64_MAX), "0001/1/1 0:00:00");
 }
 
 TEST(Input, AQuickClickIsSeenAsAPressAndThenARelease) {

@@ -44,7 +44,8 @@ Ticks steadyTicks() {
 
 std::string formatDateTime(Ticks localTime) {
     using namespace std::chrono;
-    const sys_time<TickDuration> moment{TickDuration{std::clamp<Ticks>(localTime, 0, endOfYear9999) - unixEpoch}};
+    const Ticks inCalendar = localTime >= 0 && localTime <= endOfYear9999 ? localTime : 0;
+    const sys_time<TickDuration> moment{TickDuration{inCalendar - unixEpoch}};
     const year_month_day date{floor<days>(moment)};
     const hh_mm_ss time{floor<seconds>(moment - floor<days>(moment))};
 

@@ -21,6 +21,7 @@ Ticks localTicks();
 Ticks steadyTicks();
 
 /// Writes a local time the way the system's language does: short date, then time with seconds.
+/// One that lies outside the years 1 to 9999 is written as tick 0.
 std::string formatDateTime(Ticks localTime);
 
 /// Replaces the system's clock with one that shows `localTime` and moves only by `advanceManualClock`.
