@@ -66,7 +66,7 @@ public:
     void ToTheTop() {
         const auto get = [this] { return list().offset(); };
         engine::tweenValue(
-            object(), get, [this](engine::Vec2 offset) { list().setOffset(offset); }, list().range(), 0.35f);
+            object(), get, [this](engine::Vec2 offset) { list().setOffset(offset); }, engine::Vec2{}, 0.35f);
     }
 
     void inWindow() { inPCSideWindow = true; }
