@@ -2,6 +2,7 @@
 #include "core/state/game_data.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/random.h"
 #include "engine/render/paint.h"
 #include "engine/render/software_painter.h"
@@ -16,6 +17,15 @@ void setOut(Player& player, std::string_view cityName) {
     player.tap(cityName);
     player.seconds(0.3f);
     player.tap("MoveButton");
+}
+
+/// From the start of the game to its first picture, painted in software and written out. Only the first run in a
+/// process is cold, so measure this one alone. The budget is 300 ms.
+void firstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Player player({.size = {1280, 720}});
+        player.screenshot(engine::dataFolder() / "first.png");
+    }
 }
 
 /// One frame of a journey at the widest zoom. The budget is 1 ms, and 16 ms with the painting in software.
@@ -54,6 +64,7 @@ void dayTick(benchmark::State& state) {
     engine::biasRandom(engine::RandomBias::none);
 }
 
+BENCHMARK(firstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(travellingFrame)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dayTick)->ArgName("date")->Arg(10)->Arg(31)->Unit(benchmark::kMicrosecond);
 
