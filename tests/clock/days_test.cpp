@@ -42,6 +42,10 @@ TEST_F(Days, PassAtTheChosenSpeedAndNotUnderAMessage) {
     showAlert("wait");
     EXPECT_EQ(daysPassingIn(2), 0);
     closeAlerts();
+    peopleWindowClass::addNewPeopleSay("listen");
+    peopleWindowClass::openPeopleWindow();
+    EXPECT_EQ(daysPassingIn(2), 0);
+    readDialogue();
     player.seconds(0.2f);
     player.click("PauseButton");
     EXPECT_EQ(daysPassingIn(2), 0);

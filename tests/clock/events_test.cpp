@@ -19,6 +19,7 @@
 #include "market/rules/cargo.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
+#include "support/market_visit.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -66,6 +67,10 @@ TEST_F(Events, AFestivalHalvesPricesSurvivesALoadAndEndsByName) {
     EXPECT_TRUE(hasBanner("zangke"));
     EXPECT_EQ(JieRiClass::returnHolidayPrice(7, "daogu"), 3);
     EXPECT_EQ(JieRiClass::returnHolidayPrice(7, "putao"), 7);
+    homeRice().set(cityGood::value, 500).set(cityGood::inventory, 1);
+    enterMarket(player);
+    player.click("buyLine[0]/buyAllButton");
+    EXPECT_EQ(game().money, 10'000 - 250);
 
     timeAddOne::timeAddOneFunc(181);
     EXPECT_THAT(closeAlerts(), Contains("丰收节已结束"));

@@ -8,6 +8,7 @@
 #include "core/state/state_json.h"
 #include "engine/platform/analytics.h"
 #include "engine/scene/scene.h"
+#include "family/rules/living_family.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
 #include "support/in_game_test.h"
@@ -51,12 +52,28 @@ TEST_F(FirstStart, LeadsFromTheSplashToAFounderOnTheMap) {
     const Record founder = dataToolClass::returnBossData();
     EXPECT_EQ(founder.get(person::nameA), surname);
     EXPECT_EQ(GetPeopleData::Age(founder), 16);
+    EXPECT_THAT(GlobalFamilyClass::aliveFamilyData, ElementsAre(founder));
     EXPECT_EQ(game().familySkillData.at("zhihui"), 1);
     EXPECT_EQ(game().money, 10'000);
     EXPECT_TRUE(game().gamePause && game().date == 1);
     EXPECT_TRUE(dataToolClass::findCityData("longchuan").get(city::allowBuy));
     EXPECT_TRUE(player.isShown("headerLeft/profile/face"));
     EXPECT_FALSE(player.isShown("profileCover"));
+}
+
+TEST_F(FirstStart, TheNoticeSpeaksTheSystemsLanguageUntilAnotherIsChosen) {
+    using enum engine::SystemLanguage;
+    for (const auto& [system, language] :
+         {std::pair{simplifiedChinese, "CN"}, {traditionalChinese, "TC"}, {other, "EN"}}) {
+        engine::setSystemLanguage(system);
+        player.restart();
+        player.waitForScene("Privacy");
+        player.frames(5);
+        EXPECT_EQ(storage::readSettings().language, language);
+    }
+    EXPECT_TRUE(sees(player, "Agree"));
+    player.click("TC");
+    EXPECT_TRUE(sees(player, "隱私"));
 }
 
 class Naming : public PlayTest {
@@ -163,6 +180,30 @@ TEST_F(Saving, ALoadPassesThroughTheTitleOnceAndANewGameKeepsNothingOfTheOld) {
     EXPECT_EQ(game().familyData.size(), 1);
     EXPECT_EQ(game().arriveCityTimesRecord.size(), 1);
     EXPECT_FALSE(sees(player, trans("保存成功")));
+}
+
+TEST_F(Saving, AGameLeftOnTheRoadLeavesNoJourneyOrFestivalToTheNext) {
+    game().holidayProtect = 901;
+    player.tap("guilin");
+    player.seconds(0.3f);
+    player.tap("MoveButton");
+    player.waitFor("alertWindow");
+    closeAlerts();
+    player.waitForText("还有");
+    player.seconds(0.2f);
+    player.click("settingButton");
+    player.click("titleButton");
+    player.waitForScene("Cover");
+
+    play::newGame(player, "puan");
+    player.seconds(0.2f);
+    player.click("NormalSpeed");
+    player.seconds(2);
+    EXPECT_GT(game().date, 1);
+    EXPECT_EQ(game().playerInCity, "puan");
+    EXPECT_EQ(player.find("bigMap/player").position(), player.find("cityFatherNode/puan").position());
+    EXPECT_FALSE(player.sees("还有"));
+    EXPECT_FALSE(player.isShown("holidayBg"));
 }
 
 TEST_F(Saving, QuickSaveTakesAFreeSlotAndAsksWhenThereIsNone) {
