@@ -153,7 +153,7 @@ private:
     void showChoice() const {
         const int totalCost = worthOfLevels(cityData, chosenLevel());
         setText(countLabelText, fmt::format("{0}  →  {1}", comLv, chosenLevel()));
-        setText(resultLabel, costText(moneyText(totalCost)));
+        setText(resultLabel, costText(toolClass::returnShortMoney(totalCost) + blankTrans() + trans("两")));
         setInteractable(okButton, totalCost > 0);
     }
 

@@ -68,7 +68,7 @@ private:
             showFilling(teamGoodsBgTitle, "商队", goodMenuWindowClass::calTotalGoodLoad(),
                         ZaijuWindowClass::calLoadMax());
         setText(find("statuBg/Text"),
-                fmt::format("{0}\n{1}/{2}", trans("维护费"), moneyText(game().wareHouseMaintain), trans("天(缩)")));
+                fmt::format("{0}\n{1}{2}/{3}", trans("维护费"), game().wareHouseMaintain, LanguageData::blankTrans() + trans("两"), trans("天(缩)")));
     }
 
     void fillTiles(Object list, const RecordList& lots, Move direction) {
