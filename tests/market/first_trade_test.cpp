@@ -1,3 +1,4 @@
+#include "core/rules/map_nodes.h"
 #include "core/services/texts.h"
 #include "market/rules/cargo.h"
 #include "support/in_game_test.h"
@@ -52,9 +53,12 @@ TEST_F(FirstTrade, ACartOfRiceFromZangkeSellsForHalfAsMuchAgainInGuilin) {
     player.click("buyLine[0]/InquiryButton");
     travelFromThePriceListToGuilin();
     const float cash = game().money;
+    // Half the base price and a tenth more for each unit of distance, less what others' sales have cut it by.
+    const double cut = dataToolClass::findCityData("guilin").get(city::priceMinusDic).at("daogu");
+    const int fetched = static_cast<int>(540 * (0.5 + 0.1 * mapDistance("zangke", "guilin")) * (1 - cut / 100));
     for (const char* control : {"shichangButton", "sellTab", "sellAllButton"})
         player.click(control);
-    EXPECT_NEAR(game().sellIncomeYear, units * 540 * 1.5, units * 540 * 0.15);
+    EXPECT_EQ(game().sellIncomeYear, units * fetched);
     EXPECT_EQ(game().money, cash + static_cast<float>(game().sellIncomeYear));
     EXPECT_EQ(game().goodAsset, 0);
     EXPECT_TRUE(player.isShown("noneText"));

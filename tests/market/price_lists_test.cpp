@@ -1,3 +1,4 @@
+#include "clock/rules/festivals.h"
 #include "core/rules/city_data.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
@@ -161,6 +162,16 @@ TEST_F(PriceLists, SellersAreUnlockedByContribution) {
         EXPECT_EQ(player.text(row["Unlock"]),
                   player.text(row["city"]).starts_with(trans("yizhou")) ? "已解锁" : "未解锁");
     EXPECT_EQ(player.findAll("WhereBuyLine").size(), 3U);
+}
+
+TEST_F(PriceLists, AFestivalHalvesEverySellersPrice) {
+    for (const Record& offer : dataToolClass::findCityData("zangke").get(city::goods))
+        offer.set(cityGood::value, 540);
+    game().currentHoliday = "fengshoujie";
+    JieRiClass::holidayGoods = {"daogu"};
+    showWhereToBuy("daogu");
+    player.frames();
+    EXPECT_EQ(player.text("WhereBuyLine[0]/value"), "270(-50%)");
 }
 
 TEST_F(PriceLists, ThePaidQueryCostsHalfTheBasePriceAndHoldsHalfAYear) {
