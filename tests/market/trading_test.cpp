@@ -145,6 +145,60 @@ TEST_F(Trading, BargainingWaitsForAnAlertAndIsDroppedByClosingAll) {
     EXPECT_EQ(findSomeGoodNum("daogu"), 3);
 }
 
+TEST_F(Trading, ABargainedSaleOfAChosenAmountWaitsForAWindowAboveIt) {
+    dataToolClass::changePlayerGoodsData("daogu", 5, 500);
+    bringBargainOffer();
+    enterMarket(player);
+    player.click("sellTab");
+    player.click("sellButton");
+    player.slide("Slider", 2);
+    player.click("sellWindow/OKButton");
+    player.click("comfirmBargainWindow/OKButton");
+    stopIn(Zone::yellow);
+
+    windowManagerClass::onlyOpenNewWindow(windowName::goodMenuWindow);
+    player.seconds(2);
+    EXPECT_TRUE(isWindowOpen(windowName::goodMenuWindow));
+    EXPECT_EQ(findSomeGoodNum("daogu"), 5);
+
+    backButtonClass::backButtonStatic(false);
+    player.frames(2);
+    EXPECT_THAT(readMessages(), ElementsAre(HasSubstr("加点钱")));
+    EXPECT_EQ(game().money, 10'000 + 2 * 297);
+    EXPECT_EQ(findSomeGoodNum("daogu"), 3);
+    EXPECT_EQ(backButtonClass::topWindow().name(), "shichangSellWindow");
+}
+
+TEST_F(Trading, ClosingAllLeavesNoPanelBehindForTheNextVisit) {
+    bringBargainOffer();
+    enterMarket(player);
+    for (const char* control : {"buyLine[0]/buyButton", "plusButton", "buyWindow/OKButton"})
+        player.click(control);
+    closeButtonClass::closeButtonFuncStatic();
+    player.seconds(0.2f);
+
+    enterMarket(player);
+    EXPECT_TRUE(player.canClick("buyLine[0]/buyAllButton"));
+    EXPECT_EQ(game().money, 10'000);
+}
+
+TEST_F(Trading, TheCrewShortcutsAskBeforeTheyDropTheCargo) {
+    game().openTutorial = false;
+    game().staffMax = 3;
+    enterMarket(player);
+    player.find("shichangBuyWindow")["loadMax"].show();
+    player.click("loadMax/maxButton");
+    EXPECT_EQ(game().carNow, 3);
+
+    dataToolClass::changePlayerGoodsOnly("daogu", 2);
+    player.click("loadMax/zeroButton");
+    EXPECT_EQ(findSomeGoodNum("daogu"), 2);
+    player.click("comfirmWindow/OKButton");
+    EXPECT_EQ(game().carNow, 0);
+    EXPECT_EQ(player.text("nowLoad/value/Text"), "0");
+    EXPECT_EQ(backButtonClass::topWindow().name(), "shichangBuyWindow");
+}
+
 TEST_F(Trading, AHandInGetsTheBonusBeforeTheMarketWasEverOpened) {
     bringBargainOffer();
     clickCity::currentCityName = "guilin";

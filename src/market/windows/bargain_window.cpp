@@ -64,7 +64,8 @@ private:
     /// Dies with the window, so closing all windows meanwhile drops the deal.
     engine::Routine settle(float percent) {
         co_await engine::seconds(verdictSeconds);
-        while (isMessageShowing())
+        // The days go on meanwhile. Back does nothing under their messages, and would close a window of theirs.
+        while (isMessageShowing() || backButtonClass::topWindow() != object())
             co_await engine::nextFrame();
         backButtonClass::backForbidWindow("BargainWindow");
         closeDeal(percent);

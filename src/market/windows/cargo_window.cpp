@@ -41,9 +41,10 @@ class Window : public engine::Component {
         if (!lots.empty() && game().queryFinger)
             pointAtQuery();
         rebuildList(find("Scroll View/Viewport/Content"), ReturnResource::returnPrefeb("goodMenuLine"), lots, fillRow);
-        setText(find("totalInfo/Text"),
-                fmt::format("<b>{0}</b> {1}     <b>{2}</b> {3}{4}", trans("商品总数"),
-                            dataToolClass::returnTeamGoodCount(), trans("总货值"), toolClass::returnShortMoney(calTotalGoodValue()), LanguageData::blankTrans() + trans("两")));
+        setText(find("totalInfo/Text"), fmt::format("<b>{0}</b> {1}     <b>{2}</b> {3}{4}", trans("商品总数"),
+                                                    dataToolClass::returnTeamGoodCount(), trans("总货值"),
+                                                    toolClass::returnShortMoney(calTotalGoodValue()),
+                                                    LanguageData::blankTrans() + trans("两")));
     }
 
     void showLoad() const {
