@@ -15,4 +15,10 @@ protected:
     std::vector<std::string> closeAlerts() { return play::closeAlerts(player); }
     std::vector<std::string> readDialogue() { return play::readDialogue(player); }
     std::vector<std::string> readMessages() { return play::readMessages(player); }
+
+    /// Clicks a button, and closes the alerts that answer it.
+    std::vector<std::string> alertsOf(const Player::Target& button) {
+        player.click(button);
+        return closeAlerts();
+    }
 };

@@ -10,6 +10,7 @@
 #include "firm/windows/rival_window.h"
 #include "travel/map/move_button.h"
 #include "travel/rules/journey.h"
+#include "family/windows/move_home_windows.h"
 
 #include <algorithm>
 
@@ -92,7 +93,7 @@ bool tapOnCity(Object hit) {
     if (hit.tag() == "copyCity") {
         pickCopy(hit);
     } else if (hit.tag() == "city" && mode == TouchMode::pickHome) {
-        // TODO(wire): moveHouseWindowClass::clickCity(hit.name())
+        moveHouseWindowClass::clickCity(hit.name());
     } else if (hit.tag() == "city" && mode == TouchMode::map) {
         clickCity::clickCityFunc(hit);
     } else {

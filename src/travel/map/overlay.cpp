@@ -126,6 +126,12 @@ void prepareCopies() {
     toolClass::cleanAllChildren(copyFatherNode());
 }
 
+void removeCopies() {
+    if (engine::findInScene("bigMap"))
+        toolClass::cleanAllChildren(copyFatherNode());
+    showBackdrop(false);
+}
+
 Object addCityCopy(std::string_view cityName) {
     const Object node = FindClass::CityNode(cityName);
     const Object copy = node.copyTo(copyFatherNode());

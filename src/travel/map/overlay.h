@@ -7,6 +7,8 @@ namespace emptyWindowClass {
 
 /// Darkens the map, removes earlier copies and gives the map the input. For after the overlay has been opened.
 void prepareCopies();
+/// Removes the copies and gives the map its light back.
+void removeCopies();
 /// Lights a city, and returns its copy.
 engine::Object addCityCopy(std::string_view cityName);
 

@@ -25,7 +25,7 @@ constexpr std::array marketTownParts{"cityInfo/belong",      "cityInfo/state",  
                                      "cityInfo/gongxian",    "cityInfo/Fugongxian",     "cityInfo/chiefFirm",
                                      "cityInfo/TotalBuy",    "cityMenu/shichangButton", "cityMenu/firmButton",
                                      "cityMenu/renwuButton", "cityMenu/investButton",   "Tansuo"};
-constexpr std::array capitalParts{"cityInfo/court", "cityMenu/zhenbaoButton", "cityMenu/JinGongButton"};
+constexpr std::array capitalParts{"cityInfo/court", "cityMenu/zhenbaoButton", "cityMenu/rareTreasureButton", "cityMenu/JinGongButton"};
 
 engine::Color stateColor(std::string_view state) {
     return engine::Color::hex(state == "hot" ? 0x951B1B : state == "cold" ? 0x486B91 : 0x986A4F);
@@ -61,6 +61,7 @@ public:
     void OpenKezhanWindow() { goTo(windowName::KeZhanWindow); }
     void OpenJingongWindow() { goTo(windowName::JingongWindow); }
     void openZhenBaoWindow() { goTo(windowName::BaowuDuihuanWindow); }
+    void openRareTreasureShop() { goTo(windowName::zhenbaoWindow); }
     void openYiguanWindow() { goTo("yiguanWindow"); }
     void openqianzhuangWindow() { goTo("qianzhuangWindow"); }
 
@@ -182,7 +183,7 @@ const engine::Registration<Window> registration{"cityWindowClass",
                                                     {"openYizhanWindow", &Window::openYizhanWindow},
                                                     {"OpenKezhanWindow", &Window::OpenKezhanWindow},
                                                     {"OpenJingongWindow", &Window::OpenJingongWindow},
-                                                    {"openZhenBaoWindow", &Window::openZhenBaoWindow},
+                                                    {"openZhenBaoWindow", &Window::openZhenBaoWindow}, {"openRareTreasureShop", &Window::openRareTreasureShop},
                                                     {"TansuoButton", &Window::TansuoButton},
                                                     {"openTeamWindow", &Window::openTeamWindow},
                                                     {"openInvestWindow", &Window::openInvestWindow},

@@ -1,0 +1,88 @@
+#include "family/windows/move_home_windows.h"
+
+#include "core/rules/city_data.h"
+#include "core/rules/world_tables.h"
+#include "core/windows/window.h"
+#include "engine/platform/input.h"
+#include "family/rules/mansion.h"
+#include "travel/map/camera.h"
+#include "travel/map/overlay.h"
+
+namespace comfirmMoveWindowClass {
+namespace {
+
+std::string chooseCityName;
+
+/// Names the price of moving to the picked city.
+class Window : public engine::Component {
+public:
+    void OKButton() {
+        if (refusedForLackOfMoney(static_cast<float>(moveCost(chooseCityName))))
+            return;
+        moveHome(chooseCityName);
+        closeButtonClass::closeButtonFuncStatic();
+        showAlert("宅邸搬迁成功！");
+    }
+
+private:
+    void onOpen() override {
+        const std::string rank = GetCityData::RankByName(chooseCityName);
+        setImage(find("cover"), ReturnResource::returnImage("city/cover/" + rank));
+        setTextTrans(find("location/Text"), chooseCityName);
+        setTextTrans(find("rank/value"), rank);
+        setText(find("money/value"), moneyText(moveCost(chooseCityName)));
+    }
+};
+
+const engine::Registration<Window> registration{"comfirmMoveWindowClass", {{"OKButton", &Window::OKButton}}};
+
+} // namespace
+} // namespace comfirmMoveWindowClass
+
+namespace moveHouseWindowClass {
+namespace {
+
+/// Darkens the map and lights every city, for the player to tap one.
+class Window : public engine::Component {
+    void onOpen() override {
+        emptyWindowClass::IsCheckCityInfo = false;
+        emptyWindowClass::prepareCopies();
+        for (const CityStaticRecord& city : staticData::cityDataStatic)
+            emptyWindowClass::addCityCopy(city.cityName).setTag("city");
+        run(awaitTaps());
+    }
+
+    /// The click that opened the window is no tap on the map.
+    static engine::Routine awaitTaps() {
+        cameraControl::touchMode = TouchMode::window;
+        co_await engine::seconds(cameraControl::restTime);
+        while (isMessageShowing())
+            co_await engine::nextFrame();
+        cameraControl::touchMode = TouchMode::pickHome;
+    }
+
+    void onFrame() override {
+        if (engine::input::movementAxes() != engine::Vec2{})
+            cameraControl::panWithKeys();
+        else if (!engine::input::isHeld(engine::input::MouseButton::left))
+            cameraControl::stopPanning();
+    }
+
+    void onClose() override {
+        emptyWindowClass::removeCopies();
+        if (cameraControl::touchMode == TouchMode::pickHome)
+            cameraControl::touchMode = TouchMode::window;
+    }
+};
+
+const engine::Registration<Window> registration{"moveHouseWindowClass"};
+
+} // namespace
+
+void clickCity(std::string_view cityName) {
+    comfirmMoveWindowClass::chooseCityName = cityName;
+    windowManagerClass::openNewWindow(windowManagerClass::FindWindowByName(windowName::moveHouseWindow),
+                                      "comfirmMoveWindow");
+}
+
+} // namespace moveHouseWindowClass

@@ -1,0 +1,168 @@
+#include "core/services/window_stack.h"
+#include "core/state/map_state.h"
+#include "core/state/records/treasure.h"
+#include "family/rules/heirlooms.h"
+#include "family/rules/rare_treasures.h"
+#include "family/rules/treasures.h"
+#include "family/windows/treasure_window.h"
+#include "market/rules/cargo.h"
+#include "support/family.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+using namespace BaowuWindowClass;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using windowManagerClass::onlyOpenNewWindow;
+
+class Treasures : public InGameTest {
+protected:
+    void enterCapital(const char* service) {
+        game().playerInCity = clickCity::currentCityName = "changan";
+        onlyOpenNewWindow(windowName::cityWindow);
+        player.click(service);
+    }
+
+    static Record newTreasure(const char* name) {
+        AddNewBaowu(name);
+        return game().BaowuData.back();
+    }
+
+    Record head = dataToolClass::returnBossData();
+};
+
+TEST_F(Treasures, AreExchangedGrantedTakenBackAndBrokenUp) {
+    const int business = head.get(person::Shangxue);
+    game().BaowuDian = 10;
+    enterCapital("zhenbaoButton");
+    player.click(player.row("BaowuDuihuanWindow//Content", "商道"));
+    EXPECT_THAT(alertsOf("DuihuanButton"), ElementsAre("兑换成功"));
+    EXPECT_THAT(alertsOf("DuihuanButton"), ElementsAre("宝物点不足"));
+    player.click("closeButton");
+
+    player.click("familyButton");
+    player.click("heirloomButton");
+    player.click("JiazuBaowuLine");
+    player.click("BlueButton");
+    player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
+    player.click("chooseButton");
+    closeAlerts();
+    EXPECT_EQ(head.get(person::Shangxue), business + 15);
+    EXPECT_TRUE(player.isShown("UseIcon"));
+
+    player.click("RedButton");
+    EXPECT_EQ(head.get(person::Shangxue), business);
+    player.click("FenjieButton");
+    EXPECT_THAT(alertsOf("OKButton"), ElementsAre("分解成功", "获得宝物点数3(当前合计4)"));
+    EXPECT_TRUE(player.isShown("NoLabel"));
+}
+
+TEST_F(Treasures, NobodyEverHoldsTwo) {
+    const Record sword = newTreasure("Baojian");
+    const Record map = newTreasure("Ditu");
+    give(sword, head);
+    prepareToPickFor(head);
+    onlyOpenNewWindow(windowName::BaowuWindow);
+    player.click("JiazuBaowuLine[1]");
+    player.click("BlueButton");
+    EXPECT_THAT(head.get(person::Baowu), ElementsAre("Ditu"));
+    EXPECT_EQ(sword.get(treasure::PeopleID), 0);
+
+    breakUp(map);
+    EXPECT_THAT(head.get(person::Baowu), IsEmpty());
+    EXPECT_THAT(game().BaowuData, ElementsAre(sword));
+}
+
+TEST_F(Treasures, OneWhoseHolderHasVanishedIsFree) {
+    const Record sword = newTreasure("Baojian").set(treasure::PeopleID, 999);
+    onlyOpenNewWindow(windowName::BaowuWindow);
+    player.click("JiazuBaowuLine");
+    EXPECT_EQ(player.text("BlueButton"), "授予");
+    give(sword, head);
+    EXPECT_EQ(holderOf(sword), head);
+}
+
+TEST_F(Treasures, TheSelectionOfAnotherGameCannotBeBrokenUp) {
+    SelectBaowu = newTreasure("Baojian").deepCopy();
+    onlyOpenNewWindow(windowName::BaowuWindow);
+    EXPECT_FALSE(player.isShown("FenjieButton"));
+}
+
+TEST_F(Treasures, TheShopSellsOneOfEachForFameIntoTheWarehouse) {
+    enterCapital("rareTreasureButton");
+    player.click("zhenbaoCell[0]");
+    EXPECT_THAT(alertsOf("buyButton"), ElementsAre("载货量不足"));
+    game().wareHouseMax = 2;
+    player.back();
+    player.click("rareTreasureButton");
+    player.click("zhenbaoCell[0]");
+    EXPECT_THAT(alertsOf("buyButton"), ElementsAre("商誉不足"));
+    game().fame = 130;
+    player.click("buyButton");
+    EXPECT_EQ(game().fame, 30);
+    EXPECT_EQ(dataToolClass::returnWareHouseGoodCount(), 1);
+    EXPECT_THAT(game().playerGoodsData, IsEmpty());
+    EXPECT_EQ(zhenBaoWindowClass::returnZhenbaoOwnNum("wenfangsibao"), 1);
+    player.click("zhenbaoCell[0]");
+    EXPECT_FALSE(player.isShown("buyButton"));
+}
+
+TEST_F(Treasures, TheWarehouseGivesUpOnlyWhatItHolds) {
+    zhenBaoWindowClass::addZhenbao("jinsixian", -2, "warehouse");
+    EXPECT_THAT(game().wareHouseGoodsData, IsEmpty());
+    EXPECT_EQ(zhenBaoWindowClass::returnZhenbaoOwnNum("jinsixian"), 0);
+}
+
+using Heirlooms = Treasures;
+
+TEST_F(Heirlooms, AreRaisedFromCargoAndWarehouseButNotFromTheTallyAlone) {
+    game().heirLoomDic["sinan"] = 4;
+    game().firstHeirloomFinger = true;
+    game().playerZhenbaoData["lingbishi"] = 2;
+    zhenBaoWindowClass::addZhenbao("lingbishi", 3, "caravan");
+    onlyOpenNewWindow(windowName::HeirloomWindow);
+    EXPECT_EQ(player.text("info/effect"), "商号成长率+1.2%");
+    EXPECT_THAT(alertsOf("upgradeButton"), ElementsAre("灵璧石不足"));
+
+    zhenBaoWindowClass::addZhenbao("lingbishi", 1, "warehouse");
+    player.click("upgradeButton");
+    player.waitForText("司南的等级提升了");
+    closeAlerts();
+    EXPECT_EQ(player.text("info/nextEffect"), "已达最大等级");
+    EXPECT_THAT(game().playerGoodsData, IsEmpty());
+    EXPECT_THAT(game().wareHouseGoodsData, IsEmpty());
+
+    player.click("pageAdd");
+    EXPECT_EQ(player.text("HeirloomWindow/page"), "(8/10)");
+}
+
+TEST_F(Heirlooms, TheChoiceOffersOnlyWhatTheFamilyLacks) {
+    game().openTutorial = true;
+    onlyOpenNewWindow(windowName::HeirloomSelectWindow);
+    player.click("pageMinus");
+    closeButtonClass::closeButtonFuncStatic();
+    for (const std::string_view name : HeirloomWindowClass::HeirloomList)
+        if (name != "baoma")
+            game().heirLoomDic[name] = 2;
+
+    onlyOpenNewWindow(windowName::HeirloomSelectWindow);
+    EXPECT_EQ(player.text("HeirloomSelectWindow/page"), "(1 / 1)");
+    EXPECT_THAT(alertsOf("selectButton"), ElementsAre("获得宝马"));
+    EXPECT_EQ(game().heirLoomDic.get("baoma"), 1);
+    EXPECT_TRUE(game().firstHeirloomFinger);
+
+    onlyOpenNewWindow(windowName::HeirloomSelectWindow);
+    EXPECT_FALSE(isAnyWindowOpen());
+    EXPECT_THAT(backButtonClass::windowList, IsEmpty());
+}
+
+TEST_F(Heirlooms, SeenFromAMerchantLeadOnlyBackToHim) {
+    onlyOpenNewWindow(windowName::XingshangWindow);
+    player.click("heirloomButton");
+    EXPECT_FALSE(player.isShown("closeButton"));
+    player.back();
+    EXPECT_TRUE(player.isShown("XingshangWindow"));
+}
+
+} // namespace
