@@ -1,13 +1,13 @@
+#include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/map_state.h"
 #include "family/rules/education.h"
 #include "market/rules/cargo.h"
 #include "support/carts.h"
+#include "support/city_visit.h"
 #include "support/family.h"
 #include "support/in_game_test.h"
 #include "support/market_visit.h"
-#include "support/city_visit.h"
-#include "core/services/texts.h"
 
 namespace {
 
@@ -16,9 +16,7 @@ using testing::HasSubstr;
 
 class Mansion : public InGameTest {
 protected:
-    Mansion() {
-        game().money = 40'000;
-    }
+    Mansion() { game().money = 40'000; }
 
     void goHome() {
         player.seconds(0.2f);

@@ -1,4 +1,5 @@
 #include "core/rules/portrait_parts.h"
+#include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/settings.h"
 #include "engine/platform/ads.h"
@@ -8,7 +9,6 @@
 #include "people/windows/person_window.h"
 #include "support/family.h"
 #include "support/in_game_test.h"
-#include "core/services/texts.h"
 
 namespace {
 
@@ -53,8 +53,9 @@ TEST_F(Household, TheTreePutsTheHeadsNearestFirst) {
     EXPECT_THAT(membersByGeneration({.containDead = true}),
                 ElementsAre(ElementsAre(spouse, head), ElementsAre(brother, sisterInLaw, child, husband),
                             ElementsAre(son, niece)));
-    EXPECT_THAT(membersByGeneration({.sex = MemberFilter::Sex::women}),
-                ElementsAre(testing::SizeIs(isMale(head) ? 1 : 0), ElementsAre(sisterInLaw, child), ElementsAre(niece)));
+    EXPECT_THAT(
+        membersByGeneration({.sex = MemberFilter::Sex::women}),
+        ElementsAre(testing::SizeIs(isMale(head) ? 1 : 0), ElementsAre(sisterInLaw, child), ElementsAre(niece)));
 }
 
 TEST_F(Household, TheRegisterSortsFiltersAndTurnsIntoTheTreeAndTheList) {
@@ -97,12 +98,13 @@ TEST_F(Household, NamesFollowTheRulesOfTheLanguage) {
         std::string_view refusal;
     };
     engine::setPlatform(engine::Platform::Windows);
-    for (const Case& c : std::vector<Case>{{"CN", "一二三", "一二", ""},
-                                           {"CN", "ab", "ab", "只能输入中文"},
-                                           {"CN", "一\U00020000", "一", ""},
-                                           {"TC", "一二三", "一二三", "字数超标"},
-                                           {"EN", "Bartholomew", "Bartholome", ""},
-                                           {"TC", head.get(person::nameB), head.get(person::nameB), "存在重名，修改失败"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"CN", "一二三", "一二", ""},
+                           {"CN", "ab", "ab", "只能输入中文"},
+                           {"CN", "一\U00020000", "一", ""},
+                           {"TC", "一二三", "一二三", "字数超标"},
+                           {"EN", "Bartholomew", "Bartholome", ""},
+                           {"TC", head.get(person::nameB), head.get(person::nameB), "存在重名，修改失败"}}) {
         CoverClass::sysData.language = c.language;
         EXPECT_EQ(cutTypedName(c.typed), c.kept);
         EXPECT_EQ(obstacleToGivenName(head, c.kept), c.refusal) << c.typed;

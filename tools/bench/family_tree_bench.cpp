@@ -1,10 +1,10 @@
+#include "core/rules/portrait_parts.h"
 #include "core/services/scene_objects.h"
 #include "core/services/window_stack.h"
+#include "core/state/records/person.h"
 #include "late_game.h"
 #include "player/player.h"
 #include "player/prepared_game.h"
-#include "core/rules/portrait_parts.h"
-#include "core/state/records/person.h"
 
 #include <benchmark/benchmark.h>
 

@@ -50,9 +50,9 @@ private:
         DisplayProfile::display(row, child);
         setText(row["nameLabel"], GetPeopleData::NameWithColor(child, true));
         setText(row["edu"], schoolingText(child));
-        setText(row["DownText"], fmt::format("<b>{0}</b>  {1}    <b>{2}</b>   {3}", trans("悟性"),
-                                             child.get(person::Wuxing), trans("总能力"),
-                                             GetPeopleData::TotalAblity(child)));
+        setText(row["DownText"],
+                fmt::format("<b>{0}</b>  {1}    <b>{2}</b>   {3}", trans("悟性"), child.get(person::Wuxing),
+                            trans("总能力"), GetPeopleData::TotalAblity(child)));
         onClick(row, [this, row, child] { clickBg(row, child); });
     }
 

@@ -145,8 +145,9 @@ class Window : public engine::Component {
         co_await engine::seconds(0.6f);
         constexpr float dim = 0.2f;
         constexpr int fades = 4;
-        engine::animate(heirloom, shineTime, [this](float t) { setImageColor(heirloom, 1 - (1 - dim) * t); })
-            .yoyo(fades);
+        engine::animate(heirloom, shineTime, [this](float t) {
+            setImageColor(heirloom, 1 - (1 - dim) * t);
+        }).yoyo(fades);
         co_await engine::seconds((fades + 1) * shineTime);
         closeAndReturn(object());
         showAlert(trans(currentHeirloomName) + blankTrans() + trans("的等级提升了"));

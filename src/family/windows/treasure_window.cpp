@@ -41,7 +41,8 @@ public:
         clearSelection();
         backButtonClass::backButtonStatic();
         alertWindowClass::addNewAlert("分解成功");
-        showAlert(trans("获得宝物点数{Points}(当前合计{Points2})", {{"Points", points}, {"Points2", game().BaowuDian}}));
+        showAlert(
+            trans("获得宝物点数{Points}(当前合计{Points2})", {{"Points", points}, {"Points2", game().BaowuDian}}));
     }
 
     void clickHolder() { peopleDetailWindowClass::showPerson(holderOf(SelectBaowu)); }

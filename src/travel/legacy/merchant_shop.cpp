@@ -5,8 +5,8 @@
 #include "core/windows/window.h"
 #include "family/rules/rare_treasures.h"
 #include "family/windows/heirloom_window.h"
-#include "travel/legacy/merchants.h"
 #include "family/windows/rare_treasure_shelf.h"
+#include "travel/legacy/merchants.h"
 
 #include <fmt/format.h>
 
@@ -97,9 +97,10 @@ class CaravanBody : public engine::Component {
     }
 };
 
-const engine::Registration<Window> registration{
-    "XingshangWindowClass",
-    {{"clickBuyButton", &Window::clickBuyButton}, {"clickCloseButton", &Window::clickCloseButton}, {"checkHeirloom", &Window::checkHeirloom}}};
+const engine::Registration<Window> registration{"XingshangWindowClass",
+                                                {{"clickBuyButton", &Window::clickBuyButton},
+                                                 {"clickCloseButton", &Window::clickCloseButton},
+                                                 {"checkHeirloom", &Window::checkHeirloom}}};
 const engine::Registration<CaravanBody> caravanBody{"playerClass"};
 
 } // namespace

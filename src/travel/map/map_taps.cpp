@@ -6,11 +6,11 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "family/windows/move_home_windows.h"
 #include "firm/rules/city_aid.h"
 #include "firm/windows/rival_window.h"
 #include "travel/map/move_button.h"
 #include "travel/rules/journey.h"
-#include "family/windows/move_home_windows.h"
 
 #include <algorithm>
 

@@ -25,7 +25,8 @@ constexpr std::array marketTownParts{"cityInfo/belong",      "cityInfo/state",  
                                      "cityInfo/gongxian",    "cityInfo/Fugongxian",     "cityInfo/chiefFirm",
                                      "cityInfo/TotalBuy",    "cityMenu/shichangButton", "cityMenu/firmButton",
                                      "cityMenu/renwuButton", "cityMenu/investButton",   "Tansuo"};
-constexpr std::array capitalParts{"cityInfo/court", "cityMenu/zhenbaoButton", "cityMenu/rareTreasureButton", "cityMenu/JinGongButton"};
+constexpr std::array capitalParts{"cityInfo/court", "cityMenu/zhenbaoButton", "cityMenu/rareTreasureButton",
+                                  "cityMenu/JinGongButton"};
 
 engine::Color stateColor(std::string_view state) {
     return engine::Color::hex(state == "hot" ? 0x951B1B : state == "cold" ? 0x486B91 : 0x986A4F);
@@ -183,7 +184,8 @@ const engine::Registration<Window> registration{"cityWindowClass",
                                                     {"openYizhanWindow", &Window::openYizhanWindow},
                                                     {"OpenKezhanWindow", &Window::OpenKezhanWindow},
                                                     {"OpenJingongWindow", &Window::OpenJingongWindow},
-                                                    {"openZhenBaoWindow", &Window::openZhenBaoWindow}, {"openRareTreasureShop", &Window::openRareTreasureShop},
+                                                    {"openZhenBaoWindow", &Window::openZhenBaoWindow},
+                                                    {"openRareTreasureShop", &Window::openRareTreasureShop},
                                                     {"TansuoButton", &Window::TansuoButton},
                                                     {"openTeamWindow", &Window::openTeamWindow},
                                                     {"openInvestWindow", &Window::openInvestWindow},

@@ -2,6 +2,7 @@
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/map_state.h"
+#include "family/rules/bedroom.h"
 #include "family/rules/face_change.h"
 #include "family/rules/rare_treasures.h"
 #include "family/rules/treasures.h"
@@ -9,9 +10,8 @@
 #include "people/windows/person_window.h"
 #include "play/window_tour.h"
 #include "player/messages.h"
-#include "support/family.h"
-#include "family/rules/bedroom.h"
 #include "support/city_visit.h"
+#include "support/family.h"
 
 namespace {
 
