@@ -3,6 +3,8 @@
 #include "market/rules/cargo.h"
 #include "market/rules/warehouse_room.h"
 #include "support/carts.h"
+#include "support/city_visit.h"
+#include "support/family.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -14,6 +16,7 @@ using WareHouseWindowClass::returnWarehouseUse;
 class Warehouse : public InGameTest {
 protected:
     Warehouse() : InGameTest({.language = "CN"}) {
+        settleDown(3);
         game().wareHouseMax = 6;
         giveCart("Niu");
     }
@@ -23,8 +26,8 @@ protected:
     }
 
     void open() {
-        windowManagerClass::onlyOpenNewWindow(windowName::WareHouseWindow);
-        player.frames();
+        enterService(player, "homeButton");
+        player.click("wareHouseButton");
     }
 
     void choose(const std::string& side) { player.click(side + "//Content/*[0]"); }
@@ -52,7 +55,7 @@ TEST_F(Warehouse, GoodsGoInAndComeOutAgainAtTheirCost) {
     EXPECT_EQ(dataToolClass::FindSomeGoodCost("daogu"), 500);
 
     player.back();
-    EXPECT_FALSE(isAnyWindowOpen()) << "the quantity dialog stayed on the back stack";
+    EXPECT_EQ(backButtonClass::topWindow().name(), "zhaidiWindow") << "the quantity dialog stayed on the back stack";
 }
 
 TEST_F(Warehouse, TakesNoMoreThanFits) {
