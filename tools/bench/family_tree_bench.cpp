@@ -10,13 +10,14 @@
 
 namespace {
 
-/// Three hundred people with their portraits, up to the end of the first frame.
+/// Three hundred people, the staff making up the number, with their portraits, up to the end of the first frame.
 void openFamilyTree(benchmark::State& state) {
     Player player;
     play::startPreparedGame(player);
     const GameData late = lateGame();
     game().familyData = late.familyData;
-    game().familyGenera = late.familyData.back().get(person::genera);
+    game().familyData.insert(game().familyData.end(), late.staffData.begin(), late.staffData.end());
+    game().familyGenera = game().familyData.back().get(person::genera);
     // Its faces name no real pictures; a person without one is given one at the first showing.
     for (const Record& member : game().familyData)
         for (const ProfileData::Part& part : ProfileData::parts)
