@@ -1,4 +1,5 @@
 #include "clock/rules/play_time.h"
+#include "core/rules/static_data.h"
 #include "core/services/alerts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
@@ -40,6 +41,19 @@ TEST_F(SaveService, ASavedGameIsLoadedAndItsSlotRemembered) {
 
     GameManager::SaveGame(storage::autosaveSlot);
     EXPECT_EQ(game().sideWindowListNew.back().get(sideMessage::message), "自动保存成功");
+}
+
+TEST_F(SaveService, TheFileHoldsAPausedGameWhileTheClockGoesOnAsBefore) {
+    for (const bool paused : {false, true}) {
+        game().gamePause = paused;
+        game().gameSpeed = staticData::highSpeed;
+
+        ASSERT_TRUE(GameManager::SaveGame(1));
+
+        EXPECT_TRUE(storage::readSlot(1).gamePause);
+        EXPECT_EQ(game().gamePause, paused);
+        EXPECT_EQ(game().gameSpeed, staticData::highSpeed);
+    }
 }
 
 TEST_F(SaveService, PlayTimeLeavesOutTimeAwayAndAClockSetBack) {
