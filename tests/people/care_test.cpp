@@ -1,7 +1,6 @@
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
-#include "core/services/window_stack.h"
 #include "family/rules/abilities.h"
 #include "people/rules/clinic.h"
 #include "people/rules/items.h"
@@ -25,9 +24,9 @@ protected:
     }
 
     void openItemsForHead() {
-        DaojuWindowClass::View = false;
-        DaojuWindowClass::PeopleData = head;
-        windowManagerClass::onlyOpenNewWindow(windowName::DaojuWindow);
+        player.click("teamButton");
+        player.click("Leader/Text");
+        player.click("Bottom/DaojuButton");
     }
 
     void choose(std::string_view item) { player.click(player.row("DaojuWindow//Content", item)); }

@@ -1,15 +1,20 @@
 #include "core/hooks.h"
+#include "core/rules/ledger.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
+#include "core/state/records/treasure.h"
 #include "family/rules/health.h"
 #include "family/rules/leaving.h"
+#include "family/rules/treasures.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
 #include "people/rules/departures.h"
+#include "people/rules/items.h"
 #include "people/rules/picker_list.h"
 #include "people/rules/picker_state.h"
 #include "people/rules/team_posts.h"
 #include "people/windows/person_window.h"
+#include "support/city_visit.h"
 #include "support/family.h"
 #include "support/firms.h"
 #include "support/in_game_test.h"
@@ -29,6 +34,19 @@ protected:
         player.click(fmt::format("{}/ButtonCover", post));
         select(row);
         player.click("chooseButton");
+    }
+
+    /// Opens the picker in its present mode, and returns whom each row selects.
+    RecordList clickThroughRows() {
+        windowManagerClass::onlyOpenNewWindow(windowName::choosePeopleWindow);
+        player.frames(2);
+        RecordList people;
+        for (const engine::Object row : player.find("choosePeopleWindow//Scroll View/Viewport/Content").children()) {
+            player.click(row);
+            people.push_back(choosePeople);
+        }
+        player.back();
+        return people;
     }
 
     void saveAndLoad() {
@@ -51,6 +69,7 @@ TEST_F(Picker, EveryModeListsThePeopleOfItsRule) {
     const Record clerk = hireOfficer(Moushi, 10);
     retireMember(elder);
     dataToolClass::PeopleDead(late.get(person::ID));
+    readMessages();
     KezhanZhaomuWindowClass::staffList = {generaPeopleClass::generaNewPeople(generaPeopleType::Staff)};
     meirenLevelWindowClass::MarryList = {generaPeopleClass::generaNewPeople(generaPeopleType::Couple)};
 
@@ -63,7 +82,7 @@ TEST_F(Picker, EveryModeListsThePeopleOfItsRule) {
                                                              {Zupu, {head, spouse, adult, child}}};
     for (const auto mode : enumValues<choosePeopleTypeEnum>) {
         choosePeopleType = mode;
-        EXPECT_EQ(listedPeople(), (special.contains(mode) ? special.at(mode) : RecordList{spouse, adult, clerk}))
+        EXPECT_EQ(clickThroughRows(), (special.contains(mode) ? special.at(mode) : RecordList{spouse, adult, clerk}))
             << enumName(mode);
     }
     choosePeopleType = Huwei;
@@ -86,15 +105,22 @@ TEST_F(Picker, AColumnsHeadCyclesTheOrder) {
 }
 
 TEST_F(Picker, TwoRecruitsAreHiredAppointedAndSwapped) {
-    const Record strong = hireClerk(30), weak = hireClerk(10);
-    KezhanZhaomuWindowClass::staffList = std::exchange(game().staffData, {});
-    choosePeopleType = ZhaomuGugong;
-    windowManagerClass::onlyOpenNewWindow(windowName::choosePeopleWindow);
+    toolClass::addMoney(20'000, moneyType::sellGood);
+    enterService(player, "KezhanButton");
+    player.click("ZhaomuButton");
+    player.click("ZhaomuButton");
+    player.waitFor("choosePeopleWindow");
     for (int hired = 0; hired < 2; ++hired) {
         select(0);
         player.click("chooseButton");
     }
-    player.back();
+    player.click("closeButton");
+    ASSERT_EQ(game().staffData.size(), 2u);
+    const Record strong = game().staffData[0], weak = game().staffData[1];
+    for (const Key<int> ability : {person::Tige, person::Wuyi, person::Chuyi}) {
+        strong.set(ability, 30);
+        weak.set(ability, 10);
+    }
 
     player.click("teamButton");
     pickFor("Huwei", 0);
@@ -179,6 +205,31 @@ TEST_F(Picker, APageActsOnNeitherCandidatesNorTheDead) {
         player.click(button);
         EXPECT_EQ(closeAlerts(), std::vector{trans("人物已去世")}) << button;
     }
+}
+
+TEST_F(Picker, AnActionLeftOpenIsRefusedOnceItsPersonHasDiedOrLeft) {
+    const auto refusal = [this](const Record& someone, std::initializer_list<const char*> opening, auto depart,
+                                const char* lastStep) {
+        peopleDetailWindowClass::showPerson(someone);
+        for (const char* button : opening)
+            player.click(button);
+        depart(someone.get(person::ID));
+        readMessages();
+        const std::vector<std::string> alerts = alertsOf(lastStep);
+        closeButtonClass::closeButtonFuncStatic();
+        return alerts;
+    };
+    DaojuWindowClass::ChangeDaojuData("Jinchuangyao", 1);
+    BaowuWindowClass::AddNewBaowu(BaowuWindowClass::BaowuLevel1.front());
+    const std::vector died{trans("人物已去世")}, left{trans("人物已离开")};
+    using dataToolClass::PeopleDead, dataToolClass::removePeopleData;
+
+    EXPECT_EQ(refusal(giveSpouse(), {"Bottom/removeButton"}, PeopleDead, "comfirmRemovePeopleWindow/OKButton"), died);
+    EXPECT_TRUE(game().removeFamilyData.empty());
+    EXPECT_EQ(refusal(hireClerk(10), {"Bottom/DaojuButton", "DaojuLine"}, PeopleDead, "ComfirmButton"), died);
+    EXPECT_EQ(game().DaojuDic.get("Jinchuangyao"), 1);
+    EXPECT_EQ(refusal(hireClerk(10), {"Prop/BlueButton", "JiazuBaowuLine"}, removePeopleData, "BlueButton"), left);
+    EXPECT_EQ(game().BaowuData.back().get(treasure::PeopleID), 0);
 }
 
 TEST_F(Picker, StaffCanBeDismissedFromTheirThirtiethDay) {

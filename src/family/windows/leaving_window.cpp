@@ -5,6 +5,7 @@
 #include "core/state/records/person.h"
 #include "core/windows/window.h"
 #include "family/rules/leaving.h"
+#include "people/rules/person_actions.h"
 #include "people/windows/person_window.h"
 
 namespace comfirmRemovePeopleWindowClass {
@@ -15,6 +16,8 @@ class Window : public engine::Component {};
 
 void clickButton() {
     const Record leaver = peopleDetailWindowClass::peopleData;
+    if (refusedAsGone(leaver))
+        return;
     if (RemoveOrRetire == "retire")
         retireMember(leaver);
     else if (removePeopleType == "family")

@@ -7,6 +7,7 @@
 #include "core/windows/window.h"
 #include "family/rules/treasures.h"
 #include "family/windows/treasure_cards.h"
+#include "people/rules/person_actions.h"
 #include "people/rules/picker_state.h"
 #include "people/windows/person_window.h"
 
@@ -103,6 +104,8 @@ private:
     }
 
     static void giveToReceiver() {
+        if (refusedAsGone(GetBaowuPeople))
+            return;
         give(SelectBaowu, GetBaowuPeople);
         backButtonClass::backButtonStatic();
         UIClass::RefreshUITopRight();

@@ -12,6 +12,7 @@
 #include "family/rules/abilities.h"
 #include "family/rules/health.h"
 #include "family/rules/living_family.h"
+#include "people/rules/person_actions.h"
 
 #include <fmt/format.h>
 
@@ -142,7 +143,7 @@ std::string DaojuNameToEffect(std::string_view DaojuName) {
 }
 
 void DaojuUse(std::string_view DaojuName, int Num) {
-    if (PeopleData.empty())
+    if (PeopleData.empty() || refusedAsGone(PeopleData))
         return;
     if (const auto item = enumFromName<DaojuEnum>(DaojuName))
         takeEffect(*item, Num);

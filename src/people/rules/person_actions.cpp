@@ -37,12 +37,12 @@ bool mayConceiveUnasked(const Record& member) {
     return !isMale(member) && spouse != 0 && spouse != game().bossID && !member.get(person::boss);
 }
 
-bool refusedAsDead(const Record& someone) {
-    return refusedIf(someone.get(person::dead), "人物已去世");
+bool refusedAsGone(const Record& someone) {
+    return refusedIf(someone.get(person::dead), "人物已去世") || refusedIf(!belongsToHouse(someone), "人物已离开");
 }
 
 bool refusedToSendAway(const Record& someone) {
-    return refusedAsDead(someone) || refusedIf(someone.get(person::boss), "不能将自己逐出家门") ||
+    return refusedAsGone(someone) || refusedIf(someone.get(person::boss), "不能将自己逐出家门") ||
            refusedIf(someone.get(person::huaiyun) > 0, "怀孕期间不可逐出家门") ||
            refusedIf(!isAdult(someone), "未成年不可逐出家门") || refusedWithinFirstMonth(someone);
 }
@@ -55,5 +55,5 @@ bool refusedToRetire(const Record& member) {
 
 bool refusedNewFace(const Record& someone) {
     constexpr int youngest = 4;
-    return refusedIf(GetPeopleData::Age(someone) < youngest, "年龄太小") || refusedAsDead(someone);
+    return refusedIf(GetPeopleData::Age(someone) < youngest, "年龄太小") || refusedAsGone(someone);
 }

@@ -9,7 +9,8 @@ bool belongsToHouse(const Record& someone);
 /// Whether the player decides if this member tries for children unasked. The head's own marriage has the bedroom.
 bool mayConceiveUnasked(const Record& member);
 
-[[nodiscard]] bool refusedAsDead(const Record& someone);
+/// Dead, or no longer of the house. The clock runs on behind a window, so the last step of an action asks again.
+[[nodiscard]] bool refusedAsGone(const Record& someone);
 [[nodiscard]] bool refusedToSendAway(const Record& someone);
 [[nodiscard]] bool refusedToRetire(const Record& member);
 [[nodiscard]] bool refusedNewFace(const Record& someone);

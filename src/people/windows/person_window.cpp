@@ -85,7 +85,7 @@ public:
     }
 
     void OpenDaojuWindow() {
-        if (refusedAsDead(peopleData))
+        if (refusedAsGone(peopleData))
             return;
         DaojuWindowClass::PeopleData = peopleData;
         DaojuWindowClass::View = false;
@@ -93,7 +93,7 @@ public:
     }
 
     void grantTreasure() {
-        if (refusedAsDead(peopleData))
+        if (refusedAsGone(peopleData))
             return;
         BaowuWindowClass::prepareToPickFor(peopleData);
         openNewWindow(object(), windowName::BaowuWindow);
