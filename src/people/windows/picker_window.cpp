@@ -95,6 +95,8 @@ private:
         find("FamilyTreeButton").setShown(isRegister);
         find("pageButton").setShown(!mode.hasFixedColumns());
         find("removeButton").setShown(mode.showsRemoveButton());
+        // With no post to vacate, the button only leaves.
+        setTextTrans(find("removeButton/Text"), mode.post.empty() ? "取 消" : "卸任");
     }
 
     void showColumnHeads(const PickerMode& mode) {
