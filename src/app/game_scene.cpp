@@ -23,6 +23,8 @@
 #include "hud/hud.h"
 #include "market/rules/city_records.h"
 #include "people/rules/picker_state.h"
+#include "tasks/rules/generator.h"
+#include "tasks/windows/guide.h"
 #include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/map/world_map.h"
@@ -45,7 +47,7 @@ void introduceNewGame() {
     peopleWindowClass::afterPeopleSay = AfterDialogue::nameFounder;
     peopleWindowClass::openPeopleWindow();
     refreshCityInventory(1);
-    // TODO(wire): GeneraRenwuClass2_0::generaNewRenwu(false)
+    GeneraRenwuClass2_0::generaNewRenwu();
 }
 
 /// The IDs of an earlier game's candidates will be given out again.
@@ -74,7 +76,7 @@ void rebuildWhatIsNotSaved() {
     forgetCandidates();
     PCSideWindowClass::initPCSideWindow();
     CountDaysClass::Refresh();
-    // TODO(wire): RenwuZhiyinClass::Refresh()
+    RenwuZhiyinClass::Refresh();
     dailyCostClass::dailyCost();
 }
 

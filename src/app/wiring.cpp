@@ -51,6 +51,7 @@ void connectFrontEnd() {
 }
 
 void connectAlertFollowUps() {
+    hooks::afterAlert[AfterAlert::showRewards] = [] { windowManagerClass::onlyOpenNewWindow("newThingWindow", false); };
     hooks::afterAlert[AfterAlert::gameOver] = [] { settingWindowClass::returnAuthor(false); };
     hooks::afterAlert[AfterAlert::pointAtFamilyMenu] = [] {
         closeButtonClass::closeButtonFuncStatic();

@@ -7,6 +7,7 @@
 #include "people/rules/crew.h"
 #include "people/rules/items.h"
 #include "people/rules/picker_state.h"
+#include "tasks/rules/board.h"
 
 namespace menuFatherNodeClass {
 
@@ -48,7 +49,7 @@ void openShanghaoWindow() {
 }
 
 void openRenwuWindow() {
-    // TODO(wire): renwuWindowClass::selectRewnu = {}
+    renwuWindowClass::selectRewnu = {};
     onlyOpenNewWindow(windowName::renwuWindow);
 }
 

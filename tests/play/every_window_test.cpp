@@ -1,3 +1,4 @@
+#include "core/services/texts.h"
 #include "engine/ui/layouts.h"
 #include "play/window_tour.h"
 #include "player/prepared_game.h"
@@ -82,7 +83,7 @@ TEST_F(Tours, LeaveNoWindowOut) {
     std::set<std::string> visited;
     for (const Tour* tour : Tour::all())
         for (const Visit& visit : tour->visits)
-            visited.insert(visit.window);
+            visited.insert(replaceAll(visit.window, "windowFatherNode/", ""));
     EXPECT_THAT(engine::windowNames(), testing::IsSubsetOf(visited));
 }
 

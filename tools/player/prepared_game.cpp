@@ -54,7 +54,7 @@ void startPreparedGame(Player& player, std::string_view homeCity) {
     waitForTheMap(player);
 }
 
-void newGame(Player& player, std::string_view homeCity) {
+void newGame(Player& player, std::string_view homeCity, bool withTutorial) {
     constexpr int startCities = 10;
     player.waitForScene("Cover");
     player.click("StartButton");
@@ -68,6 +68,7 @@ void newGame(Player& player, std::string_view homeCity) {
         player.click("bronWindow/rightArrow");
     }
     player.click("bronWindow/okButton");
+    player.click(withTutorial ? "openTutorialButton" : "closeTutorialButton");
 }
 
 void restartGameScene(Player& player) {

@@ -10,8 +10,9 @@ namespace play {
 /// `homeCity`, with the tutorial off. Whatever game was running is dropped.
 void startPreparedGame(Player& player, std::string_view homeCity = "zangke");
 
-/// Plays from the splash or the title, by clicks alone, until the founder has chosen a start city.
-void newGame(Player& player, std::string_view homeCity = "zangke");
+/// Plays from the splash or the title, by clicks alone, until the founder has chosen a start city and answered the
+/// offer of the tutorial.
+void newGame(Player& player, std::string_view homeCity = "zangke", bool withTutorial = false);
 
 /// Starts the game scene again on the live state, as a load would. For after the state has been edited by hand.
 void restartGameScene(Player& player);

@@ -28,6 +28,7 @@
 #include "firm/rules/city_aid.h"
 #include "firm/rules/firm_month.h"
 #include "firm/rules/research.h"
+#include "tasks/rules/generator.h"
 
 namespace timeAddOne {
 namespace {
@@ -49,7 +50,7 @@ void advanceFestival(int days) {
 void beginMonth(int month, int newDate) {
     refreshCityInventory(month);
     if (month == 1) {
-        // TODO(wire): GeneraRenwuClass2_0::generaNewRenwu(false)
+        GeneraRenwuClass2_0::generaNewRenwu();
     }
     HealthyClass::checkHealthy();
     firmTool::FirmsDataUpdate();

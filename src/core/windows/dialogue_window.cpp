@@ -1,25 +1,17 @@
-#include "core/rules/lookups.h"
-#include "core/rules/people_data.h"
-#include "core/rules/rivals.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/message_queue.h"
 #include "core/services/platform_tool.h"
-#include "core/services/portrait.h"
-#include "core/services/resources.h"
 #include "core/services/scene_objects.h"
 #include "core/services/texts.h"
 #include "core/state/settings.h"
 #include "core/windows/message_keys.h"
+#include "core/windows/speaker_view.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
 
 namespace peopleWindowClass {
 namespace {
-
-std::string speakerName(const std::string& id) {
-    return firmTool::isRival(id) ? trans(id) + LanguageData::blankTrans() + trans("商号") : trans(id);
-}
 
 /// Shows the front page of the queue, beside whoever says it.
 class Window : public engine::Component {
@@ -69,26 +61,7 @@ class Window : public engine::Component {
         setText(mainLabel,
                 replaceAll(trans(page.get(dialogueKey::content)), textColor::emphasis, textColor::dialogueEmphasis));
         setTextTrans(find("buttonBg/buttonLabel"), page.get(dialogueKey::button));
-
-        const bool isPerson = page.get(dialogueKey::Profile) == "true";
-        ProfileModel.setShown(isPerson);
-        PeopleModel.setShown(!isPerson);
-        if (isPerson)
-            showPerson(FindClass::FindPeopleWithID(std::stoi(page.get(dialogueKey::PeopleID))));
-        else
-            showCharacter(page.get(dialogueKey::peopleName));
-    }
-
-    void showPerson(const Record& speaker) {
-        if (speaker.empty())
-            return;
-        DisplayProfile::display(ProfileModel, speaker);
-        setText(ProfileModel["peopleName"], GetPeopleData::Name(speaker));
-    }
-
-    void showCharacter(const std::string& id) {
-        setImage(PeopleModel["picture"], ReturnResource::returnImage("people/" + id));
-        setText(PeopleModel["peopleName"], speakerName(id));
+        showSpeaker(page, PeopleModel, ProfileModel);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
 #include "family/rules/pregnancy.h"
+#include "tasks/rules/tutorial.h"
 #include "travel/rules/fatigue.h"
 
 #include <cmath>
@@ -100,7 +101,7 @@ void tryForChild() {
     beginPregnancy(mother, game().date + sexday);
     alertWindowClass::addNewAlertNoTranslate(
         wordedFor(mother, "恭喜！你怀孕了！(好感度+1)", "恭喜！{Name}怀孕了！(好感度+1)"));
-    // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Fangshi)
+    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Fangshi);
 }
 
 void spendDaysAtHome() {

@@ -15,6 +15,7 @@
 #include "family/rules/living_family.h"
 #include "people/rules/births.h"
 #include "people/rules/crew.h"
+#include "tasks/rules/tutorial.h"
 
 namespace meirenWindowClass {
 namespace {
@@ -69,7 +70,7 @@ void wed(const Record& member) {
 
     peopleWindowClass::AddNewProfileSay(randomElement(WordList), spouse.get(person::ID));
     alertWindowClass::afterAlert = AfterAlert::openDialogue;
-    // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Chengqin)
+    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Chengqin);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "family/windows/bedroom_activities.h"
 #include "family/windows/name_label.h"
 #include "people/windows/person_window.h"
+#include "tasks/rules/tutorial.h"
 
 namespace bedroomWindowClass {
 namespace {
@@ -80,7 +81,7 @@ private:
                 peopleWindowClass::openPeopleWindow();
             }
         }
-        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Chengqin)
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Chengqin);
     }
 
     void showChildren(const RecordList& children) {

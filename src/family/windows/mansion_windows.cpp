@@ -8,6 +8,7 @@
 #include "family/rules/mansion.h"
 #include "family/windows/building_site.h"
 #include "family/windows/closing.h"
+#include "tasks/rules/tutorial.h"
 
 #include <fmt/format.h>
 
@@ -80,7 +81,7 @@ private:
                 fmt::format("<b>{0}</b>  {1}/{2}  \n<b>{3}</b>  {4}/{5}\n<b>{6}</b>  {7}", trans("宅邸等级"), level,
                             homeDataClass::homeLvMax, trans("家族人数上限"), GlobalFamilyClass::calFamilyNowScale(),
                             returnFamilyMaxScale(level), trans("卧室恢复力"), returnBedroomRecover(level)));
-        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Jianzhaidi)
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Jianzhaidi);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "people/rules/person_actions.h"
 #include "people/rules/picker_state.h"
 #include "people/windows/person_window.h"
+#include "tasks/rules/tutorial.h"
 
 using engine::Object;
 
@@ -59,7 +60,7 @@ private:
         SelectObj = {};
         rebuildList(Content, returnPrefeb::linePrefeb("JiazuBaowuLine"), treasures,
                     [this](Object line, const Record& item) { fillLine(line, item); });
-        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::CheckBaowu)
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::CheckBaowu);
     }
 
     void fillLine(Object line, const Record& item) {

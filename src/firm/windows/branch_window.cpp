@@ -15,6 +15,7 @@
 #include "firm/windows/appointments.h"
 #include "firm/windows/strategy_window.h"
 #include "people/windows/person_window.h"
+#include "tasks/rules/tutorial.h"
 
 #include <fmt/format.h>
 
@@ -127,7 +128,7 @@ public:
         } else if (game().money >= static_cast<float>(firmTool::controlStartCost(ZhangkongGood))) {
             firmTool::startControl(playersEntry(), ZhangkongGood);
             closeQuestion();
-            // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Zhangkong)
+            TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Zhangkong);
         }
     }
 
@@ -161,7 +162,7 @@ private:
         showFirms();
         rebuildList(Content, ReturnResource::returnPrefeb("line/ZhangkongLine"), goodsHere(),
                     [this](Object row, const Record& good) { showGood(row, GetGoodData::GoodName(good)); });
-        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::SetupFirm)
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::SetupFirm);
     }
 
     static void showManager(Object block) {

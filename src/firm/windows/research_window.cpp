@@ -1,6 +1,7 @@
 #include "core/windows/window.h"
 #include "firm/rules/research.h"
 #include "firm/rules/techs.h"
+#include "tasks/rules/tutorial.h"
 
 #include <fmt/format.h>
 
@@ -32,7 +33,7 @@ public:
         startResearch(tech);
         backButtonClass::backButtonStatic();
         showAlert("开始研学");
-        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Yanxue)
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Yanxue);
     }
 
 private:

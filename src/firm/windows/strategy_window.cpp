@@ -7,6 +7,7 @@
 #include "firm/rules/firm_data.h"
 #include "firm/rules/strategies.h"
 #include "firm/rules/techs.h"
+#include "tasks/rules/tutorial.h"
 
 #include <fmt/format.h>
 
@@ -77,7 +78,7 @@ void SelectCelueFunc(CelueType type) {
     if (!launch(campaignOf(type)))
         return alertWindowClass::LackOfMoney();
     backButtonClass::backButtonStatic();
-    // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Celue)
+    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Celue);
 }
 
 /// The strategist, and the three strategies with their price and promise.

@@ -23,8 +23,7 @@ public:
 
     void okButtonFunc() {
         foundFamily(cityName());
-        object().hide();
-        // TODO(wire): windowManagerClass::openNewWindow(object(), windowName::openTutorialWindow), in place of the hide
+        windowManagerClass::openNewWindow(object(), windowName::openTutorialWindow);
         openTheWorld();
     }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "family/rules/rare_treasures.h"
 #include "market/rules/warehouse_room.h"
+#include "tasks/windows/guide.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/vehicles.h"
 
@@ -70,7 +71,7 @@ void changeCargo(std::string_view goodName, int count, int costIfNew) {
     dataToolClass::refreshGoodAssest();
     playerMoveClass::checkLvStateInit();
     UIClass::RefreshUITopRight();
-    // TODO(wire): RenwuZhiyinClass::Refresh()
+    RenwuZhiyinClass::Refresh();
 }
 
 int cutToRoom(std::string_view goodName, int count) {

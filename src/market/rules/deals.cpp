@@ -13,6 +13,7 @@
 #include "core/state/records/city.h"
 #include "market/rules/cargo.h"
 #include "market/rules/selling_price.h"
+#include "tasks/rules/tutorial.h"
 
 using clickCity::currentCityName;
 
@@ -79,7 +80,7 @@ void FinishBuyFunc(const Deal& purchase) {
 
     if (!listToolClass::listContainString(game().unlockGoodsList, purchase.good))
         game().unlockGoodsList.push_back(purchase.good);
-    // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::BuyGood)
+    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::BuyGood);
 }
 
 } // namespace shichangBuyWindowClass
@@ -103,7 +104,7 @@ void FinishSellFunc(const Deal& sale, int unitCost) {
     dataToolClass::changePlayerGoodsData(sale.good, -sale.count, unitCost);
     strikeOffTreasures(sale.good, sale.count);
     dataToolClass::ChangeCityGoodData(Trade::Sell, sale.good, sale.count, currentCityName);
-    // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::SellGood)
+    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::SellGood);
 }
 
 } // namespace shichangSellWindowClass

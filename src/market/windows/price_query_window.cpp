@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_list.h"
 #include "market/windows/good_icon.h"
 #include "market/windows/price_views.h"
+#include "tasks/rules/tutorial.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/map/overlay.h"
 
@@ -48,7 +49,7 @@ void showList(const std::vector<CityPrice>& buyers) {
     setText(window["costLabel"],
             trans("{GoodName}的当前成本为{Money}",
                   {{"GoodName", trans(currentGoodName)}, {"Money", toolClass::returnShortMoney(currentGoodValue)}}));
-    // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Xunjia)
+    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Xunjia);
 }
 
 void clickMapMode() {

@@ -1,6 +1,7 @@
 #include "core/rules/world_tables.h"
 #include "core/services/dialogue.h"
 #include "core/windows/window.h"
+#include "tasks/rules/completion.h"
 #include "travel/rules/deliveries.h"
 
 namespace KeZhanWindowClass {
@@ -23,7 +24,8 @@ public:
     void FinishSongxinRenwu() {
         if (refusedWhileBrowsing())
             return;
-        // TODO(wire): cityRenwuIndexWindowClass::CanFinishTask = CurrentRenwu, then FinishRenwu()
+        cityRenwuIndexWindowClass::CanFinishTask = CurrentRenwu;
+        cityRenwuIndexWindowClass::FinishRenwu();
         redraw();
     }
 

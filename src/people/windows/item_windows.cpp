@@ -3,6 +3,7 @@
 #include "engine/ui/widgets.h"
 #include "family/windows/treasure_window.h"
 #include "people/rules/items.h"
+#include "tasks/rules/tutorial.h"
 
 #include <fmt/format.h>
 
@@ -66,7 +67,7 @@ private:
         }
         NoLabel.setShown(!anyHeld);
         prompt.setShown(anyHeld && !Right.shown());
-        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::CheckDaoju)
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::CheckDaoju);
     }
 
     void addRow(const std::string& name, int count) {

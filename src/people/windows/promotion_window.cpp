@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "people/rules/titles.h"
 #include "people/windows/title_badge.h"
+#include "tasks/rules/tutorial.h"
 
 #include <cmath>
 #include <numbers>
@@ -89,7 +90,7 @@ class Window : public engine::Component {
         proclaimTitle();
         peopleWindowClass::openPeopleWindow();
         windowManagerClass::FindWindowByName("titleWindow").show();
-        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::ShengjiTouxian)
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::ShengjiTouxian);
     }
 
     Object titleBrand = ref("titleBrand");

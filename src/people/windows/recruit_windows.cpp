@@ -4,6 +4,7 @@
 #include "core/windows/window.h"
 #include "people/rules/inn.h"
 #include "people/rules/picker_state.h"
+#include "tasks/rules/tutorial.h"
 
 namespace KezhanZhaomuWindowClass {
 namespace {
@@ -18,7 +19,7 @@ public:
         generaStaffPeople();
         choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ZhaomuGugong;
         windowManagerClass::openNewWindow(object(), windowName::recrutingWindow);
-        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Zhaomu)
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Zhaomu);
     }
 
 private:

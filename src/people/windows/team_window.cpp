@@ -11,6 +11,7 @@
 #include "people/rules/team_posts.h"
 #include "people/windows/caravan_status.h"
 #include "people/windows/person_card.h"
+#include "tasks/rules/tutorial.h"
 #include "travel/rules/move_speed.h"
 #include "travel/rules/robbery.h"
 #include "travel/rules/team_props.h"
@@ -50,7 +51,7 @@ private:
         showRecords();
         showCaravanStatus(find("page0/statuBg/Text"));
         find("page0/ButtonList/PropButton/Gantanhao").setShown(TeamPropWindowClass::CanGetNewTeamProp());
-        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::CheckTeam)
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::CheckTeam);
     }
 
     void DisplayPeople(choosePeopleTypeEnum positon, const Record& peopleData) {

@@ -1,6 +1,7 @@
 #include "core/rules/world_tables.h"
 #include "core/services/dialogue.h"
 #include "core/windows/window.h"
+#include "tasks/rules/completion.h"
 #include "travel/rules/deliveries.h"
 #include "travel/windows/post_station_windows.h"
 
@@ -22,8 +23,8 @@ public:
     void FinishSongxinRenwu() {
         if (refusedWhileBrowsing())
             return;
-        // TODO(wire): cityRenwuIndexWindowClass::CanFinishTask = CurrentRenwu, then
-        // cityRenwuIndexWindowClass::FinishRenwu()
+        cityRenwuIndexWindowClass::CanFinishTask = CurrentRenwu;
+        cityRenwuIndexWindowClass::FinishRenwu();
         redraw();
     }
 

@@ -1,5 +1,6 @@
 #include "core/services/header.h"
 #include "core/windows/window.h"
+#include "tasks/rules/tutorial.h"
 #include "travel/rules/post_station.h"
 #include "travel/rules/vehicle_prices.h"
 #include "travel/rules/vehicles.h"
@@ -19,7 +20,7 @@ void BuyZaiju(std::string_view ZaijuType, int MaxLv) {
     backButtonClass::closeTopWindow();
     showAlert("购买了新载具");
     UIClass::RefreshUITopRight();
-    // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::BuyZaiju)
+    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::BuyZaiju);
 }
 
 void showFigure(Object label, std::string_view caption, auto figure) {

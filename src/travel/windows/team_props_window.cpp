@@ -1,5 +1,6 @@
 #include "core/state/enum_names.h"
 #include "core/windows/window.h"
+#include "tasks/rules/tutorial.h"
 #include "travel/rules/team_props.h"
 
 #include <fmt/format.h>
@@ -18,7 +19,7 @@ class Window : public engine::Component {
         find("nothingChosen").setShown(SelectProp.empty());
         if (!SelectProp.empty())
             showDetails(find("Right"));
-        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::CheckTeamProp)
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::CheckTeamProp);
     }
 
     static engine::Sprite icon(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "core/state/records/vehicle.h"
 #include "core/windows/window.h"
 #include "engine/ui/slider.h"
+#include "tasks/rules/tutorial.h"
 #include "travel/rules/post_station.h"
 #include "travel/rules/vehicle_prices.h"
 #include "travel/rules/vehicles.h"
@@ -39,7 +40,7 @@ public:
         peopleWindowClass::addNewPeopleSay("载具已经升级成功，还有其他事情吗？", speaker::postmaster);
         peopleWindowClass::openPeopleWindow();
         UIClass::RefreshUITopRight();
-        // TODO(wire): TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::ShengjiZaiju)
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::ShengjiZaiju);
     }
 
 private:

@@ -1,0 +1,39 @@
+#include "core/windows/speaker_view.h"
+
+#include "core/rules/lookups.h"
+#include "core/rules/people_data.h"
+#include "core/rules/rivals.h"
+#include "core/services/portrait.h"
+#include "core/services/resources.h"
+#include "core/services/scene_objects.h"
+#include "core/services/texts.h"
+
+namespace {
+
+std::string speakerName(const std::string& id) {
+    return firmTool::isRival(id) ? trans(id) + LanguageData::blankTrans() + trans("商号") : trans(id);
+}
+
+void showPerson(engine::Object model, const Record& speaker) {
+    if (speaker.empty())
+        return;
+    DisplayProfile::display(model, speaker);
+    setText(model["peopleName"], GetPeopleData::Name(speaker));
+}
+
+void showCharacter(engine::Object model, const std::string& id) {
+    setImage(model["picture"], ReturnResource::returnImage("people/" + id));
+    setText(model["peopleName"], speakerName(id));
+}
+
+} // namespace
+
+void showSpeaker(const DialogueRecord& page, engine::Object PeopleModel, engine::Object ProfileModel) {
+    const bool isPerson = page.get(dialogueKey::Profile) == "true";
+    ProfileModel.setShown(isPerson);
+    PeopleModel.setShown(!isPerson);
+    if (isPerson)
+        showPerson(ProfileModel, FindClass::FindPeopleWithID(std::stoi(page.get(dialogueKey::PeopleID))));
+    else
+        showCharacter(PeopleModel, page.get(dialogueKey::peopleName));
+}

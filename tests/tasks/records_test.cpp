@@ -1,0 +1,86 @@
+#include "core/services/alerts.h"
+#include "core/services/dialogue.h"
+#include "core/services/texts.h"
+#include "support/carts.h"
+#include "support/in_game_test.h"
+#include "support/market_visit.h"
+#include "support/reload.h"
+#include "tasks/rules/achievements.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Records : public InGameTest {
+protected:
+    Records() : InGameTest({.language = "EN", .platform = engine::Platform::Windows}) {}
+};
+
+TEST_F(Records, AchievementsAreAnnouncedOneAtATimeAndOnceUntilAReset) {
+    game().TeamPropList = {"Muchuan"};
+    game().bargainSuccessTimes = 10;
+    player.seconds(3);
+    EXPECT_THAT(player.text("achieveBg"), HasSubstr("Collector 1"));
+    player.seconds(4);
+    EXPECT_THAT(game().finishedAchieves, ElementsAre("firstHeirloom"));
+    player.seconds(4);
+    EXPECT_THAT(game().finishedAchieves, ElementsAre("firstHeirloom", "100bargain"));
+
+    saveAndReload(player);
+    player.seconds(3);
+    EXPECT_FALSE(player.isShown("achieveBg"));
+    player.click("achievementButton");
+    EXPECT_THAT(player.text("countLabel"), HasSubstr("2/21"));
+    EXPECT_THAT(player.text("finishLine[0]"), HasSubstr("Collector 1"));
+    EXPECT_TRUE(sees(player, "Obtain 5 caravan props. (1/5)"));
+
+    player.click("SteamAchieveButton");
+    player.waitUntil([&] { return player.isShown("achieveBg"); });
+}
+
+TEST_F(Records, TheFinishIsGradedByItsCentury) {
+    for (const auto& [year, grade] :
+         {std::pair{0, 0}, {1, 0}, {2, 3}, {100, 3}, {101, 2}, {200, 2}, {201, 1}, {300, 1}, {301, 0}}) {
+        game().gameFinishDate = year * 1461 / 4 + 100;
+        EXPECT_EQ(returnAchieveClass::nowValue("finishGameTime"), grade) << year;
+    }
+}
+
+TEST_F(Records, TheBookShowsWhatWasPlayed) {
+    giveCart("Niu");
+    enterMarket(player);
+    player.click("buyLine[0]/buyAllButton");
+    readMessages();
+    player.click("closeButton");
+    peopleWindowClass::addNewPeopleSay({"First", "Second"}, "fulu");
+    peopleWindowClass::openPeopleWindow();
+    showAlert("A notice");
+    readMessages();
+
+    player.click("tujianButton");
+    EXPECT_THAT(player.text("findLabel"), HasSubstr("(1/94)"));
+    player.click("goodTujianLine[93]");
+    EXPECT_TRUE(player.isShown("whereBuyWindow"));
+    player.back();
+
+    player.click("page1Slider");
+    EXPECT_TRUE(sees(player, trans("开始你伟大的贸易之旅吧！")));
+    player.click("page2Slider");
+    player.click("rightArrow");
+    EXPECT_EQ(player.text("mainText"), "Second");
+    player.click("leftArrow");
+    EXPECT_EQ(player.text("mainText"), "First");
+    EXPECT_EQ(player.text("peopleName"), trans("fulu") + " Firm");
+    player.click("page3Slider");
+    EXPECT_EQ(player.text("mainText"), "A notice");
+
+    player.click("page4Slider");
+    EXPECT_EQ(player.findAll("baseDataLine").size(), 20);
+    player.click("buyToggle");
+    EXPECT_THAT(player.text("buysellDataLine"), HasSubstr(trans("daogu")));
+    player.click("cityToggle");
+    EXPECT_THAT(player.text("baseDataLine"), HasSubstr("Zangke"));
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "tasks/trader.h"
+
+#include "core/rules/city_data.h"
+#include "core/rules/map_nodes.h"
+#include "core/rules/world_tables.h"
+#include "core/services/dialogue.h"
+#include "core/services/texts.h"
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "core/state/records/city.h"
+#include "core/state/records/task.h"
+#include "market/rules/deals.h"
+#include "market/rules/selling_price.h"
+#include "market/rules/travel_days.h"
+#include "player/messages.h"
+#include "tasks/rules/board.h"
+#include "tasks/rules/task_pools.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float tripRange = 35;
+
+struct Trip {
+    std::string good;
+    std::string destination;
+    float profitPerDay = 0;
+};
+
+std::optional<int> daysTo(const std::string& cityName) {
+    const MapPoint from = mapNodePosition(game().playerInCity);
+    const MapPoint to = mapNodePosition(cityName);
+    return whereBuyWinClass::daysByCaravan({from.x, from.y, mapNodeDepth}, {to.x, to.y, mapNodeDepth});
+}
+
+Trip bestTrip() {
+    using namespace shichangBuyWindowClass;
+    const Record market = GetCityData::findCityData(game().playerInCity);
+    Trip best{"", game().playerBase};
+    for (const std::string& cityName : GeneraRenwuClass2_0::allCityList) {
+        if (cityName == game().playerInCity || mapDistance(game().playerInCity, cityName) > tripRange ||
+            !whereBuyWinClass::CanArrive(cityName))
+            continue;
+        const std::optional<int> days = daysTo(cityName);
+        for (const Record& offer : market.get(city::goods)) {
+            const std::string& good = offer.get(cityGood::goodName);
+            if (!days || !isUnlocked(market, offer))
+                continue;
+            const int margin = dataToolClass::findSellValueInCity(good, cityName) - buyingPrice(offer);
+            const float profitPerDay =
+                static_cast<float>(margin * mostAffordable(offer)) / static_cast<float>(*days + 5);
+            if (profitPerDay > best.profitPerDay)
+                best = {good, cityName, profitPerDay};
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void Trader::settle() {
+    for (;;) {
+        if (player.isShown("newThingWindow")) {
+            player.seconds(0.6f);
+            player.click("newThingWindow/panel");
+        } else if (isMessageShowing()) {
+            play::closeAlerts(player);
+            if (!player.isShown("newThingWindow"))
+                play::readDialogue(player);
+        } else if (isWindowOpen("robWindow")) {
+            player.click("giveMoneyButton");
+        } else if (isWindowOpen("chooseEventWindow")) {
+            player.click("buttonB");
+        } else if (isWindowOpen("comfirmBargainWindow")) {
+            player.click("comfirmBargainWindow//cancelButton");
+        } else {
+            return;
+        }
+    }
+}
+
+void Trader::click(std::initializer_list<std::string> controls) {
+    for (const std::string& control : controls) {
+        settle();
+        player.click(control);
+    }
+    settle();
+}
+
+void Trader::closeWindows() {
+    player.waitUntil(
+        [this] {
+            settle();
+            if (isAnyWindowOpen())
+                player.back();
+            return !isAnyWindowOpen();
+        },
+        "the windows to close");
+    player.seconds(0.3f);
+}
+
+void Trader::useMenu(std::initializer_list<std::string> controls) {
+    closeWindows();
+    click(controls);
+}
+
+void Trader::useCity(std::initializer_list<std::string> controls) {
+    settle();
+    if (!isWindowOpen("cityWindow")) {
+        closeWindows();
+        player.tap("cityFatherNode/" + game().playerInCity);
+    }
+    click(controls);
+}
+
+void Trader::rest() {
+    useCity({"KezhanButton", "SleepButton", "Quanhuifu"});
+    player.waitUntil([this] { return settle(), !isWindowOpen("KezhanSleepingWindow"); }, "the morning", 120);
+}
+
+void Trader::travelTo(const std::string& cityName) {
+    if (game().playerInCity == cityName)
+        return;
+    if (game().PilaoValueFloat > 40)
+        rest();
+    closeWindows();
+    player.tap("cityFatherNode/" + cityName);
+    player.seconds(0.3f);
+    player.tap("MoveButton");
+    waitUntil([&] { return game().playerInCity == cityName; });
+}
+
+void Trader::waitUntil(const std::function<bool()>& done) {
+    constexpr float longestWait = 300;
+    player.waitUntil(
+        [&] {
+            settle();
+            if (done())
+                return true;
+            if (isAnyWindowOpen())
+                closeWindows();
+            if (game().gamePause)
+                player.click("HighSpeed");
+            return false;
+        },
+        "the days to pass", longestWait);
+}
+
+void Trader::buyCart(const std::string& type) {
+    useCity({"yizhanButton", "BuyButton", "ZaijuLine[0]", fmt::format("List/{}/ZaijuInfo/blueButton", type)});
+}
+
+void Trader::buyAll(const std::string& good) {
+    useCity({"shichangButton"});
+    player.click(player.row("shichangBuyWindow//Content", trans(good))["buyAllButton"]);
+    settle();
+}
+
+void Trader::sellEverything() {
+    useCity({"shichangButton", "sellTab"});
+    while (!game().playerGoodsData.empty())
+        click({"sellLine[0]/sellAllButton"});
+}
+
+std::string Trader::loadBestCargo() {
+    const Trip trip = bestTrip();
+    if (!trip.good.empty())
+        buyAll(trip.good);
+    return trip.destination;
+}
+
+void Trader::tradeUntil(const std::function<bool()>& done) {
+    constexpr int mostTrips = 200;
+    for (int trip = 0; !done(); ++trip) {
+        if (trip == mostTrips)
+            throw play::Failure("Still trading after {} trips, with {} coins.", trip, game().money);
+        travelTo(loadBestCargo());
+        sellEverything();
+    }
+}
+
+bool Trader::hasLetterNearby() {
+    constexpr int shortJourney = 60;
+    const std::string target = tasks::boardOf(game().playerInCity).front().get(task::Target);
+    return whereBuyWinClass::CanArrive(target) && daysTo(target).value_or(shortJourney) < shortJourney;
+}
+
+void Trader::accept(int row) {
+    useCity({"cityMenu/renwuButton", "getRenwuButton", fmt::format("Content/{}", row), "getButton"});
+}
+
+void Trader::deliver(const Record& letter) {
+    travelTo(letter.get(task::Target));
+    useCity({letter.get(task::TargetPeople) == speaker::postmaster ? "yizhanButton" : "KezhanButton"});
+    player.clickCaption("交付信件");
+}

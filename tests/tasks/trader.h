@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/state/record.h"
+#include "player/player.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+/// Plays as a sensible merchant would. It reads the state to decide, and changes it by clicks alone.
+class Trader {
+public:
+    explicit Trader(Player& player) : player(player) {}
+
+    /// Deals with whatever interrupts: messages, robbers, events, rewards and offers to bargain.
+    void settle();
+    /// Clicks each control in turn, settling after each.
+    void click(std::initializer_list<std::string> controls);
+    void closeWindows();
+    /// Clicks its way from the bare map.
+    void useMenu(std::initializer_list<std::string> controls);
+    /// Clicks its way from the menu of the city where the caravan stands.
+    void useCity(std::initializer_list<std::string> controls);
+    /// Rests first if the journey calls for it.
+    void travelTo(const std::string& cityName);
+    /// Lets the clock run on the map.
+    void waitUntil(const std::function<bool()>& done);
+
+    void buyCart(const std::string& type);
+    /// Buys as many units of a good here as it can.
+    void buyAll(const std::string& good);
+    void sellEverything();
+    /// Buys what pays best from here, and returns the city to sell it in; with nothing to buy, a city to try next.
+    std::string loadBestCargo();
+    /// Makes profitable trips until `done`.
+    void tradeUntil(const std::function<bool()>& done);
+
+    /// Whether this city's board offers a letter that a short journey delivers.
+    static bool hasLetterNearby();
+    /// Takes a task from this city's board, by its row.
+    void accept(int row);
+    /// Carries a letter to its keeper, and leaves the announcements to be read.
+    void deliver(const Record& letter);
+
+private:
+    void rest();
+
+    Player& player;
+};

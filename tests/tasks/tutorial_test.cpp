@@ -1,0 +1,97 @@
+#include "tasks/rules/tutorial.h"
+
+#include "core/state/game_data.h"
+#include "core/state/records/task.h"
+#include "support/in_game_test.h"
+#include "support/reload.h"
+#include "tasks/rules/task_pools.h"
+#include "tasks/trader.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using TutorialTaskClass::AddNewTutorialRecord;
+
+class Lessons : public InGameTest {
+protected:
+    Lessons() : InGameTest({.language = "EN"}) {
+        game().openTutorial = true;
+        TutorialTaskClass::AddNewTask(TutorialRecordEnum::BuyZaiju);
+    }
+};
+
+TEST_F(Lessons, OnlyTheStepThatIsDueCountsAndTheChainEndsAfterTheLast) {
+    AddNewTutorialRecord(TutorialRecordEnum::BuyGood);
+    EXPECT_TRUE(game().TutorialRecordList.empty());
+    AddNewTutorialRecord(TutorialRecordEnum::BuyZaiju);
+    EXPECT_THAT(readDialogue().back(), HasSubstr("buying some goods"));
+    saveAndReload(player);
+    EXPECT_EQ(player.text("RenwuZhiyinLine"), "Buy your first goods(2/20)");
+
+    for (const TutorialRecordEnum step : enumValues<TutorialRecordEnum>)
+        AddNewTutorialRecord(step);
+    EXPECT_EQ(game().TutorialRecordList.size(), 20);
+    EXPECT_TRUE(game().RenwuData2_0.empty() && game().openTutorial);
+    AddNewTutorialRecord(TutorialRecordEnum::BuyGood);
+    EXPECT_FALSE(game().openTutorial);
+}
+
+TEST_F(Lessons, AbandoningOneEndsThemAll) {
+    player.click("RenwuZhiyinLine");
+    player.click("abandonButton");
+    AddNewTutorialRecord(TutorialRecordEnum::BuyZaiju);
+    EXPECT_FALSE(game().openTutorial);
+    EXPECT_TRUE(game().TutorialRecordList.empty());
+}
+
+/// A new player who does as the lessons say.
+class Pupil : public PlayTest {
+protected:
+    Pupil() : PlayTest({.language = "EN"}) {}
+
+    /// Stops the test unless the lesson has just been ticked off.
+    static void passed(TutorialRecordEnum step) {
+        if (std::ssize(game().TutorialRecordList) != static_cast<int>(step) + 1)
+            throw play::Failure("The lesson {} was not passed.", enumName(step));
+    }
+
+    void learnToTrade(const std::string& home) {
+        using enum TutorialRecordEnum;
+        play::newGame(player, home, true);
+        trader.closeWindows();
+        EXPECT_TRUE(player.isShown("RenwuZhiyin//finger"));
+        trader.click({"RenwuZhiyinLine"});
+        EXPECT_FALSE(player.isShown("RenwuZhiyin//finger"));
+
+        trader.buyCart("Lv");
+        passed(BuyZaiju);
+        const std::string destination = trader.loadBestCargo();
+        passed(BuyGood);
+        trader.useMenu({"goodButton"});
+        player.clickCaption("询价");
+        passed(Xunjia);
+        trader.travelTo(destination);
+        trader.sellEverything();
+        passed(SellGood);
+        trader.tradeUntil(Trader::hasLetterNearby);
+        trader.accept(0);
+        passed(Getrenwu);
+        trader.deliver(game().RenwuData2_0.front());
+        trader.settle();
+        passed(FinishRenwu);
+    }
+
+    Trader trader{player};
+};
+
+class FirstLessons : public Pupil, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FirstLessons, CanBePlayedFromEveryVillage) {
+    learnToTrade(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstLessons, testing::ValuesIn(GeneraRenwuClass2_0::cunList),
+                         [](const auto& village) { return village.param; });
+
+} // namespace
