@@ -149,7 +149,7 @@ void Monkey::tapCity() {
 }
 
 void Monkey::pressKey() {
-    constexpr std::array keys{"space", "escape", "1", "2", "3", "4", "5", "6", "7", "8",
+    constexpr std::array keys{"space", "escape", "1", "2", "3", "4", "5", "6",    "7",    "8",
                               "9",     "b",      "r", "f", "l", "w", "a", "plus", "minus"};
     const char* key = keys[static_cast<std::size_t>(below(keys.size()))];
     note(fmt::format("key {}", key));
