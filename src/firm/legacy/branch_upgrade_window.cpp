@@ -80,6 +80,8 @@ private:
     }
 
     void showHint() const {
+        // The general managers are the next thing to be explained.
+        game().firstFirmHeadFinger = true;
         toolClass::addFinger(find("OKButton"));
         peopleWindowClass::addNewPeopleSay(
             {"商号的等级越高，能容纳的商队就越多、越强。", "拖动滑块选好等级，再按下升级吧。"});
