@@ -1,5 +1,7 @@
 #include "core/services/city_node.h"
+#include "core/services/texts.h"
 #include "core/services/window_stack.h"
+#include "core/state/records/countdown.h"
 #include "core/state/settings.h"
 #include "engine/ui/box.h"
 #include "firm/rules/branch_list.h"
@@ -49,6 +51,16 @@ protected:
         player.click("Left/" + tech);
     }
 
+    /// Hires a clerk with `skill` in every ability, and gives them the post whose picker `button` opens.
+    Record appointClerk(const std::string& button, int skill) {
+        const Record clerk = hireClerk(skill);
+        player.click(button);
+        player.click(player.findAll("choosePeopleWindow//Scroll View/Viewport/Content/*").back());
+        player.click("chooseButton");
+        readMessages();
+        return clerk;
+    }
+
     const std::string firstGood = "Content/ZhangkongLine[0]/";
 };
 
@@ -65,21 +77,21 @@ TEST_F(FirmPlay, AFirmIsFoundedAndEarnsFromTheGoodItControls) {
     EXPECT_EQ(game().money, 1'000'000 - 80'000 - base * 10);
     EXPECT_EQ(player.text(firstGood + "Button/Zhangkong"), "Active");
 
-    const Record manager = hireClerk(10).set(person::Shangxue, 200);
-    game().ZhanguiIDList["zangke"] = manager.set(person::state, "zhanggui").get(person::ID);
+    appointClerk("ChangeButton", 40);
+    EXPECT_EQ(player.text("ZhangguiInfo/Shangxue/Value"), "40");
     player.back();
     EXPECT_FALSE(isAnyWindowOpen());
 
-    // The manager makes 2200 a month at 5.5%.
+    // The manager makes 600 a month at 7%.
     playUntil([] { return game().date > 65; });
-    EXPECT_EQ(game().yongjinIncomeYear, 121 + 242);
+    EXPECT_EQ(game().yongjinIncomeYear, 42 + 84);
     EXPECT_EQ(game().ShanghaoCostYear, 80'000 + base * 10 + base * 2);
     EXPECT_TRUE(FindClass::CityNode("zangke")["Canvas/shouxiIcon"].shown());
     enterFirmOf("zangke");
-    EXPECT_EQ(player.text("Yongjinlv/Value"), "5.5(+0.5)%");
-    EXPECT_THAT(player.text("YueYongjin/Value"), testing::StartsWith("242"));
+    EXPECT_EQ(player.text("Yongjinlv/Value"), "7(+2)%");
+    EXPECT_THAT(player.text("YueYongjin/Value"), testing::StartsWith("84"));
     const auto width = [&](const char* path) { return player.find(firstGood + path).get<engine::Box>().size().x; };
-    EXPECT_NEAR(width("ScaleBg/Scale1") / width("ScaleBg"), 44.0 / base, 0.002);
+    EXPECT_NEAR(width("ScaleBg/Scale1") / width("ScaleBg"), 12.0 / base, 0.002);
 }
 
 TEST_F(FirmPlay, ResearchMakesRoomForAnotherBranch) {
@@ -95,7 +107,9 @@ TEST_F(FirmPlay, ResearchMakesRoomForAnotherBranch) {
     openResearch("ShanghaoMax");
     player.click("Right/Button");
     EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("research points")));
-    hireOfficer(choosePeopleTypeEnum::Xueshi, 200);
+    player.back();
+    appointClerk("Xueshi/ButtonCover", 100);
+    EXPECT_EQ(player.text("YanxueDianSpeed/value/Text"), "52.29%");
     playUntil([] { return game().YanxueDian == 1; });
     player.click("shanghaoButton");
     player.click("researchButton");
@@ -133,6 +147,53 @@ TEST_F(FirmPlay, ResearchIsPricedAtTheClickAndStopsAtTheTop) {
     game().FirmTech["ShanghaoMax"] = 1;
     player.click("Right/Button");
     EXPECT_EQ(game().money, 1'000'000 - 33'000);
+}
+
+TEST_F(FirmPlay, AStrategyNeedsAStrategistAndControlAndRunsAlone) {
+    GetFirmData::StartZhangkong(giveBranch("zangke")) = {"daogu"};
+    GetCityData::findCityData("zangke").set(city::GongXian, 100);
+    const std::string secondGood = "Content/ZhangkongLine[1]/";
+    const auto refusal = [](const char* key) { return ElementsAre(trans(key)); };
+    enterFirmOf("zangke");
+    EXPECT_THAT(alertsOf(secondGood + "Button/Celue"), refusal("掌控中的商品才可以使用策略"));
+    EXPECT_THAT(alertsOf(firstGood + "Button/Celue"), refusal("没有谋士无法执行策略(在主菜单的商号界面进行任命)"));
+    hireOfficer(choosePeopleTypeEnum::Moushi, 10);
+    EXPECT_THAT(alertsOf("AllCelue"), refusal("掌控所有商品才可以启用全体策略"));
+
+    player.click(secondGood + "Button/Zhangkong");
+    player.click("OKButton");
+    player.click("AllCelue");
+    player.click("XuanChuan/Button");
+    EXPECT_EQ(game().CountDaysData.at(0).get(countdown::Type), "AllCelueXuanchuan");
+    EXPECT_THAT(alertsOf(firstGood + "Button/Celue"), refusal("有正在执行的策略"));
+}
+
+TEST_F(FirmPlay, AnEnvoysMonthsOfAidRaiseTheContribution) {
+    giveBranch("zangke");
+    player.click("shanghaoButton");
+    EXPECT_THAT(alertsOf("aidButton"), ElementsAre(trans("没有使者，无法进行城市援助")));
+    appointClerk("Shizhe/ButtonCover", 60);
+    player.click("Shizhe/Text");
+    EXPECT_TRUE(isWindowOpen(windowName::peopleDetailWindow));
+    player.back();
+    player.click("aidButton");
+    player.click("YuanzhuLine[0]/Caozuo/blueButton");
+    player.seconds(0.3f);
+    player.tap("copyFatherNode/zangke");
+
+    playUntil([] { return game().date > 65; });
+    EXPECT_EQ(GetCityData::GongxianByName("zangke"), 1);
+    EXPECT_EQ(game().YuanzhuData[0].Progress, 20);
+}
+
+TEST_F(FirmPlay, LookingUpAGoodLeadsBackToTheBuyOuts) {
+    giveBranch("zangke");
+    player.click("shanghaoButton");
+    player.click("buyOutButton");
+    player.click("Content/daogu/Caozuo/Chaxun");
+    player.back();
+    EXPECT_FALSE(isWindowOpen(windowName::whereBuyWindow));
+    EXPECT_TRUE(isWindowOpen(windowName::ShanghaoLongduanWindow));
 }
 
 TEST_F(FirmPlay, NoNameDoesHarm) {

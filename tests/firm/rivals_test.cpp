@@ -113,7 +113,7 @@ TEST_F(Rivals, ThePlayerWatchesOneFoundABranchAndLooksItUp) {
     firm.set(rival::Money, 1e6f).set(rival::GoodData, {{"daogu", 5}});
     standIn("zangke", "mianzhu");
     play::restartGameScene(player);
-    controlButtonClass::speed2ButtonFunc();
+    player.click("HighSpeed");
     player.waitForText("Caifeng Firm has opened a branch in Zangke", 30);
     EXPECT_EQ(player.findAll("caifeng/BuyAni/EnemyBuyAni").size(), firm.get(rival::GoodData).size());
     // A city would take the tap.
@@ -125,7 +125,7 @@ TEST_F(Rivals, ThePlayerWatchesOneFoundABranchAndLooksItUp) {
             });
         },
         "the open road", 30);
-    controlButtonClass::pauseButtonFuncStatic();
+    player.click("PauseButton");
     player.seconds(0.3f);
 
     player.tap("bigMap/caifeng");

@@ -1,5 +1,4 @@
 #include "clock/rules/countdowns.h"
-#include "clock/rules/run_state.h"
 #include "core/rules/ledger.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
@@ -70,7 +69,7 @@ TEST_F(Strategies, APriceWarIsWonAndRepeatedFromThePrompt) {
     EXPECT_EQ(game().CountDaysData.at(0).get(countdown::Date), 46);
 
     game().date = 45;
-    controlButtonClass::speed1ButtonFunc();
+    player.click("HighSpeed");
     player.waitForText("You have won the price war in Zangke!");
     EXPECT_EQ(held("daogu", "caifeng"), riceVolume - 8500);
     EXPECT_EQ(game().EnemyZhangkongForbid["caifeng"]["zangke"], 46 + 186);

@@ -27,6 +27,7 @@ inline Record hireClerk(int skill) {
     for (const auto& keys : {person::abilities, person::baseAbilities})
         for (const Key<int> ability : keys)
             clerk.set(ability, skill);
+    clerk.set(person::Wuxing, skill); // Aptitude caps the abilities whenever they are worked out again.
     game().staffData.push_back(clerk.set(person::state, "free").set(person::salary, 0));
     return clerk;
 }
