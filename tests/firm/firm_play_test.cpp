@@ -64,6 +64,17 @@ protected:
     const std::string firstGood = "Content/ZhangkongLine[0]/";
 };
 
+TEST_F(FirmPlay, TheEnterThatEndsARefusedNameLeavesTheRefusalToBeRead) {
+    enterFirmOf("zangke");
+    engine::setPlatform(engine::Platform::Windows);
+    CoverClass::sysData.language = "CN";
+    player.fillIn("InputField", "Lotus");
+    player.key("enter", 0.2f); // Longer than the alert guards itself.
+    EXPECT_TRUE(sees(player, "只能输入中文"));
+    player.key("enter");
+    EXPECT_FALSE(isMessageShowing());
+}
+
 TEST_F(FirmPlay, AFirmIsFoundedAndEarnsFromTheGoodItControls) {
     const std::string good = GetGoodData::GoodName(GetCityData::findCityData("zangke").get(city::goods).at(0));
     const int base = staticData::goodsBaseValue(good);

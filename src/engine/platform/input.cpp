@@ -229,6 +229,8 @@ void startTextInput(Rect field) {
 void stopTextInput() {
     state.textInput = false;
     state.composition = {};
+    // The key that ended the typing is used up. Its release would close an alert about what was typed, unread.
+    switchOf(Key::enter) = switchOf(Key::escape) = {};
     if (Window* window = Window::current())
         window->stopTextInput();
 }
