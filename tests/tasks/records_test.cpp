@@ -14,7 +14,7 @@ using testing::HasSubstr;
 
 class Records : public InGameTest {
 protected:
-    Records() : InGameTest({.language = "EN", .platform = engine::Platform::Windows}) {}
+    Records() : InGameTest({.language = "EN"}) {}
 };
 
 TEST_F(Records, AchievementsAreAnnouncedOneAtATimeAndOnceUntilAReset) {

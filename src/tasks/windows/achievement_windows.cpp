@@ -61,8 +61,7 @@ public:
 
 private:
     void onCreate() override {
-        using enum engine::Platform;
-        find("SteamAchieveButton").setShown(engine::platform() == Windows || engine::platform() == MacOS);
+        find("SteamAchieveButton").setShown(engine::isDesktop());
     }
 
     void onOpen() override {
