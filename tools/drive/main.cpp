@@ -4,6 +4,7 @@
 #include "player/player.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <iostream>
 
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
     PlayerOptions options;
     CLI::App line("Plays Quellmark without a display: one command a line in, one line of JSON out.");
     declareOptions(line, options);
+    line.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("quellmark-drive: {} (see --help)\n", error.what());
+    });
     CLI11_PARSE(line, argc, argv);
 
     try {

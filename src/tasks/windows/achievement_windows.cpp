@@ -60,9 +60,7 @@ public:
     }
 
 private:
-    void onCreate() override {
-        find("SteamAchieveButton").setShown(engine::isDesktop());
-    }
+    void onCreate() override { find("SteamAchieveButton").setShown(engine::isDesktop()); }
 
     void onOpen() override {
         const auto& all = achieveData::achieveNameList;
