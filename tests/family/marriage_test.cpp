@@ -1,22 +1,23 @@
 #include "clock/rules/day_tick.h"
 #include "core/rules/ledger.h"
+#include "core/rules/people_data.h"
+#include "core/services/texts.h"
 #include "core/services/window_stack.h"
+#include "core/state/settings.h"
+#include "engine/platform/random.h"
 #include "family/rules/bedroom.h"
-#include "family/rules/hand_over.h"
-#include "family/rules/leaving.h"
 #include "family/rules/treasures.h"
 #include "family/rules/wedding.h"
-#include "family/windows/matchmaker_windows.h"
-#include "frontend/saves/game_manager.h"
-#include "frontend/saves/slots.h"
 #include "support/family.h"
 #include "support/in_game_test.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class Marriage : public InGameTest {
@@ -30,14 +31,64 @@ protected:
 
     static Record head() { return dataToolClass::returnBossData(); }
 
-    void sendGiftFor(const Record& member) {
-        ASSERT_TRUE(chooseMemberToMarry(member));
-        meirenLevelWindowClass::meirenLv = 1;
-        ASSERT_TRUE(meirenLevelWindowClass::hireMatchmaker());
-        choosePeopleWindowClass::ComfirmSongPin(meirenLevelWindowClass::MarryList.at(0));
-        game().songPinRate = 100;
+    void pick(const Record& someone) {
+        player.click(player.row("choosePeopleWindow//Scroll View/Viewport/Content", GetPeopleData::Name(someone)));
+        player.click("chooseButton");
+    }
+
+    void visitMatchmakers(const Record& suitor) {
+        player.click("familyButton");
+        player.click("meirenButton");
+        pick(suitor);
+    }
+
+    /// The suitor is made too charming to be refused.
+    void sendGiftFor(const Record& suitor) {
+        suitor.set(person::Meili, 100);
+        visitMatchmakers(suitor);
+        player.click("meirenLevelWindow//Content/1");
+        player.click("chooseButton");
+        player.waitFor("choosePeopleWindow");
+        pick(meirenLevelWindowClass::MarryList.at(0));
         readMessages();
     }
+
+    /// Lets the clock run until it has something to say, which is left unread.
+    void runUntilNews() {
+        player.click("HighSpeed");
+        player.waitUntil(isMessageShowing, "news", 40);
+    }
+
+    /// Lets the head's last illness run its course, at the turn of the month.
+    void outliveHead() {
+        head().set(person::healthy, 1);
+        engine::biasRandom(engine::RandomBias::lowest);
+        passDays(29);
+        runUntilNews();
+        engine::biasRandom(engine::RandomBias::none);
+    }
+
+    void continueAfterRestart() {
+        player.restart();
+        player.waitForScene("Cover");
+        player.click("ResumeButton");
+        player.waitForScene("GameScene");
+        player.frames(2);
+    }
+
+    void openTree() {
+        player.click("familyButton");
+        player.click("registerButton");
+    }
+
+    engine::Object nodeInTree(const Record& member) {
+        for (const engine::Object node : player.findAll("FamilyTreePeopleLine"))
+            if (player.text(node["Text"]).starts_with(fullName(member) + "("))
+                return node;
+        throw play::Failure("{} is not in the tree", fullName(member));
+    }
+
+    std::string labelInTree(const Record& member) { return player.text(nodeInTree(member)["Relation"]); }
 
     std::vector<std::string> passDays(int days) {
         timeAddOne::timeAddOneFunc(days);
@@ -58,22 +109,47 @@ protected:
     }
 };
 
-TEST_F(Marriage, LeadsFromTheGiftToABirth) {
+TEST_F(Marriage, LeadsFromTheMatchmakerToAChildInTheTree) {
+    const int weddingDay = game().date + 30;
     sendGiftFor(head());
-    EXPECT_THAT(passDays(30), Contains(HasSubstr("are married")));
+    player.click("familyButton");
+    EXPECT_EQ(alertsOf("meirenButton").size(), 1) << "One betrothal at a time";
+    player.click("closeButton");
+    runUntilNews();
+    EXPECT_EQ(game().date, weddingDay);
+    EXPECT_THAT(readMessages(), Contains(HasSubstr("are married")));
+    player.click("PauseButton");
     ASSERT_EQ(spouseOfHead().get(person::coupleID), game().bossID);
 
     enterBedroom();
-    const int due = game().date + 307;
-    sexWindowClass::huaiyunbaodi = 3;
-    player.click("sexButton");
-    player.waitFor("alertWindow");
-    EXPECT_THAT(readMessages(), Contains(HasSubstr("expecting")));
-    passDays(due - game().date - 1);
+    int due = 0;
+    for (int tries = 0; tries < 4 && game().huaiyunIDList.empty(); ++tries) {
+        due = game().date + 307;
+        player.click("sexButton");
+        player.waitFor("alertWindow");
+        readMessages();
+    }
+    EXPECT_THAT(alertsOf("sexButton"), ElementsAre(HasSubstr("already")));
+    player.click("closeButton");
+
+    passDays(due - game().date - 2);
     EXPECT_EQ(game().familyData.size(), 2);
-    passDays(1);
+    runUntilNews();
+    EXPECT_EQ(game().date, due);
+    readMessages();
     ASSERT_EQ(game().familyData.size(), 3);
-    EXPECT_THAT(game().familyData.back().get(person::relation), testing::AnyOf("Son", "Daughter"));
+    const Record baby = game().familyData.back();
+    openTree();
+    EXPECT_EQ(labelInTree(baby), isMale(baby) ? "Son" : "Daughter");
+}
+
+TEST_F(Marriage, NeedsRoomInWhichThoseAboutToBeBornCount) {
+    settleDown(1);
+    const Record suitor = raiseHeir();
+    game().huaiyunIDList = {spouseOfHead().get(person::ID)};
+    visitMatchmakers(suitor);
+    EXPECT_THAT(closeAlerts(), ElementsAre(trans("宅邸居住空间不足，请扩建")));
+    EXPECT_FALSE(player.isShown("meirenLevelWindow"));
 }
 
 TEST_F(Marriage, IsCalledOffWhenTheSuitorHasDied) {
@@ -90,9 +166,9 @@ TEST_F(Marriage, AMatchmakerAboveTheHomeCitysRankCostsNothing) {
     toolClass::addMoney(200'000, moneyType::sellGood);
     readMessages();
     const float before = game().money;
-    beginMatchmaking({}, head());
+    visitMatchmakers(head());
     EXPECT_TRUE(sees(player, "33%"));
-    player.click("Content/5");
+    player.click("meirenLevelWindow//Content/5");
     player.click("chooseButton");
     EXPECT_THAT(closeAlerts(), Contains(HasSubstr("larger cities")));
     EXPECT_EQ(game().money, before);
@@ -124,48 +200,122 @@ TEST_F(Marriage, TheBedroomsHandOverRelabelsTheFamily) {
 
 TEST_F(Marriage, LabelsCouplesAndTreasuresLastFiveGenerationsOfSaves) {
     settleDown(10);
+    // What the couples before a head are to her, the nearest first.
+    constexpr std::pair<const char*, const char*> forebears[]{
+        {"Father", "Mother"}, {"Grandfather", "Grandmother"}, {"Ancestors", "Ancestors"}};
+    IntList heads{game().bossID};
     for (int generation = 1; generation <= 5; ++generation) {
+        SCOPED_TRACE(generation);
         sendGiftFor(head());
         passDays(30);
-        const int parentID = game().bossID;
         const Record heir = giveChild(isMale(head()) ? spouseOfHead() : head(), 20, "female");
+        heir.set(person::nameB, fmt::format("Heir{}", generation));
+        heads.push_back(heir.get(person::ID));
         BaowuWindowClass::AddNewBaowu("Suanpan");
-        BaowuWindowClass::give(game().BaowuData.back(), heir);
-        chooseNewBossWindowClass::handOverTo(heir);
         toolClass::addMoney(20'000, moneyType::sellGood);
-        ASSERT_TRUE(GameManager::SaveGame(1));
         readMessages();
-        SaveDataWindowClass::saveIndex = 1;
-        ASSERT_TRUE(GameManager::LoadGame());
-        play::restartGameScene(player);
 
-        EXPECT_EQ(head().get(person::genera), generation + 1);
-        EXPECT_EQ(BaowuWindowClass::holderOf(game().BaowuData.back()), head());
-        const Record parent = FindClass::FindPeopleWithID(parentID);
-        EXPECT_EQ(parent.get(person::relation), isMale(parent) ? "Father" : "Mother");
-        EXPECT_EQ(FindClass::FindPeopleWithID(parent.get(person::coupleID)).get(person::coupleID), parentID);
+        player.click("familyButton");
+        player.click("heirloomButton");
+        player.click(fmt::format("JiazuBaowuLine[{}]", generation - 1));
+        player.click("BlueButton");
+        pick(heir);
+        readMessages();
+        player.back();
+        player.click("heirButton");
+        pick(heir);
+        player.click("comfirmWindow/OKButton");
+        readMessages();
+        player.click("closeButton");
+        player.click("settingButton");
+        player.click("QuickSave");
+        continueAfterRestart();
+
+        ASSERT_EQ(game().bossID, heads.back());
+        EXPECT_EQ(game().bossDaiShu, generation + 1);
+        openTree();
+        for (std::size_t up = 1; up < heads.size(); ++up) {
+            const Record forebear = FindClass::FindPeopleWithID(heads.at(heads.size() - 1 - up));
+            const Record spouse = FindClass::FindPeopleWithID(forebear.get(person::coupleID));
+            EXPECT_EQ(spouse.get(person::coupleID), forebear.get(person::ID));
+            const auto [his, hers] = forebears[std::min(up, std::size(forebears)) - 1];
+            for (const Record& partner : {forebear, spouse})
+                EXPECT_EQ(labelInTree(partner), isMale(partner) ? his : hers);
+        }
+        player.click("closeButton");
+        for (std::size_t i = 1; i < heads.size(); ++i)
+            EXPECT_EQ(BaowuWindowClass::GetPeopleBaowu(FindClass::FindPeopleWithID(heads[i])), game().BaowuData.at(i - 1));
     }
-    EXPECT_EQ(game().familyData.front().get(person::relation), "Ancestors");
 }
 
-TEST_F(Marriage, AnExpulsionWidowsTheSpouseAndCostsTheFamilysAffection) {
+TEST_F(Marriage, AnExpulsionWidowsTheSpouseWhoMayRetireAtFifty) {
     const Record child = raiseHeir();
     const Record spouse = giveSpouse(child);
     spouse.edit(person::affinity)[game().bossID] = -90;
-    expelMember(child);
+    openTree();
+    player.click(nodeInTree(child)["profile"]);
+    player.click("Bottom/removeButton");
+    EXPECT_EQ(alertsOf("comfirmRemovePeopleWindow/OKButton").size(), 1);
+    EXPECT_FALSE(player.sees(fullName(child)));
     EXPECT_EQ(spouse.get(person::coupleID), 0);
     EXPECT_EQ(spouse.get(person::affinity).get(game().bossID), -100);
     EXPECT_EQ(game().removeFamilyData, RecordList{child});
-    retireMember(spouse);
+
+    player.click(nodeInTree(spouse)["profile"]);
+    EXPECT_THAT(alertsOf("Bottom/retireButton"), ElementsAre(HasSubstr("50")));
+    spouse.set(person::born, game().date - 50 * 366);
+    player.click("Bottom/retireButton");
+    player.click("comfirmRemovePeopleWindow/OKButton");
+    EXPECT_EQ(backButtonClass::topWindow().name(), "FamilyTreeWindow");
     EXPECT_EQ(GlobalFamilyClass::calFamilyNowScale(), 2);
 }
 
-TEST_F(Marriage, AGameSavedUnderADeadHeadWithoutHeirEndsAtTheTitle) {
-    head().set(person::dead, true);
-    play::restartGameScene(player);
+TEST_F(Marriage, ADeathInAnAutosaveMonthForcesTheChoiceOfAnHeirAlsoAfterLoading) {
+    CoverClass::sysData.autoSave = "month";
+    const int heirID = raiseHeir().get(person::ID);
+    const auto expectForcedChoice = [&] {
+        EXPECT_THAT(readMessages(), ElementsAre(HasSubstr("must choose an heir")));
+        player.rightClick();
+        player.key("escape");
+        EXPECT_TRUE(player.isShown("choosePeopleWindow"));
+        EXPECT_FALSE(player.isShown("backButton") || player.isShown("closeButton") || isMessageShowing());
+    };
+    outliveHead();
+    expectForcedChoice();
+    continueAfterRestart();
+    expectForcedChoice();
+
+    pick(FindClass::FindPeopleWithID(heirID));
+    EXPECT_THAT(alertsOf("comfirmWindow/OKButton"), ElementsAre(HasSubstr("stepped down"), HasSubstr("no. 2")));
+    EXPECT_EQ(game().bossID, heirID);
     player.frames(2);
-    EXPECT_THAT(readMessages(), Contains(HasSubstr("no heir")));
-    player.waitForScene("Cover");
+    EXPECT_FALSE(isAnyWindowOpen() || isMessageShowing());
+}
+
+TEST_F(Marriage, AGameBegunDuringAForcedChoiceHasPickersThatCanBeLeft) {
+    raiseHeir();
+    outliveHead();
+    readMessages();
+    play::startPreparedGame(player);
+    settleDown();
+    player.click("familyButton");
+    player.click("meirenButton");
+    player.click("backButton");
+    EXPECT_TRUE(player.isShown("familyIndexWindow"));
+}
+
+TEST_F(Marriage, ADeathWithoutHeirEndsAtTheTitleAlsoAfterLoading) {
+    CoverClass::sysData.autoSave = "month";
+    const auto expectEnd = [&] {
+        EXPECT_THAT(readMessages(), ElementsAre(HasSubstr("must choose an heir"), HasSubstr("no heir")));
+        player.waitForScene("Cover");
+    };
+    outliveHead();
+    expectEnd();
+    player.click("ResumeButton");
+    player.waitForScene("GameScene");
+    player.frames(2);
+    expectEnd();
 }
 
 } // namespace
