@@ -244,7 +244,8 @@ TEST_F(Marriage, LabelsCouplesAndTreasuresLastFiveGenerationsOfSaves) {
         }
         player.click("closeButton");
         for (std::size_t i = 1; i < heads.size(); ++i)
-            EXPECT_EQ(BaowuWindowClass::GetPeopleBaowu(FindClass::FindPeopleWithID(heads[i])), game().BaowuData.at(i - 1));
+            EXPECT_EQ(BaowuWindowClass::GetPeopleBaowu(FindClass::FindPeopleWithID(heads[i])),
+                      game().BaowuData.at(i - 1));
     }
 }
 

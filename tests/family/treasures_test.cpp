@@ -74,6 +74,18 @@ TEST_F(Treasures, NobodyEverHoldsTwo) {
     EXPECT_THAT(game().BaowuData, ElementsAre(sword));
 }
 
+TEST_F(Treasures, APickFromTheHoldersPageOffersOnlyTheChoice) {
+    give(newTreasure("Baojian"), head);
+    player.click("familyButton");
+    player.click("heirloomButton");
+    player.click("JiazuBaowuLine");
+    player.click("BaowuWindow//profile");
+    player.click("Prop/RedButton");
+    player.click("Prop/BlueButton");
+    EXPECT_EQ(player.text("BlueButton"), "选择");
+    EXPECT_FALSE(player.isShown("FenjieButton") || player.isShown("UseIcon"));
+}
+
 TEST_F(Treasures, OneWhoseHolderHasVanishedIsFree) {
     const Record sword = newTreasure("Baojian").set(treasure::PeopleID, 999);
     onlyOpenNewWindow(windowName::BaowuWindow);

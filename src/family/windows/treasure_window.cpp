@@ -47,7 +47,11 @@ public:
             trans("获得宝物点数{Points}(当前合计{Points2})", {{"Points", points}, {"Points2", game().BaowuDian}}));
     }
 
-    void clickHolder() { peopleDetailWindowClass::showPerson(holderOf(SelectBaowu)); }
+    /// The holder's page can open this window again for a pick, and it must then be drawn afresh.
+    void clickHolder() {
+        object().hide();
+        peopleDetailWindowClass::showPerson(holderOf(SelectBaowu));
+    }
 
 private:
     void onOpen() override {
