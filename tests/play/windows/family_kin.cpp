@@ -3,7 +3,6 @@
 #include "core/services/scene_objects.h"
 #include "core/services/window_stack.h"
 #include "family/rules/bedroom.h"
-#include "family/windows/matchmaker_windows.h"
 #include "play/window_tour.h"
 #include "player/messages.h"
 #include "support/family.h"
@@ -34,38 +33,36 @@ void chooseMatchmaker(Player& player) {
     settleDown();
     toolClass::addMoney(50'000, moneyType::sellGood);
     play::readMessages(player);
-    beginMatchmaking({}, dataToolClass::returnBossData());
-    player.click("Content/1");
+    for (const char* button : {"familyButton", "meirenButton", "choosePeopleWindow//Scroll View/Viewport/Content/*[0]",
+                               "chooseButton", "meirenLevelWindow//Content/1"})
+        player.click(button);
 }
 
-const Tour tour{"family_kin",
-                {
-                    {"familyIndexWindow", openHub},
-                    {"wugongWindow", fromHub({"wugongButton"})},
-                    {"wugongWindow", fromHub({"wugongButton", "page1Slider"}), "record"},
-                    {"bedroomWindow", fromHub({"bedroomButton"})},
-                    {"bedroomWindow",
-                     [](Player& player) {
-                         player.click("familyButton");
-                         player.click("bedroomButton");
-                     },
-                     "single"},
-                    {"sexWindow", fromHub({"bedroomButton", "sexButton"})},
-                    {"BedroomSleepingWindow", fromHub({"bedroomButton", "SleepButton"})},
-                    {"chooseNewBossWindow", fromHub({"bedroomButton", "handOverButton", "successorLine[0]"})},
-                    {"meirenLevelWindow", chooseMatchmaker},
-                    {"meireningWindow",
-                     [](Player& player) {
-                         chooseMatchmaker(player);
-                         player.click("chooseButton");
-                     }},
-                    {"alertWindow", [](Player&) { giveChild(giveSpouse(), 0); }, "birth"},
-                    {"marryWindow", [](Player&) { windowManagerClass::onlyOpenNewWindow("marryWindow", false); }},
-                    {"comfirmRemovePeopleWindow",
-                     [](Player& player) {
-                         windowManagerClass::onlyOpenNewWindow("comfirmRemovePeopleWindow");
-                         setTextTrans(player.find("mainText"), "家主不能退休");
-                     }},
-                }};
+const Tour tour{
+    "family_kin",
+    {
+        {"familyIndexWindow", openHub},
+        {"wugongWindow", fromHub({"wugongButton"})},
+        {"wugongWindow", fromHub({"wugongButton", "page1Slider"}), "record"},
+        {"bedroomWindow", fromHub({"bedroomButton"})},
+        {"bedroomWindow",
+         [](Player& player) {
+             player.click("familyButton");
+             player.click("bedroomButton");
+         },
+         "single"},
+        {"sexWindow", fromHub({"bedroomButton", "sexButton"})},
+        {"BedroomSleepingWindow", fromHub({"bedroomButton", "SleepButton"})},
+        {"chooseNewBossWindow", fromHub({"bedroomButton", "handOverButton", "successorLine[0]"})},
+        {"meirenLevelWindow", chooseMatchmaker},
+        {"meireningWindow",
+         [](Player& player) {
+             chooseMatchmaker(player);
+             player.click("chooseButton");
+         }},
+        {"alertWindow", [](Player&) { giveChild(giveSpouse(), 0); }, "birth"},
+        {"marryWindow", [](Player&) { windowManagerClass::onlyOpenNewWindow("marryWindow", false); }},
+        {"comfirmRemovePeopleWindow", fromHub({"bedroomButton", "bedroomLine[0]/Button", "Bottom/removeButton"})},
+    }};
 
 } // namespace
