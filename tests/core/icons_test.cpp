@@ -1,3 +1,4 @@
+#include "core/rules/rivals.h"
 #include "core/rules/world_tables.h"
 #include "core/state/enums/firm_techs.h"
 #include "core/state/enums/items.h"
@@ -8,6 +9,8 @@
 #include "family/rules/heirlooms.h"
 #include "family/rules/rare_treasures.h"
 #include "formats/files/whole_file.h"
+#include "tasks/rules/achievements.h"
+#include "travel/rules/vehicles.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,6 +49,23 @@ TEST(Icons, EveryEntryOfTheGamesTablesHasOne) {
     for (const std::string_view heirloom : HeirloomWindowClass::HeirloomList) {
         expectIcon("icon/chuanjiabao/", heirloom);
     }
+    for (const AchievementRecord& achievement : achieveData::achieveNameList) {
+        expectIcon("icon/achieve/", achievement.id);
+    }
+    for (const firmTool::RivalOrigin& rival : firmTool::enemyFirmNameOrigin) {
+        expectIcon("enemy/flag/", rival.id);
+        expectIcon("enemy/icon/", rival.id);
+    }
+    for (const auto& vehicle : ZaijuWindowClass::vehicleTypes) {
+        expectIcon("icon/Zaiju/Zaiju", vehicle.id);
+    }
+    for (const std::string_view rank : staticData::cityRanks) {
+        expectIcon("city/cover/", rank);
+        expectIcon("city/frame/", rank);
+        for (const std::string_view script : {"", "TC", "EN"}) {
+            expectIcon("city/rank/" + std::string(rank), script);
+        }
+    }
     for (int title = -1; title <= 7; ++title) {
         expectIcon("icon/title/title", std::to_string(title));
     }
@@ -58,7 +78,8 @@ TEST(Icons, NoTwoShareAPicture) {
     std::map<std::string, std::string> spriteByBytes;
     for (const std::string family :
          {"goods", "Baowu", "icon/Zaiju", "icon/prop", "icon/Daoju", "icon/zhenbao", "icon/chuanjiabao", "icon/achieve",
-          "icon/ShanghaoKeji", "icon/title", "icon/house"}) {
+          "icon/ShanghaoKeji", "icon/title", "icon/house", "enemy/flag", "enemy/icon", "banner/jieri", "city/cover",
+          "city/frame", "scene"}) {
         const std::vector<std::string> sprites = engine::spriteNames("Image/" + family + "/");
         EXPECT_FALSE(sprites.empty()) << family;
         for (const std::string& sprite : sprites) {

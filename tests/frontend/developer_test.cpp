@@ -1,4 +1,5 @@
 #include "core/rules/static_data.h"
+#include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/log.h"
@@ -82,11 +83,36 @@ TEST_F(Developer, TheCollectionsCanBeCompleted) {
     game().heirLoomDic["sinan"] = 3;
     for (const int button : {0, 1, 2, 2})
         press(button);
+    EXPECT_EQ(game().Jianbingwenshu, 100);
     EXPECT_EQ(game().heirLoomDic.size(), 10u);
     EXPECT_EQ(game().heirLoomDic["sinan"], 3);
     EXPECT_EQ(dataToolClass::returnTeamGoodCount(), 20);
     press(8);
     EXPECT_FALSE(player.isShown("windowFatherNode")) << "no heirloom is left to choose";
+}
+
+TEST_F(Developer, WindowsOpenOutOfTurn) {
+    press(9);
+    EXPECT_TRUE(player.isShown("achieveBg"));
+    player.seconds(3.1f);
+    EXPECT_FALSE(player.isShown("achieveBg"));
+
+    press(8);
+    EXPECT_TRUE(player.isShown("HeirloomSelectWindow"));
+    play::restartGameScene(player);
+    press(6);
+    EXPECT_TRUE(player.isShown("titleUpgradingWindow"));
+    EXPECT_FALSE(player.isShown("debugWindow"));
+}
+
+TEST_F(Developer, RivalsAreFoundedAndMissingTextsReported) {
+    game().EnemyData.clear();
+    press(18);
+    EXPECT_EQ(game().EnemyData.size(), 5u);
+
+    trans("无此译文");
+    press(19);
+    EXPECT_THAT(clipboardText(), HasSubstr("无此译文\n"));
 }
 
 TEST_F(Developer, TheGeneratorsWriteTheGamesTables) {
