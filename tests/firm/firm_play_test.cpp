@@ -187,8 +187,12 @@ TEST_F(FirmPlay, AnEnvoysMonthsOfAidRaiseTheContribution) {
     player.click("Shizhe/Text");
     EXPECT_TRUE(isWindowOpen(windowName::peopleDetailWindow));
     player.back();
+    // A look at the branch map first must leave nothing behind in the pick.
+    player.click("branchesButton");
+    player.back();
     player.click("aidButton");
     player.click("YuanzhuLine[0]/Caozuo/blueButton");
+    EXPECT_FALSE(player.isShown("emptyWindow/ListButton"));
     player.seconds(0.3f);
     player.tap("copyFatherNode/zangke");
 

@@ -30,6 +30,7 @@ void clickTo(std::string cityName) {
     const engine::Vec3 target = nodePosition(cityName);
     cameraControl::CameraTweenMove(target.x, target.y, glideSeconds);
     emptyWindowClass::oldWindow = {};
+    emptyWindowClass::IsShanghaoView = false;
     windowManagerClass::openNewWindow(backButtonClass::topWindow(), windowName::emptyWindow);
     emptyWindowClass::prepareCopies();
     emptyWindowClass::addCityCopy(cityName);

@@ -56,6 +56,7 @@ class Window : public engine::Component {
 
     void chooseCity(std::size_t index) const {
         emptyWindowClass::IsYuanzhu = true;
+        emptyWindowClass::IsShanghaoView = false;
         SelectIndex = static_cast<int>(index);
         windowManagerClass::openNewWindow(object(), windowName::emptyWindow);
     }

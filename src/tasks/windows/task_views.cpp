@@ -66,6 +66,7 @@ void showNeededGood(Object list, const Record& renwu) {
 void locateCity(Object window, std::string_view cityName) {
     cameraControl::CameraMoveToCity(cityName);
     emptyWindowClass::oldWindow = {};
+    emptyWindowClass::IsShanghaoView = false;
     windowManagerClass::openNewWindow(window, windowName::emptyWindow);
     emptyWindowClass::prepareCopies();
     emptyWindowClass::addCityCopy(cityName);
