@@ -6,8 +6,6 @@
 #include "family/rules/health.h"
 #include "family/rules/leaving.h"
 #include "family/rules/treasures.h"
-#include "frontend/saves/game_manager.h"
-#include "frontend/saves/slots.h"
 #include "people/rules/departures.h"
 #include "people/rules/items.h"
 #include "people/rules/picker_list.h"
@@ -18,6 +16,7 @@
 #include "support/family.h"
 #include "support/firms.h"
 #include "support/in_game_test.h"
+#include "support/reload.h"
 
 #include <fmt/format.h>
 
@@ -47,14 +46,6 @@ protected:
         }
         player.back();
         return people;
-    }
-
-    void saveAndLoad() {
-        ASSERT_TRUE(GameManager::SaveGame(1));
-        readMessages();
-        SaveDataWindowClass::saveIndex = 1;
-        ASSERT_TRUE(GameManager::LoadGame());
-        play::restartGameScene(player);
     }
 
     bool showsAction(std::string_view path) { return player.find("peopleDetailWindow")[path].active(); }
@@ -136,7 +127,7 @@ TEST_F(Picker, TwoRecruitsAreHiredAppointedAndSwapped) {
     player.click("chooseButton");
     player.click("comfirmWindow/OKButton");
     readDialogue();
-    saveAndLoad();
+    saveAndReload(player);
     player.click("teamButton");
     EXPECT_EQ(player.text("ChushiEffect/value/Text"), "21%");
     EXPECT_LT(TeamPositionClass::ReturnHuweiLi(), guarded);
@@ -159,7 +150,7 @@ TEST_F(Picker, TheForcedChoiceOfAnHeirCannotBeEscaped) {
     const Record heir = giveSpouse();
     HealthyClass::HealthyChangeByData(head, -fullHealth);
     readMessages();
-    saveAndLoad();
+    saveAndReload(player);
     player.frames(2);
     readMessages();
     select(0);

@@ -1,6 +1,7 @@
 #include "tasks/trader.h"
 
 #include "core/rules/city_data.h"
+#include "core/rules/list_tools.h"
 #include "core/rules/map_nodes.h"
 #include "core/rules/world_tables.h"
 #include "core/services/dialogue.h"
@@ -9,12 +10,14 @@
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "core/state/records/task.h"
+#include "core/state/records/vehicle.h"
 #include "market/rules/deals.h"
 #include "market/rules/selling_price.h"
 #include "market/rules/travel_days.h"
 #include "player/messages.h"
 #include "tasks/rules/board.h"
 #include "tasks/rules/task_pools.h"
+#include "travel/rules/vehicles.h"
 
 #include <fmt/format.h>
 
@@ -48,8 +51,10 @@ Trip bestTrip() {
             if (!days || !isUnlocked(market, offer))
                 continue;
             const int margin = dataToolClass::findSellValueInCity(good, cityName) - buyingPrice(offer);
+            // A good that is new to the trader counts toward the next title.
+            const int appeal = listToolClass::listContainString(game().unlockGoodsList, good) ? 1 : 3;
             const float profitPerDay =
-                static_cast<float>(margin * mostAffordable(offer)) / static_cast<float>(*days + 5);
+                static_cast<float>(appeal * margin * mostAffordable(offer)) / static_cast<float>(*days + 5);
             if (profitPerDay > best.profitPerDay)
                 best = {good, cityName, profitPerDay};
         }
@@ -61,18 +66,18 @@ Trip bestTrip() {
 
 void Trader::settle() {
     for (;;) {
-        if (player.isShown("newThingWindow")) {
+        if (isWindowOpen("newThingWindow")) {
             player.seconds(0.6f);
             player.click("newThingWindow/panel");
         } else if (isMessageShowing()) {
             play::closeAlerts(player);
-            if (!player.isShown("newThingWindow"))
+            if (!isWindowOpen("newThingWindow"))
                 play::readDialogue(player);
         } else if (isWindowOpen("robWindow")) {
             player.click("giveMoneyButton");
         } else if (isWindowOpen("chooseEventWindow")) {
             player.click("buttonB");
-        } else if (isWindowOpen("comfirmBargainWindow")) {
+        } else if (isAnyWindowOpen() && player.isShown("comfirmBargainWindow")) {
             player.click("comfirmBargainWindow//cancelButton");
         } else {
             return;
@@ -124,7 +129,11 @@ void Trader::travelTo(const std::string& cityName) {
         return;
     if (game().PilaoValueFloat > 40)
         rest();
+    if (game().ZaijuData.front().get(vehicle::statu) < 60)
+        repairCarts();
     closeWindows();
+    if (player.isShown("smallButton"))
+        click({"smallButton"}); // The message panel can lie over a city.
     player.tap("cityFatherNode/" + cityName);
     player.seconds(0.3f);
     player.tap("MoveButton");
@@ -148,7 +157,7 @@ void Trader::waitUntil(const std::function<bool()>& done) {
 }
 
 void Trader::buyCart(const std::string& type) {
-    useCity({"yizhanButton", "BuyButton", "ZaijuLine[0]", fmt::format("List/{}/ZaijuInfo/blueButton", type)});
+    useCity({"yizhanButton", "BuyButton", fmt::format("ZaijuLine[{}]", ZaijuWindowClass::calOwnZaijuNum()), fmt::format("List/{}/ZaijuInfo/blueButton", type)});
 }
 
 void Trader::buyAll(const std::string& good) {
@@ -168,6 +177,17 @@ std::string Trader::loadBestCargo() {
     if (!trip.good.empty())
         buyAll(trip.good);
     return trip.destination;
+}
+
+void Trader::fetch(const std::string& good) {
+    const auto distance = [](const std::string& seller) { return mapDistance(game().playerInCity, seller); };
+    travelTo(std::ranges::min(dataToolClass::findCitysHaveSomeGood(good), {}, distance));
+    sellEverything();
+    buyAll(good);
+}
+
+void Trader::repairCarts() {
+    useCity({"yizhanButton", "RepairButton", "AllButton"});
 }
 
 void Trader::tradeUntil(const std::function<bool()>& done) {

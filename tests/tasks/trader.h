@@ -22,7 +22,7 @@ public:
     void useMenu(std::initializer_list<std::string> controls);
     /// Clicks its way from the menu of the city where the caravan stands.
     void useCity(std::initializer_list<std::string> controls);
-    /// Rests first if the journey calls for it.
+    /// Rests and repairs first, if need be.
     void travelTo(const std::string& cityName);
     /// Lets the clock run on the map.
     void waitUntil(const std::function<bool()>& done);
@@ -33,6 +33,8 @@ public:
     void sellEverything();
     /// Buys what pays best from here, and returns the city to sell it in; with nothing to buy, a city to try next.
     std::string loadBestCargo();
+    /// Travels to the nearest seller of a good, and fills the caravan with it.
+    void fetch(const std::string& good);
     /// Makes profitable trips until `done`.
     void tradeUntil(const std::function<bool()>& done);
 
@@ -45,6 +47,7 @@ public:
 
 private:
     void rest();
+    void repairCarts();
 
     Player& player;
 };

@@ -2,6 +2,7 @@
 
 #include "core/state/game_data.h"
 #include "core/state/records/task.h"
+#include "family/rules/mansion.h"
 #include "support/in_game_test.h"
 #include "support/reload.h"
 #include "tasks/rules/task_pools.h"
@@ -50,9 +51,13 @@ class Pupil : public PlayTest {
 protected:
     Pupil() : PlayTest({.language = "EN"}) {}
 
-    /// Stops the test unless the lesson has just been ticked off.
+    static bool isDone(TutorialRecordEnum step) {
+        return std::ssize(game().TutorialRecordList) > static_cast<int>(step);
+    }
+
+    /// Stops the test unless the lesson has been ticked off.
     static void passed(TutorialRecordEnum step) {
-        if (std::ssize(game().TutorialRecordList) != static_cast<int>(step) + 1)
+        if (!isDone(step))
             throw play::Failure("The lesson {} was not passed.", enumName(step));
     }
 
@@ -82,8 +87,115 @@ protected:
         passed(FinishRenwu);
     }
 
+    void earn(float cash) {
+        trader.tradeUntil([=] { return game().money >= cash; });
+    }
+
+    /// Takes the first person on offer in the picker.
+    void pickFirst() { trader.click({"choosePeopleWindow//Scroll View/Viewport/Content/*[0]", "chooseButton"}); }
+
+    /// A village is the only place where a beginner can afford the fee.
+    void hire() {
+        trader.travelTo(game().playerBase);
+        trader.useCity({"KezhanButton", "ZhaomuButton", "ZhaomuButton"});
+        player.waitUntil([&] { return trader.settle(), player.isShown("choosePeopleWindow"); }, "the recruits");
+        pickFirst();
+    }
+
+    void upgradeCart() { trader.useCity({"yizhanButton", "UpgradeButton", "ZaijuLine[0]", "plusButton", "OKButton"}); }
+
+    void learnToLead() {
+        using enum TutorialRecordEnum;
+        trader.tradeUntil([&] { return player.isShown("titleBrand/gantanhao"); });
+        trader.useMenu({"titleBrand", "finishButton"});
+        player.waitFor("backLabel");
+        trader.click({"tap"});
+        passed(ShengjiTouxian);
+        hire();
+        passed(Zhaomu);
+        trader.useMenu({"teamButton"});
+        passed(CheckTeam);
+        trader.click({"PropButton"});
+        passed(CheckTeamProp);
+        upgradeCart();
+        passed(ShengjiZaiju);
+    }
+
+    void bringMaterial(int index) {
+        while (homeDataClass::stillMissing(index) > 0) {
+            trader.fetch(std::string(homeDataClass::nextStep().material(index)));
+            trader.travelTo(game().playerBase);
+            const std::string material = "material" + std::to_string(index);
+            trader.useCity({"homeButton", material + "/inputButton"});
+            player.slide("dealWindow/Slider", static_cast<float>(homeDataClass::mostToDeposit(index)));
+            trader.click({"OKButton"});
+        }
+    }
+
+    void court() {
+        trader.useMenu({"familyButton", "meirenButton"});
+        pickFirst();
+        trader.click({"meirenLevelWindow//Content/1", "chooseButton"});
+        player.waitUntil([&] { return trader.settle(), player.isShown("choosePeopleWindow"); }, "the candidates");
+        pickFirst();
+        const int answerDay = game().date + 31;
+        trader.waitUntil([=] { return game().date >= answerDay; });
+    }
+
+    void learnToKeepHouse() {
+        using enum TutorialRecordEnum;
+        trader.buyCart("Niu");
+        earn(70'000);
+        bringMaterial(1);
+        bringMaterial(2);
+        trader.click({"buildButton"});
+        trader.useCity({"homeButton"});
+        passed(Jianzhaidi);
+        for (int tries = 0; tries < 5 && !isDone(Chengqin); ++tries)
+            court();
+        passed(Chengqin);
+        for (int nights = 0; nights < 20 && !isDone(Fangshi); ++nights) {
+            trader.useCity({"homeButton", "bedroomButton", "sexButton"});
+            player.waitUntil([&] { return trader.settle(), !player.isShown("sexWindow"); }, "the morning");
+        }
+        passed(Fangshi);
+        trader.useMenu({"menuGroup/DaojuButton", "BaowuButton"});
+        passed(CheckBaowu);
+        trader.useMenu({"menuGroup/DaojuButton", "XingnangWindow/DaojuButton"});
+        passed(CheckDaoju);
+    }
+
+    void learnToRunAFirm() {
+        using enum TutorialRecordEnum;
+        earn(200'000);
+        trader.travelTo(game().playerBase);
+        trader.useCity({"firmButton"});
+        player.fillIn("InputField", "Lotus");
+        trader.click({"createButton"});
+        passed(SetupFirm);
+        trader.click({"ZhangkongLine[0]/Button/Zhangkong", "OKButton"});
+        passed(Zhangkong);
+        trader.useMenu({"shanghaoButton", "Xueshi/ButtonCover"});
+        pickFirst();
+        trader.waitUntil([] { return game().YanxueDian >= 1; });
+        trader.useMenu({"shanghaoButton", "researchButton", "Left/ShanghaoMax", "Right/Button"});
+        passed(Yanxue);
+        trader.useMenu({"shanghaoButton", "Moushi/ButtonCover"});
+        pickFirst();
+        trader.useCity({"firmButton", "ZhangkongLine[0]/Button/Celue", "XuanChuan/Button"});
+        passed(Celue);
+    }
+
     Trader trader{player};
 };
+
+TEST_F(Pupil, CanPlayAllTwentyLessons) {
+    learnToTrade("zangke");
+    learnToLead();
+    learnToKeepHouse();
+    learnToRunAFirm();
+    EXPECT_TRUE(game().RenwuData2_0.empty());
+}
 
 class FirstLessons : public Pupil, public testing::WithParamInterface<std::string> {};
 

@@ -44,7 +44,7 @@ void generaNewGoodObj(Object Content, std::string_view goodName, std::string_vie
 
 void listValues(Object Content, const StringIntMap& record) {
     for (const auto& [good, value] : largestFirst(record))
-        generaNewGoodObj(Content, good, toolClass::returnShortMoney(value) + trans("两"));
+        generaNewGoodObj(Content, good, toolClass::returnShortMoney(value) + blankTrans() + trans("两"));
 }
 
 } // namespace

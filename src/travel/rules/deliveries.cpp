@@ -4,9 +4,7 @@
 #include "core/state/enums/task_types.h"
 #include "core/state/game_data.h"
 #include "core/state/records/task.h"
-#include "market/rules/cargo.h"
-
-#include <algorithm>
+#include "tasks/rules/completion.h"
 
 Record letterFor(std::string_view keeper, std::string_view cityName) {
     for (const Record& accepted : game().RenwuData2_0)
@@ -17,9 +15,5 @@ Record letterFor(std::string_view keeper, std::string_view cityName) {
 }
 
 bool carriesRequestedGoods(std::string_view cityName) {
-    return std::ranges::any_of(game().RenwuData2_0, [&](const Record& accepted) {
-        if (accepted.get(task::Type) != enumName(RenwuTypeEnum::NeedGood) || accepted.get(task::GetTask) != cityName)
-            return false;
-        return dataToolClass::findSomeGoodNum(accepted.get(task::NeedGood)) >= accepted.get(task::NeedNum);
-    });
+    return !cityRenwuIndexWindowClass::deliverableIn(cityName).empty();
 }
