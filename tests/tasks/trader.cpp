@@ -157,7 +157,8 @@ void Trader::waitUntil(const std::function<bool()>& done) {
 }
 
 void Trader::buyCart(const std::string& type) {
-    useCity({"yizhanButton", "BuyButton", fmt::format("ZaijuLine[{}]", ZaijuWindowClass::calOwnZaijuNum()), fmt::format("List/{}/ZaijuInfo/blueButton", type)});
+    useCity({"yizhanButton", "BuyButton", fmt::format("ZaijuLine[{}]", ZaijuWindowClass::calOwnZaijuNum()),
+             fmt::format("List/{}/ZaijuInfo/blueButton", type)});
 }
 
 void Trader::buyAll(const std::string& good) {
