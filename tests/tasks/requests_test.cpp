@@ -103,6 +103,13 @@ TEST_F(Requests, LocatingLightsTheCityAndBackReturnsToTheSelection) {
     EXPECT_EQ(cameraControl::touchMode, TouchMode::window);
 }
 
+TEST_F(Requests, ASaveThatAwaitsTheWhereToBuyHintIsPointedToTheAcceptButton) {
+    game().firstWenhaoFinger = true;
+    trader.useCity({"cityMenu/renwuButton", "getRenwuButton", "Content/1", "wenhaoIcon"});
+    player.back();
+    EXPECT_TRUE(player.isShown("getButton/finger"));
+}
+
 TEST_F(Requests, NothingIsAcceptedOrHandedInWhileBrowsing) {
     trader.accept(1);
     const Record request = game().RenwuData2_0.at(0);

@@ -39,8 +39,9 @@ std::string priceText(int price) {
 /// The tutorial's step between asking about a task's good and taking the task.
 void explainTheList() {
     game().firstWenhaoFinger = false;
-    const Object task = windowManagerClass::FindWindowByName("getRenwuWindow")["detailBg"];
-    toolClass::destoryFinger(task["goodContent/needGoodLine/wenhaoIcon"]);
+    const Object task = windowManagerClass::FindWindowByName("getRenwuWindow")["Right/detailBg"];
+    if (const Object question = task.tryFind("YaoHuo/goodList/needGoodLine/wenhaoIcon"))
+        toolClass::destoryFinger(question);
     toolClass::addFinger(task["getButton"]);
     peopleWindowClass::addNewPeopleSay(
         {"这里可以看到能够购买所需物品的<color=#986A4F>城市、价格以及移动天数</color>",
