@@ -16,7 +16,7 @@ function(add_precompiled_headers name)
     target_precompile_headers(${name} PRIVATE
         <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <numeric>
         <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <variant> <vector>
-        <fmt/format.h> <tsl/ordered_map.h> ${ARGN})
+        <fmt/format.h> ${ARGN})
 endfunction()
 
 add_precompiled_headers(quellmark-headers)
