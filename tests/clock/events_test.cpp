@@ -1,5 +1,5 @@
 #include "clock/legacy/coded_events.h"
-#include "clock/rules/city_choice.h"
+#include "clock/rules/city_events.h"
 #include "clock/rules/day_tick.h"
 #include "clock/rules/festivals.h"
 #include "clock/rules/price_events.h"
@@ -37,6 +37,11 @@ protected:
 
     static bool hasBanner(std::string_view city) {
         return static_cast<bool>(FindClass::CityNode(city).tryFind("Canvas/cityName/holidayBg"));
+    }
+
+    void leaveTheCity() {
+        player.click("cityWindow/titleBar/closeButton");
+        player.seconds(1);
     }
 
     /// Walks into the home city on a day when this event is due, and listens to the mentor.
@@ -112,6 +117,16 @@ TEST_F(Events, APromotionIsMeasuredFromTheBasePriceWithinHalfOfIt) {
     }
 }
 
+TEST_F(Events, TheRoadBringsAnEventOnTheSixtiethDay) {
+    RandomEventClass_2_0::stepCount = 57;
+    player.tap("guilin");
+    player.seconds(0.3f);
+    player.tap("MoveButton");
+    player.waitFor("alertWindow");
+    EXPECT_EQ(game().date, 1 + 3);
+    EXPECT_EQ(RandomEventClass_2_0::stepCount, 0);
+}
+
 TEST_F(Events, EachTravelEventDoesWhatItSays) {
     const Record cart = giveCart("Lv", 1, 50);
     const auto happen = [&](std::vector<float> ranges, std::vector<int> picks) {
@@ -175,8 +190,7 @@ TEST_F(Events, AChoiceIsRefusedWithoutMoneyAndShowsItsEffectOnceTaken) {
     EXPECT_EQ(game().money, 0);
     EXPECT_EQ(game().minusSpeedTemp, game().date + 30);
 
-    player.click("cityWindow/titleBar/closeButton");
-    player.seconds(1);
+    leaveTheCity();
     ++game().date;
     meetEvent(5);
     EXPECT_EQ(player.text("effectA"), "移动速度减少");
@@ -194,7 +208,6 @@ TEST_F(Events, TheWindowClosesEvenUnderTheDebtRescueThatItsOptionBrings) {
 
 TEST_F(Events, EveryOptionCostsAndDoesWhatItsTableSays) {
     using enum ChooseEventEffectType;
-    clickCity::currentCityName = "zangke";
     const Record head = dataToolClass::returnBossData();
     // The figure that an effect raises by its value.
     const auto gauge = [&](ChooseEventEffectType effect) -> std::optional<float> {
@@ -228,10 +241,13 @@ TEST_F(Events, EveryOptionCostsAndDoesWhatItsTableSays) {
             head.set(person::healthy, 100);
             game().money = 100'000;
             game().PilaoValueFloat = 40;
-            cityRandomEventClass::EventCode = id;
+            cityRandomEventClass::CheckDateList.clear();
+            meetEvent(id);
             const std::optional<float> before = gauge(outcome->EffectKey);
 
-            ASSERT_TRUE(CityChoice().take(first ? "A" : "B"));
+            player.click(first ? "buttonA" : "buttonB");
+            EXPECT_THAT(readMessages(), Contains(outcome->AlertText));
+            leaveTheCity();
             if (before) {
                 EXPECT_EQ(*gauge(outcome->EffectKey) - *before, outcome->EffectValue);
             }
