@@ -1,0 +1,19 @@
+#include "tasks/windows/keeper_window.h"
+
+#include "core/windows/window.h"
+#include "tasks/rules/completion.h"
+#include "travel/rules/deliveries.h"
+
+void KeeperWindow::FinishSongxinRenwu() {
+    if (refusedWhileBrowsing())
+        return;
+    cityRenwuIndexWindowClass::CanFinishTask = CurrentRenwu;
+    cityRenwuIndexWindowClass::FinishRenwu();
+    redraw();
+}
+
+void KeeperWindow::onOpen() {
+    CurrentRenwu = letterFor(keeper_, clickCity::currentCityName);
+    setInteractable(RenwuButton, !CurrentRenwu.empty());
+    RenwuButton["Gantanhao"].setShown(!CurrentRenwu.empty());
+}
