@@ -109,16 +109,6 @@ Shape Collider::polygon(std::vector<Vec2> corners) {
     return {std::move(corners)};
 }
 
-void Collider::setShape(Shape shape) {
-    shape_ = std::move(shape);
-    markChanged();
-}
-
-void Collider::setSensor(bool sensor) {
-    sensor_ = sensor;
-    markChanged();
-}
-
 Shape Collider::worldShape() const {
     const Placement placement = object_.node().world();
     Shape shape = shape_;
