@@ -59,7 +59,7 @@ CityChoice::CityChoice()
       testedAttribute(attributeTestedBy(ChooseEventData->CostKey, BossData)) {}
 
 std::string CityChoice::question() const {
-    const std::string text = trans(event().MainText, {{"Value", testedAttribute}});
+    std::string text = trans(event().MainText, {{"Value", testedAttribute}});
     if (event().CostKey != Cost::Money && event().CostKey != Cost::Day)
         return text;
     const std::string unit = event().CostKey == Cost::Money ? LanguageData::Money() : LanguageData::Day();

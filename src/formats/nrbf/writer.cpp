@@ -111,7 +111,8 @@ public:
         libraryId_ = ++lastId_;
         out_.put(RecordType::library, libraryId_);
         out_.string(libraryName);
-        for (std::size_t next = 0; next < queue_.size(); ++next) {
+        // By index, since writing an object queues those that it refers to.
+        for (std::size_t next = 0; next < queue_.size(); ++next) { // NOLINT(modernize-loop-convert)
             writeObject(queue_[next]);
         }
         out_.put(RecordType::messageEnd);
