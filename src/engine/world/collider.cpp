@@ -61,16 +61,42 @@ struct Contact {
     }
 };
 
+/// A collider where it stands now, with the box that holds it, so that most pairs are told apart cheaply.
+struct Placed {
+    std::uint64_t serial = 0;
+    const Collider* collider = nullptr;
+    Shape shape;
+    Rect bounds;
+};
+
+std::vector<Placed> placeAll() {
+    std::vector<Placed> placed;
+    placed.reserve(Collider::active().size());
+    for (const auto& [serial, collider] : Collider::active()) {
+        Shape shape = collider->worldShape();
+        const Rect bounds = grown(rectHolding(shape.corners), shape.radius);
+        placed.push_back({serial, collider, std::move(shape), bounds});
+    }
+    return placed;
+}
+
+/// Edges that only meet count, as they do for `touch`.
+bool boundsMeet(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
 std::vector<Contact> findContacts() {
+    const std::vector<Placed> placed = placeAll();
     std::vector<Contact> found;
-    for (const auto& [sensorSerial, sensor] : Collider::active()) {
-        if (!sensor->isSensor())
+    for (const Placed& sensor : placed) {
+        if (!sensor.collider->isSensor())
             continue;
-        const Shape shape = sensor->worldShape();
-        for (const auto& [serial, other] : Collider::active()) {
-            const bool alreadyTried = other->isSensor() && serial < sensorSerial;
-            if (!alreadyTried && other->object() != sensor->object() && touch(shape, other->worldShape()))
-                found.push_back({sensorSerial, serial, sensor->object(), other->object()});
+        const Object sensorObject = sensor.collider->object();
+        for (const Placed& other : placed) {
+            const bool alreadyTried = other.collider->isSensor() && other.serial < sensor.serial;
+            if (!alreadyTried && other.collider->object() != sensorObject && boundsMeet(sensor.bounds, other.bounds) &&
+                touch(sensor.shape, other.shape))
+                found.push_back({sensor.serial, other.serial, sensorObject, other.collider->object()});
         }
     }
     return found;
