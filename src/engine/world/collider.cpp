@@ -163,16 +163,6 @@ Shape Collider::polygon(std::vector<Vec2> corners) {
     return {std::move(corners)};
 }
 
-void Collider::setShape(Shape shape) {
-    shape_ = std::move(shape);
-    markChanged();
-}
-
-void Collider::setSensor(bool sensor) {
-    sensor_ = sensor;
-    markChanged();
-}
-
 Shape Collider::worldShape() const {
     return placeShape(shape_, object_.node().world());
 }
