@@ -85,7 +85,7 @@ private:
     void showLine() {
         const Record head = dataToolClass::returnBossData();
         DisplayProfile::display(find("head"), head);
-        setText(bossNameLabel, fullName(head));
+        setText(bossNameLabel, FindClass::returnPeopleNameWithID(game().bossID));
         setText(bossGeneraLabel, game().bossDaiShu);
         setText(familyGeneraLabel, game().familyGenera);
     }

@@ -40,7 +40,10 @@ std::string drawOutsidersSurname(NameList surnames) {
 std::string drawGivenName(const NameTables& tables) {
     const int length = engine::randomInt(1, 3);
     const std::string first(randomElement(tables.firstCharacters));
-    const std::string second(randomElement(tables.secondCharacters));
+    std::string second(randomElement(tables.secondCharacters));
+    // A pinyin given name is one word: "Zhiyun", not "ZhiYun".
+    if (!second.empty() && second.front() >= 'A' && second.front() <= 'Z')
+        second.front() = static_cast<char>(second.front() - 'A' + 'a');
     return length == 2 ? first + second : first;
 }
 
