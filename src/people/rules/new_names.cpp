@@ -7,6 +7,7 @@
 #include "data/names/name_tables.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace generaPeopleClass {
 namespace {
@@ -41,9 +42,8 @@ std::string drawGivenName(const NameTables& tables) {
     const int length = engine::randomInt(1, 3);
     const std::string first(randomElement(tables.firstCharacters));
     std::string second(randomElement(tables.secondCharacters));
-    // A pinyin given name is one word: "Zhiyun", not "ZhiYun".
-    if (!second.empty() && second.front() >= 'A' && second.front() <= 'Z')
-        second.front() = static_cast<char>(second.front() - 'A' + 'a');
+    // Pinyin runs the syllables of a given name together: Boshun, never BoShun. Characters have no case.
+    second[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(second[0])));
     return length == 2 ? first + second : first;
 }
 
