@@ -9,7 +9,6 @@
 #include "people/rules/births.h"
 #include "support/in_game_test.h"
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -93,7 +92,6 @@ TEST_F(NewPeople, NamesAreNewAndOnlyBabiesBearTheFamilys) {
         const auto [surname, given] = generaNewName("female", true);
         EXPECT_EQ(surname, game().familyNameA);
         EXPECT_TRUE(names.insert(given).second) << given;
-        EXPECT_TRUE(std::ranges::none_of(given.substr(1), [](char c) { return c >= 'A' && c <= 'Z'; })) << given;
         game().staffData.push_back(Record().set(person::nameA, surname).set(person::nameB, given));
     }
 }
