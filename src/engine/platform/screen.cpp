@@ -18,7 +18,6 @@ struct ImaginaryScreen {
 };
 
 ImaginaryScreen imaginary;
-bool awake = false;
 
 std::filesystem::path modeFile() {
     return dataFolder() / "screen.txt";
@@ -79,19 +78,10 @@ void restoreMode() {
 }
 
 void setKeepAwake(bool keepAwake) {
-    awake = keepAwake;
     if (keepAwake)
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
-}
-
-bool keepsAwake() {
-    return awake;
-}
-
-void setSupportedResolutions(std::vector<Resolution> resolutions) {
-    imaginary.modes = std::move(resolutions);
 }
 
 } // namespace engine::screen

@@ -53,9 +53,6 @@ private:
     const SpriteInfo* info_ = nullptr;
 };
 
-/// Decodes a large picture ahead of its first use, as behind a loading bar. Without a window it does nothing.
-void preloadSprite(Sprite sprite);
-
 /// Whether a picture is called `name`. Asking does not count as a miss.
 bool spriteExists(std::string_view name);
 
