@@ -83,9 +83,9 @@ protected:
 
     engine::Object nodeInTree(const Record& member) {
         for (const engine::Object node : player.findAll("FamilyTreePeopleLine"))
-            if (player.text(node["Text"]).starts_with(GetPeopleData::Name(member) + "("))
+            if (player.text(node["Text"]).starts_with(fullName(member) + "("))
                 return node;
-        throw play::Failure("{} is not in the tree", GetPeopleData::Name(member));
+        throw play::Failure("{} is not in the tree", fullName(member));
     }
 
     std::string labelInTree(const Record& member) { return player.text(nodeInTree(member)["Relation"]); }
@@ -257,7 +257,7 @@ TEST_F(Marriage, AnExpulsionWidowsTheSpouseWhoMayRetireAtFifty) {
     player.click(nodeInTree(child)["profile"]);
     player.click("Bottom/removeButton");
     EXPECT_EQ(alertsOf("comfirmRemovePeopleWindow/OKButton").size(), 1);
-    EXPECT_FALSE(player.sees(GetPeopleData::Name(child)));
+    EXPECT_FALSE(player.sees(fullName(child)));
     EXPECT_EQ(spouse.get(person::coupleID), 0);
     EXPECT_EQ(spouse.get(person::affinity).get(game().bossID), -100);
     EXPECT_EQ(game().removeFamilyData, RecordList{child});

@@ -107,7 +107,7 @@ private:
     }
 
     void describe(Object row, const Record& recruit) {
-        setNameByGender(row["name/nameLabel"], GetPeopleData::Name(recruit), recruit.get(person::gender));
+        setNameByGender(row["name/nameLabel"], fullName(recruit), recruit.get(person::gender));
         setText(row["koucai/koucaiLabel"], recruit.get(person::koucai));
         setText(row["guanli/guanliLabel"], recruit.get(person::guanli));
         setText(row["meili/meiliLabel"], GetPeopleData::Meili(recruit));

@@ -7,7 +7,6 @@
 #include "data/names/name_tables.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace generaPeopleClass {
 namespace {
@@ -41,9 +40,7 @@ std::string drawOutsidersSurname(NameList surnames) {
 std::string drawGivenName(const NameTables& tables) {
     const int length = engine::randomInt(1, 3);
     const std::string first(randomElement(tables.firstCharacters));
-    std::string second(randomElement(tables.secondCharacters));
-    // Pinyin runs the syllables of a given name together: Boshun, never BoShun. Characters have no case.
-    second[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(second[0])));
+    const std::string second(randomElement(tables.secondCharacters));
     return length == 2 ? first + second : first;
 }
 
