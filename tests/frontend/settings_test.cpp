@@ -75,6 +75,17 @@ TEST_F(Settings, TheContactPageCopiesAnEntry) {
     EXPECT_EQ(closeAlerts().size(), 1u);
 }
 
+class TraditionalSettings : public Settings {
+protected:
+    TraditionalSettings() : Settings({.language = "TC"}) {}
+};
+
+TEST_F(TraditionalSettings, TheContactPageNamesTheGameInTheLanguageItShows) {
+    openPage("developButton");
+    EXPECT_FALSE(player.isShown("CNSocial"));
+    EXPECT_THAT(player.text("ENSocial/version/value"), testing::StartsWith("瀚嵐商尊 "));
+}
+
 class PhoneSettings : public Settings {
 protected:
     PhoneSettings() : Settings({.launch = {.phone = true}}) {}
