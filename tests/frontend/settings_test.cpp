@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
 #include "frontend/legacy/bank.h"
 #include "support/in_game_test.h"
 
@@ -97,6 +98,8 @@ TEST_F(PhoneSettings, OnlyASliderThatIsMovedLeavesItsDefault) {
     };
     openPage("graphButton");
     EXPECT_FALSE(sysData.HaveSetUIScale || sysData.HaveSetRenwuOffset || sysData.HaveSetMenuOffset);
+    for (const char* slider : {"UISlider", "RenwuOffsetSlider", "MenuOffsetSlider"})
+        EXPECT_EQ(player.find(slider).get<engine::Slider>().value(), 20) << slider << " shows where its piece stands";
 
     player.slide("MenuOffsetSlider", 90);
     EXPECT_FALSE(sysData.HaveSetUIScale || sysData.HaveSetRenwuOffset);
