@@ -2,6 +2,7 @@
 #include "core/services/storage/save_format.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/settings.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "family/rules/heirs.h"
@@ -37,13 +38,15 @@ void keepAnHeir() {
     giveChild(isMale(head) ? spouse : head, ofAge);
 }
 
-/// A hundred years of the measured game, day by day, with a frame of the scene after each day and nothing painted.
+/// A hundred years of the measured game, day by day, with a frame of the scene after each day and nothing painted, and
+/// the autosaves of a new installation.
 /// Whatever the days bring is put away unread, and the family is kept from dying out. The budget is
 /// 20 s, and the memory stays flat apart from what the game records.
 void hundredYears(benchmark::State& state) {
     engine::setPrintedLogLevel(engine::LogLevel::error);
     Player player({.size = {1280, 720}});
     playMeasuredGame(player);
+    CoverClass::sysData.autoSave = systemData().autoSave;
     const double before = residentMiB();
     const auto recordsKiB = [] { return static_cast<double>(storage::encode(game()).size()) / 1024; };
     const double recordsBefore = recordsKiB();
@@ -70,7 +73,7 @@ void hundredYears(benchmark::State& state) {
     state.counters["saveKiBBefore"] = recordsBefore;
     state.counters["saveKiBAfter"] = recordsKiB();
     state.counters["people"] = static_cast<double>(game().familyData.size() + game().staffData.size());
-    state.counters["year"] = game().date / 365;
+    state.counters["year"] = static_cast<double>(game().date / 365);
 }
 
 BENCHMARK(hundredYears)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,7 +1,6 @@
 #include "measured_play.h"
 
 #include "core/services/storage/save_files.h"
-#include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/settings.h"
 #include "engine/scene/scene.h"
@@ -20,7 +19,7 @@ void playMeasuredGame(Player& player) {
     SaveDataWindowClass::saveIndex = slot;
     engine::loadScene("GameScene");
     player.seconds(1);
-    closeButtonClass::closeButtonFuncStatic();
+    play::dropMessages();
     player.seconds(0.5f);
     CoverClass::sysData.autoSave = "none";
     game().gamePause = true;

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
@@ -44,14 +45,14 @@ double timeOpening(Player& player, engine::Object window) {
 }
 
 /// Every window of the window root, opened on the measured game without the context that play would give it. A
-/// window that logs an error so is left out, and counted. The budget is 16 ms, except for the slot lists and the
+/// window that logs an error so is left out, and named. The budget is 16 ms, except for the slot lists and the
 /// family tree. The slowest are printed.
 void openEveryWindow(benchmark::State& state) {
     engine::setPrintedLogLevel(engine::LogLevel::error);
     Player player({.size = {1280, 720}});
     playMeasuredGame(player);
     std::vector<Opening> openings;
-    int leftOut = 0;
+    std::vector<std::string> leftOut;
     for (auto _ : state) {
         for (const engine::Object window : windowManagerClass::windowFatherNode.children()) {
             if (window.tag() != "window" || isExempt(window.name()))
@@ -59,7 +60,7 @@ void openEveryWindow(benchmark::State& state) {
             engine::clearLog();
             const double milliseconds = timeOpening(player, window);
             if (engine::loggedErrorCount() > 0) {
-                ++leftOut;
+                leftOut.push_back(window.name());
                 continue;
             }
             openings.push_back({window.name(), milliseconds});
@@ -69,7 +70,8 @@ void openEveryWindow(benchmark::State& state) {
     for (std::size_t i = 0; i < std::min<std::size_t>(openings.size(), 8); ++i)
         fmt::print("  {:<28} {:6.2f} ms\n", openings[i].window, openings[i].milliseconds);
     state.counters["windows"] = static_cast<double>(openings.size());
-    state.counters["leftOut"] = leftOut;
+    fmt::print("  left out: {}\n", fmt::join(leftOut, ", "));
+    state.counters["leftOut"] = static_cast<double>(leftOut.size());
     state.counters["slowestMs"] = openings.empty() ? 0 : openings.front().milliseconds;
 }
 

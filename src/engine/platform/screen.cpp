@@ -63,7 +63,7 @@ void setFullScreen(bool fullScreen) {
 
 void rememberMode() {
     std::ofstream note(modeFile());
-    note << resolution().width << ' ' << resolution().height << ' ' << isFullScreen() << std::endl;
+    note << resolution().width << ' ' << resolution().height << ' ' << isFullScreen() << '\n' << std::flush;
     if (!note)
         logWarning("cannot write " + modeFile().string());
 }

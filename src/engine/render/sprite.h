@@ -39,9 +39,6 @@ public:
     /// Whether there is something to draw.
     explicit operator bool() const { return info().exists; }
 
-    /// Whether it was asked for by a name that no picture has.
-    bool isMissing() const { return info_ != nullptr && !info_->exists; }
-
     const SpriteInfo& info() const;
     const std::string& name() const { return info().name; }
     Vec2 size() const { return info().size; }
