@@ -17,8 +17,9 @@ using wire::RecordType;
 /// Every value takes at least a byte of the stream, except in a run of nulls. This many more are let through for those.
 constexpr std::size_t spareValues = 4096;
 
+/// Rough sizes in a stream, so that the graph is reserved once. A text used again takes only a reference of five bytes.
 constexpr std::size_t usualBytesPerObject = 32;
-constexpr std::size_t usualBytesPerValue = 8;
+constexpr std::size_t usualBytesPerValue = 4;
 
 /// Takes numbers and strings off the front of the stream, never past its end.
 class Input {
