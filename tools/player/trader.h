@@ -45,6 +45,19 @@ public:
     /// Carries a letter to its keeper, and leaves the announcements to be read.
     void deliver(const Record& letter);
 
+    /// Takes the first person on offer in the picker.
+    void pickFirst();
+    /// Takes on the first recruit at the inn of the home town, where a beginner can afford the fee.
+    void hire();
+    /// Raises the first cart by a level.
+    void upgradeCart();
+    /// Claims the title that the badge says is due, and sits through the ceremony.
+    void claimPromotion();
+    /// Fetches material 1 or 2 of the mansion's next level, and puts all that is wanted on the building site.
+    void bringMaterial(int index);
+    /// Asks the matchmaker for the first candidate she offers, and waits the month for the answer.
+    void court();
+
 private:
     void rest();
     void repairCarts();

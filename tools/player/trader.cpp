@@ -1,4 +1,4 @@
-#include "tasks/trader.h"
+#include "player/trader.h"
 
 #include "core/rules/city_data.h"
 #include "core/rules/list_tools.h"
@@ -11,6 +11,7 @@
 #include "core/state/records/city.h"
 #include "core/state/records/task.h"
 #include "core/state/records/vehicle.h"
+#include "family/rules/mansion.h"
 #include "market/rules/deals.h"
 #include "market/rules/selling_price.h"
 #include "market/rules/travel_days.h"
@@ -215,4 +216,45 @@ void Trader::deliver(const Record& letter) {
     travelTo(letter.get(task::Target));
     useCity({letter.get(task::TargetPeople) == speaker::postmaster ? "yizhanButton" : "KezhanButton"});
     player.clickCaption("交付信件");
+}
+
+void Trader::pickFirst() {
+    click({"choosePeopleWindow//Scroll View/Viewport/Content/*[0]", "chooseButton"});
+}
+
+void Trader::hire() {
+    travelTo(game().playerBase);
+    useCity({"KezhanButton", "ZhaomuButton", "ZhaomuButton"});
+    player.waitUntil([this] { return settle(), player.isShown("choosePeopleWindow"); }, "the recruits");
+    pickFirst();
+}
+
+void Trader::upgradeCart() {
+    useCity({"yizhanButton", "UpgradeButton", "ZaijuLine[0]", "plusButton", "OKButton"});
+}
+
+void Trader::claimPromotion() {
+    useMenu({"titleBrand", "finishButton"});
+    player.waitFor("backLabel");
+    click({"tap"});
+}
+
+void Trader::bringMaterial(int index) {
+    while (homeDataClass::stillMissing(index) > 0) {
+        fetch(std::string(homeDataClass::nextStep().material(index)));
+        travelTo(game().playerBase);
+        useCity({"homeButton", fmt::format("material{}/inputButton", index)});
+        player.slide("dealWindow/Slider", static_cast<float>(homeDataClass::mostToDeposit(index)));
+        click({"OKButton"});
+    }
+}
+
+void Trader::court() {
+    useMenu({"familyButton", "meirenButton"});
+    pickFirst();
+    click({"meirenLevelWindow//Content/1", "chooseButton"});
+    player.waitUntil([this] { return settle(), player.isShown("choosePeopleWindow"); }, "the candidates");
+    pickFirst();
+    const int answerDay = game().date + 31;
+    waitUntil([=] { return game().date >= answerDay; });
 }
