@@ -15,6 +15,7 @@
 #include "market/rules/deals.h"
 #include "market/rules/selling_price.h"
 #include "market/rules/travel_days.h"
+#include "people/rules/picker_state.h"
 #include "player/messages.h"
 #include "tasks/rules/board.h"
 #include "tasks/rules/task_pools.h"
@@ -66,14 +67,22 @@ Trip bestTrip() {
 } // namespace
 
 void Trader::settle() {
+    constexpr std::size_t remembered = 20;
+    if (read.size() > remembered)
+        read.erase(read.begin(), read.end() - remembered);
     for (;;) {
         if (isWindowOpen("newThingWindow")) {
             player.seconds(0.6f);
             player.click("newThingWindow/panel");
         } else if (isMessageShowing()) {
-            play::closeAlerts(player);
+            std::ranges::move(play::closeAlerts(player), std::back_inserter(read));
             if (!isWindowOpen("newThingWindow"))
-                play::readDialogue(player);
+                std::ranges::move(play::readDialogue(player), std::back_inserter(read));
+        } else if (!choosePeopleWindowClass::CanBack && player.isShown("choosePeopleWindow")) {
+            // The head has died, and the eldest in the list takes over.
+            player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
+            player.click("chooseButton");
+            player.click("comfirmWindow/OKButton");
         } else if (isWindowOpen("robWindow")) {
             player.click("giveMoneyButton");
         } else if (isWindowOpen("chooseEventWindow")) {
@@ -97,6 +106,8 @@ void Trader::click(std::initializer_list<std::string> controls) {
 void Trader::closeWindows() {
     player.waitUntil(
         [this] {
+            settle();
+            player.frames(2); // What was chosen last may still be answered with a message.
             settle();
             if (isAnyWindowOpen())
                 player.back();
@@ -135,8 +146,16 @@ void Trader::travelTo(const std::string& cityName) {
     closeWindows();
     if (player.isShown("smallButton"))
         click({"smallButton"}); // The message panel can lie over a city.
-    player.tap("cityFatherNode/" + cityName);
-    player.seconds(0.3f);
+    if (!game().gamePause)
+        click({"PauseButton"}); // A running clock lets the camera follow the caravan.
+    // A tap while the camera is still gliding to the city can go astray.
+    constexpr int mostTaps = 3;
+    for (int taps = 0; !player.isShown("MoveButton"); ++taps) {
+        if (taps == mostTaps)
+            throw play::Failure("No journey to {} is offered.", cityName);
+        player.tap("cityFatherNode/" + cityName);
+        player.seconds(0.3f);
+    }
     player.tap("MoveButton");
     waitUntil([&] { return game().playerInCity == cityName; });
 }
@@ -229,8 +248,8 @@ void Trader::hire() {
     pickFirst();
 }
 
-void Trader::upgradeCart() {
-    useCity({"yizhanButton", "UpgradeButton", "ZaijuLine[0]", "plusButton", "OKButton"});
+void Trader::upgradeCart(int slot) {
+    useCity({"yizhanButton", "UpgradeButton", fmt::format("ZaijuLine[{}]", slot), "plusButton", "OKButton"});
 }
 
 void Trader::claimPromotion() {
@@ -243,10 +262,27 @@ void Trader::bringMaterial(int index) {
     while (homeDataClass::stillMissing(index) > 0) {
         fetch(std::string(homeDataClass::nextStep().material(index)));
         travelTo(game().playerBase);
-        useCity({"homeButton", fmt::format("material{}/inputButton", index)});
+        openBuildingSite();
+        click({fmt::format("material{}/inputButton", index)});
         player.slide("dealWindow/Slider", static_cast<float>(homeDataClass::mostToDeposit(index)));
         click({"OKButton"});
     }
+}
+
+void Trader::openBuildingSite() {
+    useCity({"homeButton"});
+    if (game().homeLv > 0)
+        click({"zhaidiWindow/buildButton"});
+}
+
+void Trader::raiseMansion() {
+    const int level = game().homeLv;
+    bringMaterial(1);
+    bringMaterial(2);
+    openBuildingSite();
+    click({"buildButton"});
+    player.waitUntil([&] { return settle(), game().homeLv > level; }, "the builders");
+    closeWindows();
 }
 
 void Trader::court() {

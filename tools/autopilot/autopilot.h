@@ -1,0 +1,40 @@
+#pragma once
+
+#include "player/player.h"
+#include "player/trader.h"
+
+#include <string>
+
+/// Plays a new game from the title screen to the top title, by clicks alone. It reads the state to decide what to do
+/// next, and never writes it.
+class Autopilot {
+public:
+    /// At most this many years of the game's time are played before it gives up.
+    Autopilot(Player& player, int yearsAllowed);
+
+    /// Plays until the top title, and throws a `play::Failure` that says what is still missing if it cannot get there.
+    void play(const std::string& homeCity);
+
+private:
+    /// Claims a title that is due, and says on which day it came.
+    void claimTitles();
+    /// More and better carts as the money allows.
+    void equipCaravan();
+    /// The mansion, a wife and children, so that the family can carry on.
+    void keepHouse();
+    /// Founds the firm and grows it: branches, officers and research.
+    void runFirm();
+    void foundFirm();
+    /// Hires and appoints whoever the firm's offices lack.
+    void fillOffices();
+    /// Where the caravan stands, if the firm may and can afford to; every branch then gets a manager.
+    void openBranchHere();
+    /// Starts the next level of research when a point is there for it.
+    void research();
+    /// Why the game is not won yet: every need of the next title that is unmet.
+    std::string shortfall() const;
+
+    Player& player;
+    Trader trader;
+    int lastDay;
+};

@@ -1,0 +1,38 @@
+// quellmark-autopilot: plays from the title screen to the top title, and says on which day each title came.
+#include "autopilot/autopilot.h"
+
+#include "core/state/game_data.h"
+#include "engine/platform/log.h"
+#include "player/player.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fmt/format.h>
+
+int main(int argc, char** argv) {
+    PlayerOptions options{.size = {1280, 720}};
+    std::string home = "zangke";
+    int years = 200;
+    std::string picture;
+    CLI::App line("Plays Quellmark from the title screen to the top title.", "quellmark-autopilot");
+    line.add_option("--seed", options.seed, "Seed of the game's chance")->capture_default_str();
+    line.add_option("--lang", options.language, "Language")->check(CLI::IsMember({"CN", "TC", "EN"}));
+    line.add_option("--home", home, "The village that the family starts from")->capture_default_str();
+    line.add_option("--years", years, "How many years of the game to play at most")->capture_default_str();
+    line.add_option("--data-dir", options.dataFolder,
+                    "Where the game keeps its saves; a temporary folder unless given");
+    line.add_option("--picture", picture, "Where to put a picture of the screen if it cannot win");
+    CLI11_PARSE(line, argc, argv);
+
+    engine::setPrintedLogLevel(engine::LogLevel::error);
+    Player player(options);
+    try {
+        Autopilot(player, years).play(home);
+    } catch (const std::exception& failure) {
+        fmt::print("Not won, on day {}: {}\n", game().date, failure.what());
+        if (!picture.empty())
+            player.screenshot(picture);
+        return EXIT_FAILURE;
+    }
+    fmt::print("Won on day {}.\n", game().date);
+}
