@@ -4,6 +4,7 @@
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
 #include "core/rules/static_data.h"
+#include "core/services/storage/save_files.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
@@ -79,10 +80,10 @@ ShanghaoKejiEnum nextResearch() {
 Autopilot::Autopilot(Player& player, int yearsAllowed)
     : player(player), trader(player), lastDay(yearsAllowed * daysPerYear) {}
 
-void Autopilot::play(const std::string& homeCity) {
+void Autopilot::play(const std::string& homeCity, int goal) {
     play::newGame(player, homeCity);
     trader.closeWindows();
-    while (game().title < staticData::highestTitle) {
+    while (game().title < goal) {
         if (game().date > lastDay)
             throw play::Failure("Out of time at title {}; still missing: {}", game().title, shortfall());
         claimTitles();
@@ -97,6 +98,14 @@ void Autopilot::play(const std::string& homeCity) {
             trader.waitUntil([=] { return game().date > tomorrow; });
         }
     }
+}
+
+std::filesystem::path Autopilot::save() {
+    constexpr int slot = 1;
+    trader.useMenu({"settingButton", "ButtonList/saveButton", fmt::format("SaveDataWindow//Content/*[{}]", slot),
+                    "saveDataInfo/saveButton"});
+    trader.closeWindows();
+    return storage::slotFile(slot);
 }
 
 void Autopilot::claimTitles() {
@@ -199,7 +208,11 @@ void Autopilot::research() {
     const ShanghaoKejiEnum tech = nextResearch();
     if (IsUpgrading() || game().YanxueDian < 1 || !canSpare(static_cast<float>(nextLevelCost(tech))))
         return;
-    trader.useMenu({"shanghaoButton", "researchButton", "Left/" + std::string(enumName(tech)), "Right/Button"});
+    const std::string tile = "Left/" + std::string(enumName(tech));
+    trader.useMenu({"shanghaoButton", "researchButton", tile});
+    if (!player.isShown("Right/Button"))
+        trader.click({tile}); // The window remembers its choice, and a second click takes it back.
+    trader.click({"Right/Button"});
     trader.closeWindows();
 }
 

@@ -3,6 +3,7 @@
 #include "player/player.h"
 #include "player/trader.h"
 
+#include <filesystem>
 #include <string>
 
 /// Plays a new game from the title screen to the top title, by clicks alone. It reads the state to decide what to do
@@ -12,8 +13,11 @@ public:
     /// At most this many years of the game's time are played before it gives up.
     Autopilot(Player& player, int yearsAllowed);
 
-    /// Plays until the top title, and throws a `play::Failure` that says what is still missing if it cannot get there.
-    void play(const std::string& homeCity);
+    /// Plays until `goal`, the top title unless a developer asks for less, and throws a `play::Failure` that says what
+    /// is still missing if it cannot get there.
+    void play(const std::string& homeCity, int goal);
+    /// Saves into the first slot after the autosave, through the save window, and returns its file.
+    std::filesystem::path save();
 
 private:
     /// Claims a title that is due, and says on which day it came.

@@ -70,7 +70,8 @@ void Trader::settle() {
     constexpr std::size_t remembered = 20;
     if (read.size() > remembered)
         read.erase(read.begin(), read.end() - remembered);
-    for (;;) {
+    constexpr int longestArrival = 60;
+    for (int arriving = 0;;) {
         if (isWindowOpen("newThingWindow")) {
             player.seconds(0.6f);
             player.click("newThingWindow/panel");
@@ -83,6 +84,12 @@ void Trader::settle() {
             player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
             player.click("chooseButton");
             player.click("comfirmWindow/OKButton");
+        } else if (player.isShown("alertWindow/Panel") && arriving++ < longestArrival) {
+            // An alert on its way in covers what is below before it can be read.
+            if (player.canClick("alertWindow//ButtonList/GreenButton"))
+                player.click("alertWindow//ButtonList/GreenButton");
+            else
+                player.frames();
         } else if (isWindowOpen("robWindow")) {
             player.click("giveMoneyButton");
         } else if (isWindowOpen("chooseEventWindow")) {
