@@ -3,28 +3,36 @@
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
+#include "core/rules/map_nodes.h"
+#include "core/rules/people_data.h"
 #include "core/rules/static_data.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/records/city.h"
 #include "core/state/records/person.h"
 #include "core/state/records/vehicle.h"
 #include "family/rules/bedroom.h"
 #include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
+#include "firm/rules/control.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/founding.h"
 #include "firm/rules/rates.h"
 #include "firm/rules/research.h"
 #include "firm/rules/shares.h"
 #include "firm/rules/techs.h"
+#include "market/rules/travel_days.h"
 #include "people/rules/titles.h"
 #include "player/prepared_game.h"
+#include "tasks/rules/task_pools.h"
 #include "travel/rules/post_station.h"
 #include "travel/rules/vehicle_prices.h"
 #include "travel/rules/vehicles.h"
 
 #include <fmt/ranges.h>
+
+#include <ranges>
 
 namespace {
 
@@ -33,8 +41,15 @@ constexpr int daysPerYear = 366;
 constexpr std::string_view heavyCart = "Niu";
 /// The firm is founded once the caravan has earned this much.
 constexpr float foundingCapital = 250'000;
-/// The offices that the firm fills, in the order of their use: the head manager starts control in every branch.
-constexpr std::array firmOffices{choosePeopleTypeEnum::DaZhanggui, choosePeopleTypeEnum::Xueshi};
+/// The offices that the firm fills. A head manager would start control of every good that a branch may trade, also of
+/// those that a rival already holds, whose upkeep then eats the takings; so the autopilot starts control itself.
+constexpr std::array firmOffices{choosePeopleTypeEnum::Xueshi};
+/// Control is started only where this share of a good's market is still free.
+constexpr int freeShareToStart = 20;
+
+/// What the inn asks for calling recruits, with something to pay the first wage.
+constexpr float recruitingFee = 10'000;
+constexpr std::string_view pickerList = "choosePeopleWindow//Scroll View/Viewport/Content";
 
 /// What is set aside before money goes into anything but cargo.
 float workingCapital() {
@@ -75,10 +90,44 @@ ShanghaoKejiEnum nextResearch() {
     return ZhangkongEDu;
 }
 
+/// The nearest branch in a city that has yet to see enough of the caravan's purchases for the head manager to start
+/// control of every good there; else none. Rivals take the goods that need no contribution first.
+std::string branchWantingTrade() {
+    constexpr int contributionForEveryGood = 24;
+    std::string nearest;
+    for (const std::string& place : GeneraRenwuClass2_0::allCityList)
+        if (GetCityData::HaveFirmByName(place) && GetCityData::GongxianByName(place) < contributionForEveryGood &&
+            (nearest.empty() || mapDistance(game().playerInCity, place) < mapDistance(game().playerInCity, nearest)))
+            nearest = place;
+    return nearest;
+}
+
+/// The nearest place where the firm may open a branch and can afford to, if it has room for one more; else none.
+std::string nextBranch() {
+    if (dataToolClass::calCreateFirmNum() >= firmTool::MaxFirmsNum())
+        return "";
+    std::string nearest;
+    for (const StringList* ranks :
+         {&GeneraRenwuClass2_0::cunList, &GeneraRenwuClass2_0::zhenList, &GeneraRenwuClass2_0::xianList,
+          &GeneraRenwuClass2_0::junList, &GeneraRenwuClass2_0::zhouList}) {
+        for (const std::string& place : *ranks) {
+            const int cost = createFirmWindowClass::RankToFirmCost(GetCityData::RankByName(place));
+            if (GetCityData::HaveFirmByName(place) || !firmTool::branchRefusal(place).empty() ||
+                !canSpare(static_cast<float>(cost)) || !whereBuyWinClass::CanArrive(place))
+                continue;
+            if (nearest.empty() || mapDistance(game().playerInCity, place) < mapDistance(game().playerInCity, nearest))
+                nearest = place;
+        }
+        if (!nearest.empty())
+            return nearest; // Smaller places cost less.
+    }
+    return nearest;
+}
+
 } // namespace
 
-Autopilot::Autopilot(Player& player, int yearsAllowed)
-    : player(player), trader(player), lastDay(yearsAllowed * daysPerYear) {}
+Autopilot::Autopilot(Player& player, int yearsAllowed, bool verbose)
+    : player(player), trader(player), lastDay(yearsAllowed * daysPerYear), verbose(verbose) {}
 
 void Autopilot::play(const std::string& homeCity, int goal) {
     play::newGame(player, homeCity);
@@ -87,9 +136,12 @@ void Autopilot::play(const std::string& homeCity, int goal) {
         if (game().date > lastDay)
             throw play::Failure("Out of time at title {}; still missing: {}", game().title, shortfall());
         claimTitles();
+        reportYear();
         equipCaravan();
         keepHouse();
         runFirm();
+        if (const std::string market = branchWantingTrade(); !market.empty())
+            trader.travelTo(market);
         if (const std::string destination = trader.loadBestCargo(); destination != game().playerInCity) {
             trader.travelTo(destination);
             trader.sellEverything();
@@ -120,8 +172,12 @@ void Autopilot::claimTitles() {
 
 void Autopilot::equipCaravan() {
     using namespace ZaijuWindowClass;
+    // A cart can be raised only to the level that the post station which built it allows, so after the first one
+    // only the larger towns' carts are worth their slot.
+    constexpr int fewestLevels = 6;
     const int builtFor = YizhanBuyWindowClass::ReturnZaijuMaxLvWithRank(GetCityData::RankByName(game().playerInCity));
-    if (calOwnZaijuNum() < calZaijuMax() && canSpare(static_cast<float>(returnZaijuPrice(heavyCart, builtFor)))) {
+    if (calOwnZaijuNum() < calZaijuMax() && (calOwnZaijuNum() == 0 || builtFor >= fewestLevels) &&
+        canSpare(static_cast<float>(returnZaijuPrice(heavyCart, builtFor)))) {
         const int owned = calOwnZaijuNum();
         trader.buyCart(std::string(heavyCart));
         if (calOwnZaijuNum() == owned)
@@ -164,6 +220,12 @@ void Autopilot::runFirm() {
     }
     fillOffices();
     openBranchHere();
+    startControlHere();
+    if (const std::string place = nextBranch(); !place.empty()) {
+        trader.travelTo(place);
+        openBranchHere();
+        startControlHere();
+    }
     research();
 }
 
@@ -181,10 +243,22 @@ void Autopilot::fillOffices() {
     for (const choosePeopleTypeEnum office : firmOffices) {
         if (GetFirmData::GaoguanID(office) != 0)
             continue;
-        if (freeStaff() == 0)
+        if (freeStaff() == 0) {
+            if (!canSpare(recruitingFee))
+                return;
+            trader.travelTo(game().playerBase); // The road may cost something.
+            if (!canSpare(recruitingFee))
+                return;
             trader.hire();
+        }
         trader.useMenu({"shanghaoButton", std::string(enumName(office)) + "/ButtonCover"});
-        trader.pickFirst();
+        // The list also offers those who hold another office, who would leave it.
+        const Record candidate = *std::ranges::find(game().staffData, "free",
+                                                    [](const Record& someone) { return someone.get(person::state); });
+        player.click(player.row(pickerList, GetPeopleData::Name(candidate)));
+        trader.click({"chooseButton"});
+        if (GetFirmData::GaoguanID(office) == 0)
+            throw play::Failure("Nobody was made {}: {}", enumName(office), fmt::join(trader.messagesRead(), " / "));
         trader.closeWindows();
     }
 }
@@ -203,6 +277,26 @@ void Autopilot::openBranchHere() {
     trader.closeWindows();
 }
 
+void Autopilot::startControlHere() {
+    const std::string& here = game().playerInCity;
+    if (!GetCityData::HaveFirmByName(here))
+        return;
+    const Record place = GetCityData::findCityData(here);
+    const RecordList& firms = GetCityData::FirmsDataByData(place);
+    const Record ours = GetFirmData::GetSelfFirmData(firms);
+    const RecordList& goods = place.get(city::goods);
+    for (std::size_t row = 0; row < goods.size(); ++row) {
+        const std::string& good = goods[row].get(cityGood::goodName);
+        if (GetFirmData::hasStarted(ours, good) ||
+            GetCityData::GongxianByData(place) < staticData::goodsNeedGongXianOrZero(good) ||
+            firmTool::freeVolume(firms, good) < firmTool::marketVolume(good) / freeShareToStart ||
+            !canSpare(static_cast<float>(firmTool::controlStartCost(good))))
+            continue;
+        trader.useCity({"firmButton", fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
+    }
+    trader.closeWindows();
+}
+
 void Autopilot::research() {
     using namespace ShanghaoKejiWindowClass;
     const ShanghaoKejiEnum tech = nextResearch();
@@ -214,6 +308,18 @@ void Autopilot::research() {
         trader.click({tile}); // The window remembers its choice, and a second click takes it back.
     trader.click({"Right/Button"});
     trader.closeWindows();
+}
+
+void Autopilot::reportYear() {
+    const int year = game().date / daysPerYear;
+    if (!verbose || year == reportedYear)
+        return;
+    reportedYear = year;
+    fmt::print("Year {}: {} in cash, {} carts, {} branches, research {}, {}% of the country; missing: {}\n", year,
+               toolClass::returnShortMoney(static_cast<std::int64_t>(game().money)), ZaijuWindowClass::calOwnZaijuNum(),
+               dataToolClass::calCreateFirmNum(), fmt::join(game().FirmTech | std::views::values, "/"),
+               firmTool::ZhangkongQuanguoLv(), shortfall());
+    std::fflush(stdout);
 }
 
 std::string Autopilot::shortfall() const {

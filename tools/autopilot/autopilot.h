@@ -11,7 +11,8 @@
 class Autopilot {
 public:
     /// At most this many years of the game's time are played before it gives up.
-    Autopilot(Player& player, int yearsAllowed);
+    /// With `verbose` it tells each new year how far the next title still is.
+    Autopilot(Player& player, int yearsAllowed, bool verbose = false);
 
     /// Plays until `goal`, the top title unless a developer asks for less, and throws a `play::Failure` that says what
     /// is still missing if it cannot get there.
@@ -33,6 +34,9 @@ private:
     void fillOffices();
     /// Where the caravan stands, if the firm may and can afford to; every branch then gets a manager.
     void openBranchHere();
+    /// Starts control of each good in the branch where the caravan stands that the city allows and rivals leave room
+    /// for.
+    void startControlHere();
     /// Starts the next level of research when a point is there for it.
     void research();
     /// Why the game is not won yet: every need of the next title that is unmet.
@@ -40,5 +44,10 @@ private:
 
     Player& player;
     Trader trader;
+    /// Says how the game stands once a year.
+    void reportYear();
+
     int lastDay;
+    bool verbose;
+    int reportedYear = 0;
 };

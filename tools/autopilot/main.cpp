@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     int years = 200;
     int goal = staticData::highestTitle;
     std::string picture;
+    bool verbose = false;
     CLI::App line("Plays Quellmark from the title screen to the top title.", "quellmark-autopilot");
     line.add_option("--seed", options.seed, "Seed of the game's chance")->capture_default_str();
     line.add_option("--lang", options.language, "Language")->check(CLI::IsMember({"CN", "TC", "EN"}));
@@ -27,11 +28,12 @@ int main(int argc, char** argv) {
     line.add_option("--data-dir", options.dataFolder,
                     "Where to keep the last game, saved in the first slot after the autosave");
     line.add_option("--picture", picture, "Where to put a picture of the screen if it cannot win");
+    line.add_flag("--verbose", verbose, "Tell each year how far the next title is");
     CLI11_PARSE(line, argc, argv);
 
     engine::setPrintedLogLevel(engine::LogLevel::error);
     Player player(options);
-    Autopilot autopilot(player, years);
+    Autopilot autopilot(player, years, verbose);
     int result = EXIT_SUCCESS;
     try {
         autopilot.play(home, goal);

@@ -21,7 +21,7 @@
 #include "tasks/rules/task_pools.h"
 #include "travel/rules/vehicles.h"
 
-#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -70,8 +70,7 @@ void Trader::settle() {
     constexpr std::size_t remembered = 20;
     if (read.size() > remembered)
         read.erase(read.begin(), read.end() - remembered);
-    constexpr int longestArrival = 60;
-    for (int arriving = 0;;) {
+    for (;;) {
         if (isWindowOpen("newThingWindow")) {
             player.seconds(0.6f);
             player.click("newThingWindow/panel");
@@ -84,22 +83,31 @@ void Trader::settle() {
             player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
             player.click("chooseButton");
             player.click("comfirmWindow/OKButton");
-        } else if (player.isShown("alertWindow/Panel") && arriving++ < longestArrival) {
-            // An alert on its way in covers what is below before it can be read.
-            if (player.canClick("alertWindow//ButtonList/GreenButton"))
-                player.click("alertWindow//ButtonList/GreenButton");
-            else
-                player.frames();
-        } else if (isWindowOpen("robWindow")) {
-            player.click("giveMoneyButton");
+        } else if (player.canClick("robWindow//giveMoneyButton")) {
+            clickUnlessInterrupted("robWindow//giveMoneyButton");
         } else if (isWindowOpen("chooseEventWindow")) {
-            player.click("buttonB");
+            clickUnlessInterrupted("buttonB");
         } else if (isAnyWindowOpen() && player.isShown("comfirmBargainWindow")) {
-            player.click("comfirmBargainWindow//cancelButton");
+            clickUnlessInterrupted("comfirmBargainWindow//cancelButton");
         } else {
             return;
         }
     }
+}
+
+bool Trader::actUnlessInterrupted(const std::function<void()>& act, const std::string& control) {
+    try {
+        act();
+        return true;
+    } catch (const play::Failure&) {
+        if (!isMessageShowing() && player.isShown(control))
+            throw;
+        return false;
+    }
+}
+
+void Trader::clickUnlessInterrupted(const std::string& control) {
+    actUnlessInterrupted([&] { player.click(control); }, control);
 }
 
 void Trader::click(std::initializer_list<std::string> controls) {
@@ -114,10 +122,8 @@ void Trader::closeWindows() {
     player.waitUntil(
         [this] {
             settle();
-            player.frames(2); // What was chosen last may still be answered with a message.
-            settle();
-            if (isAnyWindowOpen())
-                player.back();
+            if (isAnyWindowOpen() && !isMessageShowing())
+                actUnlessInterrupted([this] { player.back(); }, "backButton");
             return !isAnyWindowOpen();
         },
         "the windows to close");
@@ -131,9 +137,11 @@ void Trader::useMenu(std::initializer_list<std::string> controls) {
 
 void Trader::useCity(std::initializer_list<std::string> controls) {
     settle();
-    if (!isWindowOpen("cityWindow")) {
+    const std::string city = "cityFatherNode/" + game().playerInCity;
+    while (!isWindowOpen("cityWindow")) {
         closeWindows();
-        player.tap("cityFatherNode/" + game().playerInCity);
+        actUnlessInterrupted([&] { player.tap(city); }, city);
+        settle();
     }
     click(controls);
 }
@@ -155,15 +163,21 @@ void Trader::travelTo(const std::string& cityName) {
         click({"smallButton"}); // The message panel can lie over a city.
     if (!game().gamePause)
         click({"PauseButton"}); // A running clock lets the camera follow the caravan.
-    // A tap while the camera is still gliding to the city can go astray.
+    // A tap while the camera is still gliding to the city can go astray, and one that is interrupted is repeated.
     constexpr int mostTaps = 3;
-    for (int taps = 0; !player.isShown("MoveButton"); ++taps) {
+    const std::string city = "cityFatherNode/" + cityName;
+    const std::string setOut = city + "/Canvas/MoveButton";
+    for (int taps = 0; !game().canMove && game().playerInCity != cityName; ++taps) {
         if (taps == mostTaps)
-            throw play::Failure("No journey to {} is offered.", cityName);
-        player.tap("cityFatherNode/" + cityName);
+            throw play::Failure("The caravan does not set out for {}: {}", cityName, fmt::join(read, " / "));
+        if (!player.isShown(setOut))
+            actUnlessInterrupted([&] { player.tap(city); }, city);
         player.seconds(0.3f);
+        settle();
+        if (player.isShown(setOut))
+            actUnlessInterrupted([&] { player.tap(setOut); }, setOut);
+        settle();
     }
-    player.tap("MoveButton");
     waitUntil([&] { return game().playerInCity == cityName; });
 }
 
@@ -190,7 +204,10 @@ void Trader::buyCart(const std::string& type) {
 
 void Trader::buyAll(const std::string& good) {
     useCity({"shichangButton"});
-    player.click(player.row("shichangBuyWindow//Content", trans(good))["buyAllButton"]);
+    const engine::Object button = player.row("shichangBuyWindow//Content", trans(good))["buyAllButton"];
+    if (!player.canClick(button))
+        throw play::Failure("{} cannot be bought in {}.", good, game().playerInCity);
+    player.click(button);
     settle();
 }
 
@@ -209,7 +226,17 @@ std::string Trader::loadBestCargo() {
 
 void Trader::fetch(const std::string& good) {
     const auto distance = [](const std::string& seller) { return mapDistance(game().playerInCity, seller); };
-    travelTo(std::ranges::min(dataToolClass::findCitysHaveSomeGood(good), {}, distance));
+    StringList sellers = dataToolClass::findCitysHaveSomeGood(good);
+    const auto soldOut = [&](const std::string& seller) {
+        const Record market = GetCityData::findCityData(seller);
+        return std::ranges::none_of(market.get(city::goods), [&](const Record& offer) {
+            return offer.get(cityGood::goodName) == good && offer.get(cityGood::inventory) > 0 &&
+                   shichangBuyWindowClass::isUnlocked(market, offer);
+        });
+    };
+    if (!std::ranges::all_of(sellers, soldOut))
+        std::erase_if(sellers, soldOut);
+    travelTo(std::ranges::min(sellers, {}, distance));
     sellEverything();
     buyAll(good);
 }
@@ -251,6 +278,8 @@ void Trader::pickFirst() {
 void Trader::hire() {
     travelTo(game().playerBase);
     useCity({"KezhanButton", "ZhaomuButton", "ZhaomuButton"});
+    if (!player.isShown("recrutingWindow"))
+        throw play::Failure("No recruits were called: {}", fmt::join(read, " / "));
     player.waitUntil([this] { return settle(), player.isShown("choosePeopleWindow"); }, "the recruits");
     pickFirst();
 }
@@ -267,8 +296,11 @@ void Trader::claimPromotion() {
 
 void Trader::bringMaterial(int index) {
     while (homeDataClass::stillMissing(index) > 0) {
-        fetch(std::string(homeDataClass::nextStep().material(index)));
+        const std::string material(homeDataClass::nextStep().material(index));
+        fetch(material);
         travelTo(game().playerBase);
+        if (homeDataClass::mostToDeposit(index) == 0)
+            throw play::Failure("No {} came home for the mansion: {}", material, fmt::join(read, " / "));
         openBuildingSite();
         click({fmt::format("material{}/inputButton", index)});
         player.slide("dealWindow/Slider", static_cast<float>(homeDataClass::mostToDeposit(index)));

@@ -65,6 +65,11 @@ public:
 private:
     void rest();
     void repairCarts();
+    /// The clock runs on behind some windows, so a message can come up over a control, or take it away, just as the
+    /// pointer reaches it. Then the act is given up, and the caller reads the message and comes back to the control if
+    /// it is still there. Returns whether it acted.
+    bool actUnlessInterrupted(const std::function<void()>& act, const std::string& control);
+    void clickUnlessInterrupted(const std::string& control);
     /// The window where the materials of the next level go, and where it is built.
     void openBuildingSite();
 
