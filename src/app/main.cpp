@@ -25,7 +25,7 @@ void play(const std::string& dataFolder, const app::LaunchOptions& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string dataFolder;
     app::LaunchOptions options;
     CLI::App commandLine("Quellmark: a merchant's life in ancient China.", "quellmark");
@@ -36,15 +36,15 @@ int main(int argc, char** argv) {
 
     try {
         commandLine.parse(argc, argv);
-        play(dataFolder, options);
     } catch (const CLI::Success& helpOrVersion) {
         return commandLine.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {
         std::cerr << "quellmark: " << error.what() << " (see --help)\n";
         return badUsage;
-    } catch (const std::exception& error) {
-        std::cerr << "quellmark: " << error.what() << '\n';
-        return EXIT_FAILURE;
     }
+    play(dataFolder, options);
     return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "quellmark: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -1,6 +1,7 @@
 #include "core/rules/ledger.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
+#include "core/services/input_mode.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
@@ -136,6 +137,15 @@ TEST_F(Messages, AnOverlayGetsItsInputBackAfterAlerts) {
     closeAlerts();
     player.seconds(0.3f);
     EXPECT_EQ(cameraControl::touchMode, TouchMode::overlay);
+}
+
+TEST_F(Messages, ADelayedInputModeWaitsOutItsTime) {
+    cameraControl::touchMode = TouchMode::map;
+    toolClass::delayChangeTouchmode(TouchMode::pickHome, 0.1f);
+    player.seconds(0.05f);
+    EXPECT_EQ(cameraControl::touchMode, TouchMode::map);
+    player.seconds(0.1f);
+    EXPECT_EQ(cameraControl::touchMode, TouchMode::pickHome);
 }
 
 TEST_F(Messages, DebtBringsTheRescueOnce) {

@@ -206,6 +206,7 @@ TEST(SaveFormat, ADamagedFileIsRefusedOrReadButNothingElse) {
             try {
                 storage::decodeSettings(damaged);
             } catch (const nrbf::Error&) {
+                // Refused as damaged, which is as good as read.
             }
         }
     }

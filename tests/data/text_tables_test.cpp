@@ -22,7 +22,7 @@ TEST(TextTables, BlanksAndEmptyTextsSurviveTheBuild) {
     EXPECT_EQ(ENClass::EN().find("blank"), " ");
     EXPECT_EQ(SCClass::SC().find("blank"), "");
     EXPECT_EQ(ENClass::EN().find("文"), "");
-    EXPECT_EQ(ENClass::EN().find("tianfu"), "Tian Province ");
+    EXPECT_EQ(ENClass::EN().find("完成了任务:"), "Request completed: ");
     EXPECT_EQ(SCClass::SC().find("确  定"), "确  定");
     EXPECT_EQ(SCClass::SC().find("确   定"), std::nullopt);
 }

@@ -161,6 +161,34 @@ TEST_F(World, ASensorMovedByHandReportsEachContactOnceAndEndsBeforeStarts) {
     EXPECT_THAT(water.heard, ElementsAre("+foot"));
 }
 
+TEST_F(World, ASensorReachesWhatItsParentsTurnAndScale) {
+    // A pier of 20 by 0.4 units that runs from corner to corner through the middle of the island.
+    const Object island = place("island", {0, 0});
+    island.setRotation(45);
+    const Object pier = place("pier", {0, 0}, island);
+    pier.setScale(2);
+    pier.add<Collider>(Collider::box({10, 0.2f}));
+    const Object boat = place("boat", {0, 20});
+    boat.add<Collider>(Collider::circle(0.5f), true);
+    auto& sailor = boat.add<Witness>();
+
+    struct Mooring {
+        Vec2 at;
+        bool touches;
+    };
+    // Far above the pier as it would lie unturned, beside it, off its end, and just short of its side.
+    for (const Mooring mooring :
+         {Mooring{{6, 6.8f}, true}, Mooring{{9, 9}, false}, Mooring{{-6.5f, -5.9f}, true}, Mooring{{5, 6.1f}, false}}) {
+        boat.setPosition({0, 20, 0});
+        step();
+        sailor.heard.clear();
+        boat.setPosition({mooring.at.x, mooring.at.y, 0});
+        step();
+        EXPECT_EQ(sailor.heard == std::vector<std::string>{"+pier"}, mooring.touches)
+            << mooring.at.x << ", " << mooring.at.y;
+    }
+}
+
 TEST_F(World, TheLoopLogsAFailingCallbackAndGoesOn) {
     const auto& witness = place("witness", {}).add<Witness>();
     callNextStep([] { throw std::runtime_error("broken"); });

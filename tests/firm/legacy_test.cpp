@@ -44,7 +44,7 @@ TEST_F(EarlierFirms, CaravansEarnAtTheirOldLevelsAndRiseToTheCap) {
     EXPECT_THAT(own.get(branch::team), ElementsAre(3, 3));
     EXPECT_THAT(game().lvMaxFirmList, ElementsAre("zangke"));
     EXPECT_EQ(game().chiefFirmCount, 1);
-    EXPECT_THAT(readMessages(), Contains(HasSubstr("first chief firm")));
+    EXPECT_THAT(readMessages(), Contains(HasSubstr("first leading firm")));
 
     checkFirmMonthly("all", false, true);
     EXPECT_EQ(game().money, cash + 36);

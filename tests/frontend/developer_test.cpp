@@ -107,8 +107,11 @@ TEST_F(Developer, WindowsOpenOutOfTurn) {
 
 TEST_F(Developer, RivalsAreFoundedAndMissingTextsReported) {
     game().EnemyData.clear();
-    press(18);
+    press(18, 2);
     EXPECT_EQ(game().EnemyData.size(), 5u);
+    player.frames();
+    for (const std::string& id : game().EnemyData.keys())
+        EXPECT_EQ(player.findAll("bigMap/" + id).size(), 1u) << id << " would travel twice, and trade twice";
 
     trans("无此译文");
     press(19);

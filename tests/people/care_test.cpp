@@ -90,7 +90,7 @@ TEST_F(Care, ABookAGiftAndMedicineTakeEffectUntilTheYearsLimit) {
 
     choose("武艺经验书(中)");
     EXPECT_EQ(use().size(), 1u);
-    EXPECT_NEAR(GetPeopleData::GetEXP(head, PeopleKeyEnum::BaseWuyi), 50 + 20 / 5, 10);
+    EXPECT_NEAR(GetPeopleData::GetEXP(head, PeopleKeyEnum::BaseWuyi), 50 + 20 / 5.0, 10);
 
     choose("糖果");
     player.click("MaxButton");

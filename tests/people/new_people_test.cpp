@@ -140,4 +140,18 @@ TEST_F(NewPeople, FamilyMilestonesCountTheLivingAndComeOneAtATime) {
     EXPECT_THAT(game().familyDashijiRecord, ElementsAre(HasSubstr("达到5人"), HasSubstr("达到10人")));
 }
 
+TEST_F(NewPeople, AnAptitudeReadsAsTheGradeOfItsBand) {
+    for (const auto& [aptitude, grade] : {std::pair{0, "戊"},
+                                          {19, "戊"},
+                                          {20, "丁"},
+                                          {40, "丙"},
+                                          {60, "乙"},
+                                          {79, "乙"},
+                                          {80, "甲"},
+                                          {89, "甲"},
+                                          {90, "天"},
+                                          {100, "天"}})
+        EXPECT_EQ(peopleToolClass::WuxingSwitchStr(aptitude), grade) << aptitude;
+}
+
 } // namespace

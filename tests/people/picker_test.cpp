@@ -206,7 +206,7 @@ TEST_F(Picker, AnActionLeftOpenIsRefusedOnceItsPersonHasDiedOrLeft) {
             player.click(button);
         depart(someone.get(person::ID));
         readMessages();
-        const std::vector<std::string> alerts = alertsOf(lastStep);
+        std::vector<std::string> alerts = alertsOf(lastStep);
         closeButtonClass::closeButtonFuncStatic();
         return alerts;
     };

@@ -17,7 +17,6 @@
 
 namespace {
 
-using engine::Vec2;
 using engine::Vec3;
 using playerMoveClass::caravanPosition;
 using testing::ElementsAre;

@@ -10,7 +10,12 @@
 #include "core/state/records/side_message.h"
 #include "core/state/records/task.h"
 
+#include "core/services/storage/save_format.h"
+#include "formats/files/whole_file.h"
+
 #include <fmt/format.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -202,4 +207,17 @@ GameData lateGame() {
     addWorld(data);
     addHistories(data);
     return data;
+}
+
+GameData measuredGame() {
+    const char* path = std::getenv("QUELLMARK_BENCH_SAVE");
+    if (path == nullptr || *path == '\0')
+        return lateGame();
+    constexpr std::size_t maxSaveSize = std::size_t{128} << 20;
+    try {
+        return storage::decodeGame(files::read(path, maxSaveSize));
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "Cannot measure {}: {}\n", path, failure.what());
+        std::exit(EXIT_FAILURE);
+    }
 }

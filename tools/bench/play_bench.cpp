@@ -1,11 +1,12 @@
 #include "clock/rules/day_tick.h"
+#include "core/rules/calendar.h"
 #include "core/state/game_data.h"
-#include "core/state/settings.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/random.h"
 #include "engine/render/paint.h"
 #include "engine/render/software_painter.h"
+#include "measured_play.h"
 #include "player/player.h"
 #include "player/prepared_game.h"
 
@@ -49,15 +50,26 @@ void travellingFrame(benchmark::State& state) {
         state.SkipWithError("the caravan stopped");
 }
 
-/// The day tick, from the same date again and again. The budgets are 50 µs, and 3 ms for the turn of a month.
+/// The first day from `from` on that ends without a turn of the year, and with a turn of the month or without one.
+int dayBefore(int from, bool monthTurns) {
+    for (int day = from;; ++day) {
+        const CalendarDate today = dateTextClass::returnYMDInt(day);
+        const CalendarDate tomorrow = dateTextClass::returnYMDInt(day + 1);
+        if (tomorrow.year == today.year && (tomorrow.month != today.month) == monthTurns)
+            return day;
+    }
+}
+
+/// The day tick of the measured game, from the same date again and again. The budgets are 50 µs, and 3 ms for the
+/// turn of a month.
 void dayTick(benchmark::State& state) {
     engine::setPrintedLogLevel(engine::LogLevel::error);
     Player player({.size = {1280, 720}});
-    play::startPreparedGame(player);
-    CoverClass::sysData.autoSave = "none";
+    playMeasuredGame(player);
+    const int date = dayBefore(game().date, state.range(0) != 0);
     engine::biasRandom(engine::RandomBias::highest);
     for (auto _ : state) {
-        game().date = static_cast<int>(state.range(0));
+        game().date = date;
         game().holidayProtect = game().goodValueRandomEvent = 0;
         timeAddOne::timeAddOneFunc(1);
     }
@@ -66,6 +78,6 @@ void dayTick(benchmark::State& state) {
 
 BENCHMARK(firstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(travellingFrame)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
-BENCHMARK(dayTick)->ArgName("date")->Arg(10)->Arg(31)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dayTick)->ArgName("monthTurns")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,13 +6,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 #include <unistd.h>
 
 namespace {
 
 /// The budget is 5 ms.
 void serialiseLateGame(benchmark::State& state) {
-    const GameData data = lateGame();
+    const GameData data = measuredGame();
     for (auto _ : state) {
         benchmark::DoNotOptimize(storage::encode(data));
     }
@@ -21,18 +23,30 @@ void serialiseLateGame(benchmark::State& state) {
 
 /// Includes freeing the game that the load replaces. The budget is 8 ms.
 void loadLateGame(benchmark::State& state) {
-    const std::string bytes = storage::encode(lateGame());
+    const std::string bytes = storage::encode(measuredGame());
     GameData live;
     for (auto _ : state) {
         live = storage::decodeGame(bytes);
     }
 }
 
+/// A save as the slot list makes it, up to the bytes in the file, but without waiting for the disk. The budget is
+/// 8 ms.
+void saveWithoutSync(benchmark::State& state) {
+    const GameData data = measuredGame();
+    const auto file = std::filesystem::temp_directory_path() / ("quellmark-bench-save-" + std::to_string(getpid()));
+    for (auto _ : state) {
+        const std::string bytes = storage::encode(data);
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+    }
+    std::filesystem::remove(file);
+}
+
 /// What opening a slot list reads. The budget is 200 ms.
 void summariseFullSlots(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / ("quellmark-bench-" + std::to_string(getpid()));
     engine::setDataFolder(folder);
-    const GameData data = lateGame();
+    const GameData data = measuredGame();
     for (int slot = 0; slot < storage::slotCount; ++slot) {
         storage::writeSlot(slot, data);
     }
@@ -47,6 +61,7 @@ void summariseFullSlots(benchmark::State& state) {
 }
 
 BENCHMARK(serialiseLateGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveWithoutSync)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(summariseFullSlots)->Unit(benchmark::kMillisecond);
 

@@ -56,14 +56,14 @@ bool runScript(const PlayerOptions& options) {
         const drive::Json answer = drive::runCommand(player, line);
         succeeded = succeeded && answer["ok"].get<bool>();
         // Flushed, so that a program at the other end of a pipe can answer.
-        std::cout << answer.dump(-1, ' ', false, drive::Json::error_handler_t::replace) << std::endl;
+        std::cout << answer.dump(-1, ' ', false, drive::Json::error_handler_t::replace) << '\n' << std::flush;
     }
     return succeeded;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     PlayerOptions options;
     CLI::App line("Plays Quellmark without a display: one command a line in, one line of JSON out.");
     declareOptions(line, options);
@@ -71,11 +71,8 @@ int main(int argc, char** argv) {
         return fmt::format("quellmark-drive: {} (see --help)\n", error.what());
     });
     CLI11_PARSE(line, argc, argv);
-
-    try {
-        return runScript(options) && engine::loggedErrorCount() == 0 ? 0 : 1;
-    } catch (const std::exception& error) {
-        std::cerr << "quellmark-drive: " << error.what() << '\n';
-        return 1;
-    }
+    return runScript(options) && engine::loggedErrorCount() == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << "quellmark-drive: " << error.what() << '\n';
+    return 1;
 }

@@ -10,7 +10,9 @@
 
 #include <fmt/ranges.h>
 
-int main(int argc, char** argv) {
+#include <iostream>
+
+int main(int argc, char** argv) try {
     PlayerOptions options{.size = {1280, 720}};
     std::string stage = "early";
     std::string picture;
@@ -39,4 +41,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     fmt::print("Sound after {} actions on {} controls, on day {}.\n", done, monkey.controlsUsed(), game().date);
+} catch (const std::exception& error) {
+    std::cerr << "quellmark-monkey: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -71,7 +71,7 @@ void Monkey::act() {
 
 void Monkey::doSomething() {
     const int draw = below(100);
-    if (isOnBareMap() && draw < 45) {
+    if ((isOnBareMap() && draw < 45) || (draw >= 95 && draw < 97)) {
         tapCity();
     } else if (draw < 86) {
         useControl();
@@ -83,8 +83,6 @@ void Monkey::doSomething() {
     } else if (draw < 95) {
         note("wheel");
         player_.wheel(static_cast<float>(below(11) - 5));
-    } else if (draw < 97) {
-        tapCity();
     } else {
         note("wait");
         player_.seconds(static_cast<float>(1 + below(20)));

@@ -136,7 +136,7 @@ std::string explainAbsence(std::string_view path) {
 }
 
 std::string exactPath(Object object) {
-    const std::string above = object.parent() ? exactPath(object.parent()) : "";
+    std::string above = object.parent() ? exactPath(object.parent()) : "";
     if (object.name().empty())
         return above;
     const std::vector<Object> namesakes = shownSiblingsCalled(object, object.name());

@@ -17,6 +17,12 @@
 namespace play {
 namespace {
 
+void waitForTheMap(Player& player) {
+    player.seconds(2 * cameraControl::restTime);
+}
+
+} // namespace
+
 void dropMessages() {
     alertWindowClass::alertList.clear();
     alertWindowClass::afterAlert = AfterAlert::none;
@@ -29,12 +35,6 @@ void dropMessages() {
     }
     closeButtonClass::closeButtonFuncStatic();
 }
-
-void waitForTheMap(Player& player) {
-    player.seconds(2 * cameraControl::restTime);
-}
-
-} // namespace
 
 void startPreparedGame(Player& player, std::string_view homeCity) {
     dropMessages();

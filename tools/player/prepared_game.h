@@ -14,6 +14,9 @@ void startPreparedGame(Player& player, std::string_view homeCity = "zangke");
 /// offer of the tutorial.
 void newGame(Player& player, std::string_view homeCity = "zangke", bool withTutorial = false);
 
+/// Forgets every alert and dialogue page, shown or waiting, and what was to follow them, and closes all windows.
+void dropMessages();
+
 /// Starts the game scene again on the live state, as a load would. For after the state has been edited by hand.
 void restartGameScene(Player& player);
 

@@ -35,7 +35,7 @@ Object controlAround(Object object) {
 std::vector<Object> Target::candidates() const {
     if (!byPath_)
         return object_ && object_.active() ? std::vector{object_} : std::vector<Object>{};
-    const std::vector<Object> found = activeObjectsAt(path_);
+    std::vector<Object> found = activeObjectsAt(path_);
     if (found.size() < 2)
         return found;
     std::vector<Object> inFront = found;

@@ -59,11 +59,13 @@ CityChoice::CityChoice()
       testedAttribute(attributeTestedBy(ChooseEventData->CostKey, BossData)) {}
 
 std::string CityChoice::question() const {
-    const std::string text = trans(event().MainText, {{"Value", testedAttribute}});
+    std::string text = trans(event().MainText, {{"Value", testedAttribute}});
     if (event().CostKey != Cost::Money && event().CostKey != Cost::Day)
         return text;
-    const std::string unit = event().CostKey == Cost::Money ? LanguageData::Money() : LanguageData::Day();
-    return text + "（" + trans("需要") + " " + toolClass::returnShortMoney(event().CostValue) + unit + "）";
+    // English names the coins; Chinese shows 文 either way.
+    const std::string unit = LanguageData::blankTrans() + trans(event().CostKey == Cost::Money ? "两" : "天");
+    return text + trans("（") + trans("需要") + " " + toolClass::returnShortMoney(event().CostValue) + unit +
+           trans("）");
 }
 
 std::string CityChoice::effectLabel(std::string_view Code) const {

@@ -42,8 +42,10 @@ void advanceFestival(int days) {
     if (game().holidayLast < 1) {
         JieRiClass::holidayCheck();
         game().holidayProtect += days;
-    } else if ((game().holidayLast -= days) < 1) {
-        JieRiClass::cleanAllHolidayBg();
+    } else {
+        game().holidayLast -= days;
+        if (game().holidayLast < 1)
+            JieRiClass::cleanAllHolidayBg();
     }
 }
 

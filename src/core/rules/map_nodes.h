@@ -19,10 +19,7 @@ struct MapNode {
     MapPoint position;
 };
 
-/// The world position of "bigMap/cityFatherNode". A node's local position is its own less this one.
-inline constexpr MapPoint mapNodeParent{2.15F, -0.23F};
-
-/// The world z of that parent and of every node.
+/// The world z of every node.
 inline constexpr float mapNodeDepth = -3;
 
 /// Every node: the cities, then the waypoints.

@@ -60,7 +60,8 @@ std::string toText(Decimal number, int leastDecimals) {
     }
     const int decimals = std::max(leastDecimals, -number.exponent);
     std::string text = std::to_string(number.digits);
-    text.append(static_cast<std::size_t>(number.exponent + decimals), '0');
+    const int zeros = number.exponent + decimals;
+    text.append(static_cast<std::size_t>(zeros), '0');
     if (decimals > 0) {
         const auto places = static_cast<std::size_t>(decimals);
         text.insert(0, std::max(text.size(), places + 1) - text.size(), '0');

@@ -93,7 +93,7 @@ constexpr int elderAge = 50;
 
 /// The file of each layer within its folder; empty for a hidden layer.
 struct Files {
-    std::string body{}, top{}, face{}, eyebrow{}, eye{}, nose{}, month{}, detail{}, scar{}, beard{}, hair{}, earring{};
+    std::string body, top, face, eyebrow, eye, nose, month, detail, scar, beard, hair, earring;
 };
 
 bool isMale(const Record& who) {

@@ -18,9 +18,11 @@ class Voice : public engine::Component {
 public:
     static inline Self* instance = nullptr;
 
-protected:
+private:
+    friend Self;
     explicit Voice(SoundPlayer::Kind kind = SoundPlayer::Kind::effect) : player(kind) {}
 
+protected:
     void onCreate() override { instance = static_cast<Self*>(this); }
     void onDestroy() override { instance = nullptr; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
+#include <ranges>
 #include <utility>
 
 namespace engine::layout {
@@ -22,8 +23,8 @@ void flattenStyles(Element& element, int depth) {
     if (!names)
         return;
     const auto styles = split(names->value);
-    for (auto name = styles.rbegin(); name != styles.rend(); ++name) {
-        Element style = lookUp(library().styles, *name, "style", names->origin);
+    for (const auto& name : std::views::reverse(styles)) {
+        Element style = lookUp(library().styles, name, "style", names->origin);
         style.remove("name");
         flattenStyles(style, depth + 1);
         for (Attribute& attribute : style.attributes)

@@ -145,11 +145,4 @@ std::vector<std::string> windowNames() {
     return names;
 }
 
-std::vector<std::string> templatePaths() {
-    std::vector<std::string> paths;
-    for (const auto& [path, element] : library().templates)
-        paths.push_back(path);
-    return paths;
-}
-
 } // namespace engine

@@ -61,7 +61,6 @@ public:
         Control& control = (this->*makers[static_cast<std::size_t>(kind.value_or(Kind::button))])();
         control.setInteractable(attributes_.flag("interactable").value_or(true));
         control.feedback.visible = attributes_.flag("feedback").value_or(true);
-        control.feedback.audible = attributes_.flag("sound").value_or(true);
         control.feedback.sink = attributes_.number("sink").value_or(0);
     }
 

@@ -14,7 +14,7 @@ class AdListener {
 public:
     AdListener() = default;
     AdListener(const AdListener&) {}
-    AdListener& operator=(const AdListener&) { return *this; }
+    AdListener& operator=(const AdListener&) = delete;
     virtual ~AdListener() = default;
 
     virtual void OnInitializationComplete() {}

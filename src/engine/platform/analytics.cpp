@@ -25,8 +25,4 @@ Analytics& analytics() {
     return *installed();
 }
 
-void setAnalytics(std::shared_ptr<Analytics> service) {
-    installed() = std::move(service);
-}
-
 } // namespace engine

@@ -33,6 +33,5 @@ private:
 };
 
 Analytics& analytics();
-void setAnalytics(std::shared_ptr<Analytics> service);
 
 } // namespace engine

@@ -235,10 +235,6 @@ void stopTextInput() {
         window->stopTextInput();
 }
 
-bool isTextInputActive() {
-    return state.textInput;
-}
-
 } // namespace engine::input
 
 bool engine::hasFocus() {

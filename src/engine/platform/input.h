@@ -115,6 +115,5 @@ const Composition& composition();
 /// Switches on typing and the input method, with its candidate list at `field`. May be called again to move it.
 void startTextInput(Rect field);
 void stopTextInput();
-bool isTextInputActive();
 
 } // namespace engine::input

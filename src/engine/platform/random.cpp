@@ -75,10 +75,6 @@ void scriptRandomFloats(const std::vector<float>& values) {
     chance().scriptedFloats.assign(values.begin(), values.end());
 }
 
-int scriptedRandomsLeft() {
-    return static_cast<int>(chance().scriptedInts.size() + chance().scriptedFloats.size());
-}
-
 void biasRandom(RandomBias bias) {
     chance().bias = bias;
 }

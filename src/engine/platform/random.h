@@ -22,9 +22,6 @@ void scriptRandomInts(const std::vector<int>& values);
 /// For tests: the same for `randomFloat`.
 void scriptRandomFloats(const std::vector<float>& values);
 
-/// How many scripted values of either kind have not been drawn yet.
-int scriptedRandomsLeft();
-
 enum class RandomBias { none, lowest, highest };
 
 /// For tests: makes every unscripted draw return one end of its range.

@@ -18,7 +18,6 @@ struct ImaginaryScreen {
 };
 
 ImaginaryScreen imaginary;
-bool awake = false;
 
 std::filesystem::path modeFile() {
     return dataFolder() / "screen.txt";
@@ -64,7 +63,7 @@ void setFullScreen(bool fullScreen) {
 
 void rememberMode() {
     std::ofstream note(modeFile());
-    note << resolution().width << ' ' << resolution().height << ' ' << isFullScreen() << std::endl;
+    note << resolution().width << ' ' << resolution().height << ' ' << isFullScreen() << '\n' << std::flush;
     if (!note)
         logWarning("cannot write " + modeFile().string());
 }
@@ -79,19 +78,10 @@ void restoreMode() {
 }
 
 void setKeepAwake(bool keepAwake) {
-    awake = keepAwake;
     if (keepAwake)
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
-}
-
-bool keepsAwake() {
-    return awake;
-}
-
-void setSupportedResolutions(std::vector<Resolution> resolutions) {
-    imaginary.modes = std::move(resolutions);
 }
 
 } // namespace engine::screen

@@ -36,9 +36,5 @@ void restoreMode();
 
 /// Keeps the device from dimming or sleeping.
 void setKeepAwake(bool keepAwake);
-bool keepsAwake();
-
-/// For tests: the modes reported while there is no window.
-void setSupportedResolutions(std::vector<Resolution> resolutions);
 
 } // namespace engine::screen

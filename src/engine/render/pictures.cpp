@@ -3,7 +3,6 @@
 #include "engine/hash.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/log.h"
-#include "engine/platform/window.h"
 #include "engine/render/frame_cache.h"
 
 #include <array>
@@ -84,8 +83,3 @@ void endFrame() {
 }
 
 } // namespace engine::pictures
-
-void engine::preloadSprite(Sprite sprite) {
-    if (sprite && Window::current() != nullptr)
-        pictures::halved(sprite, 0);
-}

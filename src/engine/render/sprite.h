@@ -39,9 +39,6 @@ public:
     /// Whether there is something to draw.
     explicit operator bool() const { return info().exists; }
 
-    /// Whether it was asked for by a name that no picture has.
-    bool isMissing() const { return info_ != nullptr && !info_->exists; }
-
     const SpriteInfo& info() const;
     const std::string& name() const { return info().name; }
     Vec2 size() const { return info().size; }
@@ -52,9 +49,6 @@ public:
 private:
     const SpriteInfo* info_ = nullptr;
 };
-
-/// Decodes a large picture ahead of its first use, as behind a loading bar. Without a window it does nothing.
-void preloadSprite(Sprite sprite);
 
 /// Whether a picture is called `name`. Asking does not count as a miss.
 bool spriteExists(std::string_view name);

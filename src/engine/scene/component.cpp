@@ -92,6 +92,7 @@ Component::Component() : type_(&currentSite().type), parameters_(std::move(curre
 
 std::unique_ptr<Attachment> Component::copy() const {
     std::vector<Reference> twins;
+    twins.reserve(references_.size());
     for (const Reference& reference : references_)
         twins.push_back({reference.name, twinOf(reference.object)});
     return build({*type_, twinOf(object_), twins, parameters_});

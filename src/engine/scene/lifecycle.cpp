@@ -88,14 +88,14 @@ void Lifecycle::close(Attachment& attachment) {
 
 // The list grows while these two walk it, hence the indices.
 void Lifecycle::runStarts() {
-    for (std::size_t i = 0; i < running.size(); ++i)
+    for (std::size_t i = 0; i < running.size(); ++i) // NOLINT(modernize-loop-convert)
         if (Attachment& attachment = *running[i];
             attachment.life_.open && !std::exchange(attachment.life_.started, true))
             runLogged([&] { attachment.onSceneStart(); });
 }
 
 void Lifecycle::runFrames() {
-    for (std::size_t i = 0; i < running.size(); ++i)
+    for (std::size_t i = 0; i < running.size(); ++i) // NOLINT(modernize-loop-convert)
         if (Attachment& attachment = *running[i]; attachment.life_.open && attachment.life_.started)
             runLogged([&] { attachment.onFrame(); });
     unlistClosed();

@@ -203,19 +203,6 @@ void Object::setParent(Object parent) const {
     Lifecycle::update(self);
 }
 
-int Object::siblingIndex() const {
-    const auto& siblings = layoutParent().node().children;
-    return static_cast<int>(std::ranges::find(siblings, node_) - siblings.begin());
-}
-
-void Object::setSiblingIndex(int index) const {
-    Node& above = layoutParent().node();
-    std::erase(above.children, node_);
-    above.children.insert(above.children.begin() + std::clamp(index, 0, static_cast<int>(above.children.size())),
-                          node_);
-    above.notifyChildrenChanged();
-}
-
 Vec3 Object::localPosition() const {
     return node().local.position;
 }

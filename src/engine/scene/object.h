@@ -57,9 +57,6 @@ public:
     bool isWithin(Object ancestor) const;
     /// Makes it the last child of `parent`, keeping its local position.
     void setParent(Object parent) const;
-    /// Its place among its siblings; later ones are drawn over earlier ones.
-    int siblingIndex() const;
-    void setSiblingIndex(int index) const;
 
     Vec3 localPosition() const;
     void setLocalPosition(Vec3 position) const;

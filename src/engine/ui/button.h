@@ -10,10 +10,7 @@ class Button : public Control {
 public:
     Signal<> clicked;
 
-    void onClick() override {
-        playClick();
-        clicked.fire(object());
-    }
+    void onClick() override { clicked.fire(object()); }
     std::unique_ptr<Attachment> copy() const override { return std::make_unique<Button>(*this); }
 };
 

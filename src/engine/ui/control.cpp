@@ -1,21 +1,10 @@
 #include "engine/ui/control.h"
 
-#include "engine/platform/log.h"
-#include "engine/ui/interface.h"
 #include "engine/ui/placed.h"
 
 #include <utility>
 
 namespace engine {
-namespace {
-
-std::function<void(Object)> clickSound;
-
-} // namespace
-
-void setClickSound(std::function<void(Object)> play) {
-    clickSound = std::move(play);
-}
 
 void Control::setInteractable(bool interactable) {
     if (std::exchange(interactable_, interactable) != interactable)
@@ -43,11 +32,6 @@ void Control::dress(Placed& placed) {
         placed.state = ControlState::normal;
     if (placed.state == ControlState::pressed)
         placed.sink = feedback.sink;
-}
-
-void Control::playClick() const {
-    if (feedback.audible && clickSound)
-        runLogged([&] { clickSound(object()); });
 }
 
 } // namespace engine

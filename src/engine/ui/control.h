@@ -8,8 +8,7 @@ namespace engine {
 /// How a control answers the pointer.
 struct Feedback {
     bool visible = true; ///< It looks hovered and pressed.
-    bool audible = true;
-    float sink = 0; ///< How far its content goes down while it is pressed.
+    float sink = 0;      ///< How far its content goes down while it is pressed.
 };
 
 /// A widget that the player operates. A press goes to the nearest control at or above the box that it hits.
@@ -38,8 +37,6 @@ public:
 protected:
     Control() = default;
     Control(const Control& other) : Widget(other), feedback(other.feedback), interactable_(other.interactable_) {}
-
-    void playClick() const;
 
 private:
     bool interactable_ = true;

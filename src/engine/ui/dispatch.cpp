@@ -181,10 +181,6 @@ bool isWidgetSelected() {
     return hasSelection;
 }
 
-Object selectedWidget() {
-    return selected;
-}
-
 void selectWidget(Object widget) {
     hasSelection = static_cast<bool>(widget);
     const Object before = std::exchange(selected, widget);

@@ -43,7 +43,6 @@ void Dropdown::setValueSilently(int index) {
 }
 
 void Dropdown::onClick() {
-    playClick();
     openList();
 }
 

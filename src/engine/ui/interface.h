@@ -2,8 +2,6 @@
 
 #include "engine/scene/object.h"
 
-#include <functional>
-
 namespace engine {
 
 class DrawList;
@@ -17,8 +15,6 @@ void drawInterface(DrawList& list);
 
 /// Whether the latest press landed on a widget. The map ignores taps while this holds; a press on the bare map ends it.
 bool isWidgetSelected();
-/// The widget that the latest press landed on, if it still exists.
-Object selectedWidget();
 /// Selects a widget as a press would, or with none clears the selection. Selecting an input field starts its editing.
 void selectWidget(Object widget);
 
@@ -27,8 +23,5 @@ bool isOverInterface(Vec2 pixel);
 
 /// Whether an input field is taking the keys, which should then not act as hotkeys.
 bool isTyping();
-
-/// Called with every button, toggle or dropdown that is clicked, before its handlers.
-void setClickSound(std::function<void(Object widget)> play);
 
 } // namespace engine

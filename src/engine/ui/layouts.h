@@ -23,8 +23,7 @@ void useLayouts(const std::vector<std::filesystem::path>& sources);
 /// Builds one element written as text, with the styles and pieces in use, as the last child of `parent`.
 Object buildLayout(std::string_view xml, Object parent);
 
-/// The names of all `<window>` files and the paths of all templates, for tests that open every one.
+/// The names of all `<window>` files, for tests that open every one.
 std::vector<std::string> windowNames();
-std::vector<std::string> templatePaths();
 
 } // namespace engine

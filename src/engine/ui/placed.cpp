@@ -8,6 +8,7 @@
 #include "engine/ui/widget.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -69,8 +70,8 @@ private:
         placed.opacity *= look.opacity;
         placed.sink = 0;
         // Backwards, so that a control has set its state by the time its picture chooses the ink.
-        for (auto widget = box.widgets().rbegin(); widget != box.widgets().rend(); ++widget)
-            (*widget)->dress(placed);
+        for (const auto& widget : std::views::reverse(box.widgets()))
+            widget->dress(placed);
         placed.ink = look.ink.value_or(placed.ink);
         if (look.round)
             placed.roundClip = placed.area();

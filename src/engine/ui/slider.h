@@ -17,11 +17,9 @@ public:
 
     float min() const { return min_; }
     float max() const { return max_; }
-    void setMin(float min) { setRange(min, max_); }
     void setMax(float max) { setRange(min_, max); }
     /// With `max` below `min`, the value stays at `min`.
     void setRange(float min, float max);
-    bool wholeNumbers() const { return whole_; }
     void setWholeNumbers(bool whole);
 
     /// The pixel at which a press gives `value`.

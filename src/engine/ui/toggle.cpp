@@ -19,7 +19,6 @@ void collectToggles(const Node& node, std::vector<Toggle*>& found) {
 } // namespace
 
 void Toggle::onClick() {
-    playClick();
     const ToggleGroup* group = object().tryGetAbove<ToggleGroup>();
     if (!on_ || !group || group->allowsNone())
         setOn(!on_);

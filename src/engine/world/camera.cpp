@@ -23,10 +23,6 @@ WorldView Camera::view() const {
     return {object_.position().xy(), screenSize.y / (2 * size_), screenSize};
 }
 
-Vec2 Camera::viewportToWorld(Vec2 share) const {
-    return screenToWorld({share.x * screen::size().x, share.y * screen::size().y});
-}
-
 Vec2 Camera::worldToViewport(Vec2 point) const {
     const Vec2 pixel = worldToScreen(point);
     return {pixel.x / screen::size().x, pixel.y / screen::size().y};

@@ -48,7 +48,6 @@ public:
     Vec2 worldToScreen(Vec2 point) const { return view().toScreen(point); }
 
     /// The viewport runs from (0, 0) at the bottom left of the screen to (1, 1) at the top right.
-    Vec2 viewportToWorld(Vec2 share) const;
     Vec2 worldToViewport(Vec2 point) const;
 
     /// Moves on by one frame's worth of its velocity.

@@ -5,6 +5,8 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -61,16 +63,68 @@ struct Contact {
     }
 };
 
+float radiusScale(const Placement& placement) {
+    return std::max(std::abs(placement.scale.x), std::abs(placement.scale.y));
+}
+
+Shape placeShape(const Shape& local, const Placement& placement) {
+    Shape shape = local;
+    for (Vec2& corner : shape.corners)
+        corner = placement.apply({corner.x, corner.y, 0}).xy();
+    shape.radius *= radiusScale(placement);
+    return shape;
+}
+
+/// A collider where it stands now, with a box that holds it, so that most pairs are told apart without its shape.
+struct Placed {
+    std::uint64_t serial = 0;
+    const Collider* collider = nullptr;
+    Placement placement;
+    Rect bounds;
+    std::optional<Shape> shape;
+
+    const Shape& worldShape() {
+        if (!shape)
+            shape = placeShape(collider->shape(), placement);
+        return *shape;
+    }
+};
+
+std::vector<Placed> placeAll() {
+    std::vector<Placed> placed;
+    placed.reserve(Collider::active().size());
+    for (const auto& [serial, collider] : Collider::active()) {
+        const Placement placement = collider->object().node().world();
+        const Rect local = rectHolding(collider->shape().corners);
+        std::array<Vec2, 4> corners{};
+        const std::array<Vec2, 4> localCorners{Vec2{local.x, local.y}, Vec2{local.x + local.width, local.y},
+                                               Vec2{local.x, local.y + local.height},
+                                               Vec2{local.x + local.width, local.y + local.height}};
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            corners[i] = placement.apply({localCorners[i].x, localCorners[i].y, 0}).xy();
+        const Rect bounds = grown(rectHolding(corners), collider->shape().radius * radiusScale(placement));
+        placed.push_back({serial, collider, placement, bounds, std::nullopt});
+    }
+    return placed;
+}
+
+/// Edges that only meet count, as they do for `touch`.
+bool boundsMeet(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
 std::vector<Contact> findContacts() {
+    std::vector<Placed> placed = placeAll();
     std::vector<Contact> found;
-    for (const auto& [sensorSerial, sensor] : Collider::active()) {
-        if (!sensor->isSensor())
+    for (Placed& sensor : placed) {
+        if (!sensor.collider->isSensor())
             continue;
-        const Shape shape = sensor->worldShape();
-        for (const auto& [serial, other] : Collider::active()) {
-            const bool alreadyTried = other->isSensor() && serial < sensorSerial;
-            if (!alreadyTried && other->object() != sensor->object() && touch(shape, other->worldShape()))
-                found.push_back({sensorSerial, serial, sensor->object(), other->object()});
+        const Object sensorObject = sensor.collider->object();
+        for (Placed& other : placed) {
+            const bool alreadyTried = other.collider->isSensor() && other.serial < sensor.serial;
+            if (!alreadyTried && other.collider->object() != sensorObject && boundsMeet(sensor.bounds, other.bounds) &&
+                touch(sensor.worldShape(), other.worldShape()))
+                found.push_back({sensor.serial, other.serial, sensorObject, other.collider->object()});
         }
     }
     return found;
@@ -109,23 +163,8 @@ Shape Collider::polygon(std::vector<Vec2> corners) {
     return {std::move(corners)};
 }
 
-void Collider::setShape(Shape shape) {
-    shape_ = std::move(shape);
-    markChanged();
-}
-
-void Collider::setSensor(bool sensor) {
-    sensor_ = sensor;
-    markChanged();
-}
-
 Shape Collider::worldShape() const {
-    const Placement placement = object_.node().world();
-    Shape shape = shape_;
-    for (Vec2& corner : shape.corners)
-        corner = placement.apply({corner.x, corner.y, 0}).xy();
-    shape.radius *= std::max(std::abs(placement.scale.x), std::abs(placement.scale.y));
-    return shape;
+    return placeShape(shape_, object_.node().world());
 }
 
 std::vector<Object> collidersAt(Vec2 point) {

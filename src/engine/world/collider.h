@@ -24,13 +24,11 @@ public:
     explicit Collider(Shape shape, bool sensor = false) : shape_(std::move(shape)), sensor_(sensor) {}
 
     const Shape& shape() const { return shape_; }
-    void setShape(Shape shape);
     Shape worldShape() const;
 
     /// A sensor looks for other colliders in every frame, however either of them was moved. When it begins or ceases
     /// to touch one, the attachments of both objects are told.
     bool isSensor() const { return sensor_; }
-    void setSensor(bool sensor);
 
     std::unique_ptr<Attachment> copy() const override { return std::make_unique<Collider>(*this); }
 

@@ -32,10 +32,6 @@ void FrameAnimation::play(std::string_view name) {
     enter(static_cast<std::size_t>(found - states_.begin()));
 }
 
-std::string_view FrameAnimation::stateName() const {
-    return current_ < states_.size() ? states_[current_].name : std::string_view();
-}
-
 void FrameAnimation::onFrame() {
     ++age_;
     showFrame();

@@ -30,8 +30,6 @@ public:
 
     /// Plays a state by name, until a parameter changes. An unknown name is an error.
     void play(std::string_view name);
-    /// The name of the state being played; empty if none.
-    std::string_view stateName() const;
 
     void onOpen() override { showFrame(); }
     void onFrame() override;

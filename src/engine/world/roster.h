@@ -22,11 +22,11 @@ public:
     /// The active ones by serial number, which is the order of their layout.
     static const std::map<std::uint64_t, Kind*>& active() { return roster(); }
 
-protected:
+private:
+    friend Kind;
     Rostered() = default;
     Rostered(const Rostered& other) : Attachment(other) {}
 
-private:
     static std::map<std::uint64_t, Kind*>& roster() {
         // Never destroyed, because the scene may outlive other statics.
         static auto& members = *new std::map<std::uint64_t, Kind*>;

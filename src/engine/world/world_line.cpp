@@ -2,21 +2,8 @@
 
 #include "engine/plane.h"
 #include "engine/render/draw_list.h"
-#include "engine/world/change.h"
 
 namespace engine {
-
-void WorldLine::setPoints(std::vector<Vec2> points) {
-    setVisibly(points_, std::move(points));
-}
-
-void WorldLine::setWidth(float width) {
-    setVisibly(width_, width);
-}
-
-void WorldLine::setColor(Color color) {
-    setVisibly(color_, color);
-}
 
 Rect WorldLine::bounds() const {
     return grown(rectHolding(points_), width_ / 2);

@@ -14,12 +14,9 @@ public:
         : points_(std::move(points)), width_(width), color_(color) {}
 
     const std::vector<Vec2>& points() const { return points_; }
-    void setPoints(std::vector<Vec2> points);
     /// In world units.
     float width() const { return width_; }
-    void setWidth(float width);
     Color color() const { return color_; }
-    void setColor(Color color);
 
     Rect bounds() const override;
     void draw(DrawList& list, const WorldView& view) const override;

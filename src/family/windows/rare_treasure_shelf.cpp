@@ -9,8 +9,6 @@ using engine::Object;
 
 namespace {
 
-constexpr engine::Color plainCell = engine::Color::hex(0xECD8C9);
-constexpr engine::Color chosenCell = engine::Color::hex(0xDBA881);
 constexpr engine::Color soldOutTint = engine::Color::hex(0xA18787, 123.0f / 255);
 
 } // namespace
@@ -47,9 +45,9 @@ bool RareTreasureShelf::mayBuySelection(int price) const {
 void RareTreasureShelf::clickObj(Object cell, const std::string& treasure, int inventory) {
     const bool inStock = inventory > 0;
     if (selectObj)
-        setImageColor(selectObj, plainCell);
+        selectObj["SelectBg"].hide();
     if (inStock)
-        setImageColor(cell, chosenCell);
+        cell["SelectBg"].show();
     selectObj = inStock ? cell : Object();
     selectZhenBaoName = inStock ? treasure : "";
     buyButton.setShown(inStock);

@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 
 using clickCity::currentCityName;
-using engine::Object;
 using LanguageData::blankTrans;
 
 namespace upgradeFirmWindowClass {

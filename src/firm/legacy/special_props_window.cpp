@@ -16,7 +16,7 @@ struct SpecialProp {
     int chiefFirmsNeeded;
     std::string_view effect;
     float value = 0; ///< None is shown for 0.
-    std::string_view unit = {};
+    std::string_view unit;
 };
 
 constexpr SpecialProp props[]{

@@ -82,7 +82,13 @@ void foundRivals() {
             game().EnemyFirmGrowSpeed[origin.id] = RandomClass::ReturnRangeRandomFloat(0.75f, 1.25f);
 }
 
+/// Replaces the rival's flag, if it has one: two would each travel and trade for it.
 void placeMarker(engine::Object map, const std::string& id, const Record& firm) {
+    for (const engine::Object old : map.children())
+        if (old.name() == id) {
+            old.hide();
+            old.destroy();
+        }
     const engine::Object marker = ReturnResource::returnPrefeb("people/EnymyFlagNode").instantiate(map);
     SetPositon(marker, {firm.get(rival::nowPosX), firm.get(rival::nowPosY), firm.get(rival::nowPosZ)});
     marker.setName(id);

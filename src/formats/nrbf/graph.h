@@ -53,7 +53,7 @@ struct Object {
     ClassId classId{};               ///< Of an instance.
     std::uint32_t firstValue = 0;
     std::uint32_t valueCount = 0;
-    std::string_view text{}; ///< Of a string.
+    std::string_view text; ///< Of a string.
 };
 
 /// The content of a stream as plain data: nothing that a stream names is ever constructed.

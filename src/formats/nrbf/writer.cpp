@@ -22,7 +22,7 @@ public:
 
     template <typename... T>
     void put(T... numbers) {
-        (append(&numbers, sizeof numbers), ...);
+        (putOne(numbers), ...);
     }
 
     void string(std::string_view text) {
@@ -57,13 +57,26 @@ private:
     }
 
     // Grown by hand so that writing a number compiles to a test and a store.
+    template <typename T>
+    void putOne(T number) {
+        makeRoom(sizeof number);
+        std::memcpy(bytes_.data() + size_, &number, sizeof number);
+        size_ += sizeof number;
+    }
+
     void append(const void* data, std::size_t size) {
-        if (size > bytes_.size() - size_) {
-            bytes_.resize(2 * (size_ + size));
-        }
+        makeRoom(size);
         std::memcpy(bytes_.data() + size_, data, size);
         size_ += size;
     }
+
+    void makeRoom(std::size_t size) {
+        if (size > bytes_.size() - size_) [[unlikely]] {
+            grow(size);
+        }
+    }
+
+    [[gnu::noinline]] void grow(std::size_t size) { bytes_.resize(2 * (size_ + size)); }
 
     std::string bytes_;
     std::size_t size_ = 0;
@@ -111,7 +124,8 @@ public:
         libraryId_ = ++lastId_;
         out_.put(RecordType::library, libraryId_);
         out_.string(libraryName);
-        for (std::size_t next = 0; next < queue_.size(); ++next) {
+        // By index, since writing an object queues those that it refers to.
+        for (std::size_t next = 0; next < queue_.size(); ++next) { // NOLINT(modernize-loop-convert)
             writeObject(queue_[next]);
         }
         out_.put(RecordType::messageEnd);

@@ -27,7 +27,8 @@ void rateChange() {
     const float rate = std::clamp(drifted, staticData::minQianZhuangRate, staticData::maxQianZhuangRate);
     // Seven digits first, so that a float just below 0.105 still rounds up.
     const long long tenMillionths = std::llround(static_cast<double>(rate) * 1e7);
-    game().qianzhuangRate = static_cast<float>((tenMillionths + 50'000) / 100'000) / 100;
+    const long long hundredths = (tenMillionths + 50'000) / 100'000;
+    game().qianzhuangRate = static_cast<float>(hundredths) / 100;
 }
 
 } // namespace qianzhuangWindowClass

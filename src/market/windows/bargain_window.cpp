@@ -34,7 +34,7 @@ public:
         sweeping.stop();
         buoy["splash"].show();
         const Zone zone = zoneAt(buoy.localPosition().x);
-        run(settle(zone == Zone::green ? priceOff3 : zone == Zone::yellow ? priceOff2 : priceOff1));
+        run(settleDeal(zone == Zone::green ? priceOff3 : zone == Zone::yellow ? priceOff2 : priceOff1));
     }
 
 private:
@@ -62,7 +62,7 @@ private:
     }
 
     /// Dies with the window, so closing all windows meanwhile drops the deal.
-    engine::Routine settle(float percent) {
+    engine::Routine settleDeal(float percent) {
         co_await engine::seconds(verdictSeconds);
         // The days go on meanwhile. Back does nothing under their messages, and would close a window of theirs.
         while (isMessageShowing() || backButtonClass::topWindow() != object())

@@ -40,7 +40,7 @@ std::string headline() {
     const bool isOverdue = due > 0 && due < game().date;
     if (isOverdue)
         peopleData.set(person::huaiyun, 0);
-    const std::string name = GetPeopleData::NameWithColor(peopleData, !isOverdue);
+    std::string name = GetPeopleData::NameWithColor(peopleData, !isOverdue);
     if (due <= 0 || isOverdue)
         return name;
     return name + LanguageData::blankTrans() + trans("怀孕中，还有{Value}天", {{"Value", due - game().date}});

@@ -26,7 +26,7 @@ struct Draft {
     int MoneyAward = 0;
     int FameAward = 0;
     int GongxianAward = 0;
-    StringList PeopleSayList{};
+    StringList PeopleSayList;
     std::string BaowuAward{none};
     std::string DaojuAward{none};
     int ID = noID;

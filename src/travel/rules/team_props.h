@@ -29,7 +29,7 @@ struct PropSource {
     int Gongxian;            ///< The contribution needed; for the treasure bowl, the tributes.
     std::string_view effectText;
     float effectValue = 0;
-    std::string_view opensProvince = {};
+    std::string_view opensProvince;
 };
 
 /// Every prop, in the order of `TeamPropEnum`.

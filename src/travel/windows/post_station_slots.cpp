@@ -20,8 +20,8 @@ using enum YizhanSubTypeEnum;
 struct Wording {
     std::string_view title;
     std::string_view hint;
-    std::string_view some = {};
-    std::string_view all = {};
+    std::string_view some;
+    std::string_view all;
 };
 
 /// In the order of `YizhanSubTypeEnum`.

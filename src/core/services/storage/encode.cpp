@@ -38,7 +38,14 @@ public:
 private:
     nrbf::Value encode(std::monostate) { return {}; }
     nrbf::Value encode(schema::Primitive auto number) { return number; }
-    nrbf::Value encode(std::string_view text) { return graph_.addString(text); }
+    /// Equal texts are written once: a late game repeats its names, places and states thousands of times.
+    nrbf::Value encode(std::string_view text) {
+        const auto [known, isNew] = strings_.try_emplace(text);
+        if (isNew) {
+            known->second = graph_.addString(text);
+        }
+        return known->second;
+    }
 
     template <class T>
     nrbf::Value encode(const std::optional<T>& value) {
@@ -131,6 +138,7 @@ private:
     nrbf::ClassId mapClass_ = graph_.addClass({schema::mapClass, {{schema::keysMember}, {schema::valuesMember}}});
     std::map<std::string_view, nrbf::ClassId> structClasses_;
     std::unordered_map<const void*, nrbf::Reference> records_;
+    std::unordered_map<std::string_view, nrbf::Reference> strings_;
     std::unordered_map<KeyList, nrbf::Reference, KeyListHash> keyArrays_;
     KeyList keyList_; ///< Reused, to spare an allocation for each record.
 };

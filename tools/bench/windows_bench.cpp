@@ -1,0 +1,80 @@
+#include "core/services/window_stack.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scene.h"
+#include "measured_play.h"
+#include "player/player.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// Their budgets are their own: they list every slot or every person.
+bool isExempt(std::string_view window) {
+    return window == "FamilyTreeWindow" || window.find("SaveData") != std::string_view::npos ||
+           window.find("LoadData") != std::string_view::npos;
+}
+
+struct Opening {
+    std::string window;
+    double milliseconds = 0;
+};
+
+/// Opens a window over the bare map, up to the end of its first frame, and closes it again. The fastest of a few
+/// openings counts, so that a busy machine does not decide the figure.
+double timeOpening(Player& player, engine::Object window) {
+    constexpr int openings = 5;
+    double fastest = 1e9;
+    for (int i = 0; i < openings; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        windowManagerClass::onlyOpenNewWindow(window);
+        player.frames();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        fastest = std::min(fastest, took.count());
+        closeButtonClass::closeButtonFuncStatic();
+        player.frames(2);
+    }
+    return fastest;
+}
+
+/// Every window of the window root, opened on the measured game without the context that play would give it. A
+/// window that logs an error so is left out, and named. The budget is 16 ms, except for the slot lists and the
+/// family tree. The slowest are printed.
+void openEveryWindow(benchmark::State& state) {
+    engine::setPrintedLogLevel(engine::LogLevel::error);
+    Player player({.size = {1280, 720}});
+    playMeasuredGame(player);
+    std::vector<Opening> openings;
+    std::vector<std::string> leftOut;
+    for (auto _ : state) {
+        for (const engine::Object window : windowManagerClass::windowFatherNode.children()) {
+            if (window.tag() != "window" || isExempt(window.name()))
+                continue;
+            engine::clearLog();
+            const double milliseconds = timeOpening(player, window);
+            if (engine::loggedErrorCount() > 0) {
+                leftOut.push_back(window.name());
+                continue;
+            }
+            openings.push_back({window.name(), milliseconds});
+        }
+    }
+    std::ranges::sort(openings, std::ranges::greater{}, &Opening::milliseconds);
+    for (std::size_t i = 0; i < std::min<std::size_t>(openings.size(), 8); ++i)
+        fmt::print("  {:<28} {:6.2f} ms\n", openings[i].window, openings[i].milliseconds);
+    state.counters["windows"] = static_cast<double>(openings.size());
+    fmt::print("  left out: {}\n", fmt::join(leftOut, ", "));
+    state.counters["leftOut"] = static_cast<double>(leftOut.size());
+    state.counters["slowestMs"] = openings.empty() ? 0 : openings.front().milliseconds;
+}
+
+BENCHMARK(openEveryWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
