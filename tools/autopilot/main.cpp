@@ -10,7 +10,9 @@
 
 #include <fmt/format.h>
 
-int main(int argc, char** argv) {
+#include <iostream>
+
+int main(int argc, char** argv) try {
     PlayerOptions options{.size = {1280, 720}};
     std::string home = "zangke";
     int years = 200;
@@ -53,4 +55,7 @@ int main(int argc, char** argv) {
         }
     }
     return result;
+} catch (const std::exception& error) {
+    std::cerr << "quellmark-autopilot: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

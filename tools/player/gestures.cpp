@@ -173,13 +173,7 @@ void Player::tap(const Target& target) {
     const std::string path = exactPath(object);
     const Vec2 point = middleOf(object);
     const auto pixel = [&] { return mapCamera().worldToScreen(point); };
-    constexpr int zoomSteps = 6;
-    for (int step = 0; step < zoomSteps && (!isOnScreen(pixel()) || isOverInterface(pixel())); ++step) {
-        if (step > 0) {
-            // The camera keeps within the map, so a place near its edge may stay under the menus until one zooms in.
-            hoverAt(screen::size() / 2);
-            wheel(1);
-        }
+    if (!isOnScreen(pixel()) || isOverInterface(pixel())) {
         lookAt(point);
         frames(); // The game may pull the camera back within its bounds.
     }
