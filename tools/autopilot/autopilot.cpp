@@ -32,8 +32,6 @@
 
 #include <fmt/ranges.h>
 
-#include <ranges>
-
 namespace {
 
 constexpr int daysPerYear = 366;
@@ -142,7 +140,9 @@ void Autopilot::play(const std::string& homeCity, int goal) {
         runFirm();
         if (const std::string market = branchWantingTrade(); !market.empty())
             trader.travelTo(market);
-        if (const std::string destination = trader.loadBestCargo(); destination != game().playerInCity) {
+        const std::string destination = trader.loadBestCargo();
+        startControlHere(); // The purchase may have raised the city's contribution far enough for more goods.
+        if (destination != game().playerInCity) {
             trader.travelTo(destination);
             trader.sellEverything();
         } else {
@@ -315,10 +315,17 @@ void Autopilot::reportYear() {
     if (!verbose || year == reportedYear)
         return;
     reportedYear = year;
-    fmt::print("Year {}: {} in cash, {} carts, {} branches, research {}, {}% of the country; missing: {}\n", year,
-               toolClass::returnShortMoney(static_cast<std::int64_t>(game().money)), ZaijuWindowClass::calOwnZaijuNum(),
-               dataToolClass::calCreateFirmNum(), fmt::join(game().FirmTech | std::views::values, "/"),
-               firmTool::ZhangkongQuanguoLv(), shortfall());
+    std::vector<std::string> research;
+    for (const auto& [tech, level] : game().FirmTech)
+        if (level > 0)
+            research.push_back(fmt::format("{} {}", tech, level));
+    fmt::print("Year {}: {} in cash, {} carts, {} branches, {} of {} in control ({}% of the country), research: {}; "
+               "missing: {}\n",
+               year, toolClass::returnShortMoney(static_cast<std::int64_t>(game().money)),
+               ZaijuWindowClass::calOwnZaijuNum(), dataToolClass::calCreateFirmNum(),
+               toolClass::returnShortMoney(shanghaoRankWindowClass::PlayerTotalZhangkong()),
+               toolClass::returnShortMoney(static_cast<std::int64_t>(firmTool::controlQuota())),
+               firmTool::ZhangkongQuanguoLv(), fmt::join(research, ", "), shortfall());
     std::fflush(stdout);
 }
 
