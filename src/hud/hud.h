@@ -17,6 +17,9 @@ void cover(bool covered);
 } // namespace hud
 
 namespace PCUIClass {
+/// Where a piece of the HUD stands by a display setting: a phone keeps its own place until the player moves the slider.
+float placement(float chosen, bool hasBeenSet);
+
 // Each applies one of the display settings.
 void SyncUIScale();
 void SyncRenwuOffset();

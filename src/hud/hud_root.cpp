@@ -9,13 +9,14 @@
 using CoverClass::sysData;
 
 namespace PCUIClass {
-namespace {
 
-/// A phone keeps clear of its rounded corners until the player says otherwise.
-float setting(float chosen, bool hasBeenSet) {
+float placement(float chosen, bool hasBeenSet) {
+    // A phone keeps clear of its rounded corners until the player says otherwise.
     constexpr float DefaultValue = 20;
     return platformTool::isMobile() && !hasBeenSet ? DefaultValue : chosen;
 }
+
+namespace {
 
 class Root : public engine::Component {
     void onCreate() override {
@@ -36,7 +37,7 @@ const engine::Registration<Root> registration{"PCUIClass"};
 } // namespace
 
 void SyncUIScale() {
-    const float inset = setting(sysData.UIScale, sysData.HaveSetUIScale);
+    const float inset = placement(sysData.UIScale, sysData.HaveSetUIScale);
     ThisObj.get<engine::Box>().editLayout().margin = {inset, inset, inset, inset};
     // These two are placed on the screen, not in the frame that has just moved.
     SyncRenwuOffset();
@@ -46,14 +47,14 @@ void SyncUIScale() {
 void SyncRenwuOffset() {
     const engine::Object guide = ThisObj["RenwuZhiyin"];
     engine::Vec3 position = guide.position();
-    position.x = setting(sysData.RenwuOffset, sysData.HaveSetRenwuOffset);
+    position.x = placement(sysData.RenwuOffset, sysData.HaveSetRenwuOffset);
     guide.setPosition(position);
 }
 
 void SyncMenuOffset() {
     const engine::Object menu = ThisObj["menuFatherNode"];
     engine::Vec3 position = menu.position();
-    position.y = setting(sysData.MenuOffset, sysData.HaveSetMenuOffset);
+    position.y = placement(sysData.MenuOffset, sysData.HaveSetMenuOffset);
     menu.setPosition(position);
 }
 

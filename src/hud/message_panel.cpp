@@ -30,7 +30,7 @@ class Panel : public engine::Component {
 public:
     void addMessage(const Record& SideData) {
         const Object row = PCSideLine.instantiate(list().content());
-        setText(row, "[" + dateOf(SideData) + "]" + LanguageData::blankTrans() + SideData.get(sideMessage::message));
+        setText(row, "[" + dateOf(SideData) + "]" + SideData.get(sideMessage::message));
         if (platformTool::isMobile())
             row.get<engine::Text>().setFontSize(30);
         if (const std::string city = SideData.get(sideMessage::TargetCity); !city.empty()) {

@@ -55,6 +55,10 @@ TEST(TextLayout, MeasuresLinesAndAlignsThem) {
     EXPECT_EQ(layout->size, (Vec2{40, 28}));
     EXPECT_EQ(layout->glyphs[4].x, 10);
     EXPECT_EQ(layoutText("", ten)->size, (Vec2{0, 14}));
+    // A trailing blank, as a figure gets from a unit that a language leaves empty, hangs outside a right or centred
+    // line.
+    EXPECT_EQ(layoutText("8.4K ", {.size = 10, .align = TextAlign::right})->size.x, layoutText("8.4K", ten)->size.x);
+    EXPECT_GT(layoutText("8.4K ", ten)->size.x, layoutText("8.4K", ten)->size.x);
 }
 
 TEST(TextLayout, ChinesePunctuationNeverOpensALine) {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
 #include "frontend/legacy/bank.h"
 #include "support/in_game_test.h"
 
@@ -75,6 +76,17 @@ TEST_F(Settings, TheContactPageCopiesAnEntry) {
     EXPECT_EQ(closeAlerts().size(), 1u);
 }
 
+class TraditionalSettings : public Settings {
+protected:
+    TraditionalSettings() : Settings({.language = "TC"}) {}
+};
+
+TEST_F(TraditionalSettings, TheContactPageNamesTheGameInTheLanguageItShows) {
+    openPage("developButton");
+    EXPECT_FALSE(player.isShown("CNSocial"));
+    EXPECT_THAT(player.text("ENSocial/version/value"), testing::StartsWith("瀚嵐商尊 "));
+}
+
 class PhoneSettings : public Settings {
 protected:
     PhoneSettings() : Settings({.launch = {.phone = true}}) {}
@@ -86,6 +98,8 @@ TEST_F(PhoneSettings, OnlyASliderThatIsMovedLeavesItsDefault) {
     };
     openPage("graphButton");
     EXPECT_FALSE(sysData.HaveSetUIScale || sysData.HaveSetRenwuOffset || sysData.HaveSetMenuOffset);
+    for (const char* slider : {"UISlider", "RenwuOffsetSlider", "MenuOffsetSlider"})
+        EXPECT_EQ(player.find(slider).get<engine::Slider>().value(), 20) << slider << " shows where its piece stands";
 
     player.slide("MenuOffsetSlider", 90);
     EXPECT_FALSE(sysData.HaveSetUIScale || sysData.HaveSetRenwuOffset);

@@ -26,7 +26,7 @@ TEST_F(Lessons, OnlyTheStepThatIsDueCountsAndTheChainEndsAfterTheLast) {
     AddNewTutorialRecord(TutorialRecordEnum::BuyZaiju);
     EXPECT_THAT(readDialogue().back(), HasSubstr("buying some goods"));
     saveAndReload(player);
-    EXPECT_EQ(player.text("RenwuZhiyinLine"), "Buy your first goods (2/20)");
+    EXPECT_EQ(player.text("RenwuZhiyinLine"), "Buy your first goods(2/20)");
 
     for (const TutorialRecordEnum step : enumValues<TutorialRecordEnum>)
         AddNewTutorialRecord(step);

@@ -73,7 +73,8 @@ void hundredYears(benchmark::State& state) {
     state.counters["saveKiBBefore"] = recordsBefore;
     state.counters["saveKiBAfter"] = recordsKiB();
     state.counters["people"] = static_cast<double>(game().familyData.size() + game().staffData.size());
-    state.counters["year"] = static_cast<double>(game().date / 365);
+    const int wholeYears = game().date / 365;
+    state.counters["year"] = wholeYears;
 }
 
 BENCHMARK(hundredYears)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,7 +1,15 @@
+#include "core/rules/lookups.h"
 #include "core/services/window_stack.h"
+#include "core/state/candidates.h"
+#include "core/state/game_data.h"
+#include "core/state/map_state.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
+#include "firm/windows/rival_window.h"
+#include "firm/windows/strategy_window.h"
+#include "market/windows/where_to_buy_window.h"
 #include "measured_play.h"
+#include "people/windows/person_window.h"
 #include "player/player.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +28,25 @@ namespace {
 bool isExempt(std::string_view window) {
     return window == "FamilyTreeWindow" || window.find("SaveData") != std::string_view::npos ||
            window.find("LoadData") != std::string_view::npos;
+}
+
+/// What play would have chosen before opening these: the city where the caravan stands and all its goods, the head,
+/// the first rival, the first good.
+void giveContext(std::string_view window) {
+    if (window == "cityWindow" || window == "SelfFirmWindow") {
+        clickCity::currentCityName = game().playerInCity;
+    } else if (window == "FirmCelueWindow") {
+        clickCity::currentCityName = game().playerInCity;
+        FirmCelueWindowClass::IsAllCelue = true;
+    } else if (window == "peopleDetailWindow" || window == "editNameWindow") {
+        peopleDetailWindowClass::peopleData = dataToolClass::returnBossData();
+    } else if (window == "meirenLevelWindow") {
+        meirenLevelWindowClass::ChooseFamilyMarryMember = dataToolClass::returnBossData();
+    } else if (window == "whereBuyWindow" && !game().unlockGoodsList.empty()) {
+        whereBuyWinClass::currentGoodName = game().unlockGoodsList.front();
+    } else if (window == "EnemyInfoWindow" && !game().EnemyData.empty()) {
+        EnemyInfoWindowClass::EnemyFirmName = game().EnemyData.begin()->first;
+    }
 }
 
 struct Opening {
@@ -44,7 +71,7 @@ double timeOpening(Player& player, engine::Object window) {
     return fastest;
 }
 
-/// Every window of the window root, opened on the measured game without the context that play would give it. A
+/// Every window of the window root, opened on the measured game, with the little context that `giveContext` gives. A
 /// window that logs an error so is left out, and named. The budget is 16 ms, except for the slot lists and the
 /// family tree. The slowest are printed.
 void openEveryWindow(benchmark::State& state) {
@@ -58,6 +85,7 @@ void openEveryWindow(benchmark::State& state) {
             if (window.tag() != "window" || isExempt(window.name()))
                 continue;
             engine::clearLog();
+            giveContext(window.name());
             const double milliseconds = timeOpening(player, window);
             if (engine::loggedErrorCount() > 0) {
                 leftOut.push_back(window.name());
@@ -70,7 +98,8 @@ void openEveryWindow(benchmark::State& state) {
     for (std::size_t i = 0; i < std::min<std::size_t>(openings.size(), 8); ++i)
         fmt::print("  {:<28} {:6.2f} ms\n", openings[i].window, openings[i].milliseconds);
     state.counters["windows"] = static_cast<double>(openings.size());
-    fmt::print("  left out: {}\n", fmt::join(leftOut, ", "));
+    if (!leftOut.empty())
+        fmt::print("  left out: {}\n", fmt::join(leftOut, ", "));
     state.counters["leftOut"] = static_cast<double>(leftOut.size());
     state.counters["slowestMs"] = openings.empty() ? 0 : openings.front().milliseconds;
 }

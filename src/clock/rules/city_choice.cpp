@@ -62,10 +62,8 @@ std::string CityChoice::question() const {
     std::string text = trans(event().MainText, {{"Value", testedAttribute}});
     if (event().CostKey != Cost::Money && event().CostKey != Cost::Day)
         return text;
-    // English names the coins; Chinese shows 文 either way.
-    const std::string unit = LanguageData::blankTrans() + trans(event().CostKey == Cost::Money ? "两" : "天");
-    return text + trans("（") + trans("需要") + " " + toolClass::returnShortMoney(event().CostValue) + unit +
-           trans("）");
+    const std::string unit = event().CostKey == Cost::Money ? LanguageData::Money() : LanguageData::Day();
+    return text + "（" + trans("需要") + " " + toolClass::returnShortMoney(event().CostValue) + unit + "）";
 }
 
 std::string CityChoice::effectLabel(std::string_view Code) const {

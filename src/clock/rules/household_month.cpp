@@ -44,8 +44,7 @@ void calWugongIncome(int date) {
     toolClass::addMoney(income, moneyType::daGong);
     StringList& log = game().familyWugongRecord;
     log.push_back(dateTextClass::returnYMDDate(date, dateMode::YM) + " " + trans("务工收入") +
-                  LanguageData::blankTrans() + toolClass::returnShortMoney(income) + LanguageData::blankTrans() +
-                  trans("两"));
+                  LanguageData::blankTrans() + toolClass::returnShortMoney(income) + trans("两"));
     if (log.size() > monthsLogged)
         log.erase(log.begin());
 }

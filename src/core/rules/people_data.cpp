@@ -33,7 +33,7 @@ int shownAge(const Record& someone) {
 
 void raiseByExperience(const Record& someone, PeopleKeyEnum ability, int points) {
     BaseAbility{person::baseAbilities.at(static_cast<std::size_t>(ability))}(someone, true, points);
-    const std::string story = fmt::format("{0},{2}{1}{2}+{2}{3}", trans("积累了足够的经验"), trans(enumName(ability)),
+    const std::string story = fmt::format("{0},{1}{2}+{2}{3}", trans("积累了足够的经验"), trans(enumName(ability)),
                                           LanguageData::blankTrans(), points);
     peopleToolClass::addStory(someone, story);
 }

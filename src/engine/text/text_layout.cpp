@@ -99,11 +99,13 @@ private:
         endLine(end, inkedWidth(end));
     }
 
-    /// Closes the current line before glyph `end` and carries the glyphs after it to the next.
+    /// Closes the current line before glyph `end` and carries the glyphs after it to the next. A line set flush right
+    /// or centred is placed by its ink, so that a figure's trailing blank does not push it off its column.
     void endLine(std::size_t end, float width) {
         for (std::size_t index = lineStart_; index < end; ++index)
             glyphs()[index].line = static_cast<int>(lineWidths_.size());
-        lineWidths_.push_back(width > maxWidth_ + fitTolerance ? inkedWidth(end) : width);
+        const bool placedByInk = layout_.format.align != TextAlign::left;
+        lineWidths_.push_back(placedByInk || width > maxWidth_ + fitTolerance ? inkedWidth(end) : width);
         lineStart_ = end;
         pen_ = 0;
         for (std::size_t index = end; index < glyphs().size(); ++index) {

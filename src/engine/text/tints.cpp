@@ -2,39 +2,35 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace engine {
 namespace {
 
-struct Tint {
-    Color color;
-    std::optional<Color> underCopy;
+constexpr std::array<Color, 7> emphasisTints{
+    Color::hex(0x986A4F), Color::hex(0x486B91), Color::hex(0xFE2E2E), Color::hex(0x008000),
+    Color::hex(0xD8848D), Color::hex(0x578BDD), Color::hex(0x729EE5),
 };
 
-constexpr std::array<Tint, 7> tints{{
-    {Color::hex(0x986A4F)},
-    {Color::hex(0x486B91)},
-    {Color::hex(0xFE2E2E)},
-    {Color::hex(0x008000)},
+// Colours too pale to read on paper alone, each with the darker copy drawn under it. Besides the pale emphasis tints,
+// the lilac of a fair health and the blue of a city where a branch can be opened.
+constexpr std::array<std::pair<Color, Color>, 5> underCopies{{
     {Color::hex(0xD8848D), Color::hex(0x8E3A48)},
     {Color::hex(0x578BDD), Color::hex(0x2C5090)},
     {Color::hex(0x729EE5), Color::hex(0x2C5090)},
+    {Color::hex(0xD29EE0), Color::hex(0x6E3F80)},
+    {Color::hex(0x2C98EC), Color::hex(0x1C5082)},
 }};
-
-const Tint* findTint(Color color) {
-    const auto found = std::ranges::find(tints, color.withAlpha(1), &Tint::color);
-    return found != tints.end() ? &*found : nullptr;
-}
 
 } // namespace
 
 bool isEmphasisTint(Color color) {
-    return findTint(color) != nullptr;
+    return std::ranges::find(emphasisTints, color.withAlpha(1)) != emphasisTints.end();
 }
 
 std::optional<Color> underCopyOf(Color color) {
-    const Tint* tint = findTint(color);
-    return tint != nullptr ? tint->underCopy : std::nullopt;
+    const auto found = std::ranges::find(underCopies, color.withAlpha(1), &std::pair<Color, Color>::first);
+    return found != underCopies.end() ? std::optional(found->second) : std::nullopt;
 }
 
 } // namespace engine

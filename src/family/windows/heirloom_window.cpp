@@ -89,8 +89,7 @@ private:
 
     void showOwned(int level) const {
         setImage(find("heriloomImage"), ReturnResource::returnHeirloomIcon(currentHeirloomName));
-        setText(find("info/name"),
-                fmt::format("{0}{3}({1} {2})", trans(currentHeirloomName), trans("等级"), level, blankTrans()));
+        setText(find("info/name"), fmt::format("{0}({1} {2})", trans(currentHeirloomName), trans("等级"), level));
         setText(find("info/effect"), returnHrirloomEffect(currentHeirloomName, level));
         setText(find("info/nextEffect"),
                 level < maxLv ? returnHrirloomEffect(currentHeirloomName, level + 1) : trans("已达最大等级"));

@@ -69,7 +69,7 @@ public:
         bronWindowClass::skillName = skillNameLsit[skillIndex];
         object().hide();
         peopleWindowClass::addNewPeopleSay(
-            {playerNameA + playerNameB + trans("，") + trans("不错的名字"), "那么，再让我看看你现在的位置是……"});
+            {playerNameA + playerNameB + "，" + trans("不错的名字"), "那么，再让我看看你现在的位置是……"});
         peopleWindowClass::afterPeopleSay = AfterDialogue::chooseStartCity;
         peopleWindowClass::openPeopleWindow();
     }

@@ -22,7 +22,8 @@ private:
         const Object block = CoverClass::sysData.language == "CN" ? CNSocial : ENSocial;
         for (const Object each : {CNSocial, ENSocial})
             each.setShown(each == block);
-        addText(block["version/value"], fmt::format(" {}", QUELLMARK_VERSION));
+        // The game's name as the player's language writes it: the traditional block is the English one.
+        setText(block["version/value"], fmt::format("{} {}", trans("瀚岚商尊"), QUELLMARK_VERSION));
         setText(block["folder/value"], engine::dataFolder().string());
     }
 

@@ -1,6 +1,7 @@
 #include "core/services/platform_tool.h"
 #include "core/state/settings.h"
 #include "core/windows/window.h"
+#include "engine/ui/slider.h"
 #include "frontend/settings/controls.h"
 #include "frontend/title/title_screen.h"
 #include "hud/hud.h"
@@ -33,10 +34,13 @@ private:
     }
 
     void bindHudSlider(std::string_view name, float& setting, bool& hasBeenSet, void (*apply)()) {
-        bindSetting(find("Mobile")[name], setting, [&hasBeenSet, apply] {
+        const Object slider = find("Mobile")[name];
+        bindSetting(slider, setting, [&hasBeenSet, apply] {
             hasBeenSet = true;
             apply();
         });
+        // It shows where the piece stands now, which is the phone's own place until the slider is first moved.
+        slider.get<engine::Slider>().setValueSilently(PCUIClass::placement(setting, hasBeenSet));
     }
 
     Object selectResolutionBg = find("selectResolutionBg");

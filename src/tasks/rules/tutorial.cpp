@@ -67,13 +67,12 @@ void AddNewTask(TutorialRecordEnum Value) {
     const int index = ENumTool::FindIndexInTutorialRecordEnum(Value);
     const Lesson& lesson = lessons.at(index);
     GeneraRenwuClass2_0::AddNewRenwuDic(
-        game().RenwuData2_0,
-        {.TaskName = trans(lesson.title) + LanguageData::blankTrans() + fmt::format("({0}/{1})", index + 1, stepCount),
-         .RenwuType = RenwuTypeEnum::Tutorial,
-         .TargetCityName = game().playerBase,
-         .TaskText = trans(lesson.instruction),
-         .PeopleSayList = lesson.afterword,
-         .ID = index});
+        game().RenwuData2_0, {.TaskName = trans(lesson.title) + fmt::format("({0}/{1})", index + 1, stepCount),
+                              .RenwuType = RenwuTypeEnum::Tutorial,
+                              .TargetCityName = game().playerBase,
+                              .TaskText = trans(lesson.instruction),
+                              .PeopleSayList = lesson.afterword,
+                              .ID = index});
     RenwuZhiyinClass::Refresh();
 }
 

@@ -34,7 +34,7 @@ std::string progressOf(const Record& renwu) {
     if (!tasks::isOfType(renwu, RenwuTypeEnum::NeedGood))
         return {};
     const std::string held = fmt::format("({0})", tasks::unitsHeld(renwu));
-    return LanguageData::blankTrans() + (tasks::isFulfilled(renwu) ? colored(held, taskViews::enoughColor) : held);
+    return tasks::isFulfilled(renwu) ? colored(held, taskViews::enoughColor) : held;
 }
 
 class Guide : public engine::Component {
