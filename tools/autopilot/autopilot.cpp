@@ -183,6 +183,12 @@ void Autopilot::equipCaravan() {
         if (calOwnZaijuNum() == owned)
             throw play::Failure("No cart was bought: {}", fmt::join(trader.messagesRead(), " / "));
     }
+    const auto isGuard = [](const Record& someone) { return someone.get(person::state) == "Huwei"; };
+    if (game().title >= 1 && std::ranges::none_of(game().staffData, isGuard) && hireIfNeeded()) {
+        trader.useMenu({"teamButton", "Huwei/ButtonCover"});
+        pickSomeoneFree();
+        trader.closeWindows();
+    }
     const RecordList carts = ownedVehicles();
     for (std::size_t slot = 0; slot < carts.size(); ++slot) {
         const Record& cart = carts[slot];
@@ -243,24 +249,34 @@ void Autopilot::fillOffices() {
     for (const choosePeopleTypeEnum office : firmOffices) {
         if (GetFirmData::GaoguanID(office) != 0)
             continue;
-        if (freeStaff() == 0) {
-            if (!canSpare(recruitingFee))
-                return;
-            trader.travelTo(game().playerBase); // The road may cost something.
-            if (!canSpare(recruitingFee))
-                return;
-            trader.hire();
-        }
+        if (!hireIfNeeded())
+            return;
         trader.useMenu({"shanghaoButton", std::string(enumName(office)) + "/ButtonCover"});
-        // The list also offers those who hold another office, who would leave it.
-        const Record candidate = *std::ranges::find(game().staffData, "free",
-                                                    [](const Record& someone) { return someone.get(person::state); });
-        player.click(player.row(pickerList, GetPeopleData::Name(candidate)));
-        trader.click({"chooseButton"});
+        pickSomeoneFree();
         if (GetFirmData::GaoguanID(office) == 0)
             throw play::Failure("Nobody was made {}: {}", enumName(office), fmt::join(trader.messagesRead(), " / "));
         trader.closeWindows();
     }
+}
+
+bool Autopilot::hireIfNeeded() {
+    if (freeStaff() > 0)
+        return true;
+    if (!canSpare(recruitingFee))
+        return false;
+    trader.travelTo(game().playerBase); // The road may cost something.
+    if (!canSpare(recruitingFee))
+        return false;
+    trader.hire();
+    return freeStaff() > 0;
+}
+
+void Autopilot::pickSomeoneFree() {
+    // The list also offers those who hold a post, who would leave it.
+    const Record candidate =
+        *std::ranges::find(game().staffData, "free", [](const Record& someone) { return someone.get(person::state); });
+    player.click(player.row(pickerList, GetPeopleData::Name(candidate)));
+    trader.click({"chooseButton"});
 }
 
 void Autopilot::openBranchHere() {

@@ -23,7 +23,7 @@ public:
 private:
     /// Claims a title that is due, and says on which day it came.
     void claimTitles();
-    /// More and better carts as the money allows.
+    /// More and better carts as the money allows, and a guard against robbers.
     void equipCaravan();
     /// The mansion, a wife and children, so that the family can carry on.
     void keepHouse();
@@ -32,6 +32,10 @@ private:
     void foundFirm();
     /// Hires and appoints whoever the firm's offices lack.
     void fillOffices();
+    /// Calls recruits at the inn of the home town unless someone is free for a post. Returns whether someone is.
+    bool hireIfNeeded();
+    /// In the person picker that is open.
+    void pickSomeoneFree();
     /// Where the caravan stands, if the firm may and can afford to; every branch then gets a manager.
     void openBranchHere();
     /// Starts control of each good in the branch where the caravan stands that the city allows and rivals leave room

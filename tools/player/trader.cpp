@@ -113,7 +113,11 @@ void Trader::clickUnlessInterrupted(const std::string& control) {
 void Trader::click(std::initializer_list<std::string> controls) {
     for (const std::string& control : controls) {
         settle();
-        player.click(control);
+        while (!actUnlessInterrupted([&] { player.click(control); }, control)) {
+            settle();
+            if (!player.isShown(control))
+                throw play::Failure("{} went away under a message: {}", control, fmt::join(read, " / "));
+        }
     }
     settle();
 }
