@@ -6,12 +6,12 @@
 #include "core/state/records/task.h"
 #include "engine/ui/text.h"
 #include "market/rules/cargo.h"
+#include "player/trader.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
 #include "support/reload.h"
 #include "tasks/rules/board.h"
 #include "tasks/rules/generator.h"
-#include "tasks/trader.h"
 
 namespace {
 

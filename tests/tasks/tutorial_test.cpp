@@ -2,11 +2,10 @@
 
 #include "core/state/game_data.h"
 #include "core/state/records/task.h"
-#include "family/rules/mansion.h"
+#include "player/trader.h"
 #include "support/in_game_test.h"
 #include "support/reload.h"
 #include "tasks/rules/task_pools.h"
-#include "tasks/trader.h"
 
 namespace {
 
@@ -90,68 +89,32 @@ protected:
         trader.tradeUntil([=] { return game().money >= cash; });
     }
 
-    /// Takes the first person on offer in the picker.
-    void pickFirst() { trader.click({"choosePeopleWindow//Scroll View/Viewport/Content/*[0]", "chooseButton"}); }
-
-    /// A village is the only place where a beginner can afford the fee.
-    void hire() {
-        trader.travelTo(game().playerBase);
-        trader.useCity({"KezhanButton", "ZhaomuButton", "ZhaomuButton"});
-        player.waitUntil([&] { return trader.settle(), player.isShown("choosePeopleWindow"); }, "the recruits");
-        pickFirst();
-    }
-
-    void upgradeCart() { trader.useCity({"yizhanButton", "UpgradeButton", "ZaijuLine[0]", "plusButton", "OKButton"}); }
-
     void learnToLead() {
         using enum TutorialRecordEnum;
         trader.tradeUntil([&] { return player.isShown("titleBrand/gantanhao"); });
-        trader.useMenu({"titleBrand", "finishButton"});
-        player.waitFor("backLabel");
-        trader.click({"tap"});
+        trader.claimPromotion();
         passed(ShengjiTouxian);
-        hire();
+        trader.hire();
         passed(Zhaomu);
         trader.useMenu({"teamButton"});
         passed(CheckTeam);
         trader.click({"PropButton"});
         passed(CheckTeamProp);
-        upgradeCart();
+        trader.upgradeCart();
         passed(ShengjiZaiju);
-    }
-
-    void bringMaterial(int index) {
-        while (homeDataClass::stillMissing(index) > 0) {
-            trader.fetch(std::string(homeDataClass::nextStep().material(index)));
-            trader.travelTo(game().playerBase);
-            const std::string material = "material" + std::to_string(index);
-            trader.useCity({"homeButton", material + "/inputButton"});
-            player.slide("dealWindow/Slider", static_cast<float>(homeDataClass::mostToDeposit(index)));
-            trader.click({"OKButton"});
-        }
-    }
-
-    void court() {
-        trader.useMenu({"familyButton", "meirenButton"});
-        pickFirst();
-        trader.click({"meirenLevelWindow//Content/1", "chooseButton"});
-        player.waitUntil([&] { return trader.settle(), player.isShown("choosePeopleWindow"); }, "the candidates");
-        pickFirst();
-        const int answerDay = game().date + 31;
-        trader.waitUntil([=] { return game().date >= answerDay; });
     }
 
     void learnToKeepHouse() {
         using enum TutorialRecordEnum;
         trader.buyCart("Niu");
         earn(70'000);
-        bringMaterial(1);
-        bringMaterial(2);
+        trader.bringMaterial(1);
+        trader.bringMaterial(2);
         trader.click({"buildButton"});
         trader.useCity({"homeButton"});
         passed(Jianzhaidi);
         for (int tries = 0; tries < 5 && !isDone(Chengqin); ++tries)
-            court();
+            trader.court();
         passed(Chengqin);
         for (int nights = 0; nights < 20 && !isDone(Fangshi); ++nights) {
             trader.useCity({"homeButton", "bedroomButton", "sexButton"});
@@ -175,12 +138,12 @@ protected:
         trader.click({"ZhangkongLine[0]/Button/Zhangkong", "OKButton"});
         passed(Zhangkong);
         trader.useMenu({"shanghaoButton", "Xueshi/ButtonCover"});
-        pickFirst();
+        trader.pickFirst();
         trader.waitUntil([] { return game().YanxueDian >= 1; });
         trader.useMenu({"shanghaoButton", "researchButton", "Left/ShanghaoMax", "Right/Button"});
         passed(Yanxue);
         trader.useMenu({"shanghaoButton", "Moushi/ButtonCover"});
-        pickFirst();
+        trader.pickFirst();
         trader.useCity({"firmButton", "ZhangkongLine[0]/Button/Celue", "XuanChuan/Button"});
         passed(Celue);
     }

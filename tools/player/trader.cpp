@@ -1,4 +1,4 @@
-#include "tasks/trader.h"
+#include "player/trader.h"
 
 #include "core/rules/city_data.h"
 #include "core/rules/list_tools.h"
@@ -11,15 +11,17 @@
 #include "core/state/records/city.h"
 #include "core/state/records/task.h"
 #include "core/state/records/vehicle.h"
+#include "family/rules/mansion.h"
 #include "market/rules/deals.h"
 #include "market/rules/selling_price.h"
 #include "market/rules/travel_days.h"
+#include "people/rules/picker_state.h"
 #include "player/messages.h"
 #include "tasks/rules/board.h"
 #include "tasks/rules/task_pools.h"
 #include "travel/rules/vehicles.h"
 
-#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -65,30 +67,57 @@ Trip bestTrip() {
 } // namespace
 
 void Trader::settle() {
+    constexpr std::size_t remembered = 20;
+    if (read.size() > remembered)
+        read.erase(read.begin(), read.end() - remembered);
     for (;;) {
         if (isWindowOpen("newThingWindow")) {
             player.seconds(0.6f);
             player.click("newThingWindow/panel");
         } else if (isMessageShowing()) {
-            play::closeAlerts(player);
+            std::ranges::move(play::closeAlerts(player), std::back_inserter(read));
             if (!isWindowOpen("newThingWindow"))
-                play::readDialogue(player);
-        } else if (isWindowOpen("robWindow")) {
-            player.click("giveMoneyButton");
+                std::ranges::move(play::readDialogue(player), std::back_inserter(read));
+        } else if (!choosePeopleWindowClass::CanBack && player.isShown("choosePeopleWindow")) {
+            // The head has died, and the eldest in the list takes over.
+            player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
+            player.click("chooseButton");
+            player.click("comfirmWindow/OKButton");
+        } else if (player.canClick("robWindow//giveMoneyButton")) {
+            clickUnlessInterrupted("robWindow//giveMoneyButton");
         } else if (isWindowOpen("chooseEventWindow")) {
-            player.click("buttonB");
+            clickUnlessInterrupted("buttonB");
         } else if (isAnyWindowOpen() && player.isShown("comfirmBargainWindow")) {
-            player.click("comfirmBargainWindow//cancelButton");
+            clickUnlessInterrupted("comfirmBargainWindow//cancelButton");
         } else {
             return;
         }
     }
 }
 
+bool Trader::actUnlessInterrupted(const std::function<void()>& act, const std::string& control) {
+    try {
+        act();
+        return true;
+    } catch (const play::Failure&) {
+        if (!isMessageShowing() && player.isShown(control))
+            throw;
+        return false;
+    }
+}
+
+void Trader::clickUnlessInterrupted(const std::string& control) {
+    actUnlessInterrupted([&] { player.click(control); }, control);
+}
+
 void Trader::click(std::initializer_list<std::string> controls) {
     for (const std::string& control : controls) {
         settle();
-        player.click(control);
+        while (!actUnlessInterrupted([&] { player.click(control); }, control)) {
+            settle();
+            if (!player.isShown(control))
+                throw play::Failure("{} went away under a message: {}", control, fmt::join(read, " / "));
+        }
     }
     settle();
 }
@@ -97,8 +126,8 @@ void Trader::closeWindows() {
     player.waitUntil(
         [this] {
             settle();
-            if (isAnyWindowOpen())
-                player.back();
+            if (isAnyWindowOpen() && !isMessageShowing())
+                actUnlessInterrupted([this] { player.back(); }, "backButton");
             return !isAnyWindowOpen();
         },
         "the windows to close");
@@ -112,9 +141,11 @@ void Trader::useMenu(std::initializer_list<std::string> controls) {
 
 void Trader::useCity(std::initializer_list<std::string> controls) {
     settle();
-    if (!isWindowOpen("cityWindow")) {
+    const std::string city = "cityFatherNode/" + game().playerInCity;
+    while (!isWindowOpen("cityWindow")) {
         closeWindows();
-        player.tap("cityFatherNode/" + game().playerInCity);
+        actUnlessInterrupted([&] { player.tap(city); }, city);
+        settle();
     }
     click(controls);
 }
@@ -134,9 +165,23 @@ void Trader::travelTo(const std::string& cityName) {
     closeWindows();
     if (player.isShown("smallButton"))
         click({"smallButton"}); // The message panel can lie over a city.
-    player.tap("cityFatherNode/" + cityName);
-    player.seconds(0.3f);
-    player.tap("MoveButton");
+    if (!game().gamePause)
+        click({"PauseButton"}); // A running clock lets the camera follow the caravan.
+    // A tap while the camera is still gliding to the city can go astray, and one that is interrupted is repeated.
+    constexpr int mostTaps = 3;
+    const std::string city = "cityFatherNode/" + cityName;
+    const std::string setOut = city + "/Canvas/MoveButton";
+    for (int taps = 0; !game().canMove && game().playerInCity != cityName; ++taps) {
+        if (taps == mostTaps)
+            throw play::Failure("The caravan does not set out for {}: {}", cityName, fmt::join(read, " / "));
+        if (!player.isShown(setOut))
+            actUnlessInterrupted([&] { player.tap(city); }, city);
+        player.seconds(0.3f);
+        settle();
+        if (player.isShown(setOut))
+            actUnlessInterrupted([&] { player.tap(setOut); }, setOut);
+        settle();
+    }
     waitUntil([&] { return game().playerInCity == cityName; });
 }
 
@@ -163,7 +208,10 @@ void Trader::buyCart(const std::string& type) {
 
 void Trader::buyAll(const std::string& good) {
     useCity({"shichangButton"});
-    player.click(player.row("shichangBuyWindow//Content", trans(good))["buyAllButton"]);
+    const engine::Object button = player.row("shichangBuyWindow//Content", trans(good))["buyAllButton"];
+    if (!player.canClick(button))
+        throw play::Failure("{} cannot be bought in {}.", good, game().playerInCity);
+    player.click(button);
     settle();
 }
 
@@ -182,7 +230,17 @@ std::string Trader::loadBestCargo() {
 
 void Trader::fetch(const std::string& good) {
     const auto distance = [](const std::string& seller) { return mapDistance(game().playerInCity, seller); };
-    travelTo(std::ranges::min(dataToolClass::findCitysHaveSomeGood(good), {}, distance));
+    StringList sellers = dataToolClass::findCitysHaveSomeGood(good);
+    const auto soldOut = [&](const std::string& seller) {
+        const Record market = GetCityData::findCityData(seller);
+        return std::ranges::none_of(market.get(city::goods), [&](const Record& offer) {
+            return offer.get(cityGood::goodName) == good && offer.get(cityGood::inventory) > 0 &&
+                   shichangBuyWindowClass::isUnlocked(market, offer);
+        });
+    };
+    if (!std::ranges::all_of(sellers, soldOut))
+        std::erase_if(sellers, soldOut);
+    travelTo(std::ranges::min(sellers, {}, distance));
     sellEverything();
     buyAll(good);
 }
@@ -215,4 +273,67 @@ void Trader::deliver(const Record& letter) {
     travelTo(letter.get(task::Target));
     useCity({letter.get(task::TargetPeople) == speaker::postmaster ? "yizhanButton" : "KezhanButton"});
     player.clickCaption("交付信件");
+}
+
+void Trader::pickFirst() {
+    click({"choosePeopleWindow//Scroll View/Viewport/Content/*[0]", "chooseButton"});
+}
+
+void Trader::hire() {
+    travelTo(game().playerBase);
+    useCity({"KezhanButton", "ZhaomuButton", "ZhaomuButton"});
+    if (!player.isShown("recrutingWindow"))
+        throw play::Failure("No recruits were called: {}", fmt::join(read, " / "));
+    player.waitUntil([this] { return settle(), player.isShown("choosePeopleWindow"); }, "the recruits");
+    pickFirst();
+}
+
+void Trader::upgradeCart(int slot) {
+    useCity({"yizhanButton", "UpgradeButton", fmt::format("ZaijuLine[{}]", slot), "plusButton", "OKButton"});
+}
+
+void Trader::claimPromotion() {
+    useMenu({"titleBrand", "finishButton"});
+    player.waitFor("backLabel");
+    click({"tap"});
+}
+
+void Trader::bringMaterial(int index) {
+    while (homeDataClass::stillMissing(index) > 0) {
+        const std::string material(homeDataClass::nextStep().material(index));
+        fetch(material);
+        travelTo(game().playerBase);
+        if (homeDataClass::mostToDeposit(index) == 0)
+            throw play::Failure("No {} came home for the mansion: {}", material, fmt::join(read, " / "));
+        openBuildingSite();
+        click({fmt::format("material{}/inputButton", index)});
+        player.slide("dealWindow/Slider", static_cast<float>(homeDataClass::mostToDeposit(index)));
+        click({"OKButton"});
+    }
+}
+
+void Trader::openBuildingSite() {
+    useCity({"homeButton"});
+    if (game().homeLv > 0)
+        click({"zhaidiWindow/buildButton"});
+}
+
+void Trader::raiseMansion() {
+    const int level = game().homeLv;
+    bringMaterial(1);
+    bringMaterial(2);
+    openBuildingSite();
+    click({"buildButton"});
+    player.waitUntil([&] { return settle(), game().homeLv > level; }, "the builders");
+    closeWindows();
+}
+
+void Trader::court() {
+    useMenu({"familyButton", "meirenButton"});
+    pickFirst();
+    click({"meirenLevelWindow//Content/1", "chooseButton"});
+    player.waitUntil([this] { return settle(), player.isShown("choosePeopleWindow"); }, "the candidates");
+    pickFirst();
+    const int answerDay = game().date + 31;
+    waitUntil([=] { return game().date >= answerDay; });
 }

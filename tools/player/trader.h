@@ -15,6 +15,8 @@ public:
 
     /// Deals with whatever interrupts: messages, robbers, events, rewards and offers to bargain.
     void settle();
+    /// The last messages that `settle` read, oldest first.
+    const std::vector<std::string>& messagesRead() const { return read; }
     /// Clicks each control in turn, settling after each.
     void click(std::initializer_list<std::string> controls);
     void closeWindows();
@@ -45,9 +47,32 @@ public:
     /// Carries a letter to its keeper, and leaves the announcements to be read.
     void deliver(const Record& letter);
 
+    /// Takes the first person on offer in the picker.
+    void pickFirst();
+    /// Takes on the first recruit at the inn of the home town, where a beginner can afford the fee.
+    void hire();
+    /// Raises a cart by a level.
+    void upgradeCart(int slot = 0);
+    /// Claims the title that the badge says is due, and sits through the ceremony.
+    void claimPromotion();
+    /// Fetches material 1 or 2 of the mansion's next level, and puts all that is wanted on the building site.
+    void bringMaterial(int index);
+    /// Builds the mansion's next level, with the materials that it still lacks, and pays for it.
+    void raiseMansion();
+    /// Asks the matchmaker for the first candidate she offers, and waits the month for the answer.
+    void court();
+
 private:
     void rest();
     void repairCarts();
+    /// The clock runs on behind some windows, so a message can come up over a control, or take it away, just as the
+    /// pointer reaches it. Then the act is given up, and the caller reads the message and comes back to the control if
+    /// it is still there. Returns whether it acted.
+    bool actUnlessInterrupted(const std::function<void()>& act, const std::string& control);
+    void clickUnlessInterrupted(const std::string& control);
+    /// The window where the materials of the next level go, and where it is built.
+    void openBuildingSite();
 
     Player& player;
+    std::vector<std::string> read;
 };

@@ -1,0 +1,354 @@
+#include "autopilot/autopilot.h"
+
+#include "core/rules/city_data.h"
+#include "core/rules/ledger.h"
+#include "core/rules/lookups.h"
+#include "core/rules/map_nodes.h"
+#include "core/rules/people_data.h"
+#include "core/rules/static_data.h"
+#include "core/services/storage/save_files.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "core/state/records/city.h"
+#include "core/state/records/person.h"
+#include "core/state/records/vehicle.h"
+#include "family/rules/bedroom.h"
+#include "family/rules/living_family.h"
+#include "family/rules/mansion.h"
+#include "firm/rules/control.h"
+#include "firm/rules/firm_data.h"
+#include "firm/rules/founding.h"
+#include "firm/rules/rates.h"
+#include "firm/rules/research.h"
+#include "firm/rules/shares.h"
+#include "firm/rules/techs.h"
+#include "market/rules/travel_days.h"
+#include "people/rules/titles.h"
+#include "player/prepared_game.h"
+#include "tasks/rules/task_pools.h"
+#include "travel/rules/post_station.h"
+#include "travel/rules/vehicle_prices.h"
+#include "travel/rules/vehicles.h"
+
+#include <fmt/ranges.h>
+
+namespace {
+
+constexpr int daysPerYear = 366;
+/// The kind of cart that carries the most, which the highest single sale needs.
+constexpr std::string_view heavyCart = "Niu";
+/// The firm is founded once the caravan has earned this much.
+constexpr float foundingCapital = 250'000;
+/// The offices that the firm fills. A head manager would start control of every good that a branch may trade, also of
+/// those that a rival already holds, whose upkeep then eats the takings; so the autopilot starts control itself.
+constexpr std::array firmOffices{choosePeopleTypeEnum::Xueshi};
+/// Control is started only where this share of a good's market is still free.
+constexpr int freeShareToStart = 20;
+
+/// What the inn asks for calling recruits, with something to pay the first wage.
+constexpr float recruitingFee = 10'000;
+constexpr std::string_view pickerList = "choosePeopleWindow//Scroll View/Viewport/Content";
+
+/// What is set aside before money goes into anything but cargo.
+float workingCapital() {
+    return std::max(3'000.f, game().money / 3);
+}
+
+bool canSpare(float price) {
+    return game().money - price > workingCapital();
+}
+
+int freeStaff() {
+    return static_cast<int>(
+        std::ranges::count(game().staffData, "free", [](const Record& someone) { return someone.get(person::state); }));
+}
+
+bool isMarried() {
+    return dataToolClass::returnBossData().get(person::coupleID) != 0;
+}
+
+/// Whether nothing but the way home stands between the couple and a child.
+bool mayTryForAChild() {
+    const std::string obstacle = bedroomWindowClass::obstacleToConceiving();
+    return obstacle.empty() || (obstacle == "您需要先回到宅邸" && game().playerInCity != game().playerBase);
+}
+
+/// What to research next: more quota once most is used, more branches once all are open, and otherwise more power.
+ShanghaoKejiEnum nextResearch() {
+    using enum ShanghaoKejiEnum;
+    const auto held = static_cast<float>(shanghaoRankWindowClass::PlayerTotalZhangkong());
+    if (held > firmTool::controlQuota() * 0.6f && ShanghaoKejiWindowClass::hasNextLevel(ZhangkongEDu))
+        return ZhangkongEDu;
+    if (dataToolClass::calCreateFirmNum() >= firmTool::MaxFirmsNum() &&
+        ShanghaoKejiWindowClass::hasNextLevel(ShanghaoMax))
+        return ShanghaoMax;
+    for (const ShanghaoKejiEnum tech : {ZhangkongLi, YongjinLv, ZhangkongEDu, ShanghaoMax})
+        if (ShanghaoKejiWindowClass::hasNextLevel(tech))
+            return tech;
+    return ZhangkongEDu;
+}
+
+/// The nearest branch in a city that has yet to see enough of the caravan's purchases for the head manager to start
+/// control of every good there; else none. Rivals take the goods that need no contribution first.
+std::string branchWantingTrade() {
+    constexpr int contributionForEveryGood = 24;
+    std::string nearest;
+    for (const std::string& place : GeneraRenwuClass2_0::allCityList)
+        if (GetCityData::HaveFirmByName(place) && GetCityData::GongxianByName(place) < contributionForEveryGood &&
+            (nearest.empty() || mapDistance(game().playerInCity, place) < mapDistance(game().playerInCity, nearest)))
+            nearest = place;
+    return nearest;
+}
+
+/// The nearest place where the firm may open a branch and can afford to, if it has room for one more; else none.
+std::string nextBranch() {
+    if (dataToolClass::calCreateFirmNum() >= firmTool::MaxFirmsNum())
+        return "";
+    std::string nearest;
+    for (const StringList* ranks :
+         {&GeneraRenwuClass2_0::cunList, &GeneraRenwuClass2_0::zhenList, &GeneraRenwuClass2_0::xianList,
+          &GeneraRenwuClass2_0::junList, &GeneraRenwuClass2_0::zhouList}) {
+        for (const std::string& place : *ranks) {
+            const int cost = createFirmWindowClass::RankToFirmCost(GetCityData::RankByName(place));
+            if (GetCityData::HaveFirmByName(place) || !firmTool::branchRefusal(place).empty() ||
+                !canSpare(static_cast<float>(cost)) || !whereBuyWinClass::CanArrive(place))
+                continue;
+            if (nearest.empty() || mapDistance(game().playerInCity, place) < mapDistance(game().playerInCity, nearest))
+                nearest = place;
+        }
+        if (!nearest.empty())
+            return nearest; // Smaller places cost less.
+    }
+    return nearest;
+}
+
+} // namespace
+
+Autopilot::Autopilot(Player& player, int yearsAllowed, bool verbose)
+    : player(player), trader(player), lastDay(yearsAllowed * daysPerYear), verbose(verbose) {}
+
+void Autopilot::play(const std::string& homeCity, int goal) {
+    play::newGame(player, homeCity);
+    trader.closeWindows();
+    while (game().title < goal) {
+        if (game().date > lastDay)
+            throw play::Failure("Out of time at title {}; still missing: {}", game().title, shortfall());
+        claimTitles();
+        reportYear();
+        equipCaravan();
+        keepHouse();
+        runFirm();
+        if (const std::string market = branchWantingTrade(); !market.empty())
+            trader.travelTo(market);
+        const std::string destination = trader.loadBestCargo();
+        startControlHere(); // The purchase may have raised the city's contribution far enough for more goods.
+        if (destination != game().playerInCity) {
+            trader.travelTo(destination);
+            trader.sellEverything();
+        } else {
+            const int tomorrow = game().date + 1;
+            trader.waitUntil([=] { return game().date > tomorrow; });
+        }
+    }
+}
+
+std::filesystem::path Autopilot::save() {
+    constexpr int slot = 1;
+    trader.useMenu({"settingButton", "ButtonList/saveButton", fmt::format("SaveDataWindow//Content/*[{}]", slot),
+                    "saveDataInfo/saveButton"});
+    trader.closeWindows();
+    return storage::slotFile(slot);
+}
+
+void Autopilot::claimTitles() {
+    while (game().title < staticData::highestTitle && titleWindowClass::canBePromoted()) {
+        trader.claimPromotion();
+        fmt::print("Title {} ({}) on day {}, with {} in assets.\n", game().title,
+                   trans(titleWindowClass::titleKey(game().title)), game().date,
+                   toolClass::returnShortMoney(static_cast<std::int64_t>(moneyClass::returnTotalAsset())));
+        std::fflush(stdout);
+    }
+}
+
+void Autopilot::equipCaravan() {
+    using namespace ZaijuWindowClass;
+    // A cart can be raised only to the level that the post station which built it allows, so after the first one
+    // only the larger towns' carts are worth their slot.
+    constexpr int fewestLevels = 6;
+    const int builtFor = YizhanBuyWindowClass::ReturnZaijuMaxLvWithRank(GetCityData::RankByName(game().playerInCity));
+    if (calOwnZaijuNum() < calZaijuMax() && (calOwnZaijuNum() == 0 || builtFor >= fewestLevels) &&
+        canSpare(static_cast<float>(returnZaijuPrice(heavyCart, builtFor)))) {
+        const int owned = calOwnZaijuNum();
+        trader.buyCart(std::string(heavyCart));
+        if (calOwnZaijuNum() == owned)
+            throw play::Failure("No cart was bought: {}", fmt::join(trader.messagesRead(), " / "));
+    }
+    const auto isGuard = [](const Record& someone) { return someone.get(person::state) == "Huwei"; };
+    if (game().title >= 1 && std::ranges::none_of(game().staffData, isGuard) && hireIfNeeded()) {
+        trader.useMenu({"teamButton", "Huwei/ButtonCover"});
+        pickSomeoneFree();
+        trader.closeWindows();
+    }
+    const RecordList carts = ownedVehicles();
+    for (std::size_t slot = 0; slot < carts.size(); ++slot) {
+        const Record& cart = carts[slot];
+        const int level = cart.get(vehicle::Lv);
+        if (level < cart.get(vehicle::LvMax) &&
+            postStation::maxLevelIn(game().playerInCity) >= cart.get(vehicle::LvMax) &&
+            canSpare(static_cast<float>(
+                ZaijuUpgradeWindowClass::ZaijuUpgradeCost(level, level + 1, cart.get(vehicle::type)))))
+            trader.upgradeCart(static_cast<int>(slot));
+    }
+}
+
+void Autopilot::keepHouse() {
+    if (game().title < 0 || !canSpare(100'000))
+        return;
+    if (game().homeLv == 0 || (!hasRoomAtHome() && game().homeLv < homeDataClass::homeLvMax &&
+                               canSpare(static_cast<float>(homeDataClass::nextStep().money) * 4))) {
+        trader.raiseMansion();
+        return;
+    }
+    if (!isMarried()) {
+        trader.court();
+    } else if (mayTryForAChild()) {
+        trader.travelTo(game().playerBase);
+        trader.useCity({"homeButton", "bedroomButton", "sexButton"});
+        player.waitUntil([this] { return trader.settle(), !player.isShown("sexWindow"); }, "the morning");
+    }
+}
+
+void Autopilot::runFirm() {
+    if (game().firm.empty()) {
+        if (game().title >= 1 && game().money > foundingCapital)
+            foundFirm();
+        return;
+    }
+    fillOffices();
+    openBranchHere();
+    startControlHere();
+    if (const std::string place = nextBranch(); !place.empty()) {
+        trader.travelTo(place);
+        openBranchHere();
+        startControlHere();
+    }
+    research();
+}
+
+void Autopilot::foundFirm() {
+    trader.travelTo(game().playerBase);
+    trader.useCity({"firmButton"});
+    player.fillIn("InputField", createFirmWindowClass::suggestFirmName());
+    trader.click({"createButton"});
+    if (game().firm.empty())
+        throw play::Failure("The firm was not founded: {}", fmt::join(trader.messagesRead(), " / "));
+    trader.closeWindows();
+}
+
+void Autopilot::fillOffices() {
+    for (const choosePeopleTypeEnum office : firmOffices) {
+        if (GetFirmData::GaoguanID(office) != 0)
+            continue;
+        if (!hireIfNeeded())
+            return;
+        trader.useMenu({"shanghaoButton", std::string(enumName(office)) + "/ButtonCover"});
+        pickSomeoneFree();
+        if (GetFirmData::GaoguanID(office) == 0)
+            throw play::Failure("Nobody was made {}: {}", enumName(office), fmt::join(trader.messagesRead(), " / "));
+        trader.closeWindows();
+    }
+}
+
+bool Autopilot::hireIfNeeded() {
+    if (freeStaff() > 0)
+        return true;
+    if (!canSpare(recruitingFee))
+        return false;
+    trader.travelTo(game().playerBase); // The road may cost something.
+    if (!canSpare(recruitingFee))
+        return false;
+    trader.hire();
+    return freeStaff() > 0;
+}
+
+void Autopilot::pickSomeoneFree() {
+    // The list also offers those who hold a post, who would leave it.
+    const Record candidate =
+        *std::ranges::find(game().staffData, "free", [](const Record& someone) { return someone.get(person::state); });
+    player.click(player.row(pickerList, GetPeopleData::Name(candidate)));
+    trader.click({"chooseButton"});
+}
+
+void Autopilot::openBranchHere() {
+    const std::string& here = game().playerInCity;
+    if (GetCityData::HaveFirmByName(here) || !firmTool::branchRefusal(here).empty() ||
+        !canSpare(static_cast<float>(createFirmWindowClass::RankToFirmCost(GetCityData::RankByName(here)))))
+        return;
+    trader.useCity({"firmButton", "createButton"});
+    trader.closeWindows();
+    trader.useMenu({"shanghaoButton", "branchesButton"});
+    if (player.isShown("emptyWindow/ListButton"))
+        trader.click({"emptyWindow/ListButton"});
+    trader.click({"managersButton", "autoButton"});
+    trader.closeWindows();
+}
+
+void Autopilot::startControlHere() {
+    const std::string& here = game().playerInCity;
+    if (!GetCityData::HaveFirmByName(here))
+        return;
+    const Record place = GetCityData::findCityData(here);
+    const RecordList& firms = GetCityData::FirmsDataByData(place);
+    const Record ours = GetFirmData::GetSelfFirmData(firms);
+    const RecordList& goods = place.get(city::goods);
+    for (std::size_t row = 0; row < goods.size(); ++row) {
+        const std::string& good = goods[row].get(cityGood::goodName);
+        if (GetFirmData::hasStarted(ours, good) ||
+            GetCityData::GongxianByData(place) < staticData::goodsNeedGongXianOrZero(good) ||
+            firmTool::freeVolume(firms, good) < firmTool::marketVolume(good) / freeShareToStart ||
+            !canSpare(static_cast<float>(firmTool::controlStartCost(good))))
+            continue;
+        trader.useCity({"firmButton", fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
+    }
+    trader.closeWindows();
+}
+
+void Autopilot::research() {
+    using namespace ShanghaoKejiWindowClass;
+    const ShanghaoKejiEnum tech = nextResearch();
+    if (IsUpgrading() || game().YanxueDian < 1 || !canSpare(static_cast<float>(nextLevelCost(tech))))
+        return;
+    const std::string tile = "Left/" + std::string(enumName(tech));
+    trader.useMenu({"shanghaoButton", "researchButton", tile});
+    if (!player.isShown("Right/Button"))
+        trader.click({tile}); // The window remembers its choice, and a second click takes it back.
+    trader.click({"Right/Button"});
+    trader.closeWindows();
+}
+
+void Autopilot::reportYear() {
+    const int year = game().date / daysPerYear;
+    if (!verbose || year == reportedYear)
+        return;
+    reportedYear = year;
+    std::vector<std::string> research;
+    for (const auto& [tech, level] : game().FirmTech)
+        if (level > 0)
+            research.push_back(fmt::format("{} {}", tech, level));
+    fmt::print("Year {}: {} in cash, {} carts, {} branches, {} of {} in control ({}% of the country), research: {}; "
+               "missing: {}\n",
+               year, toolClass::returnShortMoney(static_cast<std::int64_t>(game().money)),
+               ZaijuWindowClass::calOwnZaijuNum(), dataToolClass::calCreateFirmNum(),
+               toolClass::returnShortMoney(shanghaoRankWindowClass::PlayerTotalZhangkong()),
+               toolClass::returnShortMoney(static_cast<std::int64_t>(firmTool::controlQuota())),
+               firmTool::ZhangkongQuanguoLv(), fmt::join(research, ", "), shortfall());
+    std::fflush(stdout);
+}
+
+std::string Autopilot::shortfall() const {
+    std::string missing;
+    for (const titleWindowClass::Requirement& need : titleWindowClass::requirements())
+        if (!need.met())
+            missing += (missing.empty() ? "" : "; ") + need.text();
+    return missing;
+}

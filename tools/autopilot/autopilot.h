@@ -1,0 +1,57 @@
+#pragma once
+
+#include "player/player.h"
+#include "player/trader.h"
+
+#include <filesystem>
+#include <string>
+
+/// Plays a new game from the title screen to the top title, by clicks alone. It reads the state to decide what to do
+/// next, and never writes it.
+class Autopilot {
+public:
+    /// At most this many years of the game's time are played before it gives up.
+    /// With `verbose` it tells each new year how far the next title still is.
+    Autopilot(Player& player, int yearsAllowed, bool verbose = false);
+
+    /// Plays until `goal`, the top title unless a developer asks for less, and throws a `play::Failure` that says what
+    /// is still missing if it cannot get there.
+    void play(const std::string& homeCity, int goal);
+    /// Saves into the first slot after the autosave, through the save window, and returns its file.
+    std::filesystem::path save();
+
+private:
+    /// Claims a title that is due, and says on which day it came.
+    void claimTitles();
+    /// More and better carts as the money allows, and a guard against robbers.
+    void equipCaravan();
+    /// The mansion, a wife and children, so that the family can carry on.
+    void keepHouse();
+    /// Founds the firm and grows it: branches, officers and research.
+    void runFirm();
+    void foundFirm();
+    /// Hires and appoints whoever the firm's offices lack.
+    void fillOffices();
+    /// Calls recruits at the inn of the home town unless someone is free for a post. Returns whether someone is.
+    bool hireIfNeeded();
+    /// In the person picker that is open.
+    void pickSomeoneFree();
+    /// Where the caravan stands, if the firm may and can afford to; every branch then gets a manager.
+    void openBranchHere();
+    /// Starts control of each good in the branch where the caravan stands that the city allows and rivals leave room
+    /// for.
+    void startControlHere();
+    /// Starts the next level of research when a point is there for it.
+    void research();
+    /// Why the game is not won yet: every need of the next title that is unmet.
+    std::string shortfall() const;
+
+    Player& player;
+    Trader trader;
+    /// Says how the game stands once a year.
+    void reportYear();
+
+    int lastDay;
+    bool verbose;
+    int reportedYear = 0;
+};
