@@ -21,6 +21,7 @@
 #include "firm/rules/rates.h"
 #include "firm/rules/research.h"
 #include "firm/rules/shares.h"
+#include "firm/rules/strategies.h"
 #include "firm/rules/techs.h"
 #include "market/rules/travel_days.h"
 #include "people/rules/titles.h"
@@ -32,6 +33,9 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 constexpr int daysPerYear = 366;
@@ -39,11 +43,15 @@ constexpr int daysPerYear = 366;
 constexpr std::string_view heavyCart = "Niu";
 /// The firm is founded once the caravan has earned this much.
 constexpr float foundingCapital = 250'000;
-/// The offices that the firm fills. A head manager would start control of every good that a branch may trade, also of
-/// those that a rival already holds, whose upkeep then eats the takings; so the autopilot starts control itself.
-constexpr std::array firmOffices{choosePeopleTypeEnum::Xueshi};
+/// The offices that the firm fills: a scholar for research, and a counselor for strategies. A head manager would start
+/// control of every good that a branch may trade, also of those that a rival already holds, whose upkeep then eats the
+/// takings; so the autopilot starts control itself.
+constexpr std::array firmOffices{choosePeopleTypeEnum::Xueshi, choosePeopleTypeEnum::Moushi};
 /// Control is started only where this share of a good's market is still free.
 constexpr int freeShareToStart = 20;
+
+/// A strategy takes at most this share of the cash: a war is won over months, and the caravan must trade meanwhile.
+constexpr float strategyShare = 0.2f;
 
 /// What the inn asks for calling recruits, with something to pay the first wage.
 constexpr float recruitingFee = 10'000;
@@ -120,6 +128,43 @@ std::string nextBranch() {
             return nearest; // Smaller places cost less.
     }
     return nearest;
+}
+
+/// A price war on one good of a city: what it would take from the rivals there, and what it costs, with the start of
+/// control where the firm has yet to start it.
+struct PriceWar {
+    std::size_t row = 0;
+    bool started = false;
+    float taken = 0;
+    float cost = 0;
+};
+
+/// The price war in the city that takes most from the rivals for its cost and that the cash allows; none if no rival
+/// holds anything that the firm may trade there.
+std::optional<PriceWar> bestPriceWar(const std::string& cityName) {
+    using namespace FirmCelueWindowClass;
+    const Record place = GetCityData::findCityData(cityName);
+    const RecordList& firms = GetCityData::FirmsDataByData(place);
+    const Record ours = GetFirmData::GetSelfFirmData(firms);
+    const RecordList& goods = place.get(city::goods);
+    std::optional<PriceWar> best;
+    for (std::size_t row = 0; row < goods.size(); ++row) {
+        const std::string& good = goods[row].get(cityGood::goodName);
+        if (GetCityData::GongxianByData(place) < staticData::goodsNeedGongXianOrZero(good))
+            continue;
+        const float rivals = static_cast<float>(firmTool::marketVolume(good) - firmTool::freeVolume(firms, good)) -
+                             firmTool::GoodZhangkongInCity(cityName, good, firmTool::playerFirm);
+        PriceWar war{.row = row,
+                     .started = GetFirmData::hasStarted(ours, good),
+                     .taken = std::min(rivals, controlAtStake(CelueType::JiageZhan)),
+                     .cost = static_cast<float>(CelueCost({CelueType::JiageZhan, cityName, good}))};
+        if (!war.started)
+            war.cost += static_cast<float>(firmTool::controlStartCost(good));
+        if (war.taken > 0 && war.cost < game().money * strategyShare && canSpare(war.cost) &&
+            (!best || war.taken / war.cost > best->taken / best->cost))
+            best = war;
+    }
+    return best;
 }
 
 } // namespace
@@ -227,6 +272,7 @@ void Autopilot::runFirm() {
     fillOffices();
     openBranchHere();
     startControlHere();
+    contestMarketHere();
     if (const std::string place = nextBranch(); !place.empty()) {
         trader.travelTo(place);
         openBranchHere();
@@ -310,6 +356,24 @@ void Autopilot::startControlHere() {
             continue;
         trader.useCity({"firmButton", fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
     }
+    trader.closeWindows();
+}
+
+void Autopilot::contestMarketHere() {
+    const std::string& here = game().playerInCity;
+    if (!GetCityData::HaveFirmByName(here) || GetFirmData::GaoguanID(choosePeopleTypeEnum::Moushi) == 0 ||
+        FirmCelueWindowClass::isStrategyRunning())
+        return;
+    const std::optional<PriceWar> war = bestPriceWar(here);
+    if (!war)
+        return;
+    const std::string line = fmt::format("Content/ZhangkongLine[{}]/Button/", war->row);
+    trader.useCity({"firmButton"});
+    if (!war->started)
+        trader.click({line + "Zhangkong", "OKButton"});
+    trader.click({line + "Celue", "JiageZhan/Button"});
+    if (!FirmCelueWindowClass::isStrategyRunning())
+        throw play::Failure("No price war began in {}: {}", here, fmt::join(trader.messagesRead(), " / "));
     trader.closeWindows();
 }
 

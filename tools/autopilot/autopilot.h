@@ -41,6 +41,10 @@ private:
     /// Starts control of each good in the branch where the caravan stands that the city allows and rivals leave room
     /// for.
     void startControlHere();
+    /// Wages a price war in the branch where the caravan stands, on the good where it takes most from the rivals for
+    /// its cost, once the firm has a counselor and no other strategy runs. The freed volume is the firm's to fill
+    /// while the rivals are barred.
+    void contestMarketHere();
     /// Starts the next level of research when a point is there for it.
     void research();
     /// Why the game is not won yet: every need of the next title that is unmet.

@@ -7,6 +7,7 @@
 #include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/records/countdown.h"
 #include "engine/platform/log.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/rates.h"
@@ -15,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -102,6 +104,12 @@ float controlAtStake(CelueType Type) {
 
 float plainControlAtStake(CelueType Type) {
     return GetFirmTech::currentEffect(termsOf(Type).tech);
+}
+
+bool isStrategyRunning() {
+    return std::ranges::any_of(game().CountDaysData, [](const Record& running) {
+        return running.get(countdown::Type).find("Celue") != std::string::npos;
+    });
 }
 
 bool launch(const Campaign& campaign) {

@@ -33,6 +33,8 @@ float controlAtStake(CelueType Type);
 /// The same from research alone, without the strategist and the treasure bowl.
 float plainControlAtStake(CelueType Type);
 
+/// Only one strategy runs at a time, anywhere.
+bool isStrategyRunning();
 /// Pays and starts the countdown. False, and nothing happens, if the cash does not cover it.
 bool launch(const Campaign& campaign);
 

@@ -1,7 +1,6 @@
 #include "core/rules/city_data.h"
 #include "core/services/header.h"
 #include "core/services/portrait.h"
-#include "core/state/records/countdown.h"
 #include "core/state/records/person.h"
 #include "core/windows/window.h"
 #include "engine/ui/box.h"
@@ -12,6 +11,7 @@
 #include "firm/rules/managers.h"
 #include "firm/rules/rates.h"
 #include "firm/rules/shares.h"
+#include "firm/rules/strategies.h"
 #include "firm/windows/appointments.h"
 #include "firm/windows/strategy_window.h"
 #include "people/windows/person_window.h"
@@ -72,18 +72,12 @@ std::string controlQuestion(const std::string& good) {
                   {"Value2", returnShortMoney(staticData::goodsBaseValue(good))}});
 }
 
-bool isStrategyRunning() {
-    return std::ranges::any_of(game().CountDaysData, [](const Record& running) {
-        return running.get(countdown::Type).find("Celue") != std::string::npos;
-    });
-}
-
 bool strategyRefused() {
     if (refusedWhileBrowsing())
         return true;
     if (GetFirmData::GaoguanID(choosePeopleTypeEnum::Moushi) == 0)
         showAlert("没有谋士无法执行策略(在主菜单的商号界面进行任命)");
-    else if (isStrategyRunning())
+    else if (FirmCelueWindowClass::isStrategyRunning())
         showAlert("有正在执行的策略");
     else
         return false;
