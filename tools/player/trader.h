@@ -29,11 +29,22 @@ public:
     /// Lets the clock run on the map.
     void waitUntil(const std::function<bool()>& done);
 
+    /// Buys a cart into the first free slot.
     void buyCart(const std::string& type);
+    void sellCart(int slot);
     /// Buys as many units of a good here as it can.
     void buyAll(const std::string& good);
+    void buySome(const std::string& good, int count);
+    /// Buys as many units as it can while the cash stays above `reserve`.
+    void buyUpToReserve(const std::string& good);
+    /// The cash that the running costs need while the caravan is on the road.
+    static float reserve();
+    /// Buys a unit of each good here that the caravan has never bought, where it costs little.
+    void tasteNewGoods();
     void sellEverything();
-    /// Buys what pays best from here, and returns the city to sell it in; with nothing to buy, a city to try next.
+    /// Tastes the goods here that are new, buys what pays best from here, topped up with what else pays on the same
+    /// road, and returns the city to sell it in; with nothing to buy, a city to try next. While the next title wants
+    /// more goods bought, a city that sells new ones draws the caravan.
     std::string loadBestCargo();
     /// Travels to the nearest seller of a good, and fills the caravan with it.
     void fetch(const std::string& good);
@@ -64,6 +75,8 @@ public:
 
 private:
     void rest();
+    /// Rests and repairs first, if need be, and starts the caravan toward a city.
+    void setOut(const std::string& cityName);
     void repairCarts();
     /// The clock runs on behind some windows, so a message can come up over a control, or take it away, just as the
     /// pointer reaches it. Then the act is given up, and the caller reads the message and comes back to the control if
