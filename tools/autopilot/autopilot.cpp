@@ -183,8 +183,14 @@ void Autopilot::play(const std::string& homeCity, int goal) {
         equipCaravan();
         keepHouse();
         runFirm();
-        if (const std::string market = branchWantingTrade(); !market.empty())
+        // A branch wants the caravan's purchases: while it has stock to sell, the caravan carries there what pays.
+        const std::string market = branchWantingTrade();
+        if (!market.empty() && market != game().playerInCity && whereBuyWinClass::CanArrive(market) &&
+            Trader::hasForSale(market)) {
+            trader.loadCargoFor(market);
             trader.travelTo(market);
+            trader.sellEverything();
+        }
         const std::string destination = trader.loadBestCargo();
         startControlHere(); // The purchase may have raised the city's contribution far enough for more goods.
         if (destination != game().playerInCity) {

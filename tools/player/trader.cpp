@@ -47,9 +47,13 @@ float profitPerDay(const Record& offer, const std::string& cityName, int days) {
     using namespace shichangBuyWindowClass;
     const std::string& good = offer.get(cityGood::goodName);
     const int margin = dataToolClass::findSellValueInCity(good, cityName) - buyingPrice(offer);
+    // In debt nothing can be bought, and a loss is no profit for being multiplied by that.
+    const int count = mostAffordable(offer);
+    if (margin <= 0 || count <= 0)
+        return 0;
     // A good that is new to the trader counts toward the next title.
     const int appeal = listToolClass::listContainString(game().unlockGoodsList, good) ? 1 : 3;
-    return static_cast<float>(appeal * margin * mostAffordable(offer)) / static_cast<float>(days + 5);
+    return static_cast<float>(appeal * margin * count) / static_cast<float>(days + 5);
 }
 
 bool onOffer(const Record& market, const Record& offer) {
@@ -340,22 +344,36 @@ float Trader::reserve() {
 std::string Trader::loadBestCargo() {
     tasteNewGoods();
     const Trip trip = bestTrip();
-    if (trip.good.empty())
-        return trip.destination;
-    buyAll(trip.good);
+    loadFor(trip.destination, trip.good);
+    return trip.destination;
+}
+
+void Trader::loadCargoFor(const std::string& destination) {
+    tasteNewGoods();
+    loadFor(destination, bestAddition(destination));
+}
+
+void Trader::loadFor(const std::string& destination, const std::string& good) {
+    if (good.empty())
+        return;
+    buyAll(good);
     // One good may not fill the carts, from a small stock or a short purse. Each purchase empties the stock, the carts
     // or the purse, so each good is bought at most once.
     const std::size_t goodsHere = GetCityData::findCityData(game().playerInCity).get(city::goods).size();
     for (std::size_t bought = 1; bought < goodsHere; ++bought) {
-        const std::string more = bestAddition(trip.destination);
+        const std::string more = bestAddition(destination);
         if (more.empty() || game().money <= reserve())
             break;
         buyUpToReserve(more);
     }
-    return trip.destination;
 }
 
-void Trader::fetch(const std::string& good) {
+bool Trader::hasForSale(const std::string& cityName) {
+    const Record market = GetCityData::findCityData(cityName);
+    return std::ranges::any_of(market.get(city::goods), [&](const Record& offer) { return onOffer(market, offer); });
+}
+
+bool Trader::fetch(const std::string& good) {
     const auto distance = [](const std::string& seller) { return mapDistance(game().playerInCity, seller); };
     StringList sellers = dataToolClass::findCitysHaveSomeGood(good);
     const auto soldOut = [&](const std::string& seller) {
@@ -365,11 +383,17 @@ void Trader::fetch(const std::string& good) {
                    shichangBuyWindowClass::isUnlocked(market, offer);
         });
     };
-    if (!std::ranges::all_of(sellers, soldOut))
-        std::erase_if(sellers, soldOut);
-    travelTo(std::ranges::min(sellers, {}, distance));
+    std::erase_if(sellers,
+                  [&](const std::string& seller) { return !whereBuyWinClass::CanArrive(seller) || soldOut(seller); });
+    if (sellers.empty())
+        return false;
+    const std::string seller = std::ranges::min(sellers, {}, distance);
+    if (seller != game().playerInCity)
+        loadCargoFor(seller); // The road there need not be travelled empty.
+    travelTo(seller);
     sellEverything();
     buyAll(good);
+    return true;
 }
 
 void Trader::repairCarts() {
@@ -436,10 +460,11 @@ void Trader::claimPromotion() {
     click({"tap"});
 }
 
-void Trader::bringMaterial(int index) {
+bool Trader::bringMaterial(int index) {
     while (homeDataClass::stillMissing(index) > 0) {
         const std::string material(homeDataClass::nextStep().material(index));
-        fetch(material);
+        if (!fetch(material))
+            return false;
         travelTo(game().playerBase);
         if (homeDataClass::mostToDeposit(index) == 0)
             throw play::Failure("No {} came home for the mansion: {}", material, fmt::join(read, " / "));
@@ -448,6 +473,7 @@ void Trader::bringMaterial(int index) {
         player.slide("dealWindow/Slider", static_cast<float>(homeDataClass::mostToDeposit(index)));
         click({"OKButton"});
     }
+    return true;
 }
 
 void Trader::openBuildingSite() {
@@ -458,8 +484,8 @@ void Trader::openBuildingSite() {
 
 void Trader::raiseMansion() {
     const int level = game().homeLv;
-    bringMaterial(1);
-    bringMaterial(2);
+    if (!bringMaterial(1) || !bringMaterial(2))
+        return;
     openBuildingSite();
     click({"buildButton"});
     player.waitUntil([&] { return settle(), game().homeLv > level; }, "the builders");
