@@ -291,12 +291,24 @@ void Trader::sellCart(int slot) {
     useCity({"yizhanButton", "SellButton", fmt::format("ZaijuLine[{}]", slot), "SomeButton"});
 }
 
+void Trader::clickOffer(const std::string& good, const std::string& button) {
+    // An alert that comes up as the pointer reaches the row covers it; then the row is looked up again.
+    constexpr int mostTries = 3;
+    for (int tries = 1;; ++tries) {
+        useCity({"shichangButton"});
+        const engine::Object target = player.row("shichangBuyWindow//Content", trans(good))[button];
+        if (!player.canClick(target))
+            throw play::Failure("{} cannot be bought in {}.", good, game().playerInCity);
+        if (actUnlessInterrupted([&] { player.click(target); }, "shichangBuyWindow"))
+            return;
+        if (tries == mostTries)
+            throw play::Failure("{} in {} stays covered: {}", good, game().playerInCity, fmt::join(read, " / "));
+        settle();
+    }
+}
+
 void Trader::buyAll(const std::string& good) {
-    useCity({"shichangButton"});
-    const engine::Object button = player.row("shichangBuyWindow//Content", trans(good))["buyAllButton"];
-    if (!player.canClick(button))
-        throw play::Failure("{} cannot be bought in {}.", good, game().playerInCity);
-    player.click(button);
+    clickOffer(good, "buyAllButton");
     settle();
 }
 
@@ -307,11 +319,7 @@ void Trader::sellEverything() {
 }
 
 void Trader::buySome(const std::string& good, int count) {
-    useCity({"shichangButton"});
-    const engine::Object button = player.row("shichangBuyWindow//Content", trans(good))["buyButton"];
-    if (!player.canClick(button))
-        throw play::Failure("{} cannot be bought in {}.", good, game().playerInCity);
-    player.click(button);
+    clickOffer(good, "buyButton");
     player.slide("shichangBuyWindow/buyWindow/Slider", static_cast<float>(count));
     click({"shichangBuyWindow/buyWindow/OKButton"});
 }
