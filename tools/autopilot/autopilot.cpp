@@ -234,16 +234,13 @@ void Autopilot::equipCaravan() {
             buyCart();
     } else if (builtFor >= fewestLevels) {
         // The cart built for the fewest levels makes way for one built here for more, at a fifth of its worth, once the
-        // purse pays for it several times over: a new cart carries less until it is raised. The largest towns' carts
-        // are not worth a swap, for repairs cost by the levels that a cart is built for, and they need many raises
-        // before they carry more than what they replace.
-        constexpr int mostLevelsForASwap = 10;
+        // purse pays for the difference four times over: a new cart carries less until it is raised, and repairs cost
+        // by the levels that a cart is built for.
         constexpr float purseForANewCart = 4;
         const auto weakest = std::ranges::min_element(
             slots, {}, [](const Record& cart) { return cart.get(vehicle::exist) ? cart.get(vehicle::LvMax) : 0; });
         const float cost = price - static_cast<float>(YizhanSubWindowClass::ReturnZaijuRestValue(*weakest));
-        if ((*weakest).get(vehicle::LvMax) < std::min(builtFor, mostLevelsForASwap) &&
-            game().money > purseForANewCart * cost) {
+        if ((*weakest).get(vehicle::LvMax) < builtFor && game().money > purseForANewCart * cost) {
             trader.sellCart(static_cast<int>(weakest - slots.begin()));
             buyCart();
         }
