@@ -8,6 +8,7 @@
 #include "core/rules/static_data.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/texts.h"
+#include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "core/state/records/person.h"
@@ -24,6 +25,8 @@
 #include "firm/rules/strategies.h"
 #include "firm/rules/techs.h"
 #include "market/rules/travel_days.h"
+#include "people/rules/inn.h"
+#include "people/rules/new_people.h"
 #include "people/rules/titles.h"
 #include "player/prepared_game.h"
 #include "tasks/rules/task_pools.h"
@@ -57,6 +60,16 @@ constexpr float strategyShare = 0.2f;
 constexpr float recruitingFee = 10'000;
 constexpr std::string_view pickerList = "choosePeopleWindow//Scroll View/Viewport/Content";
 
+/// Research points are what the firm's growth waits for, and they come from the scholar alone; the inns of larger
+/// cities offer abler recruits. A call there may take this share of the cash.
+constexpr float scholarSearchShare = 0.3f;
+/// A new scholar is taken on only if they research at least this much more each month.
+constexpr float betterScholar = 2;
+/// The days between two calls for a scholar, so that the fees leave the caravan its cargo.
+constexpr int daysBetweenSearches = 120;
+/// A new counselor is taken on only if they win price wars this many percent more often.
+constexpr float betterCounselor = 10;
+
 /// What is set aside before money goes into anything but cargo.
 float workingCapital() {
     return std::max(3'000.f, game().money / 3);
@@ -79,6 +92,45 @@ bool isMarried() {
 bool mayTryForAChild() {
     const std::string obstacle = bedroomWindowClass::obstacleToConceiving();
     return obstacle.empty() || (obstacle == "您需要先回到宅邸" && game().playerInCity != game().playerBase);
+}
+
+/// What someone does for the firm in an office: a scholar's monthly experience, a counselor's chance in a price war.
+float skillFor(choosePeopleTypeEnum office, const Record& someone) {
+    return office == choosePeopleTypeEnum::Xueshi ? GetFirmData::YanxueSpeedOf(someone)
+                                                  : firmTool::JiagezhanRateOf(someone);
+}
+
+/// The free employee who would do most in the office; empty if nobody is free.
+Record ablestFree(choosePeopleTypeEnum office) {
+    Record ablest;
+    for (const Record& someone : game().staffData)
+        if (someone.get(person::state) == "free" &&
+            (ablest.empty() || skillFor(office, someone) > skillFor(office, ablest)))
+            ablest = someone;
+    return ablest;
+}
+
+/// The monthly experience of a scholar of middling abilities among the recruits of an inn of this level.
+float typicalScholarAt(int level) {
+    using namespace generaPeopleClass;
+    const float ability =
+        (PeopleAblityMinValue + PeopleAblityMaxValue) / 2 + PeopleAblityValueAdd * static_cast<float>(level);
+    return ability / 3 + ability;
+}
+
+/// The nearest city whose inn calls recruits of this level, if the caravan can get there.
+std::string nearestInnOfLevel(int level) {
+    std::string nearest;
+    const auto consider = [&](const std::string& place) {
+        if (KezhanZhaomuWindowClass::recruitLevelOfRank(GetCityData::RankByName(place)) == level &&
+            whereBuyWinClass::CanArrive(place) &&
+            (nearest.empty() || mapDistance(game().playerInCity, place) < mapDistance(game().playerInCity, nearest)))
+            nearest = place;
+    };
+    for (const std::string& place : GeneraRenwuClass2_0::allCityList)
+        consider(place);
+    consider(std::string(staticData::capital));
+    return nearest;
 }
 
 /// What to research next: more quota once most is used, more branches once all are open, and otherwise more power.
@@ -270,6 +322,7 @@ void Autopilot::runFirm() {
         return;
     }
     fillOffices();
+    seekAblerOfficers();
     openBranchHere();
     startControlHere();
     contestMarketHere();
@@ -279,6 +332,23 @@ void Autopilot::runFirm() {
         startControlHere();
     }
     research();
+    reportFirmYear();
+}
+
+void Autopilot::reportFirmYear() {
+    const int year = game().date / daysPerYear;
+    if (!verbose || year == reportedFirmYear)
+        return;
+    reportedFirmYear = year;
+    std::vector<int> contributions;
+    for (const std::string& place : GeneraRenwuClass2_0::allCityList)
+        if (GetCityData::HaveFirmByName(place))
+            contributions.push_back(GetCityData::GongxianByName(place));
+    std::ranges::sort(contributions);
+    fmt::print("  Firm: the scholar gives {:.1f} a month and the counselor wins {:.0f}% of price wars; {} research "
+               "points wait; the branches' contribution: {}\n",
+               GetFirmData::YanxueSpeed(), firmTool::JiagezhanRate(), game().YanxueDian, fmt::join(contributions, " "));
+    std::fflush(stdout);
 }
 
 void Autopilot::foundFirm() {
@@ -297,11 +367,59 @@ void Autopilot::fillOffices() {
             continue;
         if (!hireIfNeeded())
             return;
-        trader.useMenu({"shanghaoButton", std::string(enumName(office)) + "/ButtonCover"});
-        pickSomeoneFree();
-        if (GetFirmData::GaoguanID(office) == 0)
-            throw play::Failure("Nobody was made {}: {}", enumName(office), fmt::join(trader.messagesRead(), " / "));
+        appoint(office, ablestFree(office));
+    }
+}
+
+void Autopilot::appoint(choosePeopleTypeEnum office, const Record& someone) {
+    trader.useMenu({"shanghaoButton", std::string(enumName(office)) + "/ButtonCover"});
+    player.click(player.row(pickerList, GetPeopleData::Name(someone)));
+    trader.click({"chooseButton"});
+    if (player.isShown("comfirmWindow/OKButton"))
+        trader.click({"comfirmWindow/OKButton"}); // The one who held the office is free again.
+    if (GetFirmData::GaoguanID(office) != someone.get(person::ID))
+        throw play::Failure("{} was not made {}: {}", GetPeopleData::Name(someone), enumName(office),
+                            fmt::join(trader.messagesRead(), " / "));
+    trader.closeWindows();
+}
+
+void Autopilot::seekAblerOfficers() {
+    using enum choosePeopleTypeEnum;
+    if (game().date < nextSearch)
+        return;
+    const float scholar = GetFirmData::YanxueSpeed();
+    for (int level = staticData::LevelTable<int>::topLevel; level > 0; --level) {
+        const auto fee = static_cast<float>(staticData::recruitCostLv[level]);
+        if (fee > game().money * scholarSearchShare || !canSpare(fee))
+            continue;
+        if (typicalScholarAt(level) < scholar + betterScholar)
+            return; // The best inn that the cash allows has nobody better to offer.
+        const std::string inn = nearestInnOfLevel(level);
+        if (inn.empty())
+            continue;
+        nextSearch = game().date + daysBetweenSearches;
+        trader.travelTo(inn);
+        if (!canSpare(fee))
+            return;
+        trader.useCity({"KezhanButton", "ZhaomuButton", "ZhaomuButton"});
+        player.waitUntil([this] { return trader.settle(), player.isShown("choosePeopleWindow"); }, "the recruits");
+        std::vector<std::pair<choosePeopleTypeEnum, Record>> taken;
+        for (const auto& [office, margin] : {std::pair{Xueshi, betterScholar}, std::pair{Moushi, betterCounselor}}) {
+            const RecordList& offered = KezhanZhaomuWindowClass::staffList;
+            const auto ablest =
+                std::ranges::max_element(offered, {}, [&](const Record& someone) { return skillFor(office, someone); });
+            if (ablest == offered.end() ||
+                skillFor(office, *ablest) < skillFor(office, GetFirmData::officer(office)) + margin)
+                continue;
+            const Record recruit = *ablest;
+            player.click(player.row(pickerList, GetPeopleData::Name(recruit)));
+            trader.click({"chooseButton"});
+            taken.emplace_back(office, recruit);
+        }
         trader.closeWindows();
+        for (const auto& [office, recruit] : taken)
+            appoint(office, recruit);
+        return;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/enums/picker_modes.h"
+#include "core/state/record.h"
 #include "player/player.h"
 #include "player/trader.h"
 
@@ -32,6 +34,11 @@ private:
     void foundFirm();
     /// Hires and appoints whoever the firm's offices lack.
     void fillOffices();
+    /// Gives the office to an employee. Whoever held it is free again.
+    void appoint(choosePeopleTypeEnum office, const Record& someone);
+    /// Calls recruits at the best inn that the cash allows when its recruits would research faster than the scholar,
+    /// and takes on the ablest for the scholar's and the counselor's offices if they beat the holders.
+    void seekAblerOfficers();
     /// Calls recruits at the inn of the home town unless someone is free for a post. Returns whether someone is.
     bool hireIfNeeded();
     /// In the person picker that is open.
@@ -58,4 +65,9 @@ private:
     int lastDay;
     bool verbose;
     int reportedYear = 0;
+    /// Says how the firm's officers and branches stand once a year.
+    void reportFirmYear();
+    int reportedFirmYear = 0;
+    /// The day from which another call for abler officers may be made.
+    int nextSearch = 0;
 };
