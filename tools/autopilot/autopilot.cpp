@@ -16,6 +16,7 @@
 #include "family/rules/bedroom.h"
 #include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
+#include "firm/rules/city_aid.h"
 #include "firm/rules/control.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/founding.h"
@@ -42,14 +43,17 @@
 namespace {
 
 constexpr int daysPerYear = 366;
+constexpr int daysPerMonth = 30;
 /// The kind of cart that carries the most, which the highest single sale needs.
 constexpr std::string_view heavyCart = "Niu";
 /// The firm is founded once the caravan has earned this much.
 constexpr float foundingCapital = 250'000;
-/// The offices that the firm fills: a scholar for research, and a counselor for strategies. A head manager would start
+/// The offices that the firm fills: a scholar for research, a counselor for strategies, and an envoy whose aid raises
+/// the branch cities' contribution. A head manager would start
 /// control of every good that a branch may trade, also of those that a rival already holds, whose upkeep then eats the
 /// takings; so the autopilot starts control itself.
-constexpr std::array firmOffices{choosePeopleTypeEnum::Xueshi, choosePeopleTypeEnum::Moushi};
+constexpr std::array firmOffices{choosePeopleTypeEnum::Xueshi, choosePeopleTypeEnum::Moushi,
+                                 choosePeopleTypeEnum::Shizhe};
 /// Control is started only where this share of a good's market is still free.
 constexpr int freeShareToStart = 20;
 
@@ -69,6 +73,10 @@ constexpr float betterScholar = 2;
 constexpr int daysBetweenSearches = 120;
 /// A new counselor is taken on only if they win price wars this many percent more often.
 constexpr float betterCounselor = 10;
+/// A new envoy is taken on only if their aid makes this much more progress each month, over all the cities.
+constexpr float betterEnvoy = 20;
+/// The highest contribution that any good asks of a city.
+constexpr int contributionForEveryGood = 120;
 
 /// What is set aside before money goes into anything but cargo.
 float workingCapital() {
@@ -95,9 +103,18 @@ bool mayTryForAChild() {
 }
 
 /// What someone does for the firm in an office: a scholar's monthly experience, a counselor's chance in a price war.
+/// An envoy's progress of aid each month, over all the cities that they can serve.
 float skillFor(choosePeopleTypeEnum office, const Record& someone) {
-    return office == choosePeopleTypeEnum::Xueshi ? GetFirmData::YanxueSpeedOf(someone)
-                                                  : firmTool::JiagezhanRateOf(someone);
+    using namespace ShanghaoYuanzhuWindowClass;
+    switch (office) {
+    case choosePeopleTypeEnum::Xueshi:
+        return GetFirmData::YanxueSpeedOf(someone);
+    case choosePeopleTypeEnum::Shizhe:
+        return static_cast<float>(MeiliToYuanzhuMax(GetPeopleData::Meili(someone))) *
+               YuanzhuEffect(GetPeopleData::Shangxue(someone));
+    default:
+        return firmTool::JiagezhanRateOf(someone);
+    }
 }
 
 /// The free employee who would do most in the office; empty if nobody is free.
@@ -127,25 +144,42 @@ std::string nearestInnOfLevel(int level) {
             (nearest.empty() || mapDistance(game().playerInCity, place) < mapDistance(game().playerInCity, nearest)))
             nearest = place;
     };
+    // The capital's inn has the ablest of all, but the capital has no market and no branch, where the caravan would
+    // stand with nothing to do.
     for (const std::string& place : GeneraRenwuClass2_0::allCityList)
         consider(place);
-    consider(std::string(staticData::capital));
     return nearest;
 }
 
-/// What to research next: more quota once most is used, more branches once all are open, and otherwise more power.
-ShanghaoKejiEnum nextResearch() {
+/// Research costs more with every level, and the money is short while the firm grows, so only what the firm lacks
+/// is researched, in this order: more quota once most of it is used, more branches once all are open, then power, the
+/// price war and the envoy's aid up to where they stop paying, and power again, which fills what the price wars free.
+std::vector<ShanghaoKejiEnum> researchWanted() {
     using enum ShanghaoKejiEnum;
+    constexpr int somePower = 10;
+    constexpr int enoughPower = 20;
+    constexpr int someAid = 3;
+    constexpr int enoughAid = 5;
+    constexpr int somePriceWar = 5;
+    constexpr int enoughPriceWar = 10;
     const auto held = static_cast<float>(shanghaoRankWindowClass::PlayerTotalZhangkong());
-    if (held > firmTool::controlQuota() * 0.6f && ShanghaoKejiWindowClass::hasNextLevel(ZhangkongEDu))
-        return ZhangkongEDu;
-    if (dataToolClass::calCreateFirmNum() >= firmTool::MaxFirmsNum() &&
-        ShanghaoKejiWindowClass::hasNextLevel(ShanghaoMax))
-        return ShanghaoMax;
-    for (const ShanghaoKejiEnum tech : {ZhangkongLi, YongjinLv, ZhangkongEDu, ShanghaoMax})
-        if (ShanghaoKejiWindowClass::hasNextLevel(tech))
-            return tech;
-    return ZhangkongEDu;
+    const bool counselor = GetFirmData::GaoguanID(choosePeopleTypeEnum::Moushi) != 0;
+    const bool envoy = GetFirmData::GaoguanID(choosePeopleTypeEnum::Shizhe) != 0;
+    std::vector<ShanghaoKejiEnum> wanted;
+    const auto want = [&](ShanghaoKejiEnum tech, bool needed, int upTo) {
+        if (needed && GetFirmTech::levelOf(tech) < upTo && ShanghaoKejiWindowClass::hasNextLevel(tech))
+            wanted.push_back(tech);
+    };
+    want(ZhangkongEDu, held > firmTool::controlQuota() * 0.8f, GetFirmTech::TechMaxLv(ZhangkongEDu));
+    want(ShanghaoMax, dataToolClass::calCreateFirmNum() >= firmTool::MaxFirmsNum(),
+         GetFirmTech::TechMaxLv(ShanghaoMax));
+    want(ZhangkongLi, true, somePower);
+    want(Jiagezhan, counselor, somePriceWar);
+    want(Yuanzhuli, envoy, someAid);
+    want(Jiagezhan, counselor, enoughPriceWar);
+    want(Yuanzhuli, envoy, enoughAid);
+    want(ZhangkongLi, true, enoughPower);
+    return wanted;
 }
 
 /// The nearest branch in a city that has yet to see enough of the caravan's purchases for the head manager to start
@@ -158,6 +192,35 @@ std::string branchWantingTrade() {
             (nearest.empty() || mapDistance(game().playerInCity, place) < mapDistance(game().playerInCity, nearest)))
             nearest = place;
     return nearest;
+}
+
+/// The contribution that unlocks every good of the city's market.
+int contributionWanted(const Record& place) {
+    int wanted = 0;
+    for (const Record& offer : place.get(city::goods))
+        wanted = std::max(wanted, staticData::goodsNeedGongXianOrZero(offer.get(cityGood::goodName)));
+    return std::min(wanted, contributionForEveryGood);
+}
+
+/// The branch city that the envoy's aid serves best next: the one furthest from unlocking its market, and of those
+/// the cheapest to aid; none if every branch city that lacks contribution is aided already.
+std::string cityWantingAid(const StringList& beyondReach) {
+    using namespace ShanghaoYuanzhuWindowClass;
+    const StringList aided = YuanzhuCityList();
+    std::string best;
+    int bestLack = 0;
+    for (const Record& place : game().cityData) {
+        const std::string& name = place.get(city::cityName);
+        if (!GetCityData::HaveFirmByName(name) || std::ranges::find(aided, name) != aided.end() ||
+            std::ranges::find(beyondReach, name) != beyondReach.end())
+            continue;
+        const int lack = contributionWanted(place) - GetCityData::GongxianByData(place);
+        if (lack > bestLack || (lack == bestLack && lack > 0 && YuanzhuCostMonth(name) < YuanzhuCostMonth(best))) {
+            best = name;
+            bestLack = lack;
+        }
+    }
+    return best;
 }
 
 /// The nearest place where the firm may open a branch and can afford to, if it has room for one more; else none.
@@ -324,15 +387,40 @@ void Autopilot::runFirm() {
     fillOffices();
     seekAblerOfficers();
     openBranchHere();
-    startControlHere();
-    contestMarketHere();
+    manageBranches();
     if (const std::string place = nextBranch(); !place.empty()) {
         trader.travelTo(place);
         openBranchHere();
         startControlHere();
     }
+    aidBranches();
     research();
     reportFirmYear();
+}
+
+void Autopilot::aidBranches() {
+    using namespace ShanghaoYuanzhuWindowClass;
+    constexpr float monthsOfAidInHand = 6;
+    const StringList aided = YuanzhuCityList();
+    for (std::size_t slot = 0; slot < aided.size(); ++slot) {
+        const std::string& place = aided[slot];
+        if (place != "none" && GetCityData::HaveFirmByName(place) &&
+            GetCityData::GongxianByName(place) < contributionWanted(GetCityData::findCityData(place)))
+            continue;
+        const std::string next = cityWantingAid(beyondAid);
+        if (next.empty() ||
+            !canSpare(static_cast<float>(RetuanTotalCostMonth() + YuanzhuCostMonth(next)) * monthsOfAidInHand))
+            return;
+        trader.useMenu({"shanghaoButton", "aidButton", fmt::format("YuanzhuLine[{}]/Caozuo/blueButton", slot)});
+        player.seconds(0.3f); // The map takes a moment before it takes a tap.
+        try {
+            player.tap("copyFatherNode/" + next);
+        } catch (const play::Failure&) {
+            // Some cities at the edge of the map cannot be brought into view while the map picks a city.
+            beyondAid.push_back(next);
+        }
+        trader.closeWindows();
+    }
 }
 
 void Autopilot::reportFirmYear() {
@@ -345,6 +433,12 @@ void Autopilot::reportFirmYear() {
         if (GetCityData::HaveFirmByName(place))
             contributions.push_back(GetCityData::GongxianByName(place));
     std::ranges::sort(contributions);
+    std::vector<std::string> books;
+    for (const moneyClass::Account& account : moneyClass::accounts)
+        books.push_back(toolClass::returnShortMoney(game().*account.lastYear));
+    fmt::print("  Last year's books (sales, tasks, commission, awards, work, other; purchases, vehicles, wages, aid, "
+               "firm, other): {}; {} price wars so far\n",
+               fmt::join(books, " "), priceWars);
     fmt::print("  Firm: the scholar gives {:.1f} a month and the counselor wins {:.0f}% of price wars; {} research "
                "points wait; the branches' contribution: {}\n",
                GetFirmData::YanxueSpeed(), firmTool::JiagezhanRate(), game().YanxueDian, fmt::join(contributions, " "));
@@ -402,9 +496,14 @@ void Autopilot::seekAblerOfficers() {
         if (!canSpare(fee))
             return;
         trader.useCity({"KezhanButton", "ZhaomuButton", "ZhaomuButton"});
+        if (!player.isShown("recrutingWindow")) { // A message took the click; the next search tries again.
+            trader.closeWindows();
+            return;
+        }
         player.waitUntil([this] { return trader.settle(), player.isShown("choosePeopleWindow"); }, "the recruits");
         std::vector<std::pair<choosePeopleTypeEnum, Record>> taken;
-        for (const auto& [office, margin] : {std::pair{Xueshi, betterScholar}, std::pair{Moushi, betterCounselor}}) {
+        for (const auto& [office, margin] :
+             {std::pair{Xueshi, betterScholar}, std::pair{Moushi, betterCounselor}, std::pair{Shizhe, betterEnvoy}}) {
             const RecordList& offered = KezhanZhaomuWindowClass::staffList;
             const auto ablest =
                 std::ranges::max_element(offered, {}, [&](const Record& someone) { return skillFor(office, someone); });
@@ -457,50 +556,98 @@ void Autopilot::openBranchHere() {
     trader.closeWindows();
 }
 
+void Autopilot::openBranch(const std::string& cityName) {
+    if (cityName == game().playerInCity)
+        return trader.useCity({"firmButton"});
+    trader.useMenu({"shanghaoButton", "branchesButton"});
+    if (player.isShown("emptyWindow/ListButton"))
+        trader.click({"emptyWindow/ListButton"}); // The list, rather than the map, where some cities lie out of view.
+    player.click(player.row("ShanghaoListWindow//Scroll View/Viewport/Content", trans(cityName))["to/Button"]);
+}
+
 void Autopilot::startControlHere() {
-    const std::string& here = game().playerInCity;
-    if (!GetCityData::HaveFirmByName(here))
+    manageBranch(game().playerInCity);
+}
+
+void Autopilot::manageBranch(const std::string& cityName) {
+    if (!GetCityData::HaveFirmByName(cityName))
         return;
-    const Record place = GetCityData::findCityData(here);
+    const Record place = GetCityData::findCityData(cityName);
     const RecordList& firms = GetCityData::FirmsDataByData(place);
     const Record ours = GetFirmData::GetSelfFirmData(firms);
     const RecordList& goods = place.get(city::goods);
+    const float power = firmTool::CityZhangkongli(cityName);
+    float toStart = 0;
+    std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < goods.size(); ++row) {
         const std::string& good = goods[row].get(cityGood::goodName);
-        if (GetFirmData::hasStarted(ours, good) ||
-            GetCityData::GongxianByData(place) < staticData::goodsNeedGongXianOrZero(good) ||
-            firmTool::freeVolume(firms, good) < firmTool::marketVolume(good) / freeShareToStart ||
-            !canSpare(static_cast<float>(firmTool::controlStartCost(good))))
-            continue;
-        trader.useCity({"firmButton", fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
+        const auto free = static_cast<float>(firmTool::freeVolume(firms, good));
+        const auto cost = static_cast<float>(firmTool::controlStartCost(good));
+        if (GetFirmData::hasStarted(ours, good)) {
+            // Control that has filled its market keeps earning its commission once released, without the upkeep.
+            if (free < power)
+                rows.push_back(row);
+        } else if (GetCityData::GongxianByData(place) >= staticData::goodsNeedGongXianOrZero(good) &&
+                   free >= static_cast<float>(firmTool::marketVolume(good) / freeShareToStart) &&
+                   canSpare(toStart + cost)) {
+            toStart += cost;
+            rows.push_back(row);
+        }
     }
+    if (rows.empty())
+        return;
+    openBranch(cityName);
+    for (const std::size_t row : rows)
+        trader.click({fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
     trader.closeWindows();
 }
 
-void Autopilot::contestMarketHere() {
-    const std::string& here = game().playerInCity;
-    if (!GetCityData::HaveFirmByName(here) || GetFirmData::GaoguanID(choosePeopleTypeEnum::Moushi) == 0 ||
-        FirmCelueWindowClass::isStrategyRunning())
+void Autopilot::manageBranches() {
+    const int month = game().date / daysPerMonth;
+    if (month == managedMonth)
         return;
-    const std::optional<PriceWar> war = bestPriceWar(here);
-    if (!war)
+    managedMonth = month;
+    for (const std::string& place : GeneraRenwuClass2_0::allCityList)
+        manageBranch(place);
+    contestMarkets();
+}
+
+void Autopilot::contestMarkets() {
+    if (GetFirmData::GaoguanID(choosePeopleTypeEnum::Moushi) == 0 || FirmCelueWindowClass::isStrategyRunning())
         return;
-    const std::string line = fmt::format("Content/ZhangkongLine[{}]/Button/", war->row);
-    trader.useCity({"firmButton"});
-    if (!war->started)
+    std::optional<PriceWar> best;
+    std::string where;
+    for (const std::string& place : GeneraRenwuClass2_0::allCityList) {
+        if (!GetCityData::HaveFirmByName(place))
+            continue;
+        const std::optional<PriceWar> war = bestPriceWar(place);
+        if (war && (!best || war->taken / war->cost > best->taken / best->cost)) {
+            best = war;
+            where = place;
+        }
+    }
+    if (!best)
+        return;
+    openBranch(where);
+    const std::string line = fmt::format("Content/ZhangkongLine[{}]/Button/", best->row);
+    if (!best->started)
         trader.click({line + "Zhangkong", "OKButton"});
     trader.click({line + "Celue", "JiageZhan/Button"});
-    if (!FirmCelueWindowClass::isStrategyRunning())
-        throw play::Failure("No price war began in {}: {}", here, fmt::join(trader.messagesRead(), " / "));
+    if (FirmCelueWindowClass::isStrategyRunning()) // A message that came up may have taken the click.
+        ++priceWars;
     trader.closeWindows();
 }
 
 void Autopilot::research() {
     using namespace ShanghaoKejiWindowClass;
-    const ShanghaoKejiEnum tech = nextResearch();
-    if (IsUpgrading() || game().YanxueDian < 1 || !canSpare(static_cast<float>(nextLevelCost(tech))))
+    if (IsUpgrading() || game().YanxueDian < 1)
         return;
-    const std::string tile = "Left/" + std::string(enumName(tech));
+    const std::vector<ShanghaoKejiEnum> wanted = researchWanted();
+    const auto tech = std::ranges::find_if(
+        wanted, [](ShanghaoKejiEnum next) { return canSpare(static_cast<float>(nextLevelCost(next))); });
+    if (tech == wanted.end())
+        return;
+    const std::string tile = "Left/" + std::string(enumName(*tech));
     trader.useMenu({"shanghaoButton", "researchButton", tile});
     if (!player.isShown("Right/Button"))
         trader.click({tile}); // The window remembers its choice, and a second click takes it back.
