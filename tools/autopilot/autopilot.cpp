@@ -25,6 +25,8 @@
 #include "firm/rules/shares.h"
 #include "firm/rules/strategies.h"
 #include "firm/rules/techs.h"
+#include "market/rules/deals.h"
+#include "market/rules/selling_price.h"
 #include "market/rules/travel_days.h"
 #include "people/rules/inn.h"
 #include "people/rules/new_people.h"
@@ -94,6 +96,26 @@ int freeStaff() {
 
 bool isMarried() {
     return dataToolClass::returnBossData().get(person::coupleID) != 0;
+}
+
+/// Whether some market sells the good to the caravan today. A material of the mansion can be sold out, or locked,
+/// everywhere.
+bool onOfferSomewhere(std::string_view good) {
+    for (const std::string& seller : dataToolClass::findCitysHaveSomeGood(good)) {
+        const Record market = GetCityData::findCityData(seller);
+        for (const Record& offer : market.get(city::goods))
+            if (offer.get(cityGood::goodName) == good && offer.get(cityGood::inventory) > 0 &&
+                shichangBuyWindowClass::isUnlocked(market, offer))
+                return true;
+    }
+    return false;
+}
+
+bool materialsOnOffer() {
+    for (const int index : {1, 2})
+        if (homeDataClass::stillMissing(index) > 0 && !onOfferSomewhere(homeDataClass::nextStep().material(index)))
+            return false;
+    return true;
 }
 
 /// Whether nothing but the way home stands between the couple and a child.
@@ -364,8 +386,9 @@ void Autopilot::equipCaravan() {
 void Autopilot::keepHouse() {
     if (game().title < 0 || !canSpare(100'000))
         return;
-    if (game().homeLv == 0 || (!hasRoomAtHome() && game().homeLv < homeDataClass::homeLvMax &&
-                               canSpare(static_cast<float>(homeDataClass::nextStep().money) * 4))) {
+    if (game().homeLv == 0 ||
+        (!hasRoomAtHome() && game().homeLv < homeDataClass::homeLvMax &&
+         canSpare(static_cast<float>(homeDataClass::nextStep().money) * 4) && materialsOnOffer())) {
         trader.raiseMansion();
         return;
     }
