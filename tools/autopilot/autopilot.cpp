@@ -8,6 +8,7 @@
 #include "core/rules/static_data.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/texts.h"
+#include "core/services/window_stack.h"
 #include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
@@ -68,7 +69,7 @@ constexpr std::string_view pickerList = "choosePeopleWindow//Scroll View/Viewpor
 
 /// Research points are what the firm's growth waits for, and they come from the scholar alone; the inns of larger
 /// cities offer abler recruits. A call there may take this share of the cash.
-constexpr float scholarSearchShare = 0.3f;
+constexpr float scholarSearchShare = 0.5f;
 /// A new scholar is taken on only if they research at least this much more each month.
 constexpr float betterScholar = 2;
 /// The days between two calls for a scholar, so that the fees leave the caravan its cargo.
@@ -78,7 +79,7 @@ constexpr float betterCounselor = 10;
 /// A new envoy is taken on only if their aid makes this much more progress each month, over all the cities.
 constexpr float betterEnvoy = 20;
 /// The highest contribution that any good asks of a city.
-constexpr int contributionForEveryGood = 120;
+constexpr int mostContributionAsked = 120;
 
 /// What is set aside before money goes into anything but cargo.
 float workingCapital() {
@@ -201,19 +202,16 @@ std::vector<ShanghaoKejiEnum> researchWanted() {
     want(Jiagezhan, counselor, enoughPriceWar);
     want(Yuanzhuli, envoy, enoughAid);
     want(ZhangkongLi, true, enoughPower);
+    // The commission rate, in percent of the control each month, once a level earns back its price within a year.
+    constexpr float monthsToEarnItBack = 12;
+    const int commissionLevel = GetFirmTech::levelOf(YongjinLv);
+    const float monthlyGain = (GetFirmTech::TechEffectValue(YongjinLv, commissionLevel + 1) -
+                               GetFirmTech::TechEffectValue(YongjinLv, commissionLevel)) /
+                              100 * held;
+    want(YongjinLv,
+         monthlyGain * monthsToEarnItBack > static_cast<float>(ShanghaoKejiWindowClass::nextLevelCost(YongjinLv)),
+         GetFirmTech::TechMaxLv(YongjinLv));
     return wanted;
-}
-
-/// The nearest branch in a city that has yet to see enough of the caravan's purchases for the head manager to start
-/// control of every good there; else none. Rivals take the goods that need no contribution first.
-std::string branchWantingTrade() {
-    constexpr int contributionForEveryGood = 24;
-    std::string nearest;
-    for (const std::string& place : GeneraRenwuClass2_0::allCityList)
-        if (GetCityData::HaveFirmByName(place) && GetCityData::GongxianByName(place) < contributionForEveryGood &&
-            (nearest.empty() || mapDistance(game().playerInCity, place) < mapDistance(game().playerInCity, nearest)))
-            nearest = place;
-    return nearest;
 }
 
 /// The contribution that unlocks every good of the city's market.
@@ -221,7 +219,7 @@ int contributionWanted(const Record& place) {
     int wanted = 0;
     for (const Record& offer : place.get(city::goods))
         wanted = std::max(wanted, staticData::goodsNeedGongXianOrZero(offer.get(cityGood::goodName)));
-    return std::min(wanted, contributionForEveryGood);
+    return std::min(wanted, mostContributionAsked);
 }
 
 /// The branch city that the envoy's aid serves best next: the one furthest from unlocking its market, and of those
@@ -320,8 +318,6 @@ void Autopilot::play(const std::string& homeCity, int goal) {
         equipCaravan();
         keepHouse();
         runFirm();
-        if (const std::string market = branchWantingTrade(); !market.empty())
-            trader.travelTo(market);
         const std::string destination = trader.loadBestCargo();
         startControlHere(); // The purchase may have raised the city's contribution far enough for more goods.
         if (destination != game().playerInCity) {
@@ -488,6 +484,15 @@ void Autopilot::fillOffices() {
     }
 }
 
+void Autopilot::restAfterTheRoad() {
+    // A caravan that is worn out stays where it is, and the way to a larger town can be long.
+    constexpr float tired = 40;
+    if (game().PilaoValueFloat <= tired)
+        return;
+    trader.useCity({"KezhanButton", "SleepButton", "Quanhuifu"});
+    player.waitUntil([this] { return trader.settle(), !isWindowOpen("KezhanSleepingWindow"); }, "the morning", 120);
+}
+
 void Autopilot::appoint(choosePeopleTypeEnum office, const Record& someone) {
     trader.useMenu({"shanghaoButton", std::string(enumName(office)) + "/ButtonCover"});
     player.click(player.row(pickerList, GetPeopleData::Name(someone)));
@@ -541,6 +546,7 @@ void Autopilot::seekAblerOfficers() {
         trader.closeWindows();
         for (const auto& [office, recruit] : taken)
             appoint(office, recruit);
+        restAfterTheRoad();
         return;
     }
 }
@@ -579,13 +585,25 @@ void Autopilot::openBranchHere() {
     trader.closeWindows();
 }
 
-void Autopilot::openBranch(const std::string& cityName) {
-    if (cityName == game().playerInCity)
-        return trader.useCity({"firmButton"});
-    trader.useMenu({"shanghaoButton", "branchesButton"});
-    if (player.isShown("emptyWindow/ListButton"))
-        trader.click({"emptyWindow/ListButton"}); // The list, rather than the map, where some cities lie out of view.
-    player.click(player.row("ShanghaoListWindow//Scroll View/Viewport/Content", trans(cityName))["to/Button"]);
+bool Autopilot::openBranch(const std::string& cityName) {
+    if (cityName == game().playerInCity) {
+        trader.useCity({"firmButton"});
+        return true;
+    }
+    const std::string list = "ShanghaoListWindow//Scroll View/Viewport/Content";
+    for (int attempt = 0; attempt < 3 && !player.isShown(list); ++attempt) {
+        trader.useMenu({"shanghaoButton", "branchesButton"});
+        if (player.isShown("emptyWindow/ListButton"))
+            trader.click(
+                {"emptyWindow/ListButton"}); // The list, rather than the map, where some cities lie out of view.
+        trader.settle();                     // A message may come up over the list, and close it.
+    }
+    if (!player.isShown(list)) {
+        trader.closeWindows();
+        return false;
+    }
+    player.click(player.row(list, trans(cityName))["to/Button"]);
+    return true;
 }
 
 void Autopilot::startControlHere() {
@@ -617,9 +635,8 @@ void Autopilot::manageBranch(const std::string& cityName) {
             rows.push_back(row);
         }
     }
-    if (rows.empty())
+    if (rows.empty() || !openBranch(cityName))
         return;
-    openBranch(cityName);
     for (const std::size_t row : rows)
         trader.click({fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
     trader.closeWindows();
@@ -649,9 +666,8 @@ void Autopilot::contestMarkets() {
             where = place;
         }
     }
-    if (!best)
+    if (!best || !openBranch(where))
         return;
-    openBranch(where);
     const std::string line = fmt::format("Content/ZhangkongLine[{}]/Button/", best->row);
     if (!best->started)
         trader.click({line + "Zhangkong", "OKButton"});

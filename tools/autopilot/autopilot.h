@@ -39,14 +39,17 @@ private:
     /// Calls recruits at the best inn that the cash allows when its recruits would research faster than the scholar,
     /// and takes on the ablest for the scholar's and the counselor's offices if they beat the holders.
     void seekAblerOfficers();
+    /// Rests at the inn here if the journey has worn the caravan out.
+    void restAfterTheRoad();
     /// Calls recruits at the inn of the home town unless someone is free for a post. Returns whether someone is.
     bool hireIfNeeded();
     /// In the person picker that is open.
     void pickSomeoneFree();
     /// Where the caravan stands, if the firm may and can afford to; every branch then gets a manager.
     void openBranchHere();
-    /// Opens the window of a branch, from its city or from the list of branches.
-    void openBranch(const std::string& cityName);
+    /// Opens the window of a branch, from its city or from the list of branches. Returns whether it is open: messages
+    /// can keep the list away.
+    bool openBranch(const std::string& cityName);
     /// `manageBranch` where the caravan stands.
     void startControlHere();
     /// Starts control of each good that the city allows and rivals leave room for, and releases those whose market is
