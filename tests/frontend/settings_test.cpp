@@ -7,12 +7,16 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "frontend/legacy/bank.h"
+#include "frontend/legacy/store.h"
 #include "support/in_game_test.h"
 
 using CoverClass::sysData;
 namespace screen = engine::screen;
 
 namespace {
+
+// No desktop store is connected, so its achievements are never reported to one.
+static_assert(!SteamManager::Initialized);
 
 class Settings : public InGameTest {
 protected:
