@@ -8,6 +8,8 @@
 #include "core/rules/static_data.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/texts.h"
+#include "core/services/window_stack.h"
+#include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "core/state/records/person.h"
@@ -15,6 +17,7 @@
 #include "family/rules/bedroom.h"
 #include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
+#include "firm/rules/city_aid.h"
 #include "firm/rules/control.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/founding.h"
@@ -23,7 +26,11 @@
 #include "firm/rules/shares.h"
 #include "firm/rules/strategies.h"
 #include "firm/rules/techs.h"
+#include "market/rules/deals.h"
+#include "market/rules/selling_price.h"
 #include "market/rules/travel_days.h"
+#include "people/rules/inn.h"
+#include "people/rules/new_people.h"
 #include "people/rules/titles.h"
 #include "player/prepared_game.h"
 #include "tasks/rules/task_pools.h"
@@ -39,14 +46,17 @@
 namespace {
 
 constexpr int daysPerYear = 366;
+constexpr int daysPerMonth = 30;
 /// The kind of cart that carries the most, which the highest single sale needs.
 constexpr std::string_view heavyCart = "Niu";
 /// The firm is founded once the caravan has earned this much.
 constexpr float foundingCapital = 250'000;
-/// The offices that the firm fills: a scholar for research, and a counselor for strategies. A head manager would start
+/// The offices that the firm fills: a scholar for research, a counselor for strategies, and an envoy whose aid raises
+/// the branch cities' contribution. A head manager would start
 /// control of every good that a branch may trade, also of those that a rival already holds, whose upkeep then eats the
 /// takings; so the autopilot starts control itself.
-constexpr std::array firmOffices{choosePeopleTypeEnum::Xueshi, choosePeopleTypeEnum::Moushi};
+constexpr std::array firmOffices{choosePeopleTypeEnum::Xueshi, choosePeopleTypeEnum::Moushi,
+                                 choosePeopleTypeEnum::Shizhe};
 /// Control is started only where this share of a good's market is still free.
 constexpr int freeShareToStart = 20;
 
@@ -56,6 +66,20 @@ constexpr float strategyShare = 0.2f;
 /// What the inn asks for calling recruits, with something to pay the first wage.
 constexpr float recruitingFee = 10'000;
 constexpr std::string_view pickerList = "choosePeopleWindow//Scroll View/Viewport/Content";
+
+/// Research points are what the firm's growth waits for, and they come from the scholar alone; the inns of larger
+/// cities offer abler recruits. A call there may take this share of the cash.
+constexpr float scholarSearchShare = 0.5f;
+/// A new scholar is taken on only if they research at least this much more each month.
+constexpr float betterScholar = 2;
+/// The days between two calls for a scholar, so that the fees leave the caravan its cargo.
+constexpr int daysBetweenSearches = 120;
+/// A new counselor is taken on only if they win price wars this many percent more often.
+constexpr float betterCounselor = 10;
+/// A new envoy is taken on only if their aid makes this much more progress each month, over all the cities.
+constexpr float betterEnvoy = 20;
+/// The highest contribution that any good asks of a city.
+constexpr int mostContributionAsked = 120;
 
 /// What is set aside before money goes into anything but cargo.
 float workingCapital() {
@@ -75,37 +99,148 @@ bool isMarried() {
     return dataToolClass::returnBossData().get(person::coupleID) != 0;
 }
 
+/// Whether some market sells the good to the caravan today. A material of the mansion can be sold out, or locked,
+/// everywhere.
+bool onOfferSomewhere(std::string_view good) {
+    for (const std::string& seller : dataToolClass::findCitysHaveSomeGood(good)) {
+        const Record market = GetCityData::findCityData(seller);
+        for (const Record& offer : market.get(city::goods))
+            if (offer.get(cityGood::goodName) == good && offer.get(cityGood::inventory) > 0 &&
+                shichangBuyWindowClass::isUnlocked(market, offer))
+                return true;
+    }
+    return false;
+}
+
+bool materialsOnOffer() {
+    for (const int index : {1, 2})
+        if (homeDataClass::stillMissing(index) > 0 && !onOfferSomewhere(homeDataClass::nextStep().material(index)))
+            return false;
+    return true;
+}
+
 /// Whether nothing but the way home stands between the couple and a child.
 bool mayTryForAChild() {
     const std::string obstacle = bedroomWindowClass::obstacleToConceiving();
     return obstacle.empty() || (obstacle == "您需要先回到宅邸" && game().playerInCity != game().playerBase);
 }
 
-/// What to research next: more quota once most is used, more branches once all are open, and otherwise more power.
-ShanghaoKejiEnum nextResearch() {
-    using enum ShanghaoKejiEnum;
-    const auto held = static_cast<float>(shanghaoRankWindowClass::PlayerTotalZhangkong());
-    if (held > firmTool::controlQuota() * 0.6f && ShanghaoKejiWindowClass::hasNextLevel(ZhangkongEDu))
-        return ZhangkongEDu;
-    if (dataToolClass::calCreateFirmNum() >= firmTool::MaxFirmsNum() &&
-        ShanghaoKejiWindowClass::hasNextLevel(ShanghaoMax))
-        return ShanghaoMax;
-    for (const ShanghaoKejiEnum tech : {ZhangkongLi, YongjinLv, ZhangkongEDu, ShanghaoMax})
-        if (ShanghaoKejiWindowClass::hasNextLevel(tech))
-            return tech;
-    return ZhangkongEDu;
+/// What someone does for the firm in an office: a scholar's monthly experience, a counselor's chance in a price war.
+/// An envoy's progress of aid each month, over all the cities that they can serve.
+float skillFor(choosePeopleTypeEnum office, const Record& someone) {
+    using namespace ShanghaoYuanzhuWindowClass;
+    switch (office) {
+    case choosePeopleTypeEnum::Xueshi:
+        return GetFirmData::YanxueSpeedOf(someone);
+    case choosePeopleTypeEnum::Shizhe:
+        return static_cast<float>(MeiliToYuanzhuMax(GetPeopleData::Meili(someone))) *
+               YuanzhuEffect(GetPeopleData::Shangxue(someone));
+    default:
+        return firmTool::JiagezhanRateOf(someone);
+    }
 }
 
-/// The nearest branch in a city that has yet to see enough of the caravan's purchases for the head manager to start
-/// control of every good there; else none. Rivals take the goods that need no contribution first.
-std::string branchWantingTrade() {
-    constexpr int contributionForEveryGood = 24;
+/// The free employee who would do most in the office; empty if nobody is free.
+Record ablestFree(choosePeopleTypeEnum office) {
+    Record ablest;
+    for (const Record& someone : game().staffData)
+        if (someone.get(person::state) == "free" &&
+            (ablest.empty() || skillFor(office, someone) > skillFor(office, ablest)))
+            ablest = someone;
+    return ablest;
+}
+
+/// The monthly experience of a scholar of middling abilities among the recruits of an inn of this level.
+float typicalScholarAt(int level) {
+    using namespace generaPeopleClass;
+    const float ability =
+        (PeopleAblityMinValue + PeopleAblityMaxValue) / 2 + PeopleAblityValueAdd * static_cast<float>(level);
+    return ability / 3 + ability;
+}
+
+/// The nearest city whose inn calls recruits of this level, if the caravan can get there.
+std::string nearestInnOfLevel(int level) {
     std::string nearest;
-    for (const std::string& place : GeneraRenwuClass2_0::allCityList)
-        if (GetCityData::HaveFirmByName(place) && GetCityData::GongxianByName(place) < contributionForEveryGood &&
+    const auto consider = [&](const std::string& place) {
+        if (KezhanZhaomuWindowClass::recruitLevelOfRank(GetCityData::RankByName(place)) == level &&
+            whereBuyWinClass::CanArrive(place) &&
             (nearest.empty() || mapDistance(game().playerInCity, place) < mapDistance(game().playerInCity, nearest)))
             nearest = place;
+    };
+    // The capital's inn has the ablest of all, but the capital has no market and no branch, where the caravan would
+    // stand with nothing to do.
+    for (const std::string& place : GeneraRenwuClass2_0::allCityList)
+        consider(place);
     return nearest;
+}
+
+/// Research costs more with every level, and the money is short while the firm grows, so only what the firm lacks
+/// is researched, in this order: more quota once most of it is used, more branches once all are open, then power, the
+/// price war and the envoy's aid up to where they stop paying, and power again, which fills what the price wars free.
+std::vector<ShanghaoKejiEnum> researchWanted() {
+    using enum ShanghaoKejiEnum;
+    constexpr int somePower = 10;
+    constexpr int enoughPower = 20;
+    constexpr int someAid = 3;
+    constexpr int enoughAid = 5;
+    constexpr int somePriceWar = 5;
+    constexpr int enoughPriceWar = 10;
+    const auto held = static_cast<float>(shanghaoRankWindowClass::PlayerTotalZhangkong());
+    const bool counselor = GetFirmData::GaoguanID(choosePeopleTypeEnum::Moushi) != 0;
+    const bool envoy = GetFirmData::GaoguanID(choosePeopleTypeEnum::Shizhe) != 0;
+    std::vector<ShanghaoKejiEnum> wanted;
+    const auto want = [&](ShanghaoKejiEnum tech, bool needed, int upTo) {
+        if (needed && GetFirmTech::levelOf(tech) < upTo && ShanghaoKejiWindowClass::hasNextLevel(tech))
+            wanted.push_back(tech);
+    };
+    want(ZhangkongEDu, held > firmTool::controlQuota() * 0.8f, GetFirmTech::TechMaxLv(ZhangkongEDu));
+    want(ShanghaoMax, dataToolClass::calCreateFirmNum() >= firmTool::MaxFirmsNum(),
+         GetFirmTech::TechMaxLv(ShanghaoMax));
+    want(ZhangkongLi, true, somePower);
+    want(Jiagezhan, counselor, somePriceWar);
+    want(Yuanzhuli, envoy, someAid);
+    want(Jiagezhan, counselor, enoughPriceWar);
+    want(Yuanzhuli, envoy, enoughAid);
+    want(ZhangkongLi, true, enoughPower);
+    // The commission rate, in percent of the control each month, once a level earns back its price within a year.
+    constexpr float monthsToEarnItBack = 12;
+    const int commissionLevel = GetFirmTech::levelOf(YongjinLv);
+    const float monthlyGain = (GetFirmTech::TechEffectValue(YongjinLv, commissionLevel + 1) -
+                               GetFirmTech::TechEffectValue(YongjinLv, commissionLevel)) /
+                              100 * held;
+    want(YongjinLv,
+         monthlyGain * monthsToEarnItBack > static_cast<float>(ShanghaoKejiWindowClass::nextLevelCost(YongjinLv)),
+         GetFirmTech::TechMaxLv(YongjinLv));
+    return wanted;
+}
+
+/// The contribution that unlocks every good of the city's market.
+int contributionWanted(const Record& place) {
+    int wanted = 0;
+    for (const Record& offer : place.get(city::goods))
+        wanted = std::max(wanted, staticData::goodsNeedGongXianOrZero(offer.get(cityGood::goodName)));
+    return std::min(wanted, mostContributionAsked);
+}
+
+/// The branch city that the envoy's aid serves best next: the one furthest from unlocking its market, and of those
+/// the cheapest to aid; none if every branch city that lacks contribution is aided already.
+std::string cityWantingAid(const StringList& beyondReach) {
+    using namespace ShanghaoYuanzhuWindowClass;
+    const StringList aided = YuanzhuCityList();
+    std::string best;
+    int bestLack = 0;
+    for (const Record& place : game().cityData) {
+        const std::string& name = place.get(city::cityName);
+        if (!GetCityData::HaveFirmByName(name) || std::ranges::find(aided, name) != aided.end() ||
+            std::ranges::find(beyondReach, name) != beyondReach.end())
+            continue;
+        const int lack = contributionWanted(place) - GetCityData::GongxianByData(place);
+        if (lack > bestLack || (lack == bestLack && lack > 0 && YuanzhuCostMonth(name) < YuanzhuCostMonth(best))) {
+            best = name;
+            bestLack = lack;
+        }
+    }
+    return best;
 }
 
 /// The nearest place where the firm may open a branch and can afford to, if it has room for one more; else none.
@@ -183,14 +318,6 @@ void Autopilot::play(const std::string& homeCity, int goal) {
         equipCaravan();
         keepHouse();
         runFirm();
-        // A branch wants the caravan's purchases: while it has stock to sell, the caravan carries there what pays.
-        const std::string market = branchWantingTrade();
-        if (!market.empty() && market != game().playerInCity && whereBuyWinClass::CanArrive(market) &&
-            Trader::hasForSale(market)) {
-            trader.loadCargoFor(market);
-            trader.travelTo(market);
-            trader.sellEverything();
-        }
         const std::string destination = trader.loadBestCargo();
         startControlHere(); // The purchase may have raised the city's contribution far enough for more goods.
         if (destination != game().playerInCity) {
@@ -279,8 +406,9 @@ void Autopilot::buyCart() {
 void Autopilot::keepHouse() {
     if (game().title < 0 || !canSpare(100'000))
         return;
-    if (game().homeLv == 0 || (!hasRoomAtHome() && game().homeLv < homeDataClass::homeLvMax &&
-                               canSpare(static_cast<float>(homeDataClass::nextStep().money) * 4))) {
+    if (game().homeLv == 0 ||
+        (!hasRoomAtHome() && game().homeLv < homeDataClass::homeLvMax &&
+         canSpare(static_cast<float>(homeDataClass::nextStep().money) * 4) && materialsOnOffer())) {
         trader.raiseMansion();
         return;
     }
@@ -300,15 +428,64 @@ void Autopilot::runFirm() {
         return;
     }
     fillOffices();
+    seekAblerOfficers();
     openBranchHere();
-    startControlHere();
-    contestMarketHere();
+    manageBranches();
     if (const std::string place = nextBranch(); !place.empty()) {
         trader.travelTo(place);
         openBranchHere();
         startControlHere();
     }
+    aidBranches();
     research();
+    reportFirmYear();
+}
+
+void Autopilot::aidBranches() {
+    using namespace ShanghaoYuanzhuWindowClass;
+    constexpr float monthsOfAidInHand = 6;
+    const StringList aided = YuanzhuCityList();
+    for (std::size_t slot = 0; slot < aided.size(); ++slot) {
+        const std::string& place = aided[slot];
+        if (place != "none" && GetCityData::HaveFirmByName(place) &&
+            GetCityData::GongxianByName(place) < contributionWanted(GetCityData::findCityData(place)))
+            continue;
+        const std::string next = cityWantingAid(beyondAid);
+        if (next.empty() ||
+            !canSpare(static_cast<float>(RetuanTotalCostMonth() + YuanzhuCostMonth(next)) * monthsOfAidInHand))
+            return;
+        trader.useMenu({"shanghaoButton", "aidButton", fmt::format("YuanzhuLine[{}]/Caozuo/blueButton", slot)});
+        player.seconds(0.3f); // The map takes a moment before it takes a tap.
+        try {
+            player.tap("copyFatherNode/" + next);
+        } catch (const play::Failure&) {
+            // Some cities at the edge of the map cannot be brought into view while the map picks a city.
+            beyondAid.push_back(next);
+        }
+        trader.closeWindows();
+    }
+}
+
+void Autopilot::reportFirmYear() {
+    const int year = game().date / daysPerYear;
+    if (!verbose || year == reportedFirmYear)
+        return;
+    reportedFirmYear = year;
+    std::vector<int> contributions;
+    for (const std::string& place : GeneraRenwuClass2_0::allCityList)
+        if (GetCityData::HaveFirmByName(place))
+            contributions.push_back(GetCityData::GongxianByName(place));
+    std::ranges::sort(contributions);
+    std::vector<std::string> books;
+    for (const moneyClass::Account& account : moneyClass::accounts)
+        books.push_back(toolClass::returnShortMoney(game().*account.lastYear));
+    fmt::print("  Last year's books (sales, tasks, commission, awards, work, other; purchases, vehicles, wages, aid, "
+               "firm, other): {}; {} price wars so far\n",
+               fmt::join(books, " "), priceWars);
+    fmt::print("  Firm: the scholar gives {:.1f} a month and the counselor wins {:.0f}% of price wars; {} research "
+               "points wait; the branches' contribution: {}\n",
+               GetFirmData::YanxueSpeed(), firmTool::JiagezhanRate(), game().YanxueDian, fmt::join(contributions, " "));
+    std::fflush(stdout);
 }
 
 void Autopilot::foundFirm() {
@@ -327,11 +504,74 @@ void Autopilot::fillOffices() {
             continue;
         if (!hireIfNeeded())
             return;
-        trader.useMenu({"shanghaoButton", std::string(enumName(office)) + "/ButtonCover"});
-        pickSomeoneFree();
-        if (GetFirmData::GaoguanID(office) == 0)
-            throw play::Failure("Nobody was made {}: {}", enumName(office), fmt::join(trader.messagesRead(), " / "));
+        appoint(office, ablestFree(office));
+    }
+}
+
+void Autopilot::restAfterTheRoad() {
+    // A caravan that is worn out stays where it is, and the way to a larger town can be long.
+    constexpr float tired = 40;
+    if (game().PilaoValueFloat <= tired)
+        return;
+    trader.useCity({"KezhanButton", "SleepButton", "Quanhuifu"});
+    player.waitUntil([this] { return trader.settle(), !isWindowOpen("KezhanSleepingWindow"); }, "the morning", 120);
+}
+
+void Autopilot::appoint(choosePeopleTypeEnum office, const Record& someone) {
+    trader.useMenu({"shanghaoButton", std::string(enumName(office)) + "/ButtonCover"});
+    player.click(player.row(pickerList, GetPeopleData::Name(someone)));
+    trader.click({"chooseButton"});
+    if (player.isShown("comfirmWindow/OKButton"))
+        trader.click({"comfirmWindow/OKButton"}); // The one who held the office is free again.
+    if (GetFirmData::GaoguanID(office) != someone.get(person::ID))
+        throw play::Failure("{} was not made {}: {}", GetPeopleData::Name(someone), enumName(office),
+                            fmt::join(trader.messagesRead(), " / "));
+    trader.closeWindows();
+}
+
+void Autopilot::seekAblerOfficers() {
+    using enum choosePeopleTypeEnum;
+    if (game().date < nextSearch)
+        return;
+    const float scholar = GetFirmData::YanxueSpeed();
+    for (int level = staticData::LevelTable<int>::topLevel; level > 0; --level) {
+        const auto fee = static_cast<float>(staticData::recruitCostLv[level]);
+        if (fee > game().money * scholarSearchShare || !canSpare(fee))
+            continue;
+        if (typicalScholarAt(level) < scholar + betterScholar)
+            return; // The best inn that the cash allows has nobody better to offer.
+        const std::string inn = nearestInnOfLevel(level);
+        if (inn.empty())
+            continue;
+        nextSearch = game().date + daysBetweenSearches;
+        trader.travelTo(inn);
+        if (!canSpare(fee))
+            return;
+        trader.useCity({"KezhanButton", "ZhaomuButton", "ZhaomuButton"});
+        if (!player.isShown("recrutingWindow")) { // A message took the click; the next search tries again.
+            trader.closeWindows();
+            return;
+        }
+        player.waitUntil([this] { return trader.settle(), player.isShown("choosePeopleWindow"); }, "the recruits");
+        std::vector<std::pair<choosePeopleTypeEnum, Record>> taken;
+        for (const auto& [office, margin] :
+             {std::pair{Xueshi, betterScholar}, std::pair{Moushi, betterCounselor}, std::pair{Shizhe, betterEnvoy}}) {
+            const RecordList& offered = KezhanZhaomuWindowClass::staffList;
+            const auto ablest =
+                std::ranges::max_element(offered, {}, [&](const Record& someone) { return skillFor(office, someone); });
+            if (ablest == offered.end() ||
+                skillFor(office, *ablest) < skillFor(office, GetFirmData::officer(office)) + margin)
+                continue;
+            const Record recruit = *ablest;
+            player.click(player.row(pickerList, GetPeopleData::Name(recruit)));
+            trader.click({"chooseButton"});
+            taken.emplace_back(office, recruit);
+        }
         trader.closeWindows();
+        for (const auto& [office, recruit] : taken)
+            appoint(office, recruit);
+        restAfterTheRoad();
+        return;
     }
 }
 
@@ -369,50 +609,108 @@ void Autopilot::openBranchHere() {
     trader.closeWindows();
 }
 
+bool Autopilot::openBranch(const std::string& cityName) {
+    if (cityName == game().playerInCity) {
+        trader.useCity({"firmButton"});
+        return true;
+    }
+    const std::string list = "ShanghaoListWindow//Scroll View/Viewport/Content";
+    for (int attempt = 0; attempt < 3 && !player.isShown(list); ++attempt) {
+        trader.useMenu({"shanghaoButton", "branchesButton"});
+        if (player.isShown("emptyWindow/ListButton"))
+            trader.click(
+                {"emptyWindow/ListButton"}); // The list, rather than the map, where some cities lie out of view.
+        trader.settle();                     // A message may come up over the list, and close it.
+    }
+    if (!player.isShown(list)) {
+        trader.closeWindows();
+        return false;
+    }
+    player.click(player.row(list, trans(cityName))["to/Button"]);
+    return true;
+}
+
 void Autopilot::startControlHere() {
-    const std::string& here = game().playerInCity;
-    if (!GetCityData::HaveFirmByName(here))
+    manageBranch(game().playerInCity);
+}
+
+void Autopilot::manageBranch(const std::string& cityName) {
+    if (!GetCityData::HaveFirmByName(cityName))
         return;
-    const Record place = GetCityData::findCityData(here);
+    const Record place = GetCityData::findCityData(cityName);
     const RecordList& firms = GetCityData::FirmsDataByData(place);
     const Record ours = GetFirmData::GetSelfFirmData(firms);
     const RecordList& goods = place.get(city::goods);
+    const float power = firmTool::CityZhangkongli(cityName);
+    float toStart = 0;
+    std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < goods.size(); ++row) {
         const std::string& good = goods[row].get(cityGood::goodName);
-        if (GetFirmData::hasStarted(ours, good) ||
-            GetCityData::GongxianByData(place) < staticData::goodsNeedGongXianOrZero(good) ||
-            firmTool::freeVolume(firms, good) < firmTool::marketVolume(good) / freeShareToStart ||
-            !canSpare(static_cast<float>(firmTool::controlStartCost(good))))
-            continue;
-        trader.useCity({"firmButton", fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
+        const auto free = static_cast<float>(firmTool::freeVolume(firms, good));
+        const auto cost = static_cast<float>(firmTool::controlStartCost(good));
+        if (GetFirmData::hasStarted(ours, good)) {
+            // Control that has filled its market keeps earning its commission once released, without the upkeep.
+            if (free < power)
+                rows.push_back(row);
+        } else if (GetCityData::GongxianByData(place) >= staticData::goodsNeedGongXianOrZero(good) &&
+                   free >= static_cast<float>(firmTool::marketVolume(good) / freeShareToStart) &&
+                   canSpare(toStart + cost)) {
+            toStart += cost;
+            rows.push_back(row);
+        }
     }
+    if (rows.empty() || !openBranch(cityName))
+        return;
+    for (const std::size_t row : rows)
+        trader.click({fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
     trader.closeWindows();
 }
 
-void Autopilot::contestMarketHere() {
-    const std::string& here = game().playerInCity;
-    if (!GetCityData::HaveFirmByName(here) || GetFirmData::GaoguanID(choosePeopleTypeEnum::Moushi) == 0 ||
-        FirmCelueWindowClass::isStrategyRunning())
+void Autopilot::manageBranches() {
+    const int month = game().date / daysPerMonth;
+    if (month == managedMonth)
         return;
-    const std::optional<PriceWar> war = bestPriceWar(here);
-    if (!war)
+    managedMonth = month;
+    for (const std::string& place : GeneraRenwuClass2_0::allCityList)
+        manageBranch(place);
+    contestMarkets();
+}
+
+void Autopilot::contestMarkets() {
+    if (GetFirmData::GaoguanID(choosePeopleTypeEnum::Moushi) == 0 || FirmCelueWindowClass::isStrategyRunning())
         return;
-    const std::string line = fmt::format("Content/ZhangkongLine[{}]/Button/", war->row);
-    trader.useCity({"firmButton"});
-    if (!war->started)
+    std::optional<PriceWar> best;
+    std::string where;
+    for (const std::string& place : GeneraRenwuClass2_0::allCityList) {
+        if (!GetCityData::HaveFirmByName(place))
+            continue;
+        const std::optional<PriceWar> war = bestPriceWar(place);
+        if (war && (!best || war->taken / war->cost > best->taken / best->cost)) {
+            best = war;
+            where = place;
+        }
+    }
+    if (!best || !openBranch(where))
+        return;
+    const std::string line = fmt::format("Content/ZhangkongLine[{}]/Button/", best->row);
+    if (!best->started)
         trader.click({line + "Zhangkong", "OKButton"});
     trader.click({line + "Celue", "JiageZhan/Button"});
-    if (!FirmCelueWindowClass::isStrategyRunning())
-        throw play::Failure("No price war began in {}: {}", here, fmt::join(trader.messagesRead(), " / "));
+    if (FirmCelueWindowClass::isStrategyRunning()) // A message that came up may have taken the click.
+        ++priceWars;
     trader.closeWindows();
 }
 
 void Autopilot::research() {
     using namespace ShanghaoKejiWindowClass;
-    const ShanghaoKejiEnum tech = nextResearch();
-    if (IsUpgrading() || game().YanxueDian < 1 || !canSpare(static_cast<float>(nextLevelCost(tech))))
+    if (IsUpgrading() || game().YanxueDian < 1)
         return;
-    const std::string tile = "Left/" + std::string(enumName(tech));
+    const std::vector<ShanghaoKejiEnum> wanted = researchWanted();
+    const auto tech = std::ranges::find_if(
+        wanted, [](ShanghaoKejiEnum next) { return canSpare(static_cast<float>(nextLevelCost(next))); });
+    if (tech == wanted.end())
+        return;
+    const std::string tile = "Left/" + std::string(enumName(*tech));
     trader.useMenu({"shanghaoButton", "researchButton", tile});
     if (!player.isShown("Right/Button"))
         trader.click({tile}); // The window remembers its choice, and a second click takes it back.

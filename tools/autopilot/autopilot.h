@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/enums/picker_modes.h"
+#include "core/state/record.h"
 #include "player/player.h"
 #include "player/trader.h"
 
@@ -34,19 +36,34 @@ private:
     void foundFirm();
     /// Hires and appoints whoever the firm's offices lack.
     void fillOffices();
+    /// Gives the office to an employee. Whoever held it is free again.
+    void appoint(choosePeopleTypeEnum office, const Record& someone);
+    /// Calls recruits at the best inn that the cash allows when its recruits would research faster than the scholar,
+    /// and takes on the ablest for the scholar's and the counselor's offices if they beat the holders.
+    void seekAblerOfficers();
+    /// Rests at the inn here if the journey has worn the caravan out.
+    void restAfterTheRoad();
     /// Calls recruits at the inn of the home town unless someone is free for a post. Returns whether someone is.
     bool hireIfNeeded();
     /// In the person picker that is open.
     void pickSomeoneFree();
     /// Where the caravan stands, if the firm may and can afford to; every branch then gets a manager.
     void openBranchHere();
-    /// Starts control of each good in the branch where the caravan stands that the city allows and rivals leave room
-    /// for.
+    /// Opens the window of a branch, from its city or from the list of branches. Returns whether it is open: messages
+    /// can keep the list away.
+    bool openBranch(const std::string& cityName);
+    /// `manageBranch` where the caravan stands.
     void startControlHere();
-    /// Wages a price war in the branch where the caravan stands, on the good where it takes most from the rivals for
-    /// its cost, once the firm has a counselor and no other strategy runs. The freed volume is the firm's to fill
-    /// while the rivals are barred.
-    void contestMarketHere();
+    /// Starts control of each good that the city allows and rivals leave room for, and releases those whose market is
+    /// full: their control stays and earns its commission, without the monthly upkeep.
+    void manageBranch(const std::string& cityName);
+    /// Once a month: every branch, and a price war.
+    void manageBranches();
+    /// Wages a price war on the good, in any branch, where it takes most from the rivals for its cost, once the firm
+    /// has a counselor and no other strategy runs. The freed volume is the firm's to fill while the rivals are barred.
+    void contestMarkets();
+    /// Sends the envoy's aid to the branch cities that lack most contribution, one to a slot, while the cash allows.
+    void aidBranches();
     /// Starts the next level of research when a point is there for it.
     void research();
     /// Why the game is not won yet: every need of the next title that is unmet.
@@ -60,4 +77,13 @@ private:
     int lastDay;
     bool verbose;
     int reportedYear = 0;
+    /// Says how the firm's officers and branches stand once a year.
+    void reportFirmYear();
+    int reportedFirmYear = 0;
+    int priceWars = 0;
+    int managedMonth = -1;
+    /// The branch cities that the map cannot show for the envoy's aid.
+    StringList beyondAid;
+    /// The day from which another call for abler officers may be made.
+    int nextSearch = 0;
 };

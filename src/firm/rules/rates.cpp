@@ -21,8 +21,7 @@ float ability(const Record& holder, Key<int> key) {
 }
 
 /// What an officer achieves, in percent: a part of their intelligence and a multiple of the office's own skill.
-float officePercent(choosePeopleTypeEnum office, float intelligencePerPoint, Key<int> skill, float skillWeight) {
-    const Record holder = GetFirmData::officer(office);
+float officePercent(const Record& holder, float intelligencePerPoint, Key<int> skill, float skillWeight) {
     return std::min(100.0f,
                     ability(holder, person::Zhili) / intelligencePerPoint + ability(holder, skill) * skillWeight);
 }
@@ -60,15 +59,20 @@ float CityYongjinLv(std::string_view CityName) {
 }
 
 float DazhangguiEffect() {
-    return FloatPointNums(officePercent(choosePeopleTypeEnum::DaZhanggui, 5, person::Suanshu, 0.5f), 1);
+    return FloatPointNums(
+        officePercent(GetFirmData::officer(choosePeopleTypeEnum::DaZhanggui), 5, person::Suanshu, 0.5f), 1);
 }
 
 float JiagezhanRate() {
-    return officePercent(choosePeopleTypeEnum::Moushi, 3, person::Moulue, 2.15f);
+    return JiagezhanRateOf(GetFirmData::officer(choosePeopleTypeEnum::Moushi));
+}
+
+float JiagezhanRateOf(const Record& strategist) {
+    return officePercent(strategist, 3, person::Moulue, 2.15f);
 }
 
 float ZaoyaoRate() {
-    return officePercent(choosePeopleTypeEnum::Moushi, 10, person::Moulue, 1.3f);
+    return officePercent(GetFirmData::officer(choosePeopleTypeEnum::Moushi), 10, person::Moulue, 1.3f);
 }
 
 } // namespace firmTool

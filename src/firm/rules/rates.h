@@ -2,6 +2,8 @@
 
 // The figures that the firm works with, from its techs, officers and branch managers.
 
+#include "core/state/record.h"
+
 #include <string_view>
 
 namespace firmTool {
@@ -27,6 +29,8 @@ float CityYongjinLv(std::string_view CityName);
 float DazhangguiEffect();
 /// The strategist's chance, in percent, of winning a price war.
 float JiagezhanRate();
+/// The same if this person were the strategist.
+float JiagezhanRateOf(const Record& strategist);
 /// The strategist's chance, in percent, of making a rumour stick.
 float ZaoyaoRate();
 

@@ -17,7 +17,10 @@
 namespace GetFirmData {
 
 float YanxueSpeed() {
-    const Record scholar = officer(choosePeopleTypeEnum::Xueshi);
+    return YanxueSpeedOf(officer(choosePeopleTypeEnum::Xueshi));
+}
+
+float YanxueSpeedOf(const Record& scholar) {
     return static_cast<float>(scholar.get(person::Zhili)) / 3 + static_cast<float>(scholar.get(person::Shangxue));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/enums/firm_techs.h"
+#include "core/state/record.h"
 
 #include <string_view>
 
@@ -12,6 +13,8 @@ inline constexpr float EXPToYanjiuDian = 255;
 
 /// The experience gained each month.
 float YanxueSpeed();
+/// The same if this person were the scholar.
+float YanxueSpeedOf(const Record& scholar);
 /// How far the next point has come, in percent.
 float YanxueProgress();
 /// The scholar's month. It earns one point at most; the rest carries over.
