@@ -318,6 +318,8 @@ void Autopilot::play(const std::string& homeCity, int goal) {
         equipCaravan();
         keepHouse();
         runFirm();
+        if (trader.makeRecordSale() || trader.seekPropForRecordSale())
+            continue;
         const std::string destination = trader.loadBestCargo();
         startControlHere(); // The purchase may have raised the city's contribution far enough for more goods.
         if (destination != game().playerInCity) {
@@ -727,13 +729,15 @@ void Autopilot::reportYear() {
     for (const auto& [tech, level] : game().FirmTech)
         if (level > 0)
             research.push_back(fmt::format("{} {}", tech, level));
-    fmt::print("Year {}: {} in cash, {} carts, {} branches, {} of {} in control ({}% of the country), research: {}; "
-               "missing: {}\n",
-               year, toolClass::returnShortMoney(static_cast<std::int64_t>(game().money)),
-               ZaijuWindowClass::calOwnZaijuNum(), dataToolClass::calCreateFirmNum(),
-               toolClass::returnShortMoney(shanghaoRankWindowClass::PlayerTotalZhangkong()),
-               toolClass::returnShortMoney(static_cast<std::int64_t>(firmTool::controlQuota())),
-               firmTool::ZhangkongQuanguoLv(), fmt::join(research, ", "), shortfall());
+    fmt::print(
+        "Year {}: {} in cash, {} carts carrying {}, best sale {} (in reach: {}), {} branches, {} of {} in control ({}% "
+        "of the country), research: {}; missing: {}\n",
+        year, toolClass::returnShortMoney(static_cast<std::int64_t>(game().money)), ZaijuWindowClass::calOwnZaijuNum(),
+        ZaijuWindowClass::calLoadMax(), toolClass::returnShortMoney(static_cast<std::int64_t>(game().MaxOnceSell)),
+        Trader::largestSaleInReach(), dataToolClass::calCreateFirmNum(),
+        toolClass::returnShortMoney(shanghaoRankWindowClass::PlayerTotalZhangkong()),
+        toolClass::returnShortMoney(static_cast<std::int64_t>(firmTool::controlQuota())),
+        firmTool::ZhangkongQuanguoLv(), fmt::join(research, ", "), shortfall());
     std::fflush(stdout);
 }
 

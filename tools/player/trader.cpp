@@ -2,6 +2,7 @@
 
 #include "clock/rules/monthly_balance.h"
 #include "core/rules/city_data.h"
+#include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/map_nodes.h"
 #include "core/rules/numbers.h"
@@ -19,9 +20,12 @@
 #include "market/rules/selling_price.h"
 #include "market/rules/travel_days.h"
 #include "people/rules/picker_state.h"
+#include "people/rules/team_posts.h"
+#include "people/rules/titles.h"
 #include "player/messages.h"
 #include "tasks/rules/board.h"
 #include "tasks/rules/task_pools.h"
+#include "travel/rules/team_props.h"
 #include "travel/rules/vehicles.h"
 
 #include <fmt/ranges.h>
@@ -130,6 +134,66 @@ std::string bestAddition(const std::string& destination) {
             bestProfit = profit;
         }
     }
+    return best;
+}
+
+/// One sale of one good, bought where it is on offer and sold in another market.
+struct RecordSale {
+    std::string good;
+    std::string source;
+    std::string market;
+    float takings = 0;
+    /// The map distance from here by the source.
+    float road = 0;
+};
+
+/// Each sale that the caravan could make, with its carts emptied at the source and the cash that the road leaves.
+void forEachSale(const std::function<void(const RecordSale&)>& consider) {
+    const float accountant = (TeamPositionClass::ReturnYijiaLi() + 100) / 100;
+    const int load = ZaijuWindowClass::calLoadMax();
+    const float cash = game().money - Trader::reserve();
+    for (const std::string& source : GeneraRenwuClass2_0::allCityList) {
+        if (!whereBuyWinClass::CanArrive(source))
+            continue;
+        const Record market = GetCityData::findCityData(source);
+        for (const Record& offer : market.get(city::goods)) {
+            const std::string& good = offer.get(cityGood::goodName);
+            const int price = std::max(1, shichangBuyWindowClass::buyingPrice(offer));
+            const int units = std::min({offer.get(cityGood::inventory), load / staticData::goodsBaseWeight(good),
+                                        toInt(cash / static_cast<float>(price))});
+            if (units <= 0 || !onOffer(market, offer))
+                continue;
+            for (const std::string& seller : GeneraRenwuClass2_0::allCityList)
+                if (seller != source && seller != staticData::capital && whereBuyWinClass::CanArrive(seller))
+                    consider({good, source, seller,
+                              static_cast<float>(units) *
+                                  static_cast<float>(dataToolClass::findSellValueInCity(good, seller)) * accountant,
+                              mapDistance(game().playerInCity, source) + mapDistance(source, seller)});
+        }
+    }
+}
+
+/// The takings of a sale that would meet the next title's need for the best single sale, with a little to spare for the
+/// carts' wear on the way and the prices that move meanwhile; 0 while no trip is to be made for it. Ordinary trade
+/// meets a lower title's need on the way, and a trip for it alone can be long, so it is made when nothing else is
+/// missing; but the top title waits on the firm for years, and its sale is made meanwhile.
+float recordSaleWanted() {
+    constexpr float margin = 1.05f;
+    const auto need = static_cast<float>(nextTitleNeeds("OnceSell"));
+    const auto unmet = std::ranges::count_if(titleWindowClass::requirements(),
+                                             [](const titleWindowClass::Requirement& other) { return !other.met(); });
+    if (need <= game().MaxOnceSell || (unmet > 1 && game().title + 1 < staticData::highestTitle))
+        return 0;
+    return need * margin;
+}
+
+/// The sale that fetches at least `takings` on the shortest road; none if no good on offer fetches that much.
+std::optional<RecordSale> planRecordSale(float takings) {
+    std::optional<RecordSale> best;
+    forEachSale([&](const RecordSale& sale) {
+        if (sale.takings >= takings && (!best || sale.road < best->road))
+            best = sale;
+    });
     return best;
 }
 
@@ -376,11 +440,6 @@ void Trader::loadFor(const std::string& destination, const std::string& good) {
     }
 }
 
-bool Trader::hasForSale(const std::string& cityName) {
-    const Record market = GetCityData::findCityData(cityName);
-    return std::ranges::any_of(market.get(city::goods), [&](const Record& offer) { return onOffer(market, offer); });
-}
-
 bool Trader::fetch(const std::string& good) {
     const auto distance = [](const std::string& seller) { return mapDistance(game().playerInCity, seller); };
     StringList sellers = dataToolClass::findCitysHaveSomeGood(good);
@@ -402,6 +461,72 @@ bool Trader::fetch(const std::string& good) {
     sellEverything();
     buyAll(good);
     return true;
+}
+
+std::string Trader::largestSaleInReach() {
+    std::optional<RecordSale> largest;
+    forEachSale([&](const RecordSale& sale) {
+        if (!largest || sale.takings > largest->takings)
+            largest = sale;
+    });
+    if (!largest)
+        return "none";
+    return fmt::format("{} of {} from {} in {}, with {}% from bargaining and the props {}",
+                       toolClass::returnShortMoney(toInt(largest->takings)), largest->good, largest->source,
+                       largest->market, TeamPositionClass::ReturnYijiaLi(), fmt::join(game().TeamPropList, " "));
+}
+
+bool Trader::makeRecordSale() {
+    const float need = recordSaleWanted();
+    if (need == 0)
+        return false;
+    const std::optional<RecordSale> sale = planRecordSale(need);
+    if (!sale)
+        return false;
+    if (sale->source != game().playerInCity) {
+        loadCargoFor(sale->source);
+        travelTo(sale->source);
+        sellEverything();
+    }
+    loadFor(sale->market, sale->good);
+    travelTo(sale->market);
+    sellEverything();
+    return true;
+}
+
+bool Trader::seekPropForRecordSale() {
+    using enum TeamPropEnum;
+    // A basket that carries more, a book that bargains harder, and what opens the markets furthest from the producers.
+    constexpr std::array helpful{Beilou, Lunyu, Shuihu, Muchuan, Zhanmao};
+    // Each search takes days, and finds an obtainable prop three times in ten.
+    constexpr int searchesAtATime = 5;
+    if (const float need = recordSaleWanted(); need == 0 || planRecordSale(need))
+        return false;
+    const TeamPropWindowClass::PropSource* nearest = nullptr;
+    for (const TeamPropWindowClass::PropSource& prop : TeamPropWindowClass::PropGetData) {
+        const std::string city(prop.City);
+        if (std::ranges::find(helpful, prop.PropName) != helpful.end() && TeamPropWindowClass::isObtainable(prop) &&
+            whereBuyWinClass::CanArrive(city) &&
+            (!nearest || mapDistance(game().playerInCity, city) < mapDistance(game().playerInCity, nearest->City)))
+            nearest = &prop;
+    }
+    if (!nearest)
+        return false;
+    const std::string city(nearest->City);
+    if (city != game().playerInCity) {
+        loadCargoFor(city);
+        travelTo(city);
+        sellEverything();
+    }
+    const int start = game().date;
+    for (int search = 0; search < searchesAtATime && !ownsProp(nearest->PropName); ++search) {
+        if (game().PilaoValueFloat > 40)
+            rest();
+        useCity({"Tansuo"});
+        player.waitUntil([this] { return settle(), !isWindowOpen("CityTansuoWindow"); }, "the search");
+        closeWindows();
+    }
+    return game().date > start;
 }
 
 void Trader::repairCarts() {
@@ -463,7 +588,17 @@ void Trader::upgradeCart(int slot) {
 }
 
 void Trader::claimPromotion() {
-    useMenu({"titleBrand", "finishButton"});
+    // A message that comes up on the way, such as robbers on the road, can close the titles' window under the pointer;
+    // then it is opened again.
+    constexpr int mostTries = 3;
+    for (int tries = 1; !isWindowOpen("titleUpgradingWindow"); ++tries) {
+        try {
+            useMenu({"titleBrand", "finishButton"});
+        } catch (const play::Failure&) {
+            if (tries == mostTries)
+                throw;
+        }
+    }
     player.waitFor("backLabel");
     click({"tap"});
 }

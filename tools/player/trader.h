@@ -48,11 +48,18 @@ public:
     std::string loadBestCargo();
     /// Tastes the goods here that are new, and buys what pays on the road to a city.
     void loadCargoFor(const std::string& destination);
-    /// Whether a city's market has anything that it would sell the caravan now.
-    static bool hasForSale(const std::string& cityName);
     /// Travels to the nearest seller of a good, and fills the caravan with it; false, without moving, if no market
     /// would sell it now.
     bool fetch(const std::string& good);
+    /// While the next title wants a higher single sale, and nothing else or it is the top title, fills the carts with
+    /// the good that fetches it in one sale on the shortest road, carries it there and sells it; false, without moving,
+    /// if no good on offer would fetch it.
+    bool makeRecordSale();
+    /// While the next title wants a higher single sale than any in reach, searches the city of the nearest prop that
+    /// would make the sale larger, if the caravan has earned it there; false, without moving, if there is none.
+    bool seekPropForRecordSale();
+    /// The most that one sale of one good could fetch now, and of what, from where and in which market.
+    static std::string largestSaleInReach();
     /// Makes profitable trips until `done`.
     void tradeUntil(const std::function<bool()>& done);
 
