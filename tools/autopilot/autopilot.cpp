@@ -606,6 +606,15 @@ bool Autopilot::openBranch(const std::string& cityName) {
     return true;
 }
 
+void Autopilot::clickThrough(const std::function<void()>& clicks) {
+    try {
+        clicks();
+    } catch (const play::Failure&) {
+        // The firm's messages come up as the clock runs, and one may take a button away; next month tries again.
+    }
+    trader.closeWindows();
+}
+
 void Autopilot::startControlHere() {
     manageBranch(game().playerInCity);
 }
@@ -637,9 +646,10 @@ void Autopilot::manageBranch(const std::string& cityName) {
     }
     if (rows.empty() || !openBranch(cityName))
         return;
-    for (const std::size_t row : rows)
-        trader.click({fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
-    trader.closeWindows();
+    clickThrough([&] {
+        for (const std::size_t row : rows)
+            trader.click({fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
+    });
 }
 
 void Autopilot::manageBranches() {
@@ -669,12 +679,13 @@ void Autopilot::contestMarkets() {
     if (!best || !openBranch(where))
         return;
     const std::string line = fmt::format("Content/ZhangkongLine[{}]/Button/", best->row);
-    if (!best->started)
-        trader.click({line + "Zhangkong", "OKButton"});
-    trader.click({line + "Celue", "JiageZhan/Button"});
-    if (FirmCelueWindowClass::isStrategyRunning()) // A message that came up may have taken the click.
+    clickThrough([&] {
+        if (!best->started)
+            trader.click({line + "Zhangkong", "OKButton"});
+        trader.click({line + "Celue", "JiageZhan/Button"});
+    });
+    if (FirmCelueWindowClass::isStrategyRunning())
         ++priceWars;
-    trader.closeWindows();
 }
 
 void Autopilot::research() {
