@@ -353,30 +353,54 @@ void Autopilot::equipCaravan() {
     // A cart can be raised only to the level that the post station which built it allows, so after the first one
     // only the larger towns' carts are worth their slot.
     constexpr int fewestLevels = 6;
-    const int builtFor = YizhanBuyWindowClass::ReturnZaijuMaxLvWithRank(GetCityData::RankByName(game().playerInCity));
-    if (calOwnZaijuNum() < calZaijuMax() && (calOwnZaijuNum() == 0 || builtFor >= fewestLevels) &&
-        canSpare(static_cast<float>(returnZaijuPrice(heavyCart, builtFor)))) {
-        const int owned = calOwnZaijuNum();
-        trader.buyCart(std::string(heavyCart));
-        if (calOwnZaijuNum() == owned)
-            throw play::Failure("No cart was bought: {}", fmt::join(trader.messagesRead(), " / "));
+    const int builtFor = postStation::maxLevelIn(game().playerInCity);
+    const auto price = static_cast<float>(returnZaijuPrice(heavyCart, builtFor));
+    const RecordList& slots = game().ZaijuData;
+    if (calOwnZaijuNum() < calZaijuMax()) {
+        if ((calOwnZaijuNum() == 0 || builtFor >= fewestLevels) && canSpare(price))
+            buyCart();
+    } else if (builtFor >= fewestLevels) {
+        // The cart built for the fewest levels makes way for one built here for more, at a fifth of its worth, once the
+        // purse pays for the difference four times over: a new cart carries less until it is raised, and repairs cost
+        // by the levels that a cart is built for.
+        constexpr float purseForANewCart = 4;
+        const auto weakest = std::ranges::min_element(
+            slots, {}, [](const Record& cart) { return cart.get(vehicle::exist) ? cart.get(vehicle::LvMax) : 0; });
+        const float cost = price - static_cast<float>(YizhanSubWindowClass::ReturnZaijuRestValue(*weakest));
+        if ((*weakest).get(vehicle::LvMax) < builtFor && game().money > purseForANewCart * cost) {
+            trader.sellCart(static_cast<int>(weakest - slots.begin()));
+            buyCart();
+        }
     }
-    const auto isGuard = [](const Record& someone) { return someone.get(person::state) == "Huwei"; };
-    if (game().title >= 1 && std::ranges::none_of(game().staffData, isGuard) && hireIfNeeded()) {
-        trader.useMenu({"teamButton", "Huwei/ButtonCover"});
-        pickSomeoneFree();
-        trader.closeWindows();
+    // A guard against robbers; then, for a purse that pays their wages, an accountant who adds to every sale and a cook
+    // who keeps the caravan from tiring.
+    constexpr float purseForHelpers = 100'000;
+    for (const std::string_view post : {"Huwei", "Kuaiji", "Chushi"}) {
+        const auto holds = [post](const Record& someone) { return someone.get(person::state) == post; };
+        if (game().title >= 1 && (post == "Huwei" || canSpare(purseForHelpers)) &&
+            std::ranges::none_of(game().staffData, holds) && hireIfNeeded()) {
+            trader.useMenu({"teamButton", std::string(post) + "/ButtonCover"});
+            pickSomeoneFree();
+            trader.closeWindows();
+        }
     }
-    const RecordList carts = ownedVehicles();
-    for (std::size_t slot = 0; slot < carts.size(); ++slot) {
-        const Record& cart = carts[slot];
+    // Hiring the guard may have taken the caravan home.
+    const int mostHere = postStation::maxLevelIn(game().playerInCity);
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        const Record& cart = slots[slot];
         const int level = cart.get(vehicle::Lv);
-        if (level < cart.get(vehicle::LvMax) &&
-            postStation::maxLevelIn(game().playerInCity) >= cart.get(vehicle::LvMax) &&
+        if (cart.get(vehicle::exist) && level < cart.get(vehicle::LvMax) && mostHere >= cart.get(vehicle::LvMax) &&
             canSpare(static_cast<float>(
                 ZaijuUpgradeWindowClass::ZaijuUpgradeCost(level, level + 1, cart.get(vehicle::type)))))
             trader.upgradeCart(static_cast<int>(slot));
     }
+}
+
+void Autopilot::buyCart() {
+    const int owned = ZaijuWindowClass::calOwnZaijuNum();
+    trader.buyCart(std::string(heavyCart));
+    if (ZaijuWindowClass::calOwnZaijuNum() == owned)
+        throw play::Failure("No cart was bought: {}", fmt::join(trader.messagesRead(), " / "));
 }
 
 void Autopilot::keepHouse() {
@@ -590,20 +614,27 @@ bool Autopilot::openBranch(const std::string& cityName) {
         trader.useCity({"firmButton"});
         return true;
     }
+    // The list, rather than the map, where some cities lie out of view. A message may come up over a button on the
+    // way and take it away, or over the list and close it.
     const std::string list = "ShanghaoListWindow//Scroll View/Viewport/Content";
     for (int attempt = 0; attempt < 3 && !player.isShown(list); ++attempt) {
-        trader.useMenu({"shanghaoButton", "branchesButton"});
-        if (player.isShown("emptyWindow/ListButton"))
-            trader.click(
-                {"emptyWindow/ListButton"}); // The list, rather than the map, where some cities lie out of view.
-        trader.settle();                     // A message may come up over the list, and close it.
+        try {
+            trader.useMenu({"shanghaoButton", "branchesButton"});
+            if (player.isShown("emptyWindow/ListButton"))
+                trader.click({"emptyWindow/ListButton"});
+        } catch (const play::Failure&) {
+        }
+        trader.settle();
     }
-    if (!player.isShown(list)) {
-        trader.closeWindows();
-        return false;
+    try {
+        if (player.isShown(list)) {
+            player.click(player.row(list, trans(cityName))["to/Button"]);
+            return true;
+        }
+    } catch (const play::Failure&) {
     }
-    player.click(player.row(list, trans(cityName))["to/Button"]);
-    return true;
+    trader.closeWindows();
+    return false;
 }
 
 void Autopilot::clickThrough(const std::function<void()>& clicks) {

@@ -26,8 +26,10 @@ public:
 private:
     /// Claims a title that is due, and says on which day it came.
     void claimTitles();
-    /// More and better carts as the money allows, and a guard against robbers.
+    /// More and better carts as the money allows, a guard against robbers, and an accountant and a cook once they pay.
     void equipCaravan();
+    /// A cart of the heaviest kind, built here, into the first free slot.
+    void buyCart();
     /// The mansion, a wife and children, so that the family can carry on.
     void keepHouse();
     /// Founds the firm and grows it: branches, officers and research.

@@ -1,8 +1,11 @@
 #include "player/trader.h"
 
+#include "clock/rules/monthly_balance.h"
 #include "core/rules/city_data.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/map_nodes.h"
+#include "core/rules/numbers.h"
+#include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
@@ -39,8 +42,57 @@ std::optional<int> daysTo(const std::string& cityName) {
     return whereBuyWinClass::daysByCaravan({from.x, from.y, mapNodeDepth}, {to.x, to.y, mapNodeDepth});
 }
 
-Trip bestTrip() {
+/// What a lot of a good bought here fetches in a city, per day of the journey there.
+float profitPerDay(const Record& offer, const std::string& cityName, int days) {
     using namespace shichangBuyWindowClass;
+    const std::string& good = offer.get(cityGood::goodName);
+    const int margin = dataToolClass::findSellValueInCity(good, cityName) - buyingPrice(offer);
+    // In debt nothing can be bought, and a loss is no profit for being multiplied by that.
+    const int count = mostAffordable(offer);
+    if (margin <= 0 || count <= 0)
+        return 0;
+    // A good that is new to the trader counts toward the next title.
+    const int appeal = listToolClass::listContainString(game().unlockGoodsList, good) ? 1 : 3;
+    return static_cast<float>(appeal * margin * count) / static_cast<float>(days + 5);
+}
+
+bool onOffer(const Record& market, const Record& offer) {
+    return offer.get(cityGood::inventory) > 0 && shichangBuyWindowClass::isUnlocked(market, offer);
+}
+
+/// Whether a good on offer is one that the caravan has never bought, and whose unit costs little.
+bool isWorthTasting(const Record& market, const Record& offer) {
+    // A taste costs a unit's price and weight, and it counts toward the next title as much as a full load.
+    constexpr float shareOfCash = 0.1f;
+    return !listToolClass::listContainString(game().unlockGoodsList, offer.get(cityGood::goodName)) &&
+           onOffer(market, offer) &&
+           static_cast<float>(shichangBuyWindowClass::buyingPrice(offer)) < game().money * shareOfCash;
+}
+
+int newGoodsIn(const std::string& cityName) {
+    const Record market = GetCityData::findCityData(cityName);
+    return static_cast<int>(std::ranges::count_if(market.get(city::goods),
+                                                  [&](const Record& offer) { return isWorthTasting(market, offer); }));
+}
+
+/// What the next title asks for by a measure; 0 if nothing.
+int nextTitleNeeds(std::string_view measure) {
+    if (game().title >= staticData::highestTitle)
+        return 0;
+    const auto needs = staticData::titleLevelUpNeed(game().title);
+    const auto need = std::ranges::find(needs, measure, &staticData::TitleNeed::key);
+    return need == needs.end() ? 0 : need->value;
+}
+
+bool wantsNewGoods() {
+    return std::ssize(game().unlockGoodsList) < nextTitleNeeds("findGoods");
+}
+
+Trip bestTrip() {
+    // While the next title wants more goods, one never bought is worth a part of a load's profit to go and taste.
+    constexpr float newGoodPerLoad = 25;
+    const float newGoodWorth =
+        wantsNewGoods() ? newGoodPerLoad * static_cast<float>(ZaijuWindowClass::calLoadMax()) : 0;
     const Record market = GetCityData::findCityData(game().playerInCity);
     Trip best{"", game().playerBase};
     for (const std::string& cityName : GeneraRenwuClass2_0::allCityList) {
@@ -48,17 +100,34 @@ Trip bestTrip() {
             !whereBuyWinClass::CanArrive(cityName))
             continue;
         const std::optional<int> days = daysTo(cityName);
+        if (!days)
+            continue;
+        const float tasting = newGoodWorth * static_cast<float>(newGoodsIn(cityName)) / static_cast<float>(*days + 5);
+        if (tasting > best.profitPerDay)
+            best = {"", cityName, tasting};
         for (const Record& offer : market.get(city::goods)) {
-            const std::string& good = offer.get(cityGood::goodName);
-            if (!days || !isUnlocked(market, offer))
+            if (!onOffer(market, offer))
                 continue;
-            const int margin = dataToolClass::findSellValueInCity(good, cityName) - buyingPrice(offer);
-            // A good that is new to the trader counts toward the next title.
-            const int appeal = listToolClass::listContainString(game().unlockGoodsList, good) ? 1 : 3;
-            const float profitPerDay =
-                static_cast<float>(appeal * margin * mostAffordable(offer)) / static_cast<float>(*days + 5);
-            if (profitPerDay > best.profitPerDay)
-                best = {good, cityName, profitPerDay};
+            if (const float cargo = profitPerDay(offer, cityName, *days);
+                cargo > 0 && tasting + cargo > best.profitPerDay)
+                best = {offer.get(cityGood::goodName), cityName, tasting + cargo};
+        }
+    }
+    return best;
+}
+
+/// The good here that adds most to a load bound for a city, if any still fits and pays.
+std::string bestAddition(const std::string& destination) {
+    const Record market = GetCityData::findCityData(game().playerInCity);
+    const int days = daysTo(destination).value_or(0);
+    std::string best;
+    float bestProfit = 0;
+    for (const Record& offer : market.get(city::goods)) {
+        if (!onOffer(market, offer))
+            continue;
+        if (const float profit = profitPerDay(offer, destination, days); profit > bestProfit) {
+            best = offer.get(cityGood::goodName);
+            bestProfit = profit;
         }
     }
     return best;
@@ -156,11 +225,20 @@ void Trader::rest() {
 }
 
 void Trader::travelTo(const std::string& cityName) {
-    if (game().playerInCity == cityName)
-        return;
+    // A caravan worn out on the road is carried to the nearest town, and sets out again once rested.
+    constexpr int mostStarts = 3;
+    for (int starts = 0; game().playerInCity != cityName; ++starts) {
+        if (starts == mostStarts)
+            throw play::Failure("The caravan does not reach {}: {}", cityName, fmt::join(read, " / "));
+        setOut(cityName);
+        waitUntil([&] { return game().playerInCity == cityName || !game().canMove; });
+    }
+}
+
+void Trader::setOut(const std::string& cityName) {
     if (game().PilaoValueFloat > 40)
         rest();
-    if (game().ZaijuData.front().get(vehicle::statu) < 60)
+    if (ZaijuWindowClass::returnZaijuStatuMin() < 60)
         repairCarts();
     closeWindows();
     if (player.isShown("smallButton"))
@@ -170,19 +248,18 @@ void Trader::travelTo(const std::string& cityName) {
     // A tap while the camera is still gliding to the city can go astray, and one that is interrupted is repeated.
     constexpr int mostTaps = 3;
     const std::string city = "cityFatherNode/" + cityName;
-    const std::string setOut = city + "/Canvas/MoveButton";
+    const std::string moveButton = city + "/Canvas/MoveButton";
     for (int taps = 0; !game().canMove && game().playerInCity != cityName; ++taps) {
         if (taps == mostTaps)
             throw play::Failure("The caravan does not set out for {}: {}", cityName, fmt::join(read, " / "));
-        if (!player.isShown(setOut))
+        if (!player.isShown(moveButton))
             actUnlessInterrupted([&] { player.tap(city); }, city);
         player.seconds(0.3f);
         settle();
-        if (player.isShown(setOut))
-            actUnlessInterrupted([&] { player.tap(setOut); }, setOut);
+        if (player.isShown(moveButton))
+            actUnlessInterrupted([&] { player.tap(moveButton); }, moveButton);
         settle();
     }
-    waitUntil([&] { return game().playerInCity == cityName; });
 }
 
 void Trader::waitUntil(const std::function<bool()>& done) {
@@ -202,16 +279,36 @@ void Trader::waitUntil(const std::function<bool()>& done) {
 }
 
 void Trader::buyCart(const std::string& type) {
-    useCity({"yizhanButton", "BuyButton", fmt::format("ZaijuLine[{}]", ZaijuWindowClass::calOwnZaijuNum()),
+    const RecordList& slots = game().ZaijuData;
+    const auto empty = std::ranges::find_if(slots, [](const Record& slot) { return !slot.get(vehicle::exist); });
+    if (empty == slots.end())
+        throw play::Failure("No slot is free for a cart.");
+    useCity({"yizhanButton", "BuyButton", fmt::format("ZaijuLine[{}]", empty - slots.begin()),
              fmt::format("List/{}/ZaijuInfo/blueButton", type)});
 }
 
+void Trader::sellCart(int slot) {
+    useCity({"yizhanButton", "SellButton", fmt::format("ZaijuLine[{}]", slot), "SomeButton"});
+}
+
+void Trader::clickOffer(const std::string& good, const std::string& button) {
+    // An alert that comes up as the pointer reaches the row covers it; then the row is looked up again.
+    constexpr int mostTries = 3;
+    for (int tries = 1;; ++tries) {
+        useCity({"shichangButton"});
+        const engine::Object target = player.row("shichangBuyWindow//Content", trans(good))[button];
+        if (!player.canClick(target))
+            throw play::Failure("{} cannot be bought in {}.", good, game().playerInCity);
+        if (actUnlessInterrupted([&] { player.click(target); }, "shichangBuyWindow"))
+            return;
+        if (tries == mostTries)
+            throw play::Failure("{} in {} stays covered: {}", good, game().playerInCity, fmt::join(read, " / "));
+        settle();
+    }
+}
+
 void Trader::buyAll(const std::string& good) {
-    useCity({"shichangButton"});
-    const engine::Object button = player.row("shichangBuyWindow//Content", trans(good))["buyAllButton"];
-    if (!player.canClick(button))
-        throw play::Failure("{} cannot be bought in {}.", good, game().playerInCity);
-    player.click(button);
+    clickOffer(good, "buyAllButton");
     settle();
 }
 
@@ -221,14 +318,70 @@ void Trader::sellEverything() {
         click({"sellLine[0]/sellAllButton"});
 }
 
+void Trader::buySome(const std::string& good, int count) {
+    clickOffer(good, "buyButton");
+    player.slide("shichangBuyWindow/buyWindow/Slider", static_cast<float>(count));
+    click({"shichangBuyWindow/buyWindow/OKButton"});
+}
+
+void Trader::tasteNewGoods() {
+    const Record market = GetCityData::findCityData(game().playerInCity);
+    for (const Record& offer : market.get(city::goods))
+        if (isWorthTasting(market, offer) && shichangBuyWindowClass::mostThatFit(offer) > 0)
+            buySome(offer.get(cityGood::goodName), 1);
+}
+
+void Trader::buyUpToReserve(const std::string& good) {
+    const Record market = GetCityData::findCityData(game().playerInCity);
+    const Record offer = findRecord(market.get(city::goods), cityGood::goodName, good);
+    const int price = std::max(1, shichangBuyWindowClass::buyingPrice(offer));
+    const int most = shichangBuyWindowClass::mostAffordable(offer);
+    const int count = std::min(most, toInt((game().money - reserve()) / static_cast<float>(price)));
+    if (count == most)
+        buyAll(good);
+    else if (count > 0)
+        buySome(good, count);
+}
+
+float Trader::reserve() {
+    // The wages and the firm's upkeep are paid while the caravan is on the road.
+    constexpr float monthsOnTheRoad = 3;
+    return monthsOnTheRoad * static_cast<float>(std::max<std::int64_t>(0, dailyCostClass::totalCostAll));
+}
+
 std::string Trader::loadBestCargo() {
+    tasteNewGoods();
     const Trip trip = bestTrip();
-    if (!trip.good.empty())
-        buyAll(trip.good);
+    loadFor(trip.destination, trip.good);
     return trip.destination;
 }
 
-void Trader::fetch(const std::string& good) {
+void Trader::loadCargoFor(const std::string& destination) {
+    tasteNewGoods();
+    loadFor(destination, bestAddition(destination));
+}
+
+void Trader::loadFor(const std::string& destination, const std::string& good) {
+    if (good.empty())
+        return;
+    buyAll(good);
+    // One good may not fill the carts, from a small stock or a short purse. Each purchase empties the stock, the carts
+    // or the purse, so each good is bought at most once.
+    const std::size_t goodsHere = GetCityData::findCityData(game().playerInCity).get(city::goods).size();
+    for (std::size_t bought = 1; bought < goodsHere; ++bought) {
+        const std::string more = bestAddition(destination);
+        if (more.empty() || game().money <= reserve())
+            break;
+        buyUpToReserve(more);
+    }
+}
+
+bool Trader::hasForSale(const std::string& cityName) {
+    const Record market = GetCityData::findCityData(cityName);
+    return std::ranges::any_of(market.get(city::goods), [&](const Record& offer) { return onOffer(market, offer); });
+}
+
+bool Trader::fetch(const std::string& good) {
     const auto distance = [](const std::string& seller) { return mapDistance(game().playerInCity, seller); };
     StringList sellers = dataToolClass::findCitysHaveSomeGood(good);
     const auto soldOut = [&](const std::string& seller) {
@@ -238,11 +391,17 @@ void Trader::fetch(const std::string& good) {
                    shichangBuyWindowClass::isUnlocked(market, offer);
         });
     };
-    if (!std::ranges::all_of(sellers, soldOut))
-        std::erase_if(sellers, soldOut);
-    travelTo(std::ranges::min(sellers, {}, distance));
+    std::erase_if(sellers,
+                  [&](const std::string& seller) { return !whereBuyWinClass::CanArrive(seller) || soldOut(seller); });
+    if (sellers.empty())
+        return false;
+    const std::string seller = std::ranges::min(sellers, {}, distance);
+    if (seller != game().playerInCity)
+        loadCargoFor(seller); // The road there need not be travelled empty.
+    travelTo(seller);
     sellEverything();
     buyAll(good);
+    return true;
 }
 
 void Trader::repairCarts() {
@@ -289,7 +448,18 @@ void Trader::hire() {
 }
 
 void Trader::upgradeCart(int slot) {
-    useCity({"yizhanButton", "UpgradeButton", fmt::format("ZaijuLine[{}]", slot), "plusButton", "OKButton"});
+    // The upgrade panel closes under a message that comes up while it opens; then it is opened again.
+    constexpr int mostTries = 3;
+    const auto levelNow = [slot] { return game().ZaijuData.at(static_cast<std::size_t>(slot)).get(vehicle::Lv); };
+    const int level = levelNow();
+    for (int tries = 1; levelNow() == level; ++tries) {
+        try {
+            useCity({"yizhanButton", "UpgradeButton", fmt::format("ZaijuLine[{}]", slot), "plusButton", "OKButton"});
+        } catch (const play::Failure&) {
+            if (tries == mostTries)
+                throw;
+        }
+    }
 }
 
 void Trader::claimPromotion() {
@@ -298,10 +468,11 @@ void Trader::claimPromotion() {
     click({"tap"});
 }
 
-void Trader::bringMaterial(int index) {
+bool Trader::bringMaterial(int index) {
     while (homeDataClass::stillMissing(index) > 0) {
         const std::string material(homeDataClass::nextStep().material(index));
-        fetch(material);
+        if (!fetch(material))
+            return false;
         travelTo(game().playerBase);
         if (homeDataClass::mostToDeposit(index) == 0)
             throw play::Failure("No {} came home for the mansion: {}", material, fmt::join(read, " / "));
@@ -310,6 +481,7 @@ void Trader::bringMaterial(int index) {
         player.slide("dealWindow/Slider", static_cast<float>(homeDataClass::mostToDeposit(index)));
         click({"OKButton"});
     }
+    return true;
 }
 
 void Trader::openBuildingSite() {
@@ -320,8 +492,8 @@ void Trader::openBuildingSite() {
 
 void Trader::raiseMansion() {
     const int level = game().homeLv;
-    bringMaterial(1);
-    bringMaterial(2);
+    if (!bringMaterial(1) || !bringMaterial(2))
+        return;
     openBuildingSite();
     click({"buildButton"});
     player.waitUntil([&] { return settle(), game().homeLv > level; }, "the builders");

@@ -29,14 +29,30 @@ public:
     /// Lets the clock run on the map.
     void waitUntil(const std::function<bool()>& done);
 
+    /// Buys a cart into the first free slot.
     void buyCart(const std::string& type);
+    void sellCart(int slot);
     /// Buys as many units of a good here as it can.
     void buyAll(const std::string& good);
+    void buySome(const std::string& good, int count);
+    /// Buys as many units as it can while the cash stays above `reserve`.
+    void buyUpToReserve(const std::string& good);
+    /// The cash that the running costs need while the caravan is on the road.
+    static float reserve();
+    /// Buys a unit of each good here that the caravan has never bought, where it costs little.
+    void tasteNewGoods();
     void sellEverything();
-    /// Buys what pays best from here, and returns the city to sell it in; with nothing to buy, a city to try next.
+    /// Tastes the goods here that are new, buys what pays best from here, topped up with what else pays on the same
+    /// road, and returns the city to sell it in; with nothing to buy, a city to try next. While the next title wants
+    /// more goods bought, a city that sells new ones draws the caravan.
     std::string loadBestCargo();
-    /// Travels to the nearest seller of a good, and fills the caravan with it.
-    void fetch(const std::string& good);
+    /// Tastes the goods here that are new, and buys what pays on the road to a city.
+    void loadCargoFor(const std::string& destination);
+    /// Whether a city's market has anything that it would sell the caravan now.
+    static bool hasForSale(const std::string& cityName);
+    /// Travels to the nearest seller of a good, and fills the caravan with it; false, without moving, if no market
+    /// would sell it now.
+    bool fetch(const std::string& good);
     /// Makes profitable trips until `done`.
     void tradeUntil(const std::function<bool()>& done);
 
@@ -55,21 +71,29 @@ public:
     void upgradeCart(int slot = 0);
     /// Claims the title that the badge says is due, and sits through the ceremony.
     void claimPromotion();
-    /// Fetches material 1 or 2 of the mansion's next level, and puts all that is wanted on the building site.
-    void bringMaterial(int index);
-    /// Builds the mansion's next level, with the materials that it still lacks, and pays for it.
+    /// Fetches material 1 or 2 of the mansion's next level, and puts all that is wanted on the building site; false
+    /// once no market would sell what is still missing.
+    bool bringMaterial(int index);
+    /// Builds the mansion's next level, with the materials that it still lacks, and pays for it; or as much of that as
+    /// the markets allow now.
     void raiseMansion();
     /// Asks the matchmaker for the first candidate she offers, and waits the month for the answer.
     void court();
 
 private:
     void rest();
+    /// Rests and repairs first, if need be, and starts the caravan toward a city.
+    void setOut(const std::string& cityName);
     void repairCarts();
+    /// Buys a good, if any, and tops the load up with what else pays on the road to a city.
+    void loadFor(const std::string& destination, const std::string& good);
     /// The clock runs on behind some windows, so a message can come up over a control, or take it away, just as the
     /// pointer reaches it. Then the act is given up, and the caller reads the message and comes back to the control if
     /// it is still there. Returns whether it acted.
     bool actUnlessInterrupted(const std::function<void()>& act, const std::string& control);
     void clickUnlessInterrupted(const std::string& control);
+    /// Clicks a button on the row of a good in the market here.
+    void clickOffer(const std::string& good, const std::string& button);
     /// The window where the materials of the next level go, and where it is built.
     void openBuildingSite();
 
