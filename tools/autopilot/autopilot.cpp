@@ -616,20 +616,36 @@ bool Autopilot::openBranch(const std::string& cityName) {
         trader.useCity({"firmButton"});
         return true;
     }
+    // The list, rather than the map, where some cities lie out of view. A message may come up over a button on the
+    // way and take it away, or over the list and close it.
     const std::string list = "ShanghaoListWindow//Scroll View/Viewport/Content";
     for (int attempt = 0; attempt < 3 && !player.isShown(list); ++attempt) {
-        trader.useMenu({"shanghaoButton", "branchesButton"});
-        if (player.isShown("emptyWindow/ListButton"))
-            trader.click(
-                {"emptyWindow/ListButton"}); // The list, rather than the map, where some cities lie out of view.
-        trader.settle();                     // A message may come up over the list, and close it.
+        try {
+            trader.useMenu({"shanghaoButton", "branchesButton"});
+            if (player.isShown("emptyWindow/ListButton"))
+                trader.click({"emptyWindow/ListButton"});
+        } catch (const play::Failure&) {
+        }
+        trader.settle();
     }
-    if (!player.isShown(list)) {
-        trader.closeWindows();
-        return false;
+    try {
+        if (player.isShown(list)) {
+            player.click(player.row(list, trans(cityName))["to/Button"]);
+            return true;
+        }
+    } catch (const play::Failure&) {
     }
-    player.click(player.row(list, trans(cityName))["to/Button"]);
-    return true;
+    trader.closeWindows();
+    return false;
+}
+
+void Autopilot::clickThrough(const std::function<void()>& clicks) {
+    try {
+        clicks();
+    } catch (const play::Failure&) {
+        // The firm's messages come up as the clock runs, and one may take a button away; next month tries again.
+    }
+    trader.closeWindows();
 }
 
 void Autopilot::startControlHere() {
@@ -663,9 +679,10 @@ void Autopilot::manageBranch(const std::string& cityName) {
     }
     if (rows.empty() || !openBranch(cityName))
         return;
-    for (const std::size_t row : rows)
-        trader.click({fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
-    trader.closeWindows();
+    clickThrough([&] {
+        for (const std::size_t row : rows)
+            trader.click({fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
+    });
 }
 
 void Autopilot::manageBranches() {
@@ -695,12 +712,13 @@ void Autopilot::contestMarkets() {
     if (!best || !openBranch(where))
         return;
     const std::string line = fmt::format("Content/ZhangkongLine[{}]/Button/", best->row);
-    if (!best->started)
-        trader.click({line + "Zhangkong", "OKButton"});
-    trader.click({line + "Celue", "JiageZhan/Button"});
-    if (FirmCelueWindowClass::isStrategyRunning()) // A message that came up may have taken the click.
+    clickThrough([&] {
+        if (!best->started)
+            trader.click({line + "Zhangkong", "OKButton"});
+        trader.click({line + "Celue", "JiageZhan/Button"});
+    });
+    if (FirmCelueWindowClass::isStrategyRunning())
         ++priceWars;
-    trader.closeWindows();
 }
 
 void Autopilot::research() {

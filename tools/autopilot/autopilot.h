@@ -6,6 +6,7 @@
 #include "player/trader.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 /// Plays a new game from the title screen to the top title, by clicks alone. It reads the state to decide what to do
@@ -52,6 +53,8 @@ private:
     /// Opens the window of a branch, from its city or from the list of branches. Returns whether it is open: messages
     /// can keep the list away.
     bool openBranch(const std::string& cityName);
+    /// Clicks in a branch's window, which is then closed. A message that takes a button away ends the clicks.
+    void clickThrough(const std::function<void()>& clicks);
     /// `manageBranch` where the caravan stands.
     void startControlHere();
     /// Starts control of each good that the city allows and rivals leave room for, and releases those whose market is
