@@ -209,8 +209,9 @@ void Trader::settle() {
             player.click("newThingWindow/panel");
         } else if (isMessageShowing()) {
             std::ranges::move(play::closeAlerts(player), std::back_inserter(read));
+            // The clock runs on while the pages are turned, and an alert that comes up over them is closed first.
             if (!isWindowOpen("newThingWindow"))
-                std::ranges::move(play::readDialogue(player), std::back_inserter(read));
+                std::ranges::move(play::readMessages(player), std::back_inserter(read));
         } else if (!choosePeopleWindowClass::CanBack && player.isShown("choosePeopleWindow")) {
             // The head has died, and the eldest in the list takes over.
             player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
