@@ -119,10 +119,21 @@ bool materialsOnOffer() {
     return true;
 }
 
-/// Whether nothing but the way home stands between the couple and a child.
+/// The living members of a later generation than the head's.
+int heirs() {
+    const int generation = dataToolClass::returnBossData().get(person::genera);
+    return static_cast<int>(std::ranges::count_if(GlobalFamilyClass::aliveFamilyData, [=](const Record& member) {
+        return member.get(person::genera) > generation;
+    }));
+}
+
+/// Whether nothing but the way home stands between the couple and a child. The journeys home for it took a fifth of
+/// the caravan's time, so once the head has two heirs, one is tried for only when the caravan is at home anyway.
 bool mayTryForAChild() {
+    constexpr int heirsWanted = 2;
     const std::string obstacle = bedroomWindowClass::obstacleToConceiving();
-    return obstacle.empty() || (obstacle == "您需要先回到宅邸" && game().playerInCity != game().playerBase);
+    return obstacle.empty() ||
+           (obstacle == "您需要先回到宅邸" && game().playerInCity != game().playerBase && heirs() < heirsWanted);
 }
 
 /// What someone does for the firm in an office: a scholar's monthly experience, a counselor's chance in a price war.
