@@ -329,7 +329,7 @@ void Autopilot::play(const std::string& homeCity, int goal) {
         equipCaravan();
         keepHouse();
         runFirm();
-        if (trader.makeRecordSale() || trader.seekPropForRecordSale())
+        if (trader.makeRecordSale() || trader.seekProps())
             continue;
         const std::string destination = trader.loadBestCargo();
         startControlHere(); // The purchase may have raised the city's contribution far enough for more goods.
@@ -429,7 +429,13 @@ void Autopilot::keepHouse() {
         trader.court();
     } else if (mayTryForAChild()) {
         trader.travelTo(game().playerBase);
-        trader.useCity({"homeButton", "bedroomButton", "sexButton"});
+        try {
+            trader.useCity({"homeButton", "bedroomButton", "sexButton"});
+        } catch (const play::Failure&) {
+            // An event at the gate, such as robbers, can close the mansion's windows; the next round tries again.
+            trader.closeWindows();
+            return;
+        }
         player.waitUntil([this] { return trader.settle(), !player.isShown("sexWindow"); }, "the morning");
     }
 }

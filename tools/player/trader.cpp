@@ -495,19 +495,24 @@ bool Trader::makeRecordSale() {
     return true;
 }
 
-bool Trader::seekPropForRecordSale() {
+bool Trader::seekProps() {
     using enum TeamPropEnum;
-    // A basket that carries more, a book that bargains harder, and what opens the markets furthest from the producers.
-    constexpr std::array helpful{Beilou, Lunyu, Shuihu, Muchuan, Zhanmao};
+    // What every trip gains by: a basket that carries more, boots that go faster and a robe that tires less.
+    constexpr std::array forTrade{Beilou, Shenxingxue, Jinyihuafu};
+    // What makes one sale larger: a book that bargains harder, and what opens the markets furthest from the producers.
+    constexpr std::array forARecord{Lunyu, Shuihu, Muchuan, Zhanmao};
     // Each search takes days, and finds an obtainable prop three times in ten.
     constexpr int searchesAtATime = 5;
-    if (const float need = recordSaleWanted(); need == 0 || planRecordSale(need))
-        return false;
+    const float need = recordSaleWanted();
+    const bool recordWanted = need > 0 && !planRecordSale(need);
+    const auto helps = [&](TeamPropEnum prop) {
+        return std::ranges::find(forTrade, prop) != forTrade.end() ||
+               (recordWanted && std::ranges::find(forARecord, prop) != forARecord.end());
+    };
     const TeamPropWindowClass::PropSource* nearest = nullptr;
     for (const TeamPropWindowClass::PropSource& prop : TeamPropWindowClass::PropGetData) {
         const std::string city(prop.City);
-        if (std::ranges::find(helpful, prop.PropName) != helpful.end() && TeamPropWindowClass::isObtainable(prop) &&
-            whereBuyWinClass::CanArrive(city) &&
+        if (helps(prop.PropName) && TeamPropWindowClass::isObtainable(prop) && whereBuyWinClass::CanArrive(city) &&
             (!nearest || mapDistance(game().playerInCity, city) < mapDistance(game().playerInCity, nearest->City)))
             nearest = &prop;
     }

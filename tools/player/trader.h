@@ -55,9 +55,10 @@ public:
     /// the good that fetches it in one sale on the shortest road, carries it there and sells it; false, without moving,
     /// if no good on offer would fetch it.
     bool makeRecordSale();
-    /// While the next title wants a higher single sale than any in reach, searches the city of the nearest prop that
-    /// would make the sale larger, if the caravan has earned it there; false, without moving, if there is none.
-    bool seekPropForRecordSale();
+    /// Searches the city of the nearest prop that the caravan has earned and that helps every trip, or, while the next
+    /// title wants a higher single sale than any in reach, one that makes the sale larger; false, without moving, if
+    /// there is none.
+    bool seekProps();
     /// The most that one sale of one good could fetch now, and of what, from where and in which market.
     static std::string largestSaleInReach();
     /// Makes profitable trips until `done`.
