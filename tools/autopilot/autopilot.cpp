@@ -81,6 +81,13 @@ constexpr float betterEnvoy = 20;
 /// The highest contribution that any good asks of a city.
 constexpr int mostContributionAsked = 120;
 
+/// From this title on, the next one wants a share of the whole country, and the last one first place as well.
+constexpr int titleWantingAShare = 5;
+
+bool forTheShare() {
+    return game().title >= titleWantingAShare;
+}
+
 /// What is set aside before money goes into anything but cargo.
 float workingCapital() {
     return std::max(3'000.f, game().money / 3);
@@ -222,6 +229,11 @@ std::vector<ShanghaoKejiEnum> researchWanted() {
     want(YongjinLv,
          monthlyGain * monthsToEarnItBack > static_cast<float>(ShanghaoKejiWindowClass::nextLevelCost(YongjinLv)),
          GetFirmTech::TechMaxLv(YongjinLv));
+    // Points that nothing above wants would wait for years once the share is what the titles want: that needs the
+    // whole quota, a branch in nearly every city, and the price wars that free their markets.
+    want(ZhangkongEDu, forTheShare(), GetFirmTech::TechMaxLv(ZhangkongEDu));
+    want(ShanghaoMax, forTheShare(), GetFirmTech::TechMaxLv(ShanghaoMax));
+    want(Jiagezhan, counselor && forTheShare(), GetFirmTech::TechMaxLv(Jiagezhan));
     return wanted;
 }
 
@@ -283,11 +295,57 @@ struct PriceWar {
     bool started = false;
     float taken = 0;
     float cost = 0;
+    /// A war on all the city's goods at once, for which control of every one must be started first.
+    bool allGoods = false;
+    std::vector<std::size_t> toStart;
 };
+
+/// What a war takes from the rivals, with what it takes from the largest firm counted twice while that is not the
+/// player's: the top title wants first place as well as the share.
+float rivalsHeld(const std::string& cityName, const std::string& good, const std::string& leader) {
+    const RecordList& firms = GetCityData::FirmsDataByName(cityName);
+    const float stake = FirmCelueWindowClass::controlAtStake(CelueType::JiageZhan);
+    const float rivals = static_cast<float>(firmTool::marketVolume(good) - firmTool::freeVolume(firms, good)) -
+                         firmTool::GoodZhangkongInCity(cityName, good, firmTool::playerFirm);
+    const float fromLeader =
+        leader.empty() ? 0 : std::min(stake, firmTool::GoodZhangkongInCity(cityName, good, leader));
+    return std::min(rivals, stake) + fromLeader;
+}
+
+/// The largest firm but the player's, if it leads the ranking; else none.
+std::string leadingRival() {
+    const StringIntMap ranking = shanghaoRankWindowClass::returnFirmRankDic();
+    if (ranking.empty() || ranking.begin()->first == firmTool::playerFirm)
+        return "";
+    return ranking.begin()->first;
+}
+
+/// The price war on all the city's goods, if the contribution opens every one of them, a rival holds some, and the cash
+/// allows it with the start of control where it is missing.
+std::optional<PriceWar> allGoodsPriceWar(const std::string& cityName, const std::string& leader) {
+    const Record place = GetCityData::findCityData(cityName);
+    const Record ours = GetFirmData::GetSelfFirmData(GetCityData::FirmsDataByData(place));
+    const RecordList& goods = place.get(city::goods);
+    PriceWar war{.allGoods = true};
+    war.cost = static_cast<float>(FirmCelueWindowClass::CelueCost({CelueType::JiageZhan, cityName, "", true}));
+    for (std::size_t row = 0; row < goods.size(); ++row) {
+        const std::string& good = goods[row].get(cityGood::goodName);
+        if (GetCityData::GongxianByData(place) < staticData::goodsNeedGongXianOrZero(good))
+            return std::nullopt;
+        war.taken += rivalsHeld(cityName, good, leader);
+        if (!GetFirmData::hasStarted(ours, good)) {
+            war.toStart.push_back(row);
+            war.cost += static_cast<float>(firmTool::controlStartCost(good));
+        }
+    }
+    if (war.taken <= 0 || war.cost >= game().money * strategyShare || !canSpare(war.cost))
+        return std::nullopt;
+    return war;
+}
 
 /// The price war in the city that takes most from the rivals for its cost and that the cash allows; none if no rival
 /// holds anything that the firm may trade there.
-std::optional<PriceWar> bestPriceWar(const std::string& cityName) {
+std::optional<PriceWar> bestPriceWar(const std::string& cityName, const std::string& leader) {
     using namespace FirmCelueWindowClass;
     const Record place = GetCityData::findCityData(cityName);
     const RecordList& firms = GetCityData::FirmsDataByData(place);
@@ -298,11 +356,9 @@ std::optional<PriceWar> bestPriceWar(const std::string& cityName) {
         const std::string& good = goods[row].get(cityGood::goodName);
         if (GetCityData::GongxianByData(place) < staticData::goodsNeedGongXianOrZero(good))
             continue;
-        const float rivals = static_cast<float>(firmTool::marketVolume(good) - firmTool::freeVolume(firms, good)) -
-                             firmTool::GoodZhangkongInCity(cityName, good, firmTool::playerFirm);
         PriceWar war{.row = row,
                      .started = GetFirmData::hasStarted(ours, good),
-                     .taken = std::min(rivals, controlAtStake(CelueType::JiageZhan)),
+                     .taken = rivalsHeld(cityName, good, leader),
                      .cost = static_cast<float>(CelueCost({CelueType::JiageZhan, cityName, good}))};
         if (!war.started)
             war.cost += static_cast<float>(firmTool::controlStartCost(good));
@@ -473,7 +529,13 @@ void Autopilot::aidBranches() {
         if (next.empty() ||
             !canSpare(static_cast<float>(RetuanTotalCostMonth() + YuanzhuCostMonth(next)) * monthsOfAidInHand))
             return;
-        trader.useMenu({"shanghaoButton", "aidButton", fmt::format("YuanzhuLine[{}]/Caozuo/blueButton", slot)});
+        try {
+            trader.useMenu({"shanghaoButton", "aidButton", fmt::format("YuanzhuLine[{}]/Caozuo/blueButton", slot)});
+        } catch (const play::Failure&) {
+            // A message on the road took a button away; the next round tries again.
+            trader.closeWindows();
+            return;
+        }
         player.seconds(0.3f); // The map takes a moment before it takes a tap.
         try {
             player.tap("copyFatherNode/" + next);
@@ -501,9 +563,15 @@ void Autopilot::reportFirmYear() {
     fmt::print("  Last year's books (sales, tasks, commission, awards, work, other; purchases, vehicles, wages, aid, "
                "firm, other): {}; {} price wars so far\n",
                fmt::join(books, " "), priceWars);
+    const StringIntMap ranking = shanghaoRankWindowClass::returnFirmRankDic();
+    std::vector<std::string> leaders;
+    for (const auto& [firm, control] : ranking)
+        leaders.push_back(fmt::format("{} {}", firm, toolClass::returnShortMoney(control)));
+    leaders.resize(std::min<std::size_t>(leaders.size(), 3));
     fmt::print("  Firm: the scholar gives {:.1f} a month and the counselor wins {:.0f}% of price wars; {} research "
-               "points wait; the branches' contribution: {}\n",
-               GetFirmData::YanxueSpeed(), firmTool::JiagezhanRate(), game().YanxueDian, fmt::join(contributions, " "));
+               "points wait; the branches' contribution: {}; place {} (ahead: {})\n",
+               GetFirmData::YanxueSpeed(), firmTool::JiagezhanRate(), game().YanxueDian, fmt::join(contributions, " "),
+               shanghaoRankWindowClass::returnPlayerFirmRank(), fmt::join(leaders, ", "));
     std::fflush(stdout);
 }
 
@@ -557,7 +625,10 @@ void Autopilot::seekAblerOfficers() {
         const auto fee = static_cast<float>(staticData::recruitCostLv[level]);
         if (fee > game().money * scholarSearchShare || !canSpare(fee))
             continue;
-        if (typicalScholarAt(level) < scholar + betterScholar)
+        // A counselor who has aged or fallen ill loses the wars that the last titles rest on.
+        constexpr float counselorToKeep = 90;
+        if (typicalScholarAt(level) < scholar + betterScholar &&
+            (!forTheShare() || firmTool::JiagezhanRate() >= counselorToKeep))
             return; // The best inn that the cash allows has nobody better to offer.
         const std::string inn = nearestInnOfLevel(level);
         if (inn.empty())
@@ -715,21 +786,35 @@ void Autopilot::manageBranches() {
 void Autopilot::contestMarkets() {
     if (GetFirmData::GaoguanID(choosePeopleTypeEnum::Moushi) == 0 || FirmCelueWindowClass::isStrategyRunning())
         return;
+    // The last titles want a share of the whole country, and then first place, so the single strategy at a time
+    // must take as much as it can from the rivals, most of all from the largest; before, the cash is what is short.
+    const bool forShare = forTheShare();
+    const std::string leader = forShare ? leadingRival() : "";
+    const auto better = [forShare](const PriceWar& war, const PriceWar& than) {
+        return forShare ? war.taken > than.taken : war.taken / war.cost > than.taken / than.cost;
+    };
     std::optional<PriceWar> best;
     std::string where;
     for (const std::string& place : GeneraRenwuClass2_0::allCityList) {
         if (!GetCityData::HaveFirmByName(place))
             continue;
-        const std::optional<PriceWar> war = bestPriceWar(place);
-        if (war && (!best || war->taken / war->cost > best->taken / best->cost)) {
-            best = war;
-            where = place;
-        }
+        for (const std::optional<PriceWar>& war :
+             {bestPriceWar(place, leader), forShare ? allGoodsPriceWar(place, leader) : std::nullopt})
+            if (war && (!best || better(*war, *best))) {
+                best = war;
+                where = place;
+            }
     }
     if (!best || !openBranch(where))
         return;
-    const std::string line = fmt::format("Content/ZhangkongLine[{}]/Button/", best->row);
     clickThrough([&] {
+        if (best->allGoods) {
+            for (const std::size_t row : best->toStart)
+                trader.click({fmt::format("Content/ZhangkongLine[{}]/Button/Zhangkong", row), "OKButton"});
+            trader.click({"AllCelue", "JiageZhan/Button"});
+            return;
+        }
+        const std::string line = fmt::format("Content/ZhangkongLine[{}]/Button/", best->row);
         if (!best->started)
             trader.click({line + "Zhangkong", "OKButton"});
         trader.click({line + "Celue", "JiageZhan/Button"});
