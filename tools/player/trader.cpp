@@ -33,6 +33,8 @@
 namespace {
 
 constexpr float tripRange = 35;
+/// The fatigue past which the caravan rests before it sets out or searches a city.
+constexpr float tired = 40;
 
 struct Trip {
     std::string good;
@@ -138,7 +140,7 @@ std::string bestAddition(const std::string& destination) {
 }
 
 /// One sale of one good, bought where it is on offer and sold in another market.
-struct RecordSale {
+struct SalePlan {
     std::string good;
     std::string source;
     std::string market;
@@ -148,7 +150,7 @@ struct RecordSale {
 };
 
 /// Each sale that the caravan could make, with its carts emptied at the source and the cash that the road leaves.
-void forEachSale(const std::function<void(const RecordSale&)>& consider) {
+void forEachSale(const std::function<void(const SalePlan&)>& consider) {
     const float accountant = (TeamPositionClass::ReturnYijiaLi() + 100) / 100;
     const int load = ZaijuWindowClass::calLoadMax();
     const float cash = game().money - Trader::reserve();
@@ -176,21 +178,23 @@ void forEachSale(const std::function<void(const RecordSale&)>& consider) {
 /// The takings of a sale that would meet the next title's need for the best single sale, with a little to spare for the
 /// carts' wear on the way and the prices that move meanwhile; 0 while no trip is to be made for it. Ordinary trade
 /// meets a lower title's need on the way, and a trip for it alone can be long, so it is made when nothing else is
-/// missing; but the top title waits on the firm for years, and its sale is made meanwhile.
+/// missing; but the larger sales of the higher titles come of such a trip alone, and it is made as soon as it can be.
 float recordSaleWanted() {
     constexpr float margin = 1.05f;
+    // More than the best that ordinary trade was seen to make.
+    constexpr float beyondTrade = 1'000'000;
     const auto need = static_cast<float>(nextTitleNeeds("OnceSell"));
     const auto unmet = std::ranges::count_if(titleWindowClass::requirements(),
                                              [](const titleWindowClass::Requirement& other) { return !other.met(); });
-    if (need <= game().MaxOnceSell || (unmet > 1 && game().title + 1 < staticData::highestTitle))
+    if (need <= game().MaxOnceSell || (unmet > 1 && need < beyondTrade))
         return 0;
     return need * margin;
 }
 
 /// The sale that fetches at least `takings` on the shortest road; none if no good on offer fetches that much.
-std::optional<RecordSale> planRecordSale(float takings) {
-    std::optional<RecordSale> best;
-    forEachSale([&](const RecordSale& sale) {
+std::optional<SalePlan> planRecordSale(float takings) {
+    std::optional<SalePlan> best;
+    forEachSale([&](const SalePlan& sale) {
         if (sale.takings >= takings && (!best || sale.road < best->road))
             best = sale;
     });
@@ -268,20 +272,39 @@ void Trader::closeWindows() {
     player.seconds(0.3f);
 }
 
+void Trader::clickFrom(const std::function<void()>& start, std::initializer_list<std::string> controls) {
+    // A message that comes up meanwhile, such as robbers on the road, can close the windows under the pointer. A
+    // control that went away was not clicked, and neither were those after it, so the way is taken again.
+    constexpr int mostTries = 3;
+    for (int tries = 1;; ++tries) {
+        start();
+        try {
+            click(controls);
+            return;
+        } catch (const play::Failure&) {
+            if (tries == mostTries)
+                throw;
+            closeWindows();
+        }
+    }
+}
+
 void Trader::useMenu(std::initializer_list<std::string> controls) {
-    closeWindows();
-    click(controls);
+    clickFrom([this] { closeWindows(); }, controls);
 }
 
 void Trader::useCity(std::initializer_list<std::string> controls) {
-    settle();
     const std::string city = "cityFatherNode/" + game().playerInCity;
-    while (!isWindowOpen("cityWindow")) {
-        closeWindows();
-        actUnlessInterrupted([&] { player.tap(city); }, city);
-        settle();
-    }
-    click(controls);
+    clickFrom(
+        [&] {
+            settle();
+            while (!isWindowOpen("cityWindow")) {
+                closeWindows();
+                actUnlessInterrupted([&] { player.tap(city); }, city);
+                settle();
+            }
+        },
+        controls);
 }
 
 void Trader::rest() {
@@ -301,7 +324,7 @@ void Trader::travelTo(const std::string& cityName) {
 }
 
 void Trader::setOut(const std::string& cityName) {
-    if (game().PilaoValueFloat > 40)
+    if (game().PilaoValueFloat > tired)
         rest();
     if (ZaijuWindowClass::returnZaijuStatuMin() < 60)
         repairCarts();
@@ -465,8 +488,8 @@ bool Trader::fetch(const std::string& good) {
 }
 
 std::string Trader::largestSaleInReach() {
-    std::optional<RecordSale> largest;
-    forEachSale([&](const RecordSale& sale) {
+    std::optional<SalePlan> largest;
+    forEachSale([&](const SalePlan& sale) {
         if (!largest || sale.takings > largest->takings)
             largest = sale;
     });
@@ -481,13 +504,17 @@ bool Trader::makeRecordSale() {
     const float need = recordSaleWanted();
     if (need == 0)
         return false;
-    const std::optional<RecordSale> sale = planRecordSale(need);
+    const std::optional<SalePlan> sale = planRecordSale(need);
     if (!sale)
         return false;
     if (sale->source != game().playerInCity) {
         loadCargoFor(sale->source);
         travelTo(sale->source);
         sellEverything();
+        // Others may have bought it up on the way; then the next round plans again.
+        const Record market = GetCityData::findCityData(sale->source);
+        if (!onOffer(market, findRecord(market.get(city::goods), cityGood::goodName, sale->good)))
+            return true;
     }
     loadFor(sale->market, sale->good);
     travelTo(sale->market);
@@ -526,7 +553,7 @@ bool Trader::seekProps() {
     }
     const int start = game().date;
     for (int search = 0; search < searchesAtATime && !ownsProp(nearest->PropName); ++search) {
-        if (game().PilaoValueFloat > 40)
+        if (game().PilaoValueFloat > tired)
             rest();
         useCity({"Tansuo"});
         player.waitUntil([this] { return settle(), !isWindowOpen("CityTansuoWindow"); }, "the search");
@@ -594,17 +621,7 @@ void Trader::upgradeCart(int slot) {
 }
 
 void Trader::claimPromotion() {
-    // A message that comes up on the way, such as robbers on the road, can close the titles' window under the pointer;
-    // then it is opened again.
-    constexpr int mostTries = 3;
-    for (int tries = 1; !isWindowOpen("titleUpgradingWindow"); ++tries) {
-        try {
-            useMenu({"titleBrand", "finishButton"});
-        } catch (const play::Failure&) {
-            if (tries == mostTries)
-                throw;
-        }
-    }
+    useMenu({"titleBrand", "finishButton"});
     player.waitFor("backLabel");
     click({"tap"});
 }

@@ -100,6 +100,8 @@ private:
     /// it is still there. Returns whether it acted.
     bool actUnlessInterrupted(const std::function<void()>& act, const std::string& control);
     void clickUnlessInterrupted(const std::string& control);
+    /// Clicks each control in turn from where `start` leads, and goes that way again if a message takes one away.
+    void clickFrom(const std::function<void()>& start, std::initializer_list<std::string> controls);
     /// Clicks a button on the row of a good in the market here.
     void clickOffer(const std::string& good, const std::string& button);
     /// The window where the materials of the next level go, and where it is built.
