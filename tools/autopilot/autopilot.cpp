@@ -88,6 +88,13 @@ bool forTheShare() {
     return game().title >= titleWantingAShare;
 }
 
+/// Whether the next title still wants more of the country's market, or first place.
+bool shareWanted() {
+    return std::ranges::any_of(titleWindowClass::requirements(), [](const titleWindowClass::Requirement& need) {
+        return (need.key == "QuanguoLv" || need.key == "ShanghaoRank") && !need.met();
+    });
+}
+
 /// What is set aside before money goes into anything but cargo.
 float workingCapital() {
     return std::max(3'000.f, game().money / 3);
@@ -786,9 +793,10 @@ void Autopilot::manageBranches() {
 void Autopilot::contestMarkets() {
     if (GetFirmData::GaoguanID(choosePeopleTypeEnum::Moushi) == 0 || FirmCelueWindowClass::isStrategyRunning())
         return;
-    // The last titles want a share of the whole country, and then first place, so the single strategy at a time
-    // must take as much as it can from the rivals, most of all from the largest; before, the cash is what is short.
-    const bool forShare = forTheShare();
+    // The last titles want a share of the whole country, and then first place, so while the next one lacks them the
+    // single strategy at a time must take as much as it can from the rivals, most of all from the largest; otherwise
+    // the cash is what is short, for the assets that the titles want as well.
+    const bool forShare = shareWanted();
     const std::string leader = forShare ? leadingRival() : "";
     const auto better = [forShare](const PriceWar& war, const PriceWar& than) {
         return forShare ? war.taken > than.taken : war.taken / war.cost > than.taken / than.cost;
