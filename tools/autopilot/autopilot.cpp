@@ -850,9 +850,14 @@ void Autopilot::research() {
 
 void Autopilot::reportYear() {
     const int year = game().date / daysPerYear;
-    if (!verbose || year == reportedYear)
+    if (year == reportedYear)
         return;
     reportedYear = year;
+    // Reading what a market pays records the good there, as the game's own windows do, and so changes what chance later
+    // brings. Quiet runs look it up too, so that a run plays out the same whether it reports or not.
+    const std::string inReach = Trader::largestSaleInReach();
+    if (!verbose)
+        return;
     std::vector<std::string> research;
     for (const auto& [tech, level] : game().FirmTech)
         if (level > 0)
@@ -862,7 +867,7 @@ void Autopilot::reportYear() {
         "of the country), research: {}; missing: {}\n",
         year, toolClass::returnShortMoney(static_cast<std::int64_t>(game().money)), ZaijuWindowClass::calOwnZaijuNum(),
         ZaijuWindowClass::calLoadMax(), toolClass::returnShortMoney(static_cast<std::int64_t>(game().MaxOnceSell)),
-        Trader::largestSaleInReach(), dataToolClass::calCreateFirmNum(),
+        inReach, dataToolClass::calCreateFirmNum(),
         toolClass::returnShortMoney(shanghaoRankWindowClass::PlayerTotalZhangkong()),
         toolClass::returnShortMoney(static_cast<std::int64_t>(firmTool::controlQuota())),
         firmTool::ZhangkongQuanguoLv(), fmt::join(research, ", "), shortfall());
