@@ -699,11 +699,15 @@ void Autopilot::openBranchHere() {
         return;
     trader.useCity({"firmButton", "createButton"});
     trader.closeWindows();
+    showBranchList();
+    trader.click({"managersButton", "autoButton"});
+    trader.closeWindows();
+}
+
+void Autopilot::showBranchList() {
     trader.useMenu({"shanghaoButton", "branchesButton"});
     if (player.isShown("emptyWindow/ListButton"))
         trader.click({"emptyWindow/ListButton"});
-    trader.click({"managersButton", "autoButton"});
-    trader.closeWindows();
 }
 
 bool Autopilot::openBranch(const std::string& cityName) {
@@ -716,9 +720,7 @@ bool Autopilot::openBranch(const std::string& cityName) {
     const std::string list = "ShanghaoListWindow//Scroll View/Viewport/Content";
     for (int attempt = 0; attempt < 3 && !player.isShown(list); ++attempt) {
         try {
-            trader.useMenu({"shanghaoButton", "branchesButton"});
-            if (player.isShown("emptyWindow/ListButton"))
-                trader.click({"emptyWindow/ListButton"});
+            showBranchList();
         } catch (const play::Failure&) {
         }
         trader.settle();

@@ -53,6 +53,8 @@ private:
     /// Opens the window of a branch, from its city or from the list of branches. Returns whether it is open: messages
     /// can keep the list away.
     bool openBranch(const std::string& cityName);
+    /// The firm's branches as a list, rather than on the map.
+    void showBranchList();
     /// Clicks in a branch's window, which is then closed. A message that takes a button away ends the clicks.
     void clickThrough(const std::function<void()>& clicks);
     /// `manageBranch` where the caravan stands.
