@@ -14,6 +14,7 @@
 #include "core/state/settings.h"
 #include "engine/platform/random.h"
 #include "engine/ui/box.h"
+#include "engine/ui/scroll_list.h"
 #include "people/rules/new_people.h"
 #include "support/in_game_test.h"
 
@@ -95,6 +96,14 @@ TEST_F(Days, TheChartHasNoBarForAYearInDebt) {
     for (const engine::Object bar : player.findAll("year/bar"))
         heights.push_back(bar.get<engine::Box>().size().y);
     EXPECT_THAT(heights, testing::ElementsAre(41, 0, 165));
+}
+
+TEST_F(Days, TheChartOpensOnTheLatestYears) {
+    game().pastYearAssest.assign(40, 1000);
+    player.click("zhangBenButton");
+    const auto& chart = player.find("page0/Scroll View").get<engine::ScrollList>();
+    EXPECT_GT(chart.range().x, 0);
+    EXPECT_EQ(chart.offset().x, chart.range().x);
 }
 
 TEST_F(Days, AutosaveFollowsItsInterval) {

@@ -1,6 +1,7 @@
 #include "core/windows/window.h"
 #include "engine/ui/box.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/scroll_list.h"
 
 #include <fmt/format.h>
 
@@ -56,6 +57,8 @@ private:
             column["year/bar"].get<engine::Box>().setHeight(barHeight(assets, most));
             setText(column["year/bar/value"], moneyText(assets));
         });
+        // The latest years first: against a late fortune the early bars are too low to see.
+        find("page0/Scroll View").get<engine::ScrollList>().scrollToEnd();
     }
 
     void showBooks() {

@@ -20,6 +20,8 @@ public:
     Vec2 range() const;
     void scrollToTop() { setOffset({}); }
     void scrollToBottom() { setOffset({offset().x, range().y}); }
+    /// To the right end of a list that runs across.
+    void scrollToEnd() { setOffset({range().x, offset().y}); }
     /// Scrolls as little as it takes to show something in the content.
     void reveal(Object inside);
 
