@@ -51,8 +51,9 @@ def layers(sprites, with_borders):
         yield sprites.draw(name, float(x), float(y), float(width), flip == "1")
     if with_borders:
         yield from borders()
-    for province, x, y in world.read_table("provinces.tsv"):
-        yield label(province, float(x), float(y), 40, 'fill="#8A3A22" stroke="#F6EBC6" stroke-width="6" paint-order="stroke"')
+    province_look = 'fill="#8A3A22" stroke="#F6EBC6" stroke-width="6" paint-order="stroke"'
+    for key, x, y in world.read_table("provinces.tsv"):
+        yield label(key.removesuffix("(大地图)"), float(x), float(y), 40, province_look)
     for layer, width in enumerate((0.45, 0.3)):
         for kind, colours in ROAD_COLOURS.items():
             yield f'<path d="{path_data(*world.roads(kind))}" stroke="{colours[layer]}" stroke-width="{width * ART_UNITS}"/>'

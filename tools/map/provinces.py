@@ -74,4 +74,5 @@ def paint(land):
     lines = [rounded(line[:-1:4] + line[-1:]) for line in trace(border_corners(survey(land)))]
     world.write_table("borders.tsv", "line x y",
                       [(number, x * STEP, y * STEP) for number, line in enumerate(lines) for x, y in line])
-    world.write_table("provinces.tsv", "id x y", [(province, *place) for province, place in name_places().items()])
+    world.write_table("provinces.tsv", "label x y",
+                      [(world.province_label(province), *place) for province, place in name_places().items()])

@@ -45,6 +45,12 @@ def roads(kind):
     return [[NODES[start], NODES[end]] for road_kind, start, end in read_table("roads.tsv") if road_kind == kind]
 
 
+def province_label(province):
+    """The text key of a province's name on the big map: its simplified name with the big map's mark."""
+    rows = (line.split("\t") for line in (ROOT / "assets/text/travel-ids.tsv").read_text().splitlines())
+    return next(row[1] for row in rows if row[0] == province) + "(大地图)"
+
+
 def read_cities():
     source = (ROOT / "src/core/rules/world_tables.cpp").read_text()
     rows = re.findall(r'\{"(\w+)", "(\w+)", "(\w+fu)"\}', source)
