@@ -11,6 +11,7 @@
 #include "family/rules/living_family.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
+#include "support/firms.h"
 #include "support/in_game_test.h"
 
 #include <fstream>
@@ -284,6 +285,28 @@ TEST_F(Saving, ContinuingADamagedSlotReturnsToTheTitleAndLeavesTheFile) {
     EXPECT_EQ(engine::sceneName(), "Cover");
     EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
     EXPECT_EQ(std::filesystem::file_size(storage::slotFile(2)), 5000);
+}
+
+TEST_F(Saving, TheNamesOfAnOlderSaveComeInAsPlainText) {
+    const Record head = dataToolClass::returnBossData();
+    head.set(person::nameA, "<b>沈").set(person::nameB, "*n云\u202E");
+    game().bossName = "<b>沈*n云\u202E";
+    game().familyNameA = "<b>沈";
+    const Record clerk = hireClerk(10).set(person::nameB, "</color>\u200B文\U0001F600");
+    giveBranch("zangke");
+    game().selfFirm = "<color=red>  Tea*n\U0001F600 Firm";
+    saveInto(5);
+
+    continueAfterRestart();
+    const Record founder = dataToolClass::returnBossData();
+    EXPECT_EQ(founder.get(person::nameA), "b沈");
+    EXPECT_EQ(founder.get(person::nameB), "n云");
+    EXPECT_EQ(game().bossName, "b沈n云");
+    EXPECT_EQ(game().familyNameA, "b沈");
+    EXPECT_EQ(FindClass::FindPeopleWithID(clerk.get(person::ID)).get(person::nameB), "/color文");
+    EXPECT_EQ(game().selfFirm, "color=red  Tean Firm");
+    EXPECT_EQ(player.text("nameBg/left"), "b沈n云");
+    EXPECT_TRUE(passesAudit(player));
 }
 
 TEST_F(Saving, AnOlderSaveIsCompletedAndItsDepositPaidOut) {
