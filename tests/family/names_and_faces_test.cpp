@@ -133,6 +133,28 @@ TEST_F(Household, RenamingClosesItsWindow) {
     EXPECT_EQ(fullName(spouse), spouseName);
 }
 
+TEST_F(Household, ATypedNameIsPlainTextAndOneOfBlanksIsNone) {
+    CoverClass::sysData.language = "EN";
+    const std::string givenName = head.get(person::nameB);
+    peopleDetailWindowClass::showPerson(head);
+    player.click("editNameButton");
+    for (const char* blank : {"\u3000 \u200B", "\U0001F600\u202E"}) {
+        player.fillIn("inputField", blank);
+        EXPECT_THAT(alertsOf("OKButton"), ElementsAre()) << blank;
+        EXPECT_EQ(head.get(person::nameB), givenName);
+    }
+    player.fillIn("inputField", "</color>Zi*");
+    EXPECT_THAT(alertsOf("OKButton"), ElementsAre(trans("更名成功")));
+    EXPECT_EQ(head.get(person::nameB), "/colorZi");
+
+    windowManagerClass::onlyOpenNewWindow("changeFamilyNameAWindow");
+    player.fillIn("inputField", " \u2067O\x07u*");
+    EXPECT_THAT(alertsOf("OKButton"), ElementsAre(trans("家族姓氏改为") + " Ou"));
+    EXPECT_EQ(game().familyNameA, "Ou");
+    EXPECT_EQ(game().bossName, "Ou/colorZi");
+    EXPECT_EQ(player.text("nameBg/left"), "Ou/colorZi");
+}
+
 TEST_F(Household, AFaceIsPaidForAndKeptOnlyWithAPill) {
     const StringList old = face();
     game().money = 12'000;

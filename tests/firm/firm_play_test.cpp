@@ -215,6 +215,12 @@ TEST_F(FirmPlay, NoNameDoesHarm) {
     enterFirmOf("zangke");
     player.click("createButton");
     EXPECT_THAT(closeAlerts(), ElementsAre("Your firm needs a name."));
+    for (const char* blank : {"   ", "\u3000\u200B", "\U0001F600\u202E"}) {
+        player.fillIn("InputField", blank);
+        player.click("createButton");
+        EXPECT_THAT(closeAlerts(), ElementsAre("Your firm needs a name.")) << blank;
+    }
+    EXPECT_TRUE(game().firm.empty());
     player.back();
     player.back();
     EXPECT_TRUE(backButtonClass::windowList.empty());
@@ -223,7 +229,8 @@ TEST_F(FirmPlay, NoNameDoesHarm) {
     player.click("shanghaoButton");
     for (const auto& [typed, stored] : StringMap{{"ProsperityPeaks", "ProsperityPe Firm"},
                                                  {"<b>Tea</b>", "bTea/b Firm"},
-                                                 {"ElevenLong!\U0001F600", "ElevenLong! Firm"}}) {
+                                                 {"ElevenLong!\U0001F600", "ElevenLong! Firm"},
+                                                 {" *nTea\u200B\U0001F600*", "nTea Firm"}}) {
         player.click("renameButton");
         player.fillIn("InputField", typed);
         player.click("OKButton");

@@ -11,6 +11,7 @@
 #include "family/rules/living_family.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
+#include "support/firms.h"
 #include "support/in_game_test.h"
 
 #include <fstream>
@@ -78,26 +79,58 @@ TEST_F(FirstStart, TheNoticeSpeaksTheSystemsLanguageUntilAnotherIsChosen) {
 
 class Naming : public PlayTest {
 protected:
-    Naming() : PlayTest({.language = "TC", .platform = engine::Platform::Windows}) {
+    explicit Naming(PlayerOptions options = {.language = "TC", .platform = engine::Platform::Windows})
+        : PlayTest(std::move(options)) {
         player.waitForScene("Cover");
         player.click("StartButton");
         player.waitForScene("GameScene");
         play::readDialogue(player);
     }
+
+    std::vector<std::string> submit(const char* surname, const char* givenName) {
+        player.fillIn("inputField1", surname);
+        player.fillIn("inputField2", givenName);
+        player.click("okButton");
+        return play::closeAlerts(player);
+    }
+};
+
+class NamingInEnglish : public Naming {
+protected:
+    NamingInEnglish() : Naming({.language = "EN"}) {}
 };
 
 TEST_F(Naming, RefusesWhatIsEmptyOrNotChineseAndNeverSplitsACharacter) {
-    const auto submit = [&](const char* surname) {
-        player.fillIn("inputField1", surname);
-        player.click("okButton");
-        return play::closeAlerts(player);
-    };
+    const std::string givenName = player.text("inputField2");
+    const auto submit = [&](const char* surname) { return Naming::submit(surname, givenName.c_str()); };
     EXPECT_THAT(submit(""), ElementsAre(trans("不能为空")));
     EXPECT_THAT(submit("Li"), ElementsAre(trans("只能输入中文")));
     EXPECT_THAT(submit("沈𠀀"), ElementsAre());
     EXPECT_THAT(play::readDialogue(player).front(), testing::StartsWith("沈"));
     player.click("okButton");
     EXPECT_EQ(game().familyNameA, "沈");
+}
+
+TEST_F(NamingInEnglish, TakesOnlyPlainTextThatTheTypefaceDraws) {
+    for (const char* blank : {"   ", "\u3000\u200B\u200D", "\U0001F600\u202E", "\u05E9\u0627\x01"})
+        EXPECT_THAT(submit("Li", blank), ElementsAre(trans("不能为空"))) << blank;
+
+    EXPECT_THAT(submit("<b>x</b>", " *n*nBo\U0001F600\u202Ee\u0301"), ElementsAre());
+    const std::vector<std::string> lines = play::readDialogue(player);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "bx/bnnBoe\u0301，" + trans("不错的名字"));
+    player.click("okButton");
+    const Record founder = dataToolClass::returnBossData();
+    EXPECT_EQ(founder.get(person::nameA), "bx/b");
+    EXPECT_EQ(founder.get(person::nameB), "nnBoe\u0301");
+    EXPECT_EQ(player.text("nameBg/left"), "bx/bnnBoe\u0301");
+    EXPECT_TRUE(passesAudit(player));
+}
+
+TEST_F(NamingInEnglish, CutsANameOnWholeLetters) {
+    player.fillIn("inputField2", "Bartholome\u0301w");
+    player.key("enter");
+    EXPECT_EQ(player.text("inputField2"), "Bartholom");
 }
 
 using Title = PlayTest;
@@ -252,6 +285,28 @@ TEST_F(Saving, ContinuingADamagedSlotReturnsToTheTitleAndLeavesTheFile) {
     EXPECT_EQ(engine::sceneName(), "Cover");
     EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
     EXPECT_EQ(std::filesystem::file_size(storage::slotFile(2)), 5000);
+}
+
+TEST_F(Saving, TheNamesOfAnOlderSaveComeInAsPlainText) {
+    const Record head = dataToolClass::returnBossData();
+    head.set(person::nameA, "<b>沈").set(person::nameB, "*n云\u202E");
+    game().bossName = "<b>沈*n云\u202E";
+    game().familyNameA = "<b>沈";
+    const Record clerk = hireClerk(10).set(person::nameB, "</color>\u200B文\U0001F600");
+    giveBranch("zangke");
+    game().selfFirm = "<color=red>  Tea*n\U0001F600 Firm";
+    saveInto(5);
+
+    continueAfterRestart();
+    const Record founder = dataToolClass::returnBossData();
+    EXPECT_EQ(founder.get(person::nameA), "b沈");
+    EXPECT_EQ(founder.get(person::nameB), "n云");
+    EXPECT_EQ(game().bossName, "b沈n云");
+    EXPECT_EQ(game().familyNameA, "b沈");
+    EXPECT_EQ(FindClass::FindPeopleWithID(clerk.get(person::ID)).get(person::nameB), "/color文");
+    EXPECT_EQ(game().selfFirm, "color=red  Tean Firm");
+    EXPECT_EQ(player.text("nameBg/left"), "b沈n云");
+    EXPECT_TRUE(passesAudit(player));
 }
 
 TEST_F(Saving, AnOlderSaveIsCompletedAndItsDepositPaidOut) {

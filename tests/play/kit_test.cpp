@@ -104,7 +104,7 @@ TEST_F(Kit, TogglesExcludeEachOtherAndADropdownOffersItsOptions) {
     EXPECT_EQ(player.text("pick"), "three");
 }
 
-TEST_F(Kit, AnInputFieldShowsACompositionButKeepsOnlyFinishedText) {
+TEST_F(Kit, AnInputFieldShowsACompositionButKeepsOnlyFinishedTextThatTheTypefaceDraws) {
     auto& field = stage("<input name='name' limit='4'/>")["name"].get<engine::InputField>();
     player.fillIn("name", "<b>");
     engine::input::post(engine::input::Composition{"shen", 4});
@@ -112,7 +112,7 @@ TEST_F(Kit, AnInputFieldShowsACompositionButKeepsOnlyFinishedText) {
     EXPECT_EQ(player.text("name/Text"), "<b>shen");
 
     engine::input::post(engine::input::Composition{});
-    player.type("沈云");
+    player.type("\U0001F600沈云");
     EXPECT_EQ(field.text(), "<b>沈");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/draw_list.h"
+#include "engine/text/font.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/box.h"
 #include "engine/ui/inspect.h"
@@ -42,8 +43,10 @@ void InputField::replace(std::size_t from, std::size_t to, std::string_view with
 
 void InputField::insert(std::string_view typed) {
     std::u32string characters = utf8::decode(typed);
-    std::erase_if(characters,
-                  [this](char32_t c) { return digitsOnly_ ? c < U'0' || c > U'9' : c < U' ' || c == 0x7F; });
+    // What the typeface lacks would only show as a box.
+    std::erase_if(characters, [this](char32_t c) {
+        return digitsOnly_ ? c < U'0' || c > U'9' : c < U' ' || c == 0x7F || !font::hasGlyph(c, false);
+    });
     composed_.clear();
     replace(caret_, caret_, utf8::encode(characters));
 }

@@ -1,6 +1,7 @@
 #include "family/rules/renaming.h"
 
 #include "core/rules/lookups.h"
+#include "core/rules/typed_names.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "core/state/settings.h"
@@ -54,8 +55,7 @@ void spreadNewName(const Record& someone) {
 } // namespace
 
 std::string cutTypedName(std::string_view typed) {
-    return std::string(
-        engine::utf8::truncate(typed, CoverClass::sysData.language == "CN" ? longestChineseName : longestOtherName));
+    return plainName(typed, CoverClass::sysData.language == "CN" ? longestChineseName : longestOtherName);
 }
 
 std::string_view obstacleToGivenName(const Record& someone, std::string_view givenName) {

@@ -1,4 +1,5 @@
 #include "core/rules/lookups.h"
+#include "core/rules/typed_names.h"
 #include "core/services/header.h"
 #include "core/services/portrait.h"
 #include "core/state/records/person.h"
@@ -18,7 +19,7 @@ public:
     void inputEndEdit() { input().setText(cutTypedName(input().text())); }
 
     void clickButton() {
-        const std::string name = input().text();
+        const std::string name = plainName(input().text());
         if (name.empty())
             return;
         if (const std::string_view obstacle = obstacleTo(name); !obstacle.empty())

@@ -4,6 +4,7 @@
 #include "core/rules/ledger.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/static_data.h"
+#include "core/rules/typed_names.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
@@ -71,10 +72,7 @@ std::string suggestFirmName() {
 namespace FirmNameInputClass {
 
 std::string fitName(std::string_view typed) {
-    std::string name(typed);
-    std::erase_if(name, [](char c) { return c == '<' || c == '>'; });
-    const int limit = speaks("CN") || speaks("TC") ? longestChineseName : longestLatinName;
-    return std::string(engine::utf8::truncate(name, limit));
+    return plainName(typed, speaks("CN") || speaks("TC") ? longestChineseName : longestLatinName);
 }
 
 std::string_view objectionTo(std::string_view name) {

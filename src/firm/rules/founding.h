@@ -19,7 +19,7 @@ std::string suggestFirmName();
 
 namespace FirmNameInputClass {
 
-/// What is kept of a typed name: as much as the language allows, and nothing that could be read as a tag.
+/// What is kept of a typed name: as much as the language allows, as plain text.
 std::string fitName(std::string_view typed);
 /// What the player is told about a name on leaving the field.
 std::string_view objectionTo(std::string_view name);

@@ -1,4 +1,5 @@
 #include "core/rules/talents.h"
+#include "core/rules/typed_names.h"
 #include "core/services/dialogue.h"
 #include "core/services/portrait.h"
 #include "core/state/settings.h"
@@ -31,7 +32,7 @@ bool isAllChinese(std::string_view name) {
 }
 
 void cut(InputField& field, int limit) {
-    field.setText(std::string(engine::utf8::truncate(field.text(), limit)));
+    field.setText(plainName(field.text(), limit));
 }
 
 /// Asks for the founder's name, sex and talent.
@@ -56,9 +57,9 @@ public:
 
     void clickButton() {
         for (InputField* field : {&inputField1, &inputField2}) {
+            cut(*field, playsInChinese() ? longestChineseName : longestLatinName);
             if (field->text().empty())
                 return showAlert("不能为空");
-            cut(*field, playsInChinese() ? longestChineseName : longestLatinName);
         }
         if (playsInChinese() && engine::platform() != engine::Platform::Linux &&
             !isAllChinese(inputField1.text() + inputField2.text()))

@@ -9,6 +9,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
 #include "frontend/saves/game_manager.h"
+#include "frontend/saves/plain_names.h"
 #include "market/rules/city_records.h"
 #include "travel/map/caravan_marker.h"
 
@@ -73,6 +74,7 @@ void completeOlderSave() {
         game().JingongRenwuData = fresh.JingongRenwuData;
         game().JingongRenwuData.RefreshRenwu();
     }
+    makeNamesPlain();
 }
 
 void payOutDeposit() {

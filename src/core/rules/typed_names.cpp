@@ -1,0 +1,86 @@
+#include "core/rules/typed_names.h"
+
+#include "engine/text/font.h"
+#include "engine/text/utf8.h"
+
+#include <algorithm>
+
+namespace {
+
+bool within(char32_t character, char32_t first, char32_t last) {
+    return character >= first && character <= last;
+}
+
+bool isBlank(char32_t character) {
+    return character == U' ' || character == 0xA0 || character == 0x1680 || within(character, 0x2000, 0x200A) ||
+           character == 0x202F || character == 0x205F || character == 0x3000;
+}
+
+/// A mark that sits on the letter before it.
+bool isMark(char32_t character) {
+    return within(character, 0x0300, 0x036F) || within(character, 0x1AB0, 0x1AFF) ||
+           within(character, 0x1DC0, 0x1DFF) || within(character, 0x20D0, 0x20FF) ||
+           within(character, 0x3099, 0x309A) || within(character, 0xFE20, 0xFE2F);
+}
+
+/// Controls, and what shows nothing of its own but joins, parts, turns or hides the characters around it.
+bool isUnseen(char32_t character) {
+    return character < 0x20 || within(character, 0x7F, 0x9F) || character == 0xAD || character == 0x034F ||
+           character == 0x061C || character == 0x180E || within(character, 0x200B, 0x200F) ||
+           within(character, 0x2028, 0x202E) || within(character, 0x2060, 0x206F) ||
+           within(character, 0xFE00, 0xFE0F) || character == 0xFEFF || within(character, 0xFFF9, 0xFFFB) ||
+           within(character, 0xE0000, 0xE0FFF);
+}
+
+/// Private characters, and the one that stands for bytes that were no text.
+bool isPrivate(char32_t character) {
+    return within(character, 0xE000, 0xF8FF) || character >= 0xF0000 || within(character, 0xFFFD, 0xFFFF);
+}
+
+bool isKept(char32_t character) {
+    using engine::font::hasGlyph;
+    return character != U'<' && character != U'>' && !isUnseen(character) && !isPrivate(character) &&
+           hasGlyph(character, false) && hasGlyph(character, true);
+}
+
+/// Drops what may not stand at either end: blanks, a mark with no letter before it, a star that a text after the
+/// name could turn into a line break.
+void trim(std::u32string& name) {
+    name.erase(name.begin(), std::ranges::find_if_not(name, [](char32_t c) { return isBlank(c) || isMark(c); }));
+    while (!name.empty() && (isBlank(name.back()) || name.back() == U'*'))
+        name.pop_back();
+}
+
+std::u32string plain(std::string_view typed) {
+    std::u32string name;
+    for (const char32_t character : engine::utf8::decode(typed)) {
+        if (!isKept(character))
+            continue;
+        if (character == U'n')
+            while (!name.empty() && name.back() == U'*')
+                name.pop_back();
+        name += character;
+    }
+    trim(name);
+    return name;
+}
+
+} // namespace
+
+std::string plainName(std::string_view typed) {
+    return engine::utf8::encode(plain(typed));
+}
+
+std::string plainName(std::string_view typed, int utf16Limit) {
+    const std::u32string name = plain(typed);
+    std::u32string kept = engine::utf8::decode(engine::utf8::truncate(engine::utf8::encode(name), utf16Limit));
+    if (kept.size() < name.size()) {
+        // The marks of the letter at the cut go, and so does the letter.
+        std::size_t end = kept.size();
+        while (end > 0 && isMark(name[end]))
+            --end;
+        kept.resize(end);
+    }
+    trim(kept);
+    return engine::utf8::encode(kept);
+}

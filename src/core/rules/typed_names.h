@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A name that a player typed reaches labels, dialogue and alerts, often joined to other texts, and in any language.
+// It is made plain text as it comes in, from a field or from a save, so that nothing in it is ever obeyed:
+// - "<" and ">" are dropped, so that no tag can open or close;
+// - a "*" before an "n" or at the end is dropped, so that no line break can form, even where names are joined;
+// - control, format and zero-width characters, private ones, and whatever the typeface cannot draw are dropped;
+// - blanks are trimmed from both ends, and a mark that has no letter to sit on goes too.
+// A name of nothing but such characters comes out empty, and is refused as an empty field is.
+
+/// The name as plain text.
+std::string plainName(std::string_view typed);
+
+/// The name as plain text, cut to at most `utf16Limit` UTF-16 units without parting a letter from its marks.
+std::string plainName(std::string_view typed, int utf16Limit);
