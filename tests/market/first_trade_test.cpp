@@ -136,4 +136,13 @@ TEST_F(FirstTenMinutes, AFirstLoadToAVillagePaysForARestAndAGuardFromItsInn) {
     player.waitForText("Hawker");
 }
 
+TEST_F(FirstTenMinutes, AnEmptyGuardSlotSaysWhereStaffAreHired) {
+    play::newGame(player, "zangke");
+    play::readMessages(player);
+    player.clickCaption("Caravan");
+    player.click("Huwei/ButtonCover");
+    EXPECT_TRUE(player.isShown("noneStaff"));
+    EXPECT_THAT(player.text("noneStaff/hireHint"), HasSubstr("inn, under Recruit"));
+}
+
 } // namespace

@@ -95,6 +95,8 @@ private:
         find("FamilyTreeButton").setShown(isRegister);
         find("pageButton").setShown(!mode.hasFixedColumns());
         find("removeButton").setShown(mode.showsRemoveButton());
+        // An empty list for a post sends the player where staff come from.
+        find("noneStaff/hireHint").setShown(!mode.post.empty());
         // With no post to vacate, the button only leaves.
         setTextTrans(find("removeButton/Text"), mode.post.empty() ? "取 消" : "卸任");
     }
