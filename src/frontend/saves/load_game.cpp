@@ -8,6 +8,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
+#include "core/state/records/person.h"
 #include "frontend/saves/game_manager.h"
 #include "market/rules/city_records.h"
 #include "travel/map/caravan_marker.h"
@@ -75,6 +76,13 @@ void completeOlderSave() {
     }
 }
 
+/// Older games wrote an heir's name as it is shown, which in English puts the given name first.
+void spellHeadsName() {
+    for (const Record& member : game().familyData)
+        if (member.get(person::boss))
+            game().bossName = member.get(person::nameA) + member.get(person::nameB);
+}
+
 void payOutDeposit() {
     if (game().qianzhuangSave <= 0)
         return;
@@ -92,6 +100,7 @@ bool LoadGame() {
         setUpCities();
     playerMoveClass::placeCaravan({game().playerPosX, game().playerPosY, game().playerPosZ});
     completeOlderSave();
+    spellHeadsName();
     payOutDeposit();
     return true;
 }
