@@ -23,6 +23,7 @@
 #include "hud/hud.h"
 #include "market/rules/city_records.h"
 #include "people/rules/picker_state.h"
+#include "tasks/rules/achievements.h"
 #include "tasks/rules/generator.h"
 #include "tasks/windows/guide.h"
 #include "travel/map/camera.h"
@@ -64,6 +65,7 @@ void rebuildWhatIsNotSaved() {
     if (game().initName)
         calRelationClass::calRelation();
     GlobalStuffClass::initStuffData();
+    returnAchieveClass::carryOverOlderRecords();
     headerBottomClass::matchTitleBrand();
     PreSideWindowClass::generaSideMessageRecord();
     controlButtonClass::showBorders();

@@ -30,6 +30,8 @@ int nowValue(std::string_view needText);
 std::string achieveName(std::string_view id);
 /// What it takes, likewise.
 std::string achieveDetail(std::string_view id);
+/// Brings what an older game has recorded in line with the thresholds of today.
+void carryOverOlderRecords();
 /// Records the first achievement that is reached but not yet recorded, and returns it; null if there is none.
 const AchievementRecord* recordNextAchievement();
 
