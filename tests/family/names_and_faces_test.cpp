@@ -133,6 +133,14 @@ TEST_F(Household, RenamingClosesItsWindow) {
     EXPECT_EQ(fullName(spouse), spouseName);
 }
 
+TEST_F(Household, ARenameIsConfirmedInWordsThatFitAPerson) {
+    CoverClass::sysData.language = "EN";
+    peopleDetailWindowClass::showPerson(child);
+    player.click("editNameButton");
+    player.fillIn("inputField", "Lan");
+    EXPECT_THAT(alertsOf("OKButton"), ElementsAre("Name changed."));
+}
+
 TEST_F(Household, AFaceIsPaidForAndKeptOnlyWithAPill) {
     const StringList old = face();
     game().money = 12'000;

@@ -226,8 +226,7 @@ TEST_F(FirmPlay, NoNameDoesHarm) {
                                                  {"ElevenLong!\U0001F600", "ElevenLong! Firm"}}) {
         player.click("renameButton");
         player.fillIn("InputField", typed);
-        player.click("OKButton");
-        closeAlerts();
+        EXPECT_THAT(alertsOf("OKButton"), ElementsAre("Name changed."));
         EXPECT_EQ(game().selfFirm, stored);
         EXPECT_EQ(player.text("shanghaoPageWindow/titleBar/windowTitle"), stored);
     }
