@@ -3,6 +3,7 @@
 #include "core/services/label_conversion.h"
 #include "core/services/untranslated.h"
 #include "core/state/settings.h"
+#include "data/Language/text_table.h"
 #include "engine/platform/platform.h"
 
 #include <gmock/gmock.h>
@@ -87,6 +88,27 @@ TEST(Texts, ALabelIsCarriedFromOneLanguageIntoAnother) {
         EXPECT_EQ(LanguageData::convertLabel(label.text, label.from, label.to), label.converted) << label.text;
     }
     EXPECT_THAT(UnTransText(), testing::IsEmpty());
+}
+
+TEST(Texts, ALabelIsTracedOnlyToAKeyThatTheNewLanguageHas) {
+    const TextTable simplified({{"甲", "甲"}, {"乙", "乙"}});
+    const TextTable traditional({{"甲", "同"}, {"丁", "同"}});
+    const TextTable english({{"甲", "Same"}, {"乙", "Same"}, {"丙", "Same"}, {"戊", "Alone"}});
+    LanguageData::SC = &simplified;
+    LanguageData::TC = &traditional;
+    LanguageData::EN = &english;
+    const struct {
+        const char *text, *from, *to, *converted;
+    } cases[] = {
+        {"Same", "EN", "TC", "同"}, // The later matches have no traditional text,
+        {"Same", "EN", "CN", "乙"}, // and the last has no simplified one either.
+        {"Alone", "EN", "TC", "Alone"}, {"同", "TC", "EN", "Same"}, {"同", "TC", "CN", "甲"},
+    };
+    for (const auto& label : cases) {
+        EXPECT_EQ(LanguageData::convertLabel(label.text, label.from, label.to), label.converted)
+            << label.text << " into " << label.to;
+    }
+    LanguageData::onCreate();
 }
 
 } // namespace

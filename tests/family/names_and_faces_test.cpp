@@ -155,6 +155,14 @@ TEST_F(Household, ATypedNameIsPlainTextAndOneOfBlanksIsNone) {
     EXPECT_EQ(player.text("nameBg/left"), "Ou/colorZi");
 }
 
+TEST_F(Household, ARenameIsConfirmedInWordsThatFitAPerson) {
+    CoverClass::sysData.language = "EN";
+    peopleDetailWindowClass::showPerson(child);
+    player.click("editNameButton");
+    player.fillIn("inputField", "Lan");
+    EXPECT_THAT(alertsOf("OKButton"), ElementsAre("Name changed."));
+}
+
 TEST_F(Household, AFaceIsPaidForAndKeptOnlyWithAPill) {
     const StringList old = face();
     game().money = 12'000;

@@ -233,8 +233,7 @@ TEST_F(FirmPlay, NoNameDoesHarm) {
                                                  {" *nTea\u200B\U0001F600*", "nTea Firm"}}) {
         player.click("renameButton");
         player.fillIn("InputField", typed);
-        player.click("OKButton");
-        closeAlerts();
+        EXPECT_THAT(alertsOf("OKButton"), ElementsAre("Name changed."));
         EXPECT_EQ(game().selfFirm, stored);
         EXPECT_EQ(player.text("shanghaoPageWindow/titleBar/windowTitle"), stored);
     }

@@ -1,5 +1,6 @@
 #include "core/hooks.h"
 #include "core/rules/ledger.h"
+#include "core/rules/people_data.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/records/treasure.h"
@@ -27,6 +28,8 @@ using namespace choosePeopleWindowClass;
 
 class Picker : public InGameTest {
 protected:
+    using InGameTest::InGameTest;
+
     void select(int row) { player.click(fmt::format("choosePeopleWindow//Scroll View/Viewport/Content/*[{}]", row)); }
 
     void pickFor(std::string_view post, int row) {
@@ -164,6 +167,32 @@ TEST_F(Picker, TheForcedChoiceOfAnHeirCannotBeEscaped) {
     EXPECT_EQ(game().bossID, heir.get(person::ID));
     EXPECT_TRUE(CanBack);
     EXPECT_FALSE(isAnyWindowOpen());
+}
+
+class PickerInEnglish : public Picker {
+protected:
+    PickerInEnglish() : Picker({.language = "EN"}) {}
+
+    std::string headerName() { return player.text("headerLeft/nameBg/left"); }
+};
+
+TEST_F(PickerInEnglish, AnHeirIsNamedAsTheFounderWasAlsoInAnOlderGame) {
+    EXPECT_EQ(headerName(), fullName(head));
+    const Record heir = giveSpouse();
+    HealthyClass::HealthyChangeByData(head, -fullHealth);
+    readMessages();
+    select(0);
+    player.click("chooseButton");
+    player.click("comfirmWindow/OKButton");
+    closeAlerts();
+    ASSERT_EQ(game().bossID, heir.get(person::ID));
+    EXPECT_EQ(game().bossName, fullName(heir));
+    EXPECT_EQ(headerName(), fullName(heir));
+
+    // Older games named the heir as the page shows them, given name first.
+    game().bossName = GetPeopleData::Name(heir);
+    play::restartGameScene(player);
+    EXPECT_EQ(headerName(), fullName(heir));
 }
 
 TEST_F(Picker, LeadsFromTheMatchmakerToTheBetrothalGift) {

@@ -1,7 +1,9 @@
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
+#include "firm/rules/shares.h"
 #include "support/carts.h"
+#include "support/firms.h"
 #include "support/in_game_test.h"
 #include "support/market_visit.h"
 #include "support/reload.h"
@@ -15,6 +17,13 @@ using testing::HasSubstr;
 class Records : public InGameTest {
 protected:
     Records() : InGameTest({.language = "EN"}) {}
+
+    /// Half a point above `percent`, as the nation's trade is counted.
+    static void holdNationalShare(int percent) {
+        const Record entry = giveBranch("zangke");
+        const std::string good = GetGoodData::GoodName(GetCityData::findCityData("zangke").get(city::goods)[0]);
+        entry.edit(cityFirm::Zhangkong)[good] = static_cast<int>(firmTool::GlobalMarket() * (2 * percent + 1) / 200);
+    }
 };
 
 TEST_F(Records, AchievementsAreAnnouncedOneAtATimeAndOnceUntilAReset) {
@@ -37,6 +46,25 @@ TEST_F(Records, AchievementsAreAnnouncedOneAtATimeAndOnceUntilAReset) {
 
     player.click("SteamAchieveButton");
     player.waitUntil([&] { return player.isShown("achieveBg"); });
+}
+
+TEST_F(Records, TheShareOfTheNationsTradeIsEarnedAsItsWordsSay) {
+    holdNationalShare(7);
+    player.seconds(3);
+    EXPECT_THAT(player.text("achieveBg"), HasSubstr("A Flying Start"));
+    player.click("achievementButton");
+    EXPECT_TRUE(sees(player, "Control over 5% of the nation's trade. (earned)"));
+    EXPECT_TRUE(sees(player, "Control over 10% of the nation's trade. (7/10)"));
+}
+
+TEST_F(Records, AnOlderGameKeepsWhatItEarnedAndEarnsTheShareItNowHolds) {
+    holdNationalShare(7);
+    // Older games gave the 10% one at 5%: it stays earned, and the 5% one is earned now.
+    game().finishedAchieves = {"setUpAllFirms"};
+    play::restartGameScene(player);
+    player.seconds(3);
+    EXPECT_THAT(player.text("achieveBg"), HasSubstr("A Flying Start"));
+    EXPECT_EQ(game().finishedAchieves, (StringList{"setUpAllFirms", "firstChiefFirm"}));
 }
 
 TEST_F(Records, TheFinishIsGradedByItsCentury) {

@@ -31,7 +31,7 @@ std::string returnCityNameByZhangguiID(int choosePeopleID, std::string_view guar
 namespace dataToolClass {
 
 /// The family member, or else the employee, whose surname and given name run together spell `peopleName`.
-/// Not for `GameData::bossName`, which may be a display name: use `returnBossData`.
+/// The head is found by ID: use `returnBossData`.
 Record findPeopleDataWithName(std::string_view peopleName);
 
 /// The head of the family.

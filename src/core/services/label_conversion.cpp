@@ -6,10 +6,12 @@
 namespace LanguageData {
 namespace {
 
-std::optional<std::string_view> lastKeyWithText(const TextTable& table, std::string_view text) {
+/// Of the keys whose text in `shown` is `text`, the last one that `target` holds.
+std::optional<std::string_view> lastKeyWithText(const TextTable& shown, std::string_view text,
+                                                const TextTable& target) {
     std::optional<std::string_view> key;
-    for (const TextTable::Entry& entry : table.entries()) {
-        if (entry.text == text) {
+    for (const TextTable::Entry& entry : shown.entries()) {
+        if (entry.text == text && target.find(entry.key)) {
             key = entry.key;
         }
     }
@@ -23,12 +25,13 @@ std::string convertLabel(std::string_view text, std::string_view shownLanguage, 
     if (text.empty() || shownLanguage == newLanguage) {
         return std::string(text);
     }
+    const TextTable& target = tableOf(newLanguage);
     const std::optional<std::string_view> key =
-        shownLanguage == "CN" ? text : lastKeyWithText(tableOf(shownLanguage), text);
+        shownLanguage == "CN" ? text : lastKeyWithText(tableOf(shownLanguage), text, target);
     if (!key) {
         return std::string(text);
     }
-    return std::string(newLanguage == "CN" ? *key : tableOf(newLanguage).find(*key).value_or(text));
+    return std::string(newLanguage == "CN" ? *key : target.find(*key).value_or(text));
 }
 
 } // namespace LanguageData

@@ -6,8 +6,9 @@
 namespace LanguageData {
 
 /// A label's text carried from one language ("CN", "TC" or "EN") into another, for the title and privacy screens.
-/// A simplified label is its own key; any other is traced back to the last key that has its text. The tables are read
-/// as stored, so "*n" stays and nothing is reported. A label that matches nothing keeps its text.
+/// A simplified label is its own key; any other is traced back to the last key that has its text and that the new
+/// language's table holds. The tables are read as stored, so "*n" stays and nothing is reported. A label that matches
+/// nothing keeps its text.
 std::string convertLabel(std::string_view text, std::string_view shownLanguage, std::string_view newLanguage);
 
 } // namespace LanguageData

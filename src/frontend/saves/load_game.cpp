@@ -8,6 +8,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
+#include "core/state/records/person.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/plain_names.h"
 #include "market/rules/city_records.h"
@@ -77,6 +78,13 @@ void completeOlderSave() {
     makeNamesPlain();
 }
 
+/// Older games wrote an heir's name as it is shown, which in English puts the given name first.
+void spellHeadsName() {
+    for (const Record& member : game().familyData)
+        if (member.get(person::boss))
+            game().bossName = member.get(person::nameA) + member.get(person::nameB);
+}
+
 void payOutDeposit() {
     if (game().qianzhuangSave <= 0)
         return;
@@ -94,6 +102,7 @@ bool LoadGame() {
         setUpCities();
     playerMoveClass::placeCaravan({game().playerPosX, game().playerPosY, game().playerPosZ});
     completeOlderSave();
+    spellHeadsName();
     payOutDeposit();
     return true;
 }

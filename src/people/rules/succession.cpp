@@ -9,6 +9,7 @@
 #include "core/state/game_data.h"
 #include "family/rules/hand_over.h"
 #include "family/rules/kinship.h"
+#include "family/rules/living_family.h"
 #include "family/windows/heir_choice.h"
 #include "people/rules/posts.h"
 #include "travel/map/caravan_marker.h"
@@ -45,7 +46,7 @@ void beginReign(const Record& heir) {
     if (!listToolClass::listContainInt(game().familyBossIDList, id))
         game().familyBossIDList.push_back(id);
     game().familyNameA = heir.get(person::nameA);
-    game().bossName = name;
+    game().bossName = fullName(heir);
     game().bossID = id;
     alertWindowClass::addNewAlert(
         trans("{Name}成为第{Value}代家主，带领家族走上了新的征程", {{"Name", name}, {"Value", ordinal}}));
