@@ -9,6 +9,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
 #include "frontend/saves/game_manager.h"
+#include "frontend/saves/slots.h"
 #include "market/rules/city_records.h"
 #include "travel/map/caravan_marker.h"
 
@@ -87,13 +88,28 @@ void payOutDeposit() {
 bool LoadGame() {
     if (!GameManager::LoadGame())
         return false;
-    addCityData::SyncCityDataFunc();
-    if (std::exchange(game().firstLoad, false))
-        setUpCities();
-    playerMoveClass::placeCaravan({game().playerPosX, game().playerPosY, game().playerPosZ});
-    completeOlderSave();
-    payOutDeposit();
-    return true;
+    return installed([] {
+        addCityData::SyncCityDataFunc();
+        if (std::exchange(game().firstLoad, false))
+            setUpCities();
+        playerMoveClass::placeCaravan({game().playerPosX, game().playerPosY, game().playerPosZ});
+        completeOlderSave();
+        payOutDeposit();
+    });
+}
+
+bool installed(const std::function<void()>& steps) {
+    if (!storage::slotExists(SaveDataWindowClass::saveIndex)) {
+        steps();
+        return true;
+    }
+    try {
+        steps();
+        return true;
+    } catch (const std::exception& error) {
+        GameManager::leaveDamagedSlot(error.what());
+        return false;
+    }
 }
 
 } // namespace loadGame
