@@ -7,6 +7,7 @@
 #include "core/state/settings.h"
 #include "engine/scene/scene.h"
 #include "frontend/saves/game_manager.h"
+#include "frontend/saves/load_game.h"
 #include "frontend/saves/slots.h"
 #include "support/carts.h"
 #include "support/family.h"
@@ -168,6 +169,18 @@ TEST_F(DamagedSaves, TheLoadWindowListsAnImpossibleGameAsDamaged) {
 
     player.click("SaveDataWindow//Content/*[1]");
     EXPECT_TRUE(player.isShown("SaveDataWindow//loadButton"));
+}
+
+TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndSaysSo) {
+    SaveDataWindowClass::saveIndex = 1;
+    EXPECT_FALSE(loadGame::installed([] { throw RecordError("record key \"pDNA\" is missing"); }));
+    player.waitForScene("Cover");
+    EXPECT_TRUE(player.isShown("damagedSaveWindow"));
+    EXPECT_THAT(player.text("damagedSaveWindow/mainText"), HasSubstr(trans("存档已损坏")));
+    EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
+    EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
+    player.click("damagedSaveWindow/OKButton");
+    EXPECT_FALSE(player.isShown("damagedSaveWindow"));
 }
 
 } // namespace

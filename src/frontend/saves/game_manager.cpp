@@ -14,6 +14,7 @@
 #include "frontend/saves/save_check.h"
 #include "frontend/saves/slots.h"
 #include "frontend/settings/system_menu.h"
+#include "frontend/title/title_screen.h"
 
 #include <fmt/format.h>
 
@@ -106,6 +107,7 @@ void leaveDamagedSlot(std::string_view problem) {
     engine::logWarning(fmt::format("Slot {} was not loaded: {}", SaveDataWindowClass::saveIndex, problem));
     // Left current, the slot would be overwritten by the next quick save.
     SaveDataWindowClass::saveIndex = storage::noSlot;
+    CoverClass::damagedSlotLeft = true;
     settingWindowClass::returnAuthor(false);
 }
 
