@@ -88,12 +88,14 @@ class Clock : public engine::Component {
         heirChoice::unlockPicker();
         if (!loadGame::LoadGame())
             return;
-        dataToolClass::calAllCityGoods();
-        if (!isMessageShowing())
-            windowManagerClass::setWindowFatherNodeUnActive();
-        dateTextClass::updateDateText();
-        game().initName ? resumeGameInProgress() : introduceNewGame();
-        rebuildWhatIsNotSaved();
+        loadGame::installed([] {
+            dataToolClass::calAllCityGoods();
+            if (!isMessageShowing())
+                windowManagerClass::setWindowFatherNodeUnActive();
+            dateTextClass::updateDateText();
+            game().initName ? resumeGameInProgress() : introduceNewGame();
+            rebuildWhatIsNotSaved();
+        });
     }
 
     void onFrame() override {

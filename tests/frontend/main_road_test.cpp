@@ -8,6 +8,7 @@
 #include "core/state/state_json.h"
 #include "engine/platform/analytics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "family/rules/living_family.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
@@ -275,14 +276,18 @@ TEST_F(Saving, ADamagedSlotAndNoisySettingsHarmNothingElse) {
     EXPECT_TRUE(game().initName);
 }
 
-TEST_F(Saving, ContinuingADamagedSlotReturnsToTheTitleAndLeavesTheFile) {
+TEST_F(Saving, ContinuingADamagedSlotSaysSoAndLeavesTheFile) {
     saveInto(2);
     std::filesystem::resize_file(storage::slotFile(2), 5000);
     player.restart();
     player.waitForScene("Cover");
+    EXPECT_EQ(player.find("ResumeButton").get<engine::Image>().sprite().name(), "Image/cover/coverButtonGray");
     player.click("ResumeButton");
+    EXPECT_EQ(player.text("damagedSaveWindow/mainText"), trans("存档已损坏"));
+    player.click("damagedSaveWindow/OKButton");
     player.seconds(8);
     EXPECT_EQ(engine::sceneName(), "Cover");
+    EXPECT_FALSE(player.isShown("damagedSaveWindow"));
     EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
     EXPECT_EQ(std::filesystem::file_size(storage::slotFile(2)), 5000);
 }

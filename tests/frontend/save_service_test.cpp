@@ -10,6 +10,7 @@
 #include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
+#include "people/rules/new_people.h"
 #include "support/game_test.h"
 
 namespace {
@@ -116,8 +117,9 @@ TEST_F(SaveService, AMissingSlotIsANewGameButAnUnreadableOneStartsNone) {
 }
 
 TEST_F(SaveService, SlotListsTellSavedDamagedAndEmptySlotsApart) {
-    game().bossID = 2;
-    game().familyData = {Record().set(person::ID, 2).set(person::nameA, "沈").set(person::nameB, "万三")};
+    const Record head = generaPeopleClass::generaNewPeople(generaPeopleType::Staff);
+    game().bossID = head.get(person::ID);
+    game().familyData = {head.set(person::nameA, "沈").set(person::nameB, "万三")};
     storage::writeSlot(1, game());
     CoverClass::sysData.saveData[1].set(slotSummary::saveTime, 1234).set(slotSummary::gameTime, -5);
     storage::writeSlot(2, game());

@@ -11,8 +11,10 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "frontend/saves/save_check.h"
 #include "frontend/saves/slots.h"
 #include "frontend/settings/system_menu.h"
+#include "frontend/title/title_screen.h"
 
 #include <fmt/format.h>
 
@@ -93,15 +95,20 @@ bool LoadGame() {
         return true;
     }
     try {
-        globalGameData = storage::readSlot(slot);
+        globalGameData = readPlayableSlot(slot);
         return true;
     } catch (const std::exception& error) {
-        engine::logWarning(fmt::format("Slot {} was not loaded: {}", slot, error.what()));
+        leaveDamagedSlot(error.what());
     }
+    return false;
+}
+
+void leaveDamagedSlot(std::string_view problem) {
+    engine::logWarning(fmt::format("Slot {} was not loaded: {}", SaveDataWindowClass::saveIndex, problem));
     // Left current, the slot would be overwritten by the next quick save.
     SaveDataWindowClass::saveIndex = storage::noSlot;
+    CoverClass::damagedSlotLeft = true;
     settingWindowClass::returnAuthor(false);
-    return false;
 }
 
 void saveSystemData() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// The save service: the live game to and from its slots, and the live settings to their file.
 namespace GameManager {
 
@@ -11,6 +13,10 @@ bool SaveGame(int saveIndex);
 /// Returns false when the file cannot be read. The title screen is then on its way, and the caller must not start a
 /// game.
 [[nodiscard]] bool LoadGame();
+
+/// Gives up a slot whose game cannot be played, and returns to the title, which says that the save is damaged. The
+/// file stays as it is.
+void leaveDamagedSlot(std::string_view problem);
 
 /// Stores the live settings. A failure is logged and keeps the previous file.
 void saveSystemData();

@@ -11,6 +11,7 @@
 #include "core/state/records/person.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/plain_names.h"
+#include "frontend/saves/slots.h"
 #include "market/rules/city_records.h"
 #include "travel/map/caravan_marker.h"
 
@@ -97,14 +98,29 @@ void payOutDeposit() {
 bool LoadGame() {
     if (!GameManager::LoadGame())
         return false;
-    addCityData::SyncCityDataFunc();
-    if (std::exchange(game().firstLoad, false))
-        setUpCities();
-    playerMoveClass::placeCaravan({game().playerPosX, game().playerPosY, game().playerPosZ});
-    completeOlderSave();
-    spellHeadsName();
-    payOutDeposit();
-    return true;
+    return installed([] {
+        addCityData::SyncCityDataFunc();
+        if (std::exchange(game().firstLoad, false))
+            setUpCities();
+        playerMoveClass::placeCaravan({game().playerPosX, game().playerPosY, game().playerPosZ});
+        completeOlderSave();
+        spellHeadsName();
+        payOutDeposit();
+    });
+}
+
+bool installed(const std::function<void()>& steps) {
+    if (!storage::slotExists(SaveDataWindowClass::saveIndex)) {
+        steps();
+        return true;
+    }
+    try {
+        steps();
+        return true;
+    } catch (const std::exception& error) {
+        GameManager::leaveDamagedSlot(error.what());
+        return false;
+    }
 }
 
 } // namespace loadGame

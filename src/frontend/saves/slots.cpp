@@ -5,6 +5,7 @@
 #include "core/state/records/person.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
+#include "frontend/saves/save_check.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ SlotSummary summariseSlot(int slot) {
         return {};
     }
     try {
-        const GameData data = storage::readSlot(slot);
+        const GameData data = readPlayableSlot(slot);
         return {.state = SlotSummary::State::saved,
                 .date = data.date,
                 .saveTime = timeOrRecorded(data.saveTime, slot, slotSummary::saveTime),

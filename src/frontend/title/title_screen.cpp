@@ -29,11 +29,19 @@ engine::Sprite logo() {
     return ReturnResource::returnImage(fmt::format("cover/Logo/{}{}", edition, script));
 }
 
+/// Whether the slot holds a game that can be played. Checking it means reading it whole, once per showing of the title.
+bool canContinue(int slot) {
+    return summariseSlot(slot).state == SlotSummary::State::saved;
+}
+
 /// The title screen, through which every way into a game passes.
 class Title : public engine::Component {
 public:
     void ResumeGame() {
-        if (storage::slotExists(sysData.saveIndexRecord))
+        const SlotSummary::State last = summariseSlot(sysData.saveIndexRecord).state;
+        if (last == SlotSummary::State::damaged)
+            window("damagedSaveWindow").show();
+        else if (last == SlotSummary::State::saved)
             enter(sysData.saveIndexRecord);
     }
 
@@ -48,6 +56,7 @@ public:
     void closeLanguageWindow() { window("LanguageWindow").hide(); }
     void openSettingWindow() { window("CoverSettingWindow").show(); }
     void closeSettingWindow() { window("CoverSettingWindow").hide(); }
+    void closeDamagedSaveWindow() { window("damagedSaveWindow").hide(); }
 
     void changeToggle(Object toggle) {
         if (toggle.get<engine::Toggle>().isOn())
@@ -71,14 +80,15 @@ private:
         fromGameScene = onlyLoadGame = false;
         if (passingThrough)
             enter(SaveDataWindowClass::saveIndex);
+        if (std::exchange(damagedSlotLeft, false))
+            window("damagedSaveWindow").show();
     }
 
     void onFrame() override {
         // A slot can be deleted while the title is showing.
         if (std::exchange(continueSlot, sysData.saveIndexRecord) != sysData.saveIndexRecord)
-            setImage(ResumeButton,
-                     ReturnResource::returnImage(storage::slotExists(*continueSlot) ? "cover/coverButton"
-                                                                                    : "cover/coverButtonGray"));
+            setImage(ResumeButton, ReturnResource::returnImage(canContinue(*continueSlot) ? "cover/coverButton"
+                                                                                          : "cover/coverButtonGray"));
         if (!sysData.effectOn)
             return;
         effectPlayer.setVolume(sysData.effectVolume);
@@ -151,7 +161,8 @@ const engine::Registration<Title> titleScreen{"CoverClass",
                                                {"closeLanguageWindow", &Title::closeLanguageWindow},
                                                {"changeToggle", &Title::changeToggle},
                                                {"openSettingWindow", &Title::openSettingWindow},
-                                               {"closeSettingWindow", &Title::closeSettingWindow}}};
+                                               {"closeSettingWindow", &Title::closeSettingWindow},
+                                               {"closeDamagedSaveWindow", &Title::closeDamagedSaveWindow}}};
 const engine::Registration<MusicButton> musicButton{"coverSoundButtonClass",
                                                     {{"clickSoundButton", &MusicButton::clickSoundButton}}};
 

@@ -1,3 +1,4 @@
+#include "core/services/storage/save_files.h"
 #include "core/services/window_stack.h"
 #include "engine/scene/scene.h"
 #include "frontend/saves/game_manager.h"
@@ -39,6 +40,12 @@ const Tour tour{"frontend_screens",
                          goToTitle(player);
                          chooseSlot(player, "LoadButton");
                          player.click("deleteButton");
+                     }},
+                    {"damagedSaveWindow",
+                     [](Player& player) {
+                         goToTitle(player);
+                         std::filesystem::resize_file(storage::slotFile(2), 5000);
+                         player.click("ResumeButton");
                      }},
                     {"syncLoadWindow",
                      [](Player& player) {

@@ -1,0 +1,233 @@
+#include "frontend/saves/save_check.h"
+
+#include "core/rules/map_nodes.h"
+#include "core/rules/rivals.h"
+#include "core/rules/static_data.h"
+#include "core/services/storage/save_files.h"
+#include "core/state/game_data.h"
+#include "core/state/game_fields.h"
+#include "core/state/records/branch.h"
+#include "core/state/records/cargo.h"
+#include "core/state/records/city.h"
+#include "core/state/records/city_firm.h"
+#include "core/state/records/countdown.h"
+#include "core/state/records/legacy_task.h"
+#include "core/state/records/map_position.h"
+#include "core/state/records/merchant.h"
+#include "core/state/records/person.h"
+#include "core/state/records/rival.h"
+#include "core/state/records/side_message.h"
+#include "core/state/records/task.h"
+#include "core/state/records/treasure.h"
+#include "core/state/records/vehicle.h"
+#include "core/state/value.h"
+#include "firm/rules/firm_data.h"
+#include "market/rules/city_records.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+template <class... Args>
+void refuseIf(bool impossible, fmt::format_string<Args...> problem, Args&&... arguments) {
+    if (impossible)
+        throw ImpossibleGame(fmt::format(problem, std::forward<Args>(arguments)...));
+}
+
+/// Every declared key by its name, with the index of its kind among those a `Value` can hold. No two kinds of record
+/// give one name two kinds, so the name alone tells what a value under it must be.
+using KindTable = std::unordered_map<std::string_view, std::size_t>;
+
+template <class T>
+std::size_t kindIndex() {
+    return Value{T{}}.held.index();
+}
+
+const KindTable& declaredKinds() {
+    static const KindTable table = [] {
+        KindTable kinds;
+        const auto declare = [&kinds](auto... keys) {
+            (kinds.emplace(keys.name, kindIndex<typename decltype(keys)::Type>()), ...);
+        };
+        declare(branch::establish, branch::firmLv, branch::zhanggui, branch::zhangguiID, branch::moneyRate,
+                branch::growSpeed, branch::fameAdd, branch::koucaiAdd, branch::guanliAdd, branch::meiliAdd,
+                branch::team, branch::rate, branch::lvAllMax, branch::firstShouxi);
+        declare(cargo::goodName, cargo::goodCount, cargo::goodCost);
+        declare(city::cityName, city::goods, city::GongXian, city::state, city::stateDate, city::comLv, city::allowBuy,
+                city::priceMinusDic, city::bigestFirm, city::markrtScale, city::selfFirmData, city::FirmsData,
+                city::TotalBuyNum, city::historyBuy, city::historySell, city::TaskData);
+        declare(cityGood::goodName, cityGood::inventory, cityGood::value);
+        declare(cityFirm::FirmName, cityFirm::Index, cityFirm::Zhangkong, cityFirm::StartZhangkong);
+        declare(countdown::Type, countdown::Date, countdown::City, countdown::GoodName);
+        declare(legacyTask::name, legacyTask::targetLocation, legacyTask::goodList, legacyTask::needList,
+                legacyTask::award);
+        declare(mapPosition::nowPosX, mapPosition::nowPosY, mapPosition::nowPosZ);
+        declare(merchant::endCity);
+        declare(person::ID, person::gender, person::nameA, person::nameB, person::born, person::dead, person::deadAge,
+                person::healthy, person::location, person::state, person::salary, person::join, person::retire,
+                person::story, person::skill, person::boss, person::BeBoss, person::relation, person::genera,
+                person::gDNA, person::pDNA, person::iDNA, person::coupleID, person::fatherID, person::motherID,
+                person::affinity, person::huaiyun, person::autoShengyu, person::eduAlert, person::Wuxing);
+        for (const auto& abilities : {person::abilities, person::baseAbilities})
+            for (const Key<int> ability : abilities)
+                declare(ability);
+        declare(person::GoodAt, person::EXPDic, person::Baowu, person::UseDaojuTimes, person::beardIndex,
+                person::bodyIndex, person::detailIndex, person::earringIndex, person::eyeIndex, person::eyebrowIndex,
+                person::faceIndex, person::hairIndex, person::monthIndex, person::noseIndex, person::scarIndex,
+                person::topIndex, person::blackText, person::koucai, person::guanli, person::meili, person::Lifa,
+                person::Guanli, person::baseKoucai, person::baseGuanli, person::Basemeili, person::BaseLifa,
+                person::firstLeader, person::firstZhanggui, person::couple, person::father, person::mother);
+        declare(rival::GoodData, rival::LoadMax, rival::BuyMax, rival::BaseFuLsit, rival::InCity, rival::Moving,
+                rival::TargetCity, rival::Money, rival::TotalMoeny, rival::Zhangkongli, rival::HaveFirmCityList,
+                rival::WaitFirmCityList, rival::CityGongxian, rival::TotalGongxian);
+        declare(sideMessage::date, sideMessage::message, sideMessage::TargetCity);
+        declare(task::Name, task::Type, task::Target, task::TargetPeople, task::GetTask, task::NeedGood, task::NeedNum,
+                task::TaskText, task::Award, task::BaowuAward, task::DaojuAward, task::ID, task::PeopleSayList);
+        declare(treasure::ID, treasure::Name, treasure::PeopleID);
+        declare(vehicle::exist, vehicle::type, vehicle::Lv, vehicle::LvMax, vehicle::statuMax, vehicle::statu,
+                vehicle::distanceRecord, vehicle::TotalDistance, vehicle::buyDate);
+        return kinds;
+    }();
+    return table;
+}
+
+/// A typed read of a key that holds another kind of value fails, wherever the record is. A record that several lists
+/// share is looked at once.
+class KindCheck {
+public:
+    void check(const Record& record) {
+        if (!seen_.insert(record.identity()).second)
+            return;
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            const RecordEntry& entry = record.entry(i);
+            const auto declared = kinds_.find(entry.name);
+            refuseIf(declared != kinds_.end() && declared->second != entry.value.held.index(),
+                     "record key \"{}\" holds another kind of value", entry.name);
+            if (const auto* nested = std::get_if<Record>(&entry.value.held))
+                check(*nested);
+            else if (const auto* list = std::get_if<RecordList>(&entry.value.held))
+                check(*list);
+        }
+    }
+
+    void check(const RecordList& records) {
+        for (const Record& record : records)
+            check(record);
+    }
+
+    void check(const OrderedMap<std::string, Record>& records) {
+        for (const auto& [name, record] : records)
+            check(record);
+    }
+
+private:
+    const KindTable& kinds_ = declaredKinds();
+    std::unordered_set<const void*> seen_;
+};
+
+/// The records of every field, and the plain numbers that must be numbers.
+void checkFields(const GameData& data) {
+    KindCheck kinds;
+    for (const GameField& field : gameFields()) {
+        field.visit(data, [&]<class T>(const T& value) {
+            if constexpr (std::is_same_v<T, float>)
+                refuseIf(!std::isfinite(value), "{} is {}", field.name, value);
+            else if constexpr (requires { kinds.check(value); })
+                kinds.check(value);
+        });
+    }
+}
+
+/// The keys that the rules read as always there, by where the records are kept.
+void requireKeys(const RecordList& records, std::string_view where, std::initializer_list<KeyName> keys) {
+    for (const Record& record : records)
+        for (const KeyName& key : keys)
+            refuseIf(!record.has(key), "a record of {} lacks \"{}\"", where, key.name);
+}
+
+void checkPeople(const GameData& data) {
+    const std::initializer_list<KeyName> personKeys{person::ID,     person::gender, person::born,
+                                                    person::dead,   person::boss,   person::relation,
+                                                    person::genera, person::pDNA,   person::iDNA};
+    requireKeys(data.familyData, "familyData", personKeys);
+    requireKeys(data.staffData, "staffData", personKeys);
+    if (!data.initName)
+        return;
+    const bool headFound = std::ranges::any_of(
+        data.familyData, [&](const Record& member) { return member.get(person::ID) == data.bossID; });
+    refuseIf(!headFound, "the head of the family, {}, is not in it", data.bossID);
+}
+
+void checkCities(const GameData& data) {
+    // The loader makes the cities of a new game, and sets them up on the first load.
+    if (data.cityData.empty() && data.firstLoad)
+        return;
+    std::set<std::string_view> named;
+    for (const Record& place : data.cityData) {
+        const std::string& name = place.get(city::cityName);
+        refuseIf(!addCityData::CityGoodReferen.contains(name), "a city record names \"{}\"", name);
+        refuseIf(!named.insert(name).second, "the city \"{}\" has two records", name);
+        requireKeys(place.get(city::goods), "a city's goods", {cityGood::goodName, cityGood::inventory});
+        for (const Record& firm : place.get(city::FirmsData)) {
+            const std::string& firmName = firm.get(cityFirm::FirmName);
+            refuseIf(firmName != firmTool::playerFirm && !firmTool::isRival(firmName), "a city has the firm \"{}\"",
+                     firmName);
+        }
+        requireKeys(place.get(city::FirmsData), "a city's firms", {cityFirm::FirmName, cityFirm::Zhangkong});
+        if (!data.firstLoad) {
+            requireKeys({place}, "cityData", {city::markrtScale, city::selfFirmData});
+            requireKeys({place.get(city::selfFirmData)}, "a branch", {branch::establish});
+        }
+    }
+    refuseIf(named.size() != addCityData::CityGoodReferen.size(), "{} of the cities have records", named.size());
+}
+
+/// Where the caravan is, was and goes: a place on the map, or a word for none.
+void checkWhereabouts(const GameData& data) {
+    const std::pair<std::string_view, const std::string*> places[] = {
+        {"playerInCity", &data.playerInCity},
+        {"playerBase", &data.playerBase},
+        {"playerTargetCity", &data.playerTargetCity},
+    };
+    for (const auto& [field, place] : places)
+        refuseIf(!place->empty() && *place != "none" && *place != "moving" && findMapNode(*place) == nullptr,
+                 "{} is \"{}\"", field, *place);
+}
+
+/// Numbers that index a table or reckon days.
+void checkRanges(const GameData& data) {
+    // Half the range leaves room for every day that the rules reckon from today.
+    constexpr int lastDay = std::numeric_limits<int>::max() / 2;
+    const struct {
+        std::string_view field;
+        int value, lowest, highest;
+    } ranges[] = {
+        {"title", data.title, staticData::lowestTitle, staticData::highestTitle},
+        {"date", data.date, 1, lastDay},
+    };
+    for (const auto& range : ranges)
+        refuseIf(range.value < range.lowest || range.value > range.highest, "{} is {}", range.field, range.value);
+}
+
+} // namespace
+
+void checkPlayable(const GameData& data) {
+    checkRanges(data);
+    checkFields(data);
+    checkPeople(data);
+    checkCities(data);
+    checkWhereabouts(data);
+}
+
+GameData readPlayableSlot(int slot) {
+    GameData data = storage::readSlot(slot);
+    checkPlayable(data);
+    return data;
+}

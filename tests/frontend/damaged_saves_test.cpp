@@ -1,0 +1,186 @@
+#include "core/services/storage/save_files.h"
+#include "core/services/storage/save_format.h"
+#include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "core/state/records/city.h"
+#include "core/state/records/person.h"
+#include "core/state/settings.h"
+#include "engine/scene/scene.h"
+#include "frontend/saves/game_manager.h"
+#include "frontend/saves/load_game.h"
+#include "frontend/saves/slots.h"
+#include "support/carts.h"
+#include "support/family.h"
+#include "support/firms.h"
+#include "support/in_game_test.h"
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <random>
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int damagedSlot = 2;
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+/// What every slot holds, file by file.
+std::vector<std::optional<std::string>> allSlots() {
+    std::vector<std::optional<std::string>> slots;
+    for (int slot = 0; slot < storage::slotCount; ++slot)
+        slots.push_back(storage::slotExists(slot) ? std::optional(bytesOf(storage::slotFile(slot))) : std::nullopt);
+    return slots;
+}
+
+/// A family a few steps into its game, saved in slot 1: a mansion, a spouse, a child, a clerk, a horse and a branch,
+/// so that damage can fall on the IDs and names between them.
+class DamagedSaves : public InGameTest {
+protected:
+    DamagedSaves() {
+        CoverClass::sysData.autoSave = "none";
+        settleDown(4);
+        giveChild(giveSpouse(), 7);
+        hireClerk(20);
+        giveCart("Ma", 10);
+        giveBranch("guilin");
+        play::restartGameScene(player);
+        readMessages();
+        GameManager::SaveGame(1);
+        readMessages();
+        sound = bytesOf(storage::slotFile(1));
+    }
+
+    /// The sound save, changed.
+    std::string absurd(const std::function<void(GameData&)>& change) const {
+        GameData data = storage::decodeGame(sound);
+        change(data);
+        return storage::encode(data);
+    }
+
+    /// Puts a damaged save into its slot. A slot list that shows it as damaged is the end of it; otherwise it is loaded
+    /// and played at high speed for a month. Returns what went wrong: a logged error, a game that did not start or
+    /// stood still, or a change to any slot.
+    std::string tryDamaged(std::string_view bytes) {
+        writeBytes(storage::slotFile(damagedSlot), bytes);
+        const auto before = allSlots();
+        if (summariseSlot(damagedSlot).state == SlotSummary::State::damaged)
+            return "";
+        SaveDataWindowClass::saveIndex = damagedSlot;
+        engine::loadScene("GameScene");
+        player.seconds(0.5f);
+        // However long its first month, the game passes a first of the month, and the monthly rules run.
+        const std::int64_t until = std::int64_t{game().date} + 31;
+        for (int second = 0; second < 40 && game().date < until && engine::sceneName() == "GameScene"; ++second) {
+            readMessages();
+            if (player.canClick("HighSpeed"))
+                player.click("HighSpeed");
+            player.seconds(1);
+        }
+        std::string problem;
+        if (const std::vector<std::string> errors = takeErrors(); !errors.empty())
+            problem = "logged: " + errors.front();
+        else if (engine::sceneName() != "GameScene")
+            problem = "left for the title";
+        else if (game().date < until)
+            problem = "stood still on day " + std::to_string(game().date);
+        else if (const engine::Vec3 caravan = player.find("bigMap/player").position();
+                 !std::isfinite(caravan.x) || !std::isfinite(caravan.y))
+            problem = "lost the caravan";
+        else if (allSlots() != before)
+            problem = "changed a slot";
+        readMessages();
+        return problem;
+    }
+
+    std::string sound;
+};
+
+TEST_F(DamagedSaves, EachIsListedAsDamagedOrPlaysAMonth) {
+    std::vector<std::pair<std::string, std::string>> cases;
+    // Other kinds of damage are kept here too: each file is a save.
+    for (const auto& file : std::filesystem::directory_iterator("tests/frontend/fixtures/damaged-saves"))
+        cases.emplace_back(file.path().filename().string(), bytesOf(file.path()));
+
+    std::mt19937 random(20);
+    for (int flip = 0; flip < 210; ++flip) {
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, sound.size() - 1)(random);
+        const int bit = flip % 8;
+        std::string damaged = sound;
+        damaged[at] = static_cast<char>(damaged[at] ^ (1 << bit));
+        cases.emplace_back("bit " + std::to_string(bit) + " of byte " + std::to_string(at), std::move(damaged));
+    }
+
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<const char*, std::function<void(GameData&)>> changes[] = {
+        {"title -5", [](GameData& data) { data.title = -5; }},
+        {"title -2", [](GameData& data) { data.title = -2; }},
+        {"a title above the highest", [](GameData& data) { data.title = 8; }},
+        {"a position that is not a number", [&](GameData& data) { data.playerPosY = notANumber; }},
+        {"cash that is not a number", [&](GameData& data) { data.money = notANumber; }},
+        {"in a city that does not exist", [](GameData& data) { data.playerInCity = "atlantis"; }},
+        {"bound for a city that does not exist",
+         [](GameData& data) {
+             data.playerTargetCity = "atlantis";
+             data.canMove = true;
+         }},
+        {"a record of a city that does not exist",
+         [](GameData& data) { data.cityData.back().set(city::cityName, "atlantis"); }},
+        {"no cities", [](GameData& data) { data.cityData.clear(); }},
+        {"a city twice", [](GameData& data) { data.cityData.push_back(data.cityData.front().deepCopy()); }},
+        {"no branch in a city", [](GameData& data) { data.cityData.front().erase(city::selfFirmData); }},
+        {"an empty family", [](GameData& data) { data.familyData.clear(); }},
+        {"an empty person", [](GameData& data) { data.familyData.back() = Record(); }},
+        {"an empty employee", [](GameData& data) { data.staffData.back() = Record(); }},
+        {"a head who is not in the family", [](GameData& data) { data.bossID = 99; }},
+        {"a health that is a text",
+         [](GameData& data) { data.familyData.front().set(Key<std::string>{"healthy"}, "hale"); }},
+        {"day 0", [](GameData& data) { data.date = 0; }},
+        {"day 2^31-1", [](GameData& data) { data.date = std::numeric_limits<int>::max(); }},
+    };
+    for (const auto& [name, change] : changes)
+        cases.emplace_back(name, absurd(change));
+
+    for (const auto& [name, bytes] : cases)
+        EXPECT_EQ(tryDamaged(bytes), "") << name;
+    EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
+    EXPECT_EQ(tryDamaged(sound), "") << "the sound save";
+}
+
+TEST_F(DamagedSaves, TheLoadWindowListsAnImpossibleGameAsDamaged) {
+    writeBytes(storage::slotFile(damagedSlot), absurd([](GameData& data) { data.title = -2; }));
+    player.click("settingButton");
+    player.click("ButtonList/loadButton");
+    const std::string row = "SaveDataWindow//Content/*[" + std::to_string(damagedSlot) + "]";
+    player.click(row);
+    EXPECT_THAT(player.text(row), HasSubstr(trans("存档已损坏")));
+    EXPECT_FALSE(player.isShown("SaveDataWindow//loadButton"));
+
+    player.click("SaveDataWindow//Content/*[1]");
+    EXPECT_TRUE(player.isShown("SaveDataWindow//loadButton"));
+}
+
+TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndSaysSo) {
+    SaveDataWindowClass::saveIndex = 1;
+    EXPECT_FALSE(loadGame::installed([] { throw RecordError("record key \"pDNA\" is missing"); }));
+    player.waitForScene("Cover");
+    EXPECT_TRUE(player.isShown("damagedSaveWindow"));
+    EXPECT_THAT(player.text("damagedSaveWindow/mainText"), HasSubstr(trans("存档已损坏")));
+    EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
+    EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
+    player.click("damagedSaveWindow/OKButton");
+    EXPECT_FALSE(player.isShown("damagedSaveWindow"));
+}
+
+} // namespace
