@@ -15,8 +15,8 @@
 const std::array<AchievementRecord, 21> achieveData::achieveNameList{{
     {"buyAllGoods", "buyGoodCount", 94, true, "顶级买手", "购买过所有商品"},
     {"arriveAllCity", "arriveCityCount", 81, true, "云游天下", "抵达过所有城市"},
-    {"firstChiefFirm", "FirmScale", 5, true, "旗开得胜", "商号全国总掌控超过5%"},
     {"setUpAllFirms", "FirmScale", 10, true, "小有所成", "商号全国总掌控超过10%"},
+    {"firstChiefFirm", "FirmScale", 5, true, "旗开得胜", "商号全国总掌控超过5%"},
     {"allChiefFirm", "FirmScale", 20, true, "呼风唤雨", "商号全国总掌控超过20%"},
     {"firstHeirloom", "TeamPropCount", 1, true, "收集家1", "获得1件商队道具"},
     {"allHeirloom", "TeamPropCount", 5, true, "收集家2", "获得5件商队道具"},
