@@ -4,6 +4,8 @@
 #include "core/state/value.h"
 #include "formats/nrbf/reader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -47,7 +49,7 @@ void requireDistinct(std::vector<Key> keys) {
 /// Plain recursion is safe, because the reader has checked the graph's shape.
 class Decoder {
 public:
-    explicit Decoder(std::string_view bytes) : graph_(nrbf::read(bytes)) {
+    explicit Decoder(std::string_view bytes) : graph_(nrbf::read(bytes, schema::limits)) {
         for (const nrbf::Class& description : graph_.classes()) {
             require(std::ranges::count(schema::classes, description.name) != 0, "the file holds a foreign class");
         }
@@ -55,6 +57,9 @@ public:
 
     template <schema::Struct Root>
     void decodeRoot(Root& root) {
+        if constexpr (std::is_same_v<Root, GameData>) {
+            requireMembers(instanceOf(graph_.root, schema::className<GameData>), schema::requiredGameMembers);
+        }
         decode(graph_.root, root);
     }
 
@@ -199,6 +204,15 @@ private:
             decode(value, result.held.emplace<StringIntMap>());
         } else {
             decode(value, result.held.emplace<StringFloatMap>());
+        }
+    }
+
+    void requireMembers(const nrbf::Object& instance, std::span<const std::string_view> names) const {
+        const std::vector<nrbf::Member>& members = graph_.classOf(instance).members;
+        for (const std::string_view name : names) {
+            if (std::ranges::find(members, name, &nrbf::Member::name) == members.end()) {
+                throw nrbf::Error(fmt::format("a game without {}", name));
+            }
         }
     }
 
