@@ -204,6 +204,21 @@ TEST(SaveFormat, RefusesSoundStreamsThatHoldNoGame) {
                       return intMap(g, {2, 1, 2}, 3);
                   }),
          "twice"},
+        {fileWith("GameData", "familyData",
+                  [](Graph& g) {
+                      const auto recordClass = g.addClass({"Record", {{"Keys"}, {"Values"}}});
+                      const auto keys = g.addArray(Type::string, 0);
+                      const auto values = g.addArray(Type::object, 0);
+                      const auto people = g.addArray(Type::object, 2);
+                      for (const std::size_t i : {0, 1}) {
+                          const auto person = g.addInstance(recordClass);
+                          g.set(person, 0, keys);
+                          g.set(person, 1, values);
+                          g.set(people, i, person);
+                      }
+                      return people;
+                  }),
+         "two places"},
     };
     for (const auto& refused : cases) {
         EXPECT_THAT([&] { storage::decodeGame(refused.first); },
