@@ -86,12 +86,33 @@ struct Filler {
     }
 };
 
-/// A file whose root, of class `rootClass`, has only the one member that `make` builds.
+/// A file whose root, of class `rootClass`, has the one member that `make` builds. A game has beside it the members
+/// that every game has, at zero, except `lacking`.
 std::string fileWith(std::string_view rootClass, std::string_view member,
-                     const std::function<nrbf::Value(Graph&)>& make) {
+                     const std::function<nrbf::Value(Graph&)>& make, std::string_view lacking = "") {
+    nrbf::Class description{rootClass, {{member}}};
+    std::vector<nrbf::Value> values(1);
+    GameData blank;
+    for (const GameField& field : gameFields()) {
+        const bool required = std::ranges::count(storage::schema::requiredGameMembers, field.name) != 0;
+        if (rootClass != "GameData" || !required || field.name == member || field.name == lacking) {
+            continue;
+        }
+        field.visit(blank, [&]<class T>(const T&) {
+            description.members.push_back({field.name, storage::schema::typeOf<T>});
+            if constexpr (storage::schema::Primitive<T>) {
+                values.emplace_back(T{});
+            } else {
+                values.emplace_back();
+            }
+        });
+    }
     Graph graph;
-    graph.root = graph.addInstance(graph.addClass({rootClass, {{member}}}));
-    graph.set(graph.root, 0, make(graph));
+    graph.root = graph.addInstance(graph.addClass(std::move(description)));
+    values[0] = make(graph);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        graph.set(graph.root, i, values[i]);
+    }
     return nrbf::write(graph, "Quellmark");
 }
 
@@ -161,8 +182,14 @@ TEST(SaveFormat, WhatAnOlderFileLacksIsZeroOrEmptyNotTheDefault) {
 }
 
 TEST(SaveFormat, RefusesSoundStreamsThatHoldNoGame) {
+    Graph memberless;
+    memberless.root = memberless.addInstance(memberless.addClass({"GameData"}));
     const std::pair<std::string, const char*> cases[] = {
         {storage::encode(systemData()), "wrong class"},
+        {nrbf::write(memberless, "Quellmark"), "a game without date"},
+        {fileWith(
+             "GameData", "title", [](Graph&) { return 4; }, "familyData"),
+         "a game without familyData"},
         {fileWith("GameData", "unknown", [](Graph& g) { return g.addInstance(g.addClass({"Process"})); }), "foreign"},
         {fileWith("GameData", "date", [](Graph&) { return 1.0f; }), "wrong kind"},
         {fileWith("GameData", "bossName", [](Graph& g) { return g.addArray(Type::string, 0); }), "wrong kind"},
@@ -177,6 +204,21 @@ TEST(SaveFormat, RefusesSoundStreamsThatHoldNoGame) {
                       return intMap(g, {2, 1, 2}, 3);
                   }),
          "twice"},
+        {fileWith("GameData", "familyData",
+                  [](Graph& g) {
+                      const auto recordClass = g.addClass({"Record", {{"Keys"}, {"Values"}}});
+                      const auto keys = g.addArray(Type::string, 0);
+                      const auto values = g.addArray(Type::object, 0);
+                      const auto people = g.addArray(Type::object, 2);
+                      for (const std::size_t i : {0, 1}) {
+                          const auto person = g.addInstance(recordClass);
+                          g.set(person, 0, keys);
+                          g.set(person, 1, values);
+                          g.set(people, i, person);
+                      }
+                      return people;
+                  }),
+         "two places"},
     };
     for (const auto& refused : cases) {
         EXPECT_THAT([&] { storage::decodeGame(refused.first); },

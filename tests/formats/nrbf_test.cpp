@@ -159,6 +159,33 @@ TEST(Nrbf, RefusesHostileStreams) {
     EXPECT_NO_THROW(nrbf::read(stream(chain(nrbf::maxDepth, 1))));
 }
 
+TEST(Nrbf, BelievesNoMoreThanItsLimits) {
+    // The carts hold exactly this much, and a stream that holds one more of a kind is refused, read or written.
+    const nrbf::Limits exact{.classes = 1,
+                             .membersPerClass = 3,
+                             .arrayLength = 3,
+                             .objects = 5,
+                             .values = 10,
+                             .textBytes = 25,
+                             .unfoldedBytes = 332};
+    EXPECT_NO_THROW(nrbf::write(nrbf::read(carts, exact), "Lib", exact));
+    const std::pair<std::size_t nrbf::Limits::*, const char*> cases[] = {
+        {&nrbf::Limits::classes, "too many classes"}, {&nrbf::Limits::membersPerClass, "too many members"},
+        {&nrbf::Limits::arrayLength, "too long"},     {&nrbf::Limits::objects, "too many objects"},
+        {&nrbf::Limits::values, "too many values"},   {&nrbf::Limits::textBytes, "too much text"},
+        {&nrbf::Limits::unfoldedBytes, "proportion"},
+    };
+    const Graph graph = nrbf::read(carts);
+    for (const auto& [limit, refusal] : cases) {
+        nrbf::Limits tight = exact;
+        --(tight.*limit);
+        EXPECT_THAT([&] { nrbf::read(carts, tight); },
+                    testing::ThrowsMessage<nrbf::Error>(testing::HasSubstr(refusal)));
+        EXPECT_THAT([&] { nrbf::write(graph, "Lib", tight); },
+                    testing::ThrowsMessage<nrbf::Error>(testing::HasSubstr(refusal)));
+    }
+}
+
 TEST(Nrbf, DoesNotWriteWhatItCouldNotReadBack) {
     Graph graph;
     graph.root = graph.addArray(Type::object, 1);

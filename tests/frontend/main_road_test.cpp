@@ -10,11 +10,14 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "family/rules/living_family.h"
+#include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
 #include "support/firms.h"
+#include "support/hostile_saves.h"
 #include "support/in_game_test.h"
 
+#include <chrono>
 #include <fstream>
 
 namespace {
@@ -274,6 +277,30 @@ TEST_F(Saving, ADamagedSlotAndNoisySettingsHarmNothingElse) {
     EXPECT_FALSE(player.canClick(slotRow(1)));
     player.waitForScene("GameScene");
     EXPECT_TRUE(game().initName);
+}
+
+TEST_F(Saving, HostileSlotsAreListedAsDamagedAtOnce) {
+    // A class of millions of members, beside the small hostile files that are kept.
+    files::replace(storage::slotFile(1), hostile::hugeMemberCount(6'000'000));
+    int lastSlot = 1;
+    for (const auto& file : std::filesystem::directory_iterator("tests/frontend/fixtures/damaged-saves"))
+        std::filesystem::copy_file(file.path(), storage::slotFile(++lastSlot));
+    const auto secondsToOpen = [&](const std::function<void()>& open) {
+        const auto start = std::chrono::steady_clock::now();
+        open();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto expectAllDamaged = [&] {
+        for (int slot = 1; slot <= lastSlot; ++slot)
+            EXPECT_THAT(player.text(slotRow(slot)), HasSubstr("存档已损坏")) << slot;
+    };
+
+    EXPECT_LT(secondsToOpen([&] { openSlots("saveButton"); }), 1);
+    expectAllDamaged();
+    player.restart();
+    player.waitForScene("Cover");
+    EXPECT_LT(secondsToOpen([&] { player.click("LoadButton"); }), 1);
+    expectAllDamaged();
 }
 
 TEST_F(Saving, ContinuingADamagedSlotSaysSoAndLeavesTheFile) {

@@ -2,10 +2,14 @@
 
 #include "core/services/storage/save_format.h"
 #include "engine/platform/platform.h"
+#include "formats/files/whole_file.h"
 #include "frontend/saves/slots.h"
+#include "player/player.h"
+#include "support/hostile_saves.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 
 #include <unistd.h>
@@ -60,9 +64,45 @@ void summariseFullSlots(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+/// The worst files that could lie in a slot: one as large as a slot may be, whose class declares a member for every
+/// two of its bytes, and the largest game that the format lets through.
+std::string hostileSave(std::int64_t shape) {
+    constexpr std::size_t largestSlot = std::size_t{16} << 20;
+    return shape == 0 ? hostile::hugeMemberCount(largestSlot / 2 - 64) : storage::encode(hostile::largestGame());
+}
+
+/// Opening the title's load window, as the player does, over 20 late games and one hostile file in the last slot; or
+/// over 21 hostile files. The budget is 1 s.
+void openLoadWindow(benchmark::State& state, bool allHostile) {
+    Player player({.language = "EN"});
+    player.waitForScene("Cover");
+    const std::string hostile = hostileSave(state.range(0));
+    const std::string late = storage::encode(measuredGame());
+    for (int slot = 0; slot < storage::slotCount; ++slot) {
+        files::replace(storage::slotFile(slot), allHostile || slot == storage::slotCount - 1 ? hostile : late);
+    }
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        player.click("LoadButton");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        player.click("SaveDataWindow//closeButton");
+    }
+    state.counters["hostileBytes"] = static_cast<double>(hostile.size());
+}
+
+void openLoadWindowBesideAHostileSlot(benchmark::State& state) {
+    openLoadWindow(state, false);
+}
+
+void openLoadWindowOfHostileSlots(benchmark::State& state) {
+    openLoadWindow(state, true);
+}
+
 BENCHMARK(serialiseLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveWithoutSync)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(summariseFullSlots)->Unit(benchmark::kMillisecond);
+BENCHMARK(openLoadWindowBesideAHostileSlot)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(openLoadWindowOfHostileSlots)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -94,8 +94,42 @@ Reference Graph::add(Object object, std::size_t valueCount) {
     return {static_cast<std::uint32_t>(objects_.size() - 1)};
 }
 
-void checkShape(const Graph& graph, std::size_t streamSize) {
-    ShapeCheck(graph, unsharedBytesAlwaysAllowed + unsharedBytesPerStreamByte * streamSize).run();
+void checkShape(const Graph& graph, std::size_t streamSize, const Limits& limits) {
+    const std::uint64_t inProportion = unsharedBytesAlwaysAllowed + unsharedBytesPerStreamByte * streamSize;
+    ShapeCheck(graph, std::min(inProportion, limits.unfoldedBytes)).run();
+}
+
+void checkLimits(const Graph& graph, const Limits& limits) {
+    std::size_t textBytes = 0;
+    for (const Class& description : graph.classes()) {
+        if (description.members.size() > limits.membersPerClass) {
+            throw Error("a class has too many members");
+        }
+        textBytes += description.name.size();
+        for (const Member& member : description.members) {
+            textBytes += member.name.size();
+        }
+    }
+    std::size_t values = 0;
+    for (const Object& object : graph.objects()) {
+        if (object.kind == Object::Kind::array && object.valueCount > limits.arrayLength) {
+            throw Error("an array is too long");
+        }
+        values += object.valueCount;
+        textBytes += object.text.size();
+    }
+    if (graph.classes().size() > limits.classes) {
+        throw Error("too many classes");
+    }
+    if (graph.objects().size() > limits.objects) {
+        throw Error("too many objects");
+    }
+    if (values > limits.values) {
+        throw Error("too many values");
+    }
+    if (textBytes > limits.textBytes) {
+        throw Error("too much text");
+    }
 }
 
 } // namespace nrbf

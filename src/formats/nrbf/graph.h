@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -104,8 +105,27 @@ private:
 /// The longest chain of objects, one inside the other, that a graph may hold.
 inline constexpr int maxDepth = 64;
 
+/// The most of each kind that a graph may hold, so that a stream cannot make a reader believe more than its program
+/// can use. By default only the size of the stream bounds a graph.
+struct Limits {
+    static constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+
+    std::size_t classes = none;
+    std::size_t membersPerClass = none;
+    std::size_t arrayLength = none;
+    std::size_t objects = none;   ///< Strings, arrays and instances together.
+    std::size_t values = none;    ///< Elements and members of all objects together.
+    std::size_t textBytes = none; ///< Of all texts together, names of classes and members included.
+    /// Of the graph once every shared object has been copied, at the measure of `checkShape`.
+    std::uint64_t unfoldedBytes = none;
+};
+
 /// Throws unless the graph is safe to walk from its root by plain recursion: it has no cycle, is no deeper than
-/// `maxDepth`, and stays in proportion to its stream of `streamSize` bytes even if every shared object is copied.
-void checkShape(const Graph& graph, std::size_t streamSize);
+/// `maxDepth`, and stays in proportion to its stream of `streamSize` bytes and within `limits.unfoldedBytes` even if
+/// every shared object is copied.
+void checkShape(const Graph& graph, std::size_t streamSize, const Limits& limits = {});
+
+/// Throws unless the graph holds no more of each kind than `limits` allow, so that a reader bound by them reads it.
+void checkLimits(const Graph& graph, const Limits& limits);
 
 } // namespace nrbf

@@ -4,6 +4,7 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -21,10 +22,27 @@ constexpr std::size_t spareValues = 4096;
 constexpr std::size_t usualBytesPerObject = 32;
 constexpr std::size_t usualBytesPerValue = 4;
 
+/// Keeps the count of one kind below its limit.
+class Budget {
+public:
+    Budget(std::size_t limit, const char* excess) : left_(limit), excess_(excess) {}
+
+    void claim(std::size_t count) {
+        if (count > left_) {
+            throw Error(excess_);
+        }
+        left_ -= count;
+    }
+
+private:
+    std::size_t left_;
+    const char* excess_;
+};
+
 /// Takes numbers and strings off the front of the stream, never past its end.
 class Input {
 public:
-    explicit Input(std::string_view bytes) : rest_(bytes) {}
+    Input(std::string_view bytes, std::size_t maxTextBytes) : rest_(bytes), textBytes_(maxTextBytes, "too much text") {}
 
     std::size_t remaining() const { return rest_.size(); }
 
@@ -44,7 +62,9 @@ public:
     }
 
     std::string_view string() {
-        const std::string_view text = take(stringLength());
+        const std::uint64_t length = stringLength();
+        textBytes_.claim(std::min<std::uint64_t>(length, std::numeric_limits<std::size_t>::max()));
+        const std::string_view text = take(length);
         if (!utf8::is_valid(text.begin(), text.end())) {
             throw Error("a text is not UTF-8");
         }
@@ -75,19 +95,20 @@ private:
     }
 
     std::string_view rest_;
+    Budget textBytes_;
 };
 
 /// The objects read so far, by the ids that the stream gives them.
 class ObjectIds {
 public:
-    explicit ObjectIds(std::size_t streamSize) : maxId_(streamSize) {}
+    explicit ObjectIds(std::size_t maxId) : maxId_(maxId) {}
 
     void define(std::int32_t id, Reference object) {
         if (id < 0) {
             return; // Marks an object that nothing may refer to.
         }
         const auto slot = static_cast<std::size_t>(id);
-        // Writers count their ids up from 1, so the table can be dense.
+        // Writers count their ids up from 1, one for each object or library, so the table can be dense.
         if (slot == 0 || slot > maxId_) {
             throw Error("object id out of range");
         }
@@ -116,8 +137,13 @@ private:
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : in_(bytes), ids_(bytes.size()), valuesLeft_(bytes.size() + spareValues) {
-        graph_.reserve(bytes.size() / usualBytesPerObject, bytes.size() / usualBytesPerValue);
+    Reader(std::string_view bytes, const Limits& limits)
+        : limits_(limits), in_(bytes, limits.textBytes), ids_(std::min(bytes.size(), largestId(limits))),
+          valuesInStream_(bytes.size() + spareValues, "more values than the stream can hold"),
+          values_(limits.values, "too many values"), objects_(limits.objects, "too many objects"),
+          classes_(limits.classes, "too many classes") {
+        graph_.reserve(std::min(bytes.size() / usualBytesPerObject, limits.objects),
+                       std::min(bytes.size() / usualBytesPerValue, limits.values));
     }
 
     Graph readStream() && {
@@ -136,6 +162,12 @@ public:
 private:
     /// Marks a reference that still holds the stream's id, because its object may come later.
     static constexpr std::uint32_t unresolved = 0x8000'0000;
+
+    /// Ids count objects and libraries, and a library holds at least one class.
+    static std::size_t largestId(const Limits& limits) {
+        const std::size_t libraries = std::min(limits.classes, Limits::none - limits.objects);
+        return limits.objects + libraries;
+    }
 
     std::uint32_t readHeader() {
         if (in_.number<RecordType>() != RecordType::streamHeader) {
@@ -165,6 +197,7 @@ private:
             throw Error("records are nested too deeply");
         }
         const auto id = in_.number<std::int32_t>();
+        objects_.claim(1);
         const Reference object = readObjectHead(type);
         ids_.define(id, object);
         readContent(object, depth);
@@ -198,6 +231,9 @@ private:
     }
 
     Reference addArray(Type elementType, std::size_t length) {
+        if (length > limits_.arrayLength) {
+            throw Error("an array is too long");
+        }
         claimValues(length);
         return graph_.addArray(elementType, length);
     }
@@ -209,10 +245,8 @@ private:
     }
 
     void claimValues(std::size_t count) {
-        if (count > valuesLeft_) {
-            throw Error("more values than the stream can hold");
-        }
-        valuesLeft_ -= count;
+        valuesInStream_.claim(count);
+        values_.claim(count);
     }
 
     ClassId readEarlierClass() {
@@ -224,8 +258,12 @@ private:
     }
 
     ClassId readClass() {
+        classes_.claim(1);
         Class description{in_.string(), {}};
         const std::size_t memberCount = in_.count();
+        if (memberCount > limits_.membersPerClass) {
+            throw Error("a class has too many members");
+        }
         for (std::size_t i = 0; i < memberCount; ++i) {
             description.members.push_back({in_.string()});
         }
@@ -336,17 +374,21 @@ private:
         }
     }
 
+    const Limits& limits_;
     Input in_;
     ObjectIds ids_;
-    std::size_t valuesLeft_;
+    Budget valuesInStream_;
+    Budget values_;
+    Budget objects_;
+    Budget classes_;
     Graph graph_;
 };
 
 } // namespace
 
-Graph read(std::string_view bytes) {
-    Graph graph = Reader(bytes).readStream();
-    checkShape(graph, bytes.size());
+Graph read(std::string_view bytes, const Limits& limits) {
+    Graph graph = Reader(bytes, limits).readStream();
+    checkShape(graph, bytes.size(), limits);
     return graph;
 }
 

@@ -254,9 +254,12 @@ private:
 
 } // namespace
 
-std::string write(const Graph& graph, std::string_view libraryName) {
+std::string write(const Graph& graph, std::string_view libraryName, const Limits& limits) {
+    Limits inGraph = limits; // The stream names the library as well.
+    inGraph.textBytes -= std::min(limits.textBytes, libraryName.size());
+    checkLimits(graph, inGraph);
     std::string bytes = Writer(graph).writeStream(libraryName);
-    checkShape(graph, bytes.size());
+    checkShape(graph, bytes.size(), limits);
     return bytes;
 }
 

@@ -4,6 +4,8 @@
 #include "core/state/value.h"
 #include "formats/nrbf/reader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -47,7 +49,7 @@ void requireDistinct(std::vector<Key> keys) {
 /// Plain recursion is safe, because the reader has checked the graph's shape.
 class Decoder {
 public:
-    explicit Decoder(std::string_view bytes) : graph_(nrbf::read(bytes)) {
+    explicit Decoder(std::string_view bytes) : graph_(nrbf::read(bytes, schema::limits)) {
         for (const nrbf::Class& description : graph_.classes()) {
             require(std::ranges::count(schema::classes, description.name) != 0, "the file holds a foreign class");
         }
@@ -55,6 +57,9 @@ public:
 
     template <schema::Struct Root>
     void decodeRoot(Root& root) {
+        if constexpr (std::is_same_v<Root, GameData>) {
+            requireMembers(instanceOf(graph_.root, schema::className<GameData>), schema::requiredGameMembers);
+        }
         decode(graph_.root, root);
     }
 
@@ -88,7 +93,9 @@ private:
 
     template <class T>
     void decode(const nrbf::Value& value, std::vector<T>& list) {
-        const auto elements = elementsOf<T>(objectOf(value, Kind::array));
+        const nrbf::Object& array = objectOf(value, Kind::array);
+        takeOnce(array);
+        const auto elements = elementsOf<T>(array);
         list.reserve(elements.size());
         for (const nrbf::Value& element : elements) {
             list.push_back(decoded<T>(element));
@@ -98,6 +105,7 @@ private:
     template <class K, class V>
     void decode(const nrbf::Value& value, OrderedMap<K, V>& map) {
         const Columns columns = columnsOf(value, schema::mapClass);
+        takeOnce(columns.values);
         const auto values = elementsOf<V>(columns.values);
         map.reserve(values.size());
         if constexpr (std::is_same_v<K, std::string>) {
@@ -122,6 +130,7 @@ private:
             record = known->second;
             return;
         }
+        takeOnce(columns.values);
         const std::vector<KeyName>& keys = keyNames(columns.keys);
         require(keys.size() <= maxRecordKeys, "a record has too many keys");
         const auto values = elementsOf<Value>(columns.values);
@@ -134,6 +143,7 @@ private:
     template <schema::Struct T>
     void decode(const nrbf::Value& value, T& object) {
         const nrbf::Object& instance = instanceOf(value, schema::className<T>);
+        takeOnce(instance);
         const std::vector<nrbf::Member>& members = graph_.classOf(instance).members;
         std::size_t usualPosition = 0;
         forEachMember(object, [&](std::string_view name, auto& member) {
@@ -202,6 +212,23 @@ private:
         }
     }
 
+    /// Only records, texts and the keys of records and maps are shared in a file. Anything else would be copied for
+    /// each place that holds it, and the game would grow past what it can save again.
+    void takeOnce(const nrbf::Object& object) {
+        const auto index = static_cast<std::size_t>(&object - graph_.objects().data());
+        require(!taken_[index], "a list, map or class is held in two places");
+        taken_[index] = true;
+    }
+
+    void requireMembers(const nrbf::Object& instance, std::span<const std::string_view> names) const {
+        const std::vector<nrbf::Member>& members = graph_.classOf(instance).members;
+        for (const std::string_view name : names) {
+            if (std::ranges::find(members, name, &nrbf::Member::name) == members.end()) {
+                throw nrbf::Error(fmt::format("a game without {}", name));
+            }
+        }
+    }
+
     const nrbf::Object& objectOf(const nrbf::Value& value, Kind kind) const {
         const auto* reference = std::get_if<nrbf::Reference>(&value);
         require(reference && graph_.object(*reference).kind == kind, "a value is of the wrong kind");
@@ -255,6 +282,7 @@ private:
 
     const nrbf::Graph graph_;
     std::unordered_map<std::uint32_t, Record> records_; ///< By their index in the graph.
+    std::vector<bool> taken_ = std::vector<bool>(graph_.objects().size());
     std::unordered_map<const nrbf::Object*, std::vector<KeyName>> keyNames_;
 };
 

@@ -32,7 +32,7 @@ public:
     template <schema::Struct Root>
     std::string bytesOf(const Root& root) {
         graph_.root = std::get<nrbf::Reference>(encode(root));
-        return nrbf::write(graph_, schema::library);
+        return nrbf::write(graph_, schema::library, schema::limits);
     }
 
 private:

@@ -11,8 +11,9 @@
 namespace storage {
 namespace {
 
-/// About a hundred times the size of a late game.
-constexpr std::size_t maxFileSize = std::size_t{128} << 20;
+/// Twenty times the size of a late game after a century of play. Merely reading a file costs the slot lists time, so a
+/// larger one is refused unread.
+constexpr std::size_t maxFileSize = std::size_t{16} << 20;
 
 } // namespace
 
