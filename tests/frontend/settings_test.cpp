@@ -115,6 +115,23 @@ TEST_F(PhoneSettings, OnlyASliderThatIsMovedLeavesItsDefault) {
     EXPECT_NEAR(menuHeight(), moved, 1);
 }
 
+TEST_F(PhoneSettings, TheSlidersSpanWhatAStoredSettingMayHold) {
+    const auto spans = [&](const char* slider, settingRange::Span span) {
+        const auto& widget = player.find(slider).get<engine::Slider>();
+        EXPECT_EQ(widget.min(), span.least) << slider;
+        EXPECT_EQ(widget.max(), span.most) << slider;
+    };
+    openPage("graphButton");
+    spans("UISlider", settingRange::hudMargin);
+    spans("RenwuOffsetSlider", settingRange::taskGuidePlace);
+    spans("MenuOffsetSlider", settingRange::menuBarPlace);
+    openPage("audioButton");
+    spans("musicVolumeSlider", settingRange::volume);
+    spans("effectVolumeSlider", settingRange::volume);
+    openPage("gameButton");
+    spans("mapDragSlider", settingRange::dragSpeed);
+}
+
 using Bank = InGameTest;
 
 TEST_F(Bank, MovesMoneyOnlyOnceASliderMoveIsConfirmed) {

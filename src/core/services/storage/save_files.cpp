@@ -14,6 +14,8 @@ namespace {
 /// About a hundred times the size of a late game.
 constexpr std::size_t maxFileSize = std::size_t{128} << 20;
 
+static_assert(settingRange::lastSlot == slotCount - 1, "the settings may remember any slot");
+
 } // namespace
 
 std::filesystem::path slotFile(int slot) {
