@@ -107,6 +107,15 @@ TEST_F(DamagedSettings, APieceOfTheHudThatIsPutBackForgetsThatItWasMoved) {
     EXPECT_EQ(sysData.mouseDragSpeed, systemData::defaultDragSpeed);
 }
 
+TEST_F(DamagedSettings, ARepairThatCannotBeStoredIsToldOnTheTitle) {
+    bootOn(files::read(fixtures / "huge-scale", 1 << 16), true);
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), "设置保存失败");
+    player.click("noticeWindow//OKButton");
+    EXPECT_TRUE(inRange(sysData));
+    EXPECT_TRUE(player.canClick("StartButton"));
+}
+
 TEST_F(DamagedSettings, ValuesThatTheControlsCanSetAreKept) {
     bootOn(encoded([](systemData& settings) {
         settings.musicVolume = 0;

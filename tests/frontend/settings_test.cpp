@@ -1,3 +1,4 @@
+#include "core/services/storage/save_files.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
@@ -17,6 +18,15 @@ namespace {
 
 // No desktop store is connected, so its achievements are never reported to one.
 static_assert(!SteamManager::Initialized);
+
+/// Puts something that cannot be removed where the settings' new file would be written.
+void blockSettings() {
+    std::filesystem::create_directories((storage::settingsFile() += ".new") / "in the way");
+}
+
+void unblockSettings() {
+    std::filesystem::remove_all(storage::settingsFile() += ".new");
+}
 
 class Settings : public InGameTest {
 protected:
@@ -71,6 +81,24 @@ TEST_F(Settings, TakeEffectAtOnceAndSurviveARestart) {
     player.click("largest");
     EXPECT_TRUE(sysData.musicOn);
     EXPECT_EQ(player.text("resolutionLabel"), "1920*1080");
+}
+
+TEST_F(Settings, AFileThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
+    openPage("audioButton");
+    blockSettings();
+    player.slide("musicVolumeSlider", 0.25f);
+    EXPECT_THAT(closeAlerts(), testing::ElementsAre("设置保存失败"));
+    player.slide("musicVolumeSlider", 0.3f);
+    player.click("sound/effect");
+    EXPECT_THAT(closeAlerts(), testing::IsEmpty());
+
+    unblockSettings();
+    player.slide("musicVolumeSlider", 0.4f);
+    EXPECT_THAT(closeAlerts(), testing::IsEmpty());
+    EXPECT_NEAR(storage::readSettings().musicVolume, 0.4f, 0.01f);
+    blockSettings();
+    player.slide("musicVolumeSlider", 0.5f);
+    EXPECT_THAT(closeAlerts(), testing::ElementsAre("设置保存失败"));
 }
 
 TEST_F(Settings, TheContactPageCopiesAnEntry) {
@@ -130,6 +158,22 @@ TEST_F(PhoneSettings, TheSlidersSpanWhatAStoredSettingMayHold) {
     spans("effectVolumeSlider", settingRange::volume);
     openPage("gameButton");
     spans("mapDragSlider", settingRange::dragSpeed);
+}
+
+using TitleSettings = PlayTest;
+
+TEST_F(TitleSettings, AFileThatCannotBeWrittenIsToldOnTheTitle) {
+    player.waitForScene("Cover");
+    blockSettings();
+    player.click("SettingButton");
+    player.slide("musicVolumeSlider", 0.25f);
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), "设置保存失败");
+    player.click("noticeWindow//OKButton");
+
+    player.slide("musicVolumeSlider", 0.5f);
+    player.frames(2);
+    EXPECT_FALSE(player.isShown("noticeWindow"));
 }
 
 using Bank = InGameTest;

@@ -12,7 +12,8 @@ bool SaveGame(int saveIndex);
 /// game.
 [[nodiscard]] bool LoadGame();
 
-/// Stores the live settings. A failure is logged and keeps the previous file.
+/// Stores the live settings. A failure keeps the previous file, is logged, and is told to the player once until a
+/// write succeeds again.
 void saveSystemData();
 
 /// Ends the program.

@@ -1,3 +1,4 @@
+#include "core/services/storage/save_files.h"
 #include "core/services/window_stack.h"
 #include "engine/scene/scene.h"
 #include "frontend/saves/game_manager.h"
@@ -55,6 +56,17 @@ const Tour tour{"frontend_screens",
                          chooseSlot(player, "ButtonList/saveButton");
                      },
                      "saving"},
+                    // Last, since the notice waits for the next title until it is closed.
+                    {"noticeWindow",
+                     [](Player& player) {
+                         goToTitle(player);
+                         player.waitForScene("Cover");
+                         const std::filesystem::path inTheWay = storage::settingsFile() += ".new";
+                         std::filesystem::create_directories(inTheWay / "in the way");
+                         player.click("MusicButton");
+                         std::filesystem::remove_all(inTheWay);
+                         player.waitFor("noticeWindow//OKButton");
+                     }},
                 }};
 
 } // namespace
