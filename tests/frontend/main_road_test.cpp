@@ -122,6 +122,22 @@ TEST_F(Title, RestoresEveryCaptionAfterATourOfTheLanguagesAndRemembersTheChoice)
     player.waitForText("New Game");
 }
 
+TEST_F(Title, ASlotThatCannotBeDeletedSaysSoAndClosesTheQuestion) {
+    std::filesystem::create_directories(storage::slotFile(4) / "in the way");
+    player.waitForScene("Cover");
+    player.click("LoadButton");
+    player.click(slotRow(4));
+    player.click("deleteButton");
+    player.click("comfirmWindow//OKButton");
+
+    EXPECT_FALSE(player.isShown("comfirmWindow"));
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), "删除失败");
+    player.click("noticeWindow//OKButton");
+    EXPECT_TRUE(std::filesystem::exists(storage::slotFile(4) / "in the way"));
+    EXPECT_TRUE(player.canClick("deleteButton"));
+}
+
 class Saving : public InGameTest {
 protected:
     void openSlots(const char* button) {
