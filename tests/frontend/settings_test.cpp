@@ -1,3 +1,4 @@
+#include "core/services/alerts.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
@@ -99,6 +100,16 @@ TEST_F(Settings, AFileThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
     blockSettings();
     player.slide("musicVolumeSlider", 0.5f);
     EXPECT_THAT(closeAlerts(), testing::ElementsAre("设置保存失败"));
+}
+
+TEST_F(Settings, AFailureAsTheGameIsLeftIsToldOnTheTitle) {
+    blockSettings();
+    player.click("settingButton");
+    player.click("titleButton");
+    player.waitForScene("Cover");
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), "设置保存失败");
+    EXPECT_TRUE(alertWindowClass::alertList.empty());
 }
 
 TEST_F(Settings, TheContactPageCopiesAnEntry) {
