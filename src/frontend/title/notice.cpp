@@ -15,7 +15,8 @@ std::deque<std::string> untold;
 class Notice : public engine::Component {
 public:
     void closeNotice() {
-        untold.pop_front();
+        if (!untold.empty())
+            untold.pop_front();
         window().hide();
     }
 
