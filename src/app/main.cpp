@@ -13,12 +13,13 @@
 namespace {
 
 constexpr int badUsage = 2;
+constexpr const char* title = "瀚岚商尊 Quellmark";
 
 void play(const std::string& dataFolder, const app::LaunchOptions& options) {
     if (!dataFolder.empty())
         engine::setDataFolder(dataFolder);
     engine::setPrintedLogLevel(options.developer ? engine::LogLevel::info : engine::LogLevel::warning);
-    engine::Application application("瀚岚商尊 Quellmark");
+    engine::Application application(title);
     app::startGame(options);
     application.run();
 }
@@ -45,6 +46,9 @@ int main(int argc, char** argv) try {
     play(dataFolder, options);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::cerr << "quellmark: " << error.what() << '\n';
+    // Started from the desktop's menu, the game has no terminal to say it in.
+    const std::string line = std::string("quellmark: ") + error.what();
+    std::cerr << line << '\n';
+    engine::showFatalError(title, line);
     return EXIT_FAILURE;
 }

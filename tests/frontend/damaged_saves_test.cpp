@@ -175,12 +175,12 @@ TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndSaysSo) {
     SaveDataWindowClass::saveIndex = 1;
     EXPECT_FALSE(loadGame::installed([] { throw RecordError("record key \"pDNA\" is missing"); }));
     player.waitForScene("Cover");
-    EXPECT_TRUE(player.isShown("damagedSaveWindow"));
-    EXPECT_THAT(player.text("damagedSaveWindow/mainText"), HasSubstr(trans("存档已损坏")));
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), trans("存档已损坏"));
     EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
     EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
-    player.click("damagedSaveWindow/OKButton");
-    EXPECT_FALSE(player.isShown("damagedSaveWindow"));
+    player.click("noticeWindow//OKButton");
+    EXPECT_FALSE(player.isShown("noticeWindow"));
 }
 
 } // namespace

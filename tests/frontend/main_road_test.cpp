@@ -159,6 +159,22 @@ TEST_F(Title, RestoresEveryCaptionAfterATourOfTheLanguagesAndRemembersTheChoice)
     player.waitForText("New Game");
 }
 
+TEST_F(Title, ASlotThatCannotBeDeletedSaysSoAndClosesTheQuestion) {
+    std::filesystem::create_directories(storage::slotFile(4) / "in the way");
+    player.waitForScene("Cover");
+    player.click("LoadButton");
+    player.click(slotRow(4));
+    player.click("deleteButton");
+    player.click("comfirmWindow//OKButton");
+
+    EXPECT_FALSE(player.isShown("comfirmWindow"));
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), "删除失败");
+    player.click("noticeWindow//OKButton");
+    EXPECT_TRUE(std::filesystem::exists(storage::slotFile(4) / "in the way"));
+    EXPECT_TRUE(player.canClick("deleteButton"));
+}
+
 class Saving : public InGameTest {
 protected:
     void openSlots(const char* button) {
@@ -310,11 +326,12 @@ TEST_F(Saving, ContinuingADamagedSlotSaysSoAndLeavesTheFile) {
     player.waitForScene("Cover");
     EXPECT_EQ(player.find("ResumeButton").get<engine::Image>().sprite().name(), "Image/cover/coverButtonGray");
     player.click("ResumeButton");
-    EXPECT_EQ(player.text("damagedSaveWindow/mainText"), trans("存档已损坏"));
-    player.click("damagedSaveWindow/OKButton");
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), trans("存档已损坏"));
+    player.click("noticeWindow//OKButton");
     player.seconds(8);
     EXPECT_EQ(engine::sceneName(), "Cover");
-    EXPECT_FALSE(player.isShown("damagedSaveWindow"));
+    EXPECT_FALSE(player.isShown("noticeWindow"));
     EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
     EXPECT_EQ(std::filesystem::file_size(storage::slotFile(2)), 5000);
 }

@@ -93,7 +93,7 @@ TEST_F(SaveService, AFailedSaveSaysSoAndKeepsTheSlot) {
     EXPECT_EQ(alertWindowClass::alertList.at(0).at(alertKey::content), "保存失败");
 }
 
-TEST_F(SaveService, AFailedSettingsWriteIsOnlyLogged) {
+TEST_F(SaveService, AFailedSettingsWriteKeepsTheFileAndIsLogged) {
     GameManager::saveSystemData();
     blockWriting(storage::settingsFile());
     CoverClass::sysData.language = "EN";

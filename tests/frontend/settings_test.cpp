@@ -1,3 +1,5 @@
+#include "core/services/alerts.h"
+#include "core/services/storage/save_files.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
@@ -17,6 +19,15 @@ namespace {
 
 // No desktop store is connected, so its achievements are never reported to one.
 static_assert(!SteamManager::Initialized);
+
+/// Puts something that cannot be removed where the settings' new file would be written.
+void blockSettings() {
+    std::filesystem::create_directories((storage::settingsFile() += ".new") / "in the way");
+}
+
+void unblockSettings() {
+    std::filesystem::remove_all(storage::settingsFile() += ".new");
+}
 
 class Settings : public InGameTest {
 protected:
@@ -73,6 +84,34 @@ TEST_F(Settings, TakeEffectAtOnceAndSurviveARestart) {
     EXPECT_EQ(player.text("resolutionLabel"), "1920*1080");
 }
 
+TEST_F(Settings, AFileThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
+    openPage("audioButton");
+    blockSettings();
+    player.slide("musicVolumeSlider", 0.25f);
+    EXPECT_THAT(closeAlerts(), testing::ElementsAre("设置保存失败"));
+    player.slide("musicVolumeSlider", 0.3f);
+    player.click("sound/effect");
+    EXPECT_THAT(closeAlerts(), testing::IsEmpty());
+
+    unblockSettings();
+    player.slide("musicVolumeSlider", 0.4f);
+    EXPECT_THAT(closeAlerts(), testing::IsEmpty());
+    EXPECT_NEAR(storage::readSettings().musicVolume, 0.4f, 0.01f);
+    blockSettings();
+    player.slide("musicVolumeSlider", 0.5f);
+    EXPECT_THAT(closeAlerts(), testing::ElementsAre("设置保存失败"));
+}
+
+TEST_F(Settings, AFailureAsTheGameIsLeftIsToldOnTheTitle) {
+    blockSettings();
+    player.click("settingButton");
+    player.click("titleButton");
+    player.waitForScene("Cover");
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), "设置保存失败");
+    EXPECT_TRUE(alertWindowClass::alertList.empty());
+}
+
 TEST_F(Settings, TheContactPageCopiesAnEntry) {
     openPage("developButton");
     player.click("CNSocial/version/copyButton");
@@ -113,6 +152,39 @@ TEST_F(PhoneSettings, OnlyASliderThatIsMovedLeavesItsDefault) {
     play::restartGameScene(player);
     EXPECT_NEAR(menuHeight(), 90, 1);
     EXPECT_NEAR(menuHeight(), moved, 1);
+}
+
+TEST_F(PhoneSettings, TheSlidersSpanWhatAStoredSettingMayHold) {
+    const auto spans = [&](const char* slider, settingRange::Span span) {
+        const auto& widget = player.find(slider).get<engine::Slider>();
+        EXPECT_EQ(widget.min(), span.least) << slider;
+        EXPECT_EQ(widget.max(), span.most) << slider;
+    };
+    openPage("graphButton");
+    spans("UISlider", settingRange::hudMargin);
+    spans("RenwuOffsetSlider", settingRange::taskGuidePlace);
+    spans("MenuOffsetSlider", settingRange::menuBarPlace);
+    openPage("audioButton");
+    spans("musicVolumeSlider", settingRange::volume);
+    spans("effectVolumeSlider", settingRange::volume);
+    openPage("gameButton");
+    spans("mapDragSlider", settingRange::dragSpeed);
+}
+
+using TitleSettings = PlayTest;
+
+TEST_F(TitleSettings, AFileThatCannotBeWrittenIsToldOnTheTitle) {
+    player.waitForScene("Cover");
+    blockSettings();
+    player.click("SettingButton");
+    player.slide("musicVolumeSlider", 0.25f);
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), "设置保存失败");
+    player.click("noticeWindow//OKButton");
+
+    player.slide("musicVolumeSlider", 0.5f);
+    player.frames(2);
+    EXPECT_FALSE(player.isShown("noticeWindow"));
 }
 
 using Bank = InGameTest;

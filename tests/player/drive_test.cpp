@@ -48,4 +48,24 @@ TEST_F(Driver, GoesOnAfterAFailureAndThenExitsWithOne) {
         EXPECT_FALSE(run("", options)) << options;
 }
 
+using Program = GameTest;
+
+TEST_F(Program, SaysWhyTheDataFolderCannotBeUsedAndExitsWithOne) {
+    const std::filesystem::path game = engine::assetFolder().parent_path() / "quellmark";
+    const std::filesystem::path inTheWay = engine::dataFolder() / "a file";
+    const std::filesystem::path said = engine::dataFolder() / "said";
+    std::ofstream(inTheWay) << "not a folder";
+    // Without a display the message box cannot show, and must not hold the exit up.
+    const int status =
+        std::system(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 '{}' --data-dir '{}' 2>'{}'",
+                                game.string(), (inTheWay / "data").string(), said.string())
+                        .c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream lines(said);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_THAT(line, StartsWith("quellmark: cannot use the data folder"));
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/state/settings.h"
 
+#include <algorithm>
+
 systemData::systemData() {
     constexpr int lastSummarisedSlot = 4;
     for (int slot = 1; slot <= lastSummarisedSlot; ++slot) {
@@ -34,3 +36,79 @@ const StringMap HotkeyInitData::Dic{
     {"图鉴窗口", "R"},
     {"设置", "ESC"},
 };
+
+namespace {
+
+template <settingRange::Span span>
+bool within(float value) {
+    return value >= span.least && value <= span.most; // NaN is within nothing.
+}
+
+bool isClickSound(int sound) {
+    return sound >= 1 && sound <= settingRange::clickSounds;
+}
+
+bool isSlotOrNone(int slot) {
+    return slot >= -1 && slot <= settingRange::lastSlot;
+}
+
+bool isLanguage(const std::string& language) {
+    return language == "CN" || language == "TC" || language == "EN";
+}
+
+/// Nothing rebinds a key, so each hotkey is one of the table's.
+bool hasOnlyKnownHotkeys(const std::optional<StringMap>& hotkeys) {
+    const auto isKnown = [](const StringMap::value_type& hotkey) {
+        const auto known = HotkeyInitData::Dic.find(hotkey.first);
+        return known != HotkeyInitData::Dic.end() && known->second == hotkey.second;
+    };
+    return hotkeys && std::ranges::all_of(*hotkeys, isKnown);
+}
+
+/// One setting: its name, whether a value is in range, and how the default replaces it.
+struct Bound {
+    std::string_view name;
+    bool (*holds)(const systemData&);
+    void (*reset)(systemData&);
+};
+
+/// A setting whose default is the one a new settings object has. The flags in `alsoReset` go back with it.
+template <auto field, auto valid, auto... alsoReset>
+constexpr Bound bound(std::string_view name) {
+    return {name, [](const systemData& settings) { return valid(settings.*field); },
+            [](systemData& settings) {
+                const systemData defaults;
+                settings.*field = defaults.*field;
+                ((settings.*alsoReset = defaults.*alsoReset), ...);
+            }};
+}
+
+using S = systemData;
+
+const Bound bounds[]{
+    bound<&S::mouseDragSpeed, within<settingRange::dragSpeed>>("mouseDragSpeed"),
+    bound<&S::UIScale, within<settingRange::hudMargin>, &S::HaveSetUIScale>("UIScale"),
+    bound<&S::RenwuOffset, within<settingRange::taskGuidePlace>, &S::HaveSetRenwuOffset>("RenwuOffset"),
+    bound<&S::MenuOffset, within<settingRange::menuBarPlace>, &S::HaveSetMenuOffset>("MenuOffset"),
+    bound<&S::musicVolume, within<settingRange::volume>>("musicVolume"),
+    bound<&S::effectVolume, within<settingRange::volume>>("effectVolume"),
+    bound<&S::mouseClickEffect, isClickSound>("mouseClickEffect"),
+    bound<&S::saveIndexRecord, isSlotOrNone>("saveIndexRecord"),
+    bound<&S::language, isLanguage>("language"),
+    // As for a file that lacks the hotkeys altogether.
+    {"HotkeyDic", [](const S& settings) { return hasOnlyKnownHotkeys(settings.HotkeyDic); },
+     [](S& settings) { settings.HotkeyDic = HotkeyInitData::Dic; }},
+};
+
+} // namespace
+
+std::vector<std::string_view> takeDefaultsOutOfRange(systemData& settings) {
+    std::vector<std::string_view> replaced;
+    for (const Bound& setting : bounds) {
+        if (!setting.holds(settings)) {
+            setting.reset(settings);
+            replaced.push_back(setting.name);
+        }
+    }
+    return replaced;
+}

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 /// `SaveSlotSummaryRecord`: what older builds kept about a slot in the settings instead of in the save itself.
 namespace slotSummary {
@@ -46,6 +48,26 @@ struct systemData {
     /// Action label to key label. Absent, rather than empty, only when read from a file that lacks it.
     std::optional<StringMap> HotkeyDic = StringMap{};
 };
+
+/// What the game's own controls can set, which is all that a settings file is believed.
+namespace settingRange {
+struct Span {
+    float least;
+    float most;
+};
+inline constexpr Span volume{0, 1};
+inline constexpr Span dragSpeed{0.5f, 8};
+inline constexpr Span hudMargin{0, 80};
+inline constexpr Span taskGuidePlace{0, 200};
+inline constexpr Span menuBarPlace{0, 120};
+inline constexpr int clickSounds = 3;
+inline constexpr int lastSlot = 20;
+} // namespace settingRange
+
+/// Gives each setting that lies outside its range, as a damaged or hand-made file may have it, its default instead:
+/// a number that no slider reaches, a click sound, language or slot that does not exist, a hotkey that the table lacks.
+/// A piece of the HUD forgets with its place that it was ever moved. Returns the names of the settings that changed.
+std::vector<std::string_view> takeDefaultsOutOfRange(systemData& settings);
 
 namespace CoverClass {
 /// The live settings.

@@ -102,6 +102,11 @@ void setDataFolder(const std::filesystem::path& folder) {
     currentDataFolder = std::filesystem::absolute(folder);
 }
 
+void showFatalError(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        logInfo(std::string("No message box: ") + SDL_GetError());
+}
+
 std::string clipboardText() {
     return hasSystemClipboard() ? sdl::takeString(SDL_GetClipboardText()) : privateClipboard;
 }

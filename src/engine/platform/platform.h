@@ -38,6 +38,10 @@ const std::filesystem::path& dataFolder();
 /// Uses `folder` for saves and settings, creating it if need be. Throws when that is not possible.
 void setDataFolder(const std::filesystem::path& folder);
 
+/// Shows a fault that ends the program in a message box of the system, for a player who started it from a menu and
+/// has no terminal to read. Returns once the box is closed, or at once where no display can show one.
+void showFatalError(const std::string& title, const std::string& text);
+
 /// The clipboard: the system's while a window is open, otherwise one private to this process.
 std::string clipboardText();
 void setClipboardText(const std::string& text);

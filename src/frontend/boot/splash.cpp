@@ -37,6 +37,15 @@ void repairOlderSettings() {
     }
 }
 
+/// A HUD out of sight, or a slider that cannot reach its value, would have no way back.
+void repairOutOfRange() {
+    const std::vector<std::string_view> replaced = takeDefaultsOutOfRange(sysData);
+    if (replaced.empty())
+        return;
+    engine::logWarning(fmt::format("The settings take their defaults for {}", fmt::join(replaced, ", ")));
+    GameManager::saveSystemData();
+}
+
 bool needsPrivacyNotice() {
     const engine::Platform platform = engine::platform();
     return !sysData.Privacy && platform != engine::Platform::Windows && platform != engine::Platform::MacOS;
@@ -51,6 +60,7 @@ class Splash : public engine::Component {
     void onCreate() override {
         readSettings();
         repairOlderSettings();
+        repairOutOfRange();
     }
 
     void onSceneStart() override {

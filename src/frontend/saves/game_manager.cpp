@@ -14,6 +14,7 @@
 #include "frontend/saves/save_check.h"
 #include "frontend/saves/slots.h"
 #include "frontend/settings/system_menu.h"
+#include "frontend/title/notice.h"
 #include "frontend/title/title_screen.h"
 
 #include <fmt/format.h>
@@ -61,6 +62,19 @@ bool tryWriteSlot(int slot) {
         engine::logWarning(fmt::format("Slot {} was not saved: {}", slot, error.what()));
         return false;
     }
+}
+
+/// Whether the player has heard that the settings cannot be stored, since they last were. Each step of a slider
+/// writes them, and a full disk should be told once, not sixty times a second.
+bool settingsFailureTold = false;
+
+/// In a game as a failed save is, elsewhere on the title, which a game that is being left is on its way to.
+void tellOfSettingsFailure() {
+    constexpr std::string_view failure = "设置保存失败";
+    if (engine::sceneName() == "GameScene" && !CoverClass::fromGameScene)
+        showAlert(failure);
+    else
+        CoverClass::tell(failure);
 }
 
 void confirmSave(int slot) {
@@ -114,8 +128,11 @@ void leaveDamagedSlot(std::string_view problem) {
 void saveSystemData() {
     try {
         storage::writeSettings(CoverClass::sysData);
+        settingsFailureTold = false;
     } catch (const std::exception& error) {
         engine::logWarning(fmt::format("The settings were not saved: {}", error.what()));
+        if (!std::exchange(settingsFailureTold, true))
+            tellOfSettingsFailure();
     }
 }
 

@@ -18,7 +18,8 @@ bool SaveGame(int saveIndex);
 /// file stays as it is.
 void leaveDamagedSlot(std::string_view problem);
 
-/// Stores the live settings. A failure is logged and keeps the previous file.
+/// Stores the live settings. A failure keeps the previous file, is logged, and is told to the player once until a
+/// write succeeds again.
 void saveSystemData();
 
 /// Ends the program.

@@ -22,9 +22,10 @@ void leaveFor(std::string_view scene) {
 } // namespace
 
 void settingWindowClass::returnAuthor(bool onlyLoadGame) {
-    GameManager::saveSystemData();
     CoverClass::onlyLoadGame = onlyLoadGame;
     CoverClass::fromGameScene = true;
+    // Once the game is being left, a failure is told on the title.
+    GameManager::saveSystemData();
     leaveFor("Cover");
 }
 

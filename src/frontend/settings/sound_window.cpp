@@ -11,7 +11,7 @@ using CoverClass::sysData;
 namespace audioSettingWindowClass {
 namespace {
 
-constexpr int clickSounds = 3;
+using settingRange::clickSounds;
 constexpr engine::Color deepBrown = engine::Color::hex(0x986A4F);
 constexpr engine::Color lightBrown = engine::Color::hex(0xD1AB95);
 

@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "engine/ui/slider.h"
 #include "frontend/saves/slot_list.h"
+#include "frontend/title/notice.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +36,13 @@ public:
 
     void comfirmDeleteSaveData() {
         std::error_code failure;
-        if (!std::filesystem::remove(storage::slotFile(saveIndex), failure))
+        const bool removed = std::filesystem::remove(storage::slotFile(saveIndex), failure);
+        if (failure) {
+            engine::logWarning(fmt::format("Slot {} was not deleted: {}", saveIndex, failure.message()));
+            comfirmWindow.hide();
+            return CoverClass::tell("删除失败");
+        }
+        if (!removed)
             return;
         comfirmWindow.hide();
         backFunc();

@@ -13,6 +13,7 @@
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
 #include "frontend/title/language_choice.h"
+#include "frontend/title/notice.h"
 #include "frontend/title/slot_window.h"
 
 #include <fmt/format.h>
@@ -40,7 +41,7 @@ public:
     void ResumeGame() {
         const SlotSummary::State last = summariseSlot(sysData.saveIndexRecord).state;
         if (last == SlotSummary::State::damaged)
-            window("damagedSaveWindow").show();
+            tell("存档已损坏");
         else if (last == SlotSummary::State::saved)
             enter(sysData.saveIndexRecord);
     }
@@ -56,7 +57,6 @@ public:
     void closeLanguageWindow() { window("LanguageWindow").hide(); }
     void openSettingWindow() { window("CoverSettingWindow").show(); }
     void closeSettingWindow() { window("CoverSettingWindow").hide(); }
-    void closeDamagedSaveWindow() { window("damagedSaveWindow").hide(); }
 
     void changeToggle(Object toggle) {
         if (toggle.get<engine::Toggle>().isOn())
@@ -81,7 +81,7 @@ private:
         if (passingThrough)
             enter(SaveDataWindowClass::saveIndex);
         if (std::exchange(damagedSlotLeft, false))
-            window("damagedSaveWindow").show();
+            tell("存档已损坏");
     }
 
     void onFrame() override {
@@ -161,8 +161,7 @@ const engine::Registration<Title> titleScreen{"CoverClass",
                                                {"closeLanguageWindow", &Title::closeLanguageWindow},
                                                {"changeToggle", &Title::changeToggle},
                                                {"openSettingWindow", &Title::openSettingWindow},
-                                               {"closeSettingWindow", &Title::closeSettingWindow},
-                                               {"closeDamagedSaveWindow", &Title::closeDamagedSaveWindow}}};
+                                               {"closeSettingWindow", &Title::closeSettingWindow}}};
 const engine::Registration<MusicButton> musicButton{"coverSoundButtonClass",
                                                     {{"clickSoundButton", &MusicButton::clickSoundButton}}};
 

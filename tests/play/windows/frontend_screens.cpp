@@ -41,12 +41,6 @@ const Tour tour{"frontend_screens",
                          chooseSlot(player, "LoadButton");
                          player.click("deleteButton");
                      }},
-                    {"damagedSaveWindow",
-                     [](Player& player) {
-                         goToTitle(player);
-                         std::filesystem::resize_file(storage::slotFile(2), 5000);
-                         player.click("ResumeButton");
-                     }},
                     {"syncLoadWindow",
                      [](Player& player) {
                          goToTitle(player);
@@ -62,6 +56,17 @@ const Tour tour{"frontend_screens",
                          chooseSlot(player, "ButtonList/saveButton");
                      },
                      "saving"},
+                    // Last, since the notice waits for the next title until it is closed.
+                    {"noticeWindow",
+                     [](Player& player) {
+                         goToTitle(player);
+                         player.waitForScene("Cover");
+                         const std::filesystem::path inTheWay = storage::settingsFile() += ".new";
+                         std::filesystem::create_directories(inTheWay / "in the way");
+                         player.click("MusicButton");
+                         std::filesystem::remove_all(inTheWay);
+                         player.waitFor("noticeWindow//OKButton");
+                     }},
                 }};
 
 } // namespace

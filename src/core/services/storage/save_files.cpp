@@ -15,6 +15,8 @@ namespace {
 /// larger one is refused unread.
 constexpr std::size_t maxFileSize = std::size_t{16} << 20;
 
+static_assert(settingRange::lastSlot == slotCount - 1, "the settings may remember any slot");
+
 } // namespace
 
 std::filesystem::path slotFile(int slot) {
