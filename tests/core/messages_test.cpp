@@ -166,7 +166,7 @@ protected:
     DialogueBox()
         : InGameTest({.language = "EN",
                       .size = GetParam() == engine::Platform::Linux ? engine::screen::Resolution{1280, 720}
-                                                                     : engine::screen::Resolution{2400, 1080},
+                                                                    : engine::screen::Resolution{2400, 1080},
                       .platform = GetParam()}) {}
 
     /// The pieces of the HUD that reach out from under the box.
@@ -179,7 +179,8 @@ protected:
             if (!area || area->intersection(box).empty())
                 continue;
             if (area->x < box.x - slack || area->y < box.y - slack ||
-                area->x + area->width > box.x + box.width + slack || area->y + area->height > box.y + box.height + slack)
+                area->x + area->width > box.x + box.width + slack ||
+                area->y + area->height > box.y + box.height + slack)
                 beside.push_back(piece.name());
         }
         return beside;

@@ -7,8 +7,8 @@
 #include "core/state/settings.h"
 #include "core/state/state_json.h"
 #include "engine/platform/analytics.h"
-#include "engine/ui/inspect.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/inspect.h"
 #include "family/rules/living_family.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
@@ -81,7 +81,8 @@ TEST_F(FirstStart, KeepsTheLanguagesInPlaceWhileOneIsChosen) {
     player.waitForScene("Privacy");
     player.seconds(0.5f);
     const auto placeOf = [&](const char* language) { return *engine::screenArea(player.find(language)); };
-    const std::map<std::string, engine::Rect> places{{"CN", placeOf("CN")}, {"TC", placeOf("TC")}, {"EN", placeOf("EN")}};
+    const std::map<std::string, engine::Rect> places{
+        {"CN", placeOf("CN")}, {"TC", placeOf("TC")}, {"EN", placeOf("EN")}};
     for (const char* language : {"CN", "TC", "EN", "CN"}) {
         player.clickAt(places.at(language).centre());
         player.seconds(0.5f);

@@ -349,8 +349,6 @@ TEST_P(Names, LieOverTheRivalsFlagsAndLeaveTheMoveButtonInSight) {
         if (closer >= 0) {
             EXPECT_TRUE(met.empty()) << met.front().city;
         }
-        if (const char* shots = std::getenv("NAMES_SHOTS"))
-            player.screenshot(fmt::format("{}/{}-names-{}.png", shots, GetParam(), closer));
     }
 }
 
