@@ -34,6 +34,7 @@ void connectHud() {
     hooks::refreshTitleBadge.connect(hud::refreshTitleBadge);
     hooks::showSideMessage.connect(hud::showSideMessage);
     hooks::coverHud.connect(hud::cover);
+    hooks::coverHudFoot.connect(hud::coverFoot);
 }
 
 void connectFeatures() {

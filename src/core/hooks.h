@@ -31,6 +31,8 @@ inline Hook<void()> refreshTitleBadge;
 inline Hook<void(const Record& message)> showSideMessage;
 /// Windows have begun, or ceased, to cover the HUD.
 inline Hook<void(bool covered)> coverHud;
+/// The dialogue's box has begun, or ceased, to lie over the foot of the HUD.
+inline Hook<void(bool covered)> coverHudFoot;
 
 // The features, as the ledger and the records need them.
 inline Hook<void(const Record& person)> recalculateAbilities;

@@ -13,6 +13,8 @@ void refreshTitleBadge();
 void showSideMessage(const Record& message);
 /// The menu and the speed controls give way to windows.
 void cover(bool covered);
+/// The messages give way to the dialogue's box, which would leave their frame showing around its corner.
+void coverFoot(bool covered);
 
 } // namespace hud
 

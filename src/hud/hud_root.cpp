@@ -66,3 +66,8 @@ void hud::cover(bool covered) {
         root["control"].setShown(!covered);
     }
 }
+
+void hud::coverFoot(bool covered) {
+    if (const engine::Object root = PCUIClass::ThisObj)
+        root["sideWindow"].setShown(!covered);
+}

@@ -5,9 +5,11 @@
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
+#include "core/state/enum_names.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/settings.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/layouts.h"
 #include "support/in_game_test.h"
 
@@ -156,6 +158,47 @@ TEST_F(Messages, DebtBringsTheRescueOnce) {
 
     toolClass::addMoney(-20'000, moneyType::treat);
     EXPECT_FALSE(isMessageShowing());
+}
+
+/// The dialogue's box lies over the foot of the HUD, on a desktop and on a wide phone.
+class DialogueBox : public InGameTest, public testing::WithParamInterface<engine::Platform> {
+protected:
+    DialogueBox()
+        : InGameTest({.language = "EN",
+                      .size = GetParam() == engine::Platform::Linux ? engine::screen::Resolution{1280, 720}
+                                                                    : engine::screen::Resolution{2400, 1080},
+                      .platform = GetParam()}) {}
+
+    /// The pieces of the HUD that reach out from under the box.
+    std::vector<std::string> besideTheBox() const {
+        constexpr float slack = 2;
+        const engine::Rect box = *engine::screenArea(player.find("peopleWindow/bg"));
+        std::vector<std::string> beside;
+        for (const engine::Object piece : player.find("PCUI").children()) {
+            const std::optional<engine::Rect> area = engine::screenArea(piece);
+            if (!area || area->intersection(box).empty())
+                continue;
+            if (area->x < box.x - slack || area->y < box.y - slack ||
+                area->x + area->width > box.x + box.width + slack ||
+                area->y + area->height > box.y + box.height + slack)
+                beside.push_back(piece.name());
+        }
+        return beside;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DialogueBox, testing::Values(engine::Platform::Linux, engine::Platform::Android),
+                         [](const auto& platform) { return std::string(enumName(platform.param)); });
+
+TEST_P(DialogueBox, HasNothingOfTheHudBesideItAndGivesTheMessagesBack) {
+    peopleWindowClass::addNewPeopleSay({"one", "two"});
+    peopleWindowClass::openPeopleWindow();
+    for (int page = 0; page < 2; ++page) {
+        player.seconds(0.5f);
+        EXPECT_THAT(besideTheBox(), testing::IsEmpty()) << "on page " << page;
+        player.click("buttonBg");
+    }
+    EXPECT_TRUE(player.isShown("sideWindow/Bg"));
 }
 
 } // namespace

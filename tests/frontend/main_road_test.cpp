@@ -9,6 +9,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspect.h"
 #include "family/rules/living_family.h"
 #include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
@@ -79,6 +80,24 @@ TEST_F(FirstStart, TheNoticeSpeaksTheSystemsLanguageUntilAnotherIsChosen) {
     EXPECT_TRUE(sees(player, "Agree"));
     player.click("TC");
     EXPECT_TRUE(sees(player, "隱私"));
+}
+
+TEST_F(FirstStart, KeepsTheLanguagesInPlaceWhileOneIsChosen) {
+    player.waitForScene("Privacy");
+    player.seconds(0.5f);
+    const auto placeOf = [&](const char* language) { return *engine::screenArea(player.find(language)); };
+    const std::map<std::string, engine::Rect> places{
+        {"CN", placeOf("CN")}, {"TC", placeOf("TC")}, {"EN", placeOf("EN")}};
+    for (const char* language : {"CN", "TC", "EN", "CN"}) {
+        player.clickAt(places.at(language).centre());
+        player.seconds(0.5f);
+        EXPECT_EQ(storage::readSettings().language, language);
+        for (const auto& [toggle, place] : places) {
+            const engine::Rect now = placeOf(toggle.c_str());
+            EXPECT_FLOAT_EQ(now.x, place.x) << toggle << " after choosing " << language;
+            EXPECT_FLOAT_EQ(now.y, place.y) << toggle << " after choosing " << language;
+        }
+    }
 }
 
 class Naming : public PlayTest {

@@ -3,10 +3,12 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/records/rival.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "engine/world/world_label.h"
 #include "engine/world/world_sprite.h"
 #include "frontend/saves/game_manager.h"
 #include "support/in_game_test.h"
@@ -14,6 +16,8 @@
 #include "travel/rules/fatigue.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/move_speed.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -279,6 +283,73 @@ TEST_F(TouchView, FingersPanAndZoomWithinTheMap) {
     dragFar();
     EXPECT_TRUE(showsOnlyTheMap());
     EXPECT_FLOAT_EQ(camera().object().position().y, -cameraControl::cameraMaxY);
+}
+
+/// Two rivals walk into cities over their names, and the move button stands over the city south of the caravan's.
+class Names : public InGameTest, public testing::WithParamInterface<const char*> {
+protected:
+    Names() : InGameTest({.language = GetParam(), .size = {1280, 720}}, "yizhou") {
+        for (const auto& [firm, cityName] : {std::pair{"caifeng", "luchuan"}, {"fulu", "wuling"}}) {
+            const Vec3 at = nodePosition(cityName) - Vec3{0, 0.8f, 0};
+            game().EnemyData.at(firm).set(rival::nowPosX, at.x).set(rival::nowPosY, at.y).set(rival::InCity, cityName);
+        }
+        play::restartGameScene(player);
+        player.tap("meishan");
+    }
+
+    struct Meeting {
+        std::string city;
+        bool nameOnTop;
+    };
+
+    /// The names of cities that something on the map meets, and whether each lies over it.
+    std::vector<Meeting> namesMetBy(engine::Object cover) const {
+        std::vector<Meeting> met;
+        for (const engine::Object city : player.find("cityFatherNode").children()) {
+            const engine::Object label = city.tryFind("Canvas/cityName");
+            if (!label)
+                continue;
+            const auto& name = label.get<engine::WorldLabel>();
+            for (const auto& [serial, part] : engine::Drawable::active()) {
+                const engine::Rect shared = name.bounds().intersection(part->bounds());
+                // More than the rim of a plate.
+                if (part->object().isWithin(cover) && shared.width > 0.2f && shared.height > 0.2f)
+                    met.push_back({city.name(), engine::drawnOver(name, *part)});
+            }
+        }
+        return met;
+    }
+
+    static testing::AssertionResult lieOnTop(const std::vector<Meeting>& met) {
+        for (const auto& [city, nameOnTop] : met)
+            if (!nameOnTop)
+                return testing::AssertionFailure() << "the name of " << city << " is covered";
+        return testing::AssertionSuccess();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Names, testing::Values("EN", "CN"), [](const auto& language) { return language.param; });
+
+TEST_P(Names, LieOverTheRivalsFlagsAndLeaveTheMoveButtonInSight) {
+    player.hoverAt({640, 360});
+    // From the usual view, in closer, and out beyond it: a notch of the wheel is a step.
+    for (const int closer : {0, 3, -8}) {
+        for (int notch = 0; notch < std::abs(closer); ++notch)
+            player.wheel(closer > 0 ? 1 : -1);
+        player.seconds(0.3f);
+        SCOPED_TRACE(fmt::format("zoomed in by {} steps", closer));
+        for (const char* flag : {"bigMap/caifeng/Image", "bigMap/fulu/Image"}) {
+            const std::vector met = namesMetBy(player.find(flag));
+            EXPECT_FALSE(met.empty());
+            EXPECT_TRUE(lieOnTop(met));
+        }
+        const std::vector met = namesMetBy(player.find("MoveButton"));
+        EXPECT_TRUE(lieOnTop(met));
+        // Above the city it would stand on the caravan's name, but there is room to its side.
+        if (closer >= 0) {
+            EXPECT_TRUE(met.empty()) << met.front().city;
+        }
+    }
 }
 
 } // namespace

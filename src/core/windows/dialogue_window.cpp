@@ -1,3 +1,4 @@
+#include "core/hooks.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/message_queue.h"
@@ -30,6 +31,7 @@ class Window : public engine::Component {
     }
 
     void onOpen() override {
+        hooks::coverHudFoot(true);
         if (sayList.empty())
             return closePeopleWindow();
         windowManagerClass::noScaleObj(object());
@@ -38,6 +40,7 @@ class Window : public engine::Component {
     }
 
     void onClose() override {
+        hooks::coverHudFoot(false);
         InPeopleSay = false;
         CanClose = true;
     }

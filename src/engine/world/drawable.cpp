@@ -44,6 +44,10 @@ void SortingGroup::setSorting(Sorting sorting) {
     setVisibly(sorting_, sorting);
 }
 
+bool drawnOver(const Drawable& upper, const Drawable& lower) {
+    return orderOf(upper) > orderOf(lower);
+}
+
 void drawWorld(DrawList& list) {
     const Camera* camera = Camera::main();
     if (camera == nullptr)

@@ -57,6 +57,9 @@ private:
     Sorting sorting_;
 };
 
+/// Whether `upper` is drawn after `lower`, and so covers it where the two meet.
+bool drawnOver(const Drawable& upper, const Drawable& lower);
+
 /// Adds what the main camera sees to `list`, back to front.
 void drawWorld(DrawList& list);
 

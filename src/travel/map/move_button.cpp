@@ -5,18 +5,40 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/tween.h"
 #include "engine/world/camera.h"
+#include "engine/world/world_label.h"
+#include "engine/world/world_sprite.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/move_speed.h"
+
+#include <algorithm>
+#include <array>
 
 namespace moveToButtonClass {
 namespace {
 
-/// Pops up over a city and says how many days away it is.
+using engine::Object;
+using engine::Vec3;
+
+/// The sides of its city that the button tries, in this order.
+enum class Side { above, right, left };
+constexpr std::array sides{Side::above, Side::right, Side::left};
+
+// In map units.
+/// How far from the middle of a city its badges reach.
+constexpr float badgeReach = 2.1f;
+/// A name may lie over the rim of the plate.
+constexpr float rim = 0.15f;
+
+/// Pops up beside a city and says how many days away it is. It takes the first side where it covers no other city's
+/// name, since names lie over it.
 class Button : public engine::Component {
     void onCreate() override {
         constexpr float popSeconds = 0.15f;
-        engine::moveLocalTo(object(), {0, 1.5f, 0}, popSeconds);
-        engine::scaleTo(object(), steadyScale(), popSeconds).onComplete([this] { scaleUpdate = true; });
+        const float scale = steadyScale();
+        const Side side = freeSide(scale);
+        pointAt(side);
+        engine::moveLocalTo(object(), placeOn(side, scale), popSeconds);
+        engine::scaleTo(object(), scale, popSeconds).onComplete([this] { scaleUpdate = true; });
         calMovePathPre();
     }
 
@@ -26,14 +48,76 @@ class Button : public engine::Component {
             updateCount = 0;
         }
         ++updateCount;
-        if (scaleUpdate)
-            object().setScale(steadyScale());
+        if (scaleUpdate) {
+            const float scale = steadyScale();
+            const Side side = freeSide(scale);
+            pointAt(side);
+            object().setScale(scale);
+            object().setLocalPosition(placeOn(side, scale));
+        }
     }
 
     /// Keeps its size on the screen as the map zooms out.
     static float steadyScale() {
         const float cameraStdSize = engine::isDesktop() ? 13 : 10;
         return std::max(1.0f, engine::Camera::main()->size() / cameraStdSize);
+    }
+
+    Vec3 placeOn(Side side, float scale) const {
+        const float reach = badgeReach + plate.get<engine::WorldSprite>().size().x / 2 * scale;
+        switch (side) {
+        case Side::right:
+            return {reach, 0.1f, 0};
+        case Side::left:
+            return {-reach, 0.1f, 0};
+        default:
+            return {0, 1.5f, 0};
+        }
+    }
+
+    /// What the plate would cover in the world, standing on that side at that scale.
+    engine::Rect plateArea(Side side, float scale) const {
+        const engine::Rect now = plate.get<engine::WorldSprite>().bounds();
+        const Vec3 from = object().position();
+        const Vec3 to = object().parent().position() + placeOn(side, scale);
+        const float grow = scale / object().scale().x;
+        return {to.x + (now.x - from.x) * grow, to.y + (now.y - from.y) * grow, now.width * grow, now.height * grow};
+    }
+
+    bool coversAName(const engine::Rect& area) const {
+        const Object ownCity = object().parent().parent();
+        for (const Object city : ownCity.parent().children()) {
+            const Object name = city.tryFind("Canvas/cityName");
+            if (!name || city == ownCity)
+                continue;
+            if (const engine::Rect shared = area.intersection(name.get<engine::WorldLabel>().bounds());
+                shared.width > rim && shared.height > rim)
+                return true;
+        }
+        return false;
+    }
+
+    Side freeSide(float scale) const {
+        const auto free = std::ranges::find_if(sides, [&](Side side) { return !coversAName(plateArea(side, scale)); });
+        return free == sides.end() ? Side::above : *free;
+    }
+
+    /// The arrow points from the plate's edge to the city.
+    void pointAt(Side side) const {
+        const float edge = plate.get<engine::WorldSprite>().size().x / 2 + 0.05f;
+        const float middle = plate.localPosition().y;
+        auto& picture = arrow.get<engine::WorldSprite>();
+        switch (side) {
+        case Side::right:
+            picture.setSprite(engine::Sprite("Kit/arrow-left"));
+            return arrow.setLocalPosition({-edge, middle, 0});
+        case Side::left:
+            picture.setSprite(engine::Sprite("Kit/arrow-right"));
+            return arrow.setLocalPosition({edge, middle, 0});
+        default:
+            picture.setSprite(engine::Sprite("Kit/arrow-down"));
+            return arrow.setLocalPosition(below);
+        }
     }
 
     void calMovePathPre() {
@@ -47,6 +131,9 @@ class Button : public engine::Component {
         setText(find("dayTextBottom"), days);
     }
 
+    Object plate = find("plate");
+    Object arrow = find("arrow");
+    const Vec3 below = arrow.localPosition();
     float totalDistance = 0;
     int updateCount = 0;
     bool scaleUpdate = false;
