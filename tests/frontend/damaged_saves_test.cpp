@@ -107,7 +107,16 @@ protected:
     std::string sound;
 };
 
-TEST_F(DamagedSaves, EachIsListedAsDamagedOrPlaysAMonth) {
+/// The corpus is played in shards, so that they run side by side.
+constexpr int corpusShards = 4;
+
+class DamagedSaveCorpus : public DamagedSaves, public testing::WithParamInterface<int> {
+protected:
+    /// Every damaged save, with its name.
+    std::vector<std::pair<std::string, std::string>> corpus() const;
+};
+
+std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() const {
     std::vector<std::pair<std::string, std::string>> cases;
     // Other kinds of damage are kept here too: each file is a save.
     for (const auto& file : std::filesystem::directory_iterator("tests/frontend/fixtures/damaged-saves"))
@@ -151,12 +160,18 @@ TEST_F(DamagedSaves, EachIsListedAsDamagedOrPlaysAMonth) {
     };
     for (const auto& [name, change] : changes)
         cases.emplace_back(name, absurd(change));
-
-    for (const auto& [name, bytes] : cases)
-        EXPECT_EQ(tryDamaged(bytes), "") << name;
-    EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
-    EXPECT_EQ(tryDamaged(sound), "") << "the sound save";
+    cases.emplace_back("the sound save", sound);
+    return cases;
 }
+
+TEST_P(DamagedSaveCorpus, EachIsListedAsDamagedOrPlaysAMonth) {
+    const auto cases = corpus();
+    for (std::size_t i = GetParam(); i < cases.size(); i += corpusShards)
+        EXPECT_EQ(tryDamaged(cases[i].second), "") << cases[i].first;
+    EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, DamagedSaveCorpus, testing::Range(0, corpusShards));
 
 TEST_F(DamagedSaves, TheLoadWindowListsAnImpossibleGameAsDamaged) {
     writeBytes(storage::slotFile(damagedSlot), absurd([](GameData& data) { data.title = -2; }));
