@@ -50,16 +50,16 @@ inline constexpr std::array requiredGameMembers{std::string_view("date"),       
 /// (the benchmarks' `lateGame`) and a game won by the autopilot in 53 years. The late game holds 4 classes of up to 365
 /// members, arrays of up to 500 elements, 13,227 objects with 130,193 values, 50 kB of texts, and 6.4 MB once every
 /// shared object is copied, which decoding does; the won game holds 66 kB of texts and a third of the rest. The
-/// bounds leave five times the late game or more, and fifteen times the won game. Decoding costs about 1.3 ms for each
-/// MB unfolded, so the unfolded bound is the tightest: it keeps a slot list of 21 of the largest games allowed under a
-/// second.
+/// bounds leave three times the late game or more, and nine times the won game. Decoding and checking cost about
+/// 1.5 ms for each MB unfolded, so the unfolded bound is the tightest: it keeps a slot list of 21 of the largest games
+/// allowed well under a second.
 inline constexpr nrbf::Limits limits{.classes = 64,
                                      .membersPerClass = 4096,
                                      .arrayLength = 65'536,
                                      .objects = 256'000,
                                      .values = 1'000'000,
                                      .textBytes = std::size_t{4} << 20,
-                                     .unfoldedBytes = std::uint64_t{32} << 20};
+                                     .unfoldedBytes = std::uint64_t{20} << 20};
 
 template <class T>
 concept Struct = !className<T>.empty();
