@@ -4,6 +4,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "core/state/records/person.h"
+#include "core/state/records/vehicle.h"
 #include "core/state/settings.h"
 #include "engine/scene/scene.h"
 #include "frontend/saves/game_manager.h"
@@ -172,6 +173,26 @@ TEST_P(DamagedSaveCorpus, EachIsListedAsDamagedOrPlaysAMonth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, DamagedSaveCorpus, testing::Range(0, corpusShards));
+
+TEST_F(DamagedSaves, LevelsThatTheRulesCountUpToAreListedAsDamaged) {
+    // Prices and effects add up level by level, and the family tree has a line for each generation: at levels like
+    // these a month took minutes, and the tree ran out of memory.
+    constexpr int huge = std::numeric_limits<int>::max();
+    const auto cart = [](GameData& data) {
+        return *std::ranges::find_if(data.ZaijuData, [](const Record& slot) { return slot.get(vehicle::exist); });
+    };
+    const std::pair<const char*, std::function<void(GameData&)>> changes[] = {
+        {"a cart's level", [&](GameData& data) { cart(data).set(vehicle::Lv, huge); }},
+        {"a cart's highest level", [&](GameData& data) { cart(data).set(vehicle::LvMax, huge); }},
+        {"a research level", [](GameData& data) { data.FirmTech["ZhangkongEDu"] = huge; }},
+        {"a city's commerce level", [](GameData& data) { data.cityData.front().set(city::comLv, -huge); }},
+        {"the generations", [](GameData& data) { data.familyGenera = huge; }},
+    };
+    for (const auto& [name, change] : changes) {
+        writeBytes(storage::slotFile(damagedSlot), absurd(change));
+        EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged) << name;
+    }
+}
 
 TEST_F(DamagedSaves, TheLoadWindowListsAnImpossibleGameAsDamaged) {
     writeBytes(storage::slotFile(damagedSlot), absurd([](GameData& data) { data.title = -2; }));

@@ -3,7 +3,10 @@
 #include "core/rules/map_nodes.h"
 #include "core/rules/rivals.h"
 #include "core/rules/static_data.h"
+#include "core/rules/world_tables.h"
 #include "core/services/storage/save_files.h"
+#include "core/services/storage/schema.h"
+#include "core/state/enum_names.h"
 #include "core/state/game_data.h"
 #include "core/state/game_fields.h"
 #include "core/state/records/branch.h"
@@ -22,7 +25,9 @@
 #include "core/state/records/vehicle.h"
 #include "core/state/value.h"
 #include "firm/rules/firm_data.h"
+#include "firm/rules/techs.h"
 #include "market/rules/city_records.h"
+#include "travel/rules/vehicle_prices.h"
 
 #include <fmt/format.h>
 
@@ -216,11 +221,33 @@ void checkRanges(const GameData& data) {
         refuseIf(range.value < range.lowest || range.value > range.highest, "{} is {}", range.field, range.value);
 }
 
+void refuseOutside(std::string_view what, int value, int lowest, int highest) {
+    refuseIf(value < lowest || value > highest, "{} is {}", what, value);
+}
+
+/// Levels that prices and effects are summed over one by one, and the generations that the family tree has a line
+/// for: each is at most what the game lets it reach, or what a list of members can hold.
+void checkLevels(const GameData& data) {
+    int highestVehicleLevel = 0;
+    for (const std::string_view rank : staticData::cityRanks)
+        highestVehicleLevel = std::max(highestVehicleLevel, YizhanBuyWindowClass::ReturnZaijuMaxLvWithRank(rank));
+    for (const Record& cart : data.ZaijuData) {
+        refuseOutside("a vehicle's level", cart.get(vehicle::Lv), 0, highestVehicleLevel);
+        refuseOutside("a vehicle's highest level", cart.get(vehicle::LvMax), 0, highestVehicleLevel);
+    }
+    for (const ShanghaoKejiEnum tech : enumValues<ShanghaoKejiEnum>)
+        refuseOutside(enumName(tech), data.FirmTech.get(enumName(tech), 0), 0, GetFirmTech::TechMaxLv(tech));
+    for (const Record& place : data.cityData)
+        refuseOutside("a city's commerce level", place.get(city::comLv), 0, staticData::investMaxLevel);
+    refuseOutside("familyGenera", data.familyGenera, 0, static_cast<int>(storage::schema::limits.arrayLength));
+}
+
 } // namespace
 
 void checkPlayable(const GameData& data) {
     checkRanges(data);
     checkFields(data);
+    checkLevels(data);
     checkPeople(data);
     checkCities(data);
     checkWhereabouts(data);
