@@ -4,6 +4,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "core/state/records/person.h"
+#include "core/state/records/rival.h"
 #include "core/state/records/vehicle.h"
 #include "core/state/settings.h"
 #include "engine/scene/scene.h"
@@ -174,9 +175,10 @@ TEST_P(DamagedSaveCorpus, EachIsListedAsDamagedOrPlaysAMonth) {
 
 INSTANTIATE_TEST_SUITE_P(Shard, DamagedSaveCorpus, testing::Range(0, corpusShards));
 
-TEST_F(DamagedSaves, LevelsThatTheRulesCountUpToAreListedAsDamaged) {
+TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
     // Prices and effects add up level by level, and the family tree has a line for each generation: at levels like
-    // these a month took minutes, and the tree ran out of memory.
+    // these a month took minutes, and the tree ran out of memory. A teacher's level and a rival's city are looked up,
+    // and the lookup failed only once the game had been installed.
     constexpr int huge = std::numeric_limits<int>::max();
     const auto cart = [](GameData& data) {
         return *std::ranges::find_if(data.ZaijuData, [](const Record& slot) { return slot.get(vehicle::exist); });
@@ -187,6 +189,11 @@ TEST_F(DamagedSaves, LevelsThatTheRulesCountUpToAreListedAsDamaged) {
         {"a research level", [](GameData& data) { data.FirmTech["ZhangkongEDu"] = huge; }},
         {"a city's commerce level", [](GameData& data) { data.cityData.front().set(city::comLv, -huge); }},
         {"the generations", [](GameData& data) { data.familyGenera = huge; }},
+        {"a teacher's level", [](GameData& data) { data.eduListID[1] = 99; }},
+        {"a rival bound for a city that does not exist",
+         [](GameData& data) { data.EnemyData.begin()->second.set(rival::TargetCity, "atlantis"); }},
+        {"a rival in a city that does not exist",
+         [](GameData& data) { data.EnemyData.begin()->second.set(rival::InCity, "atlantis"); }},
     };
     for (const auto& [name, change] : changes) {
         writeBytes(storage::slotFile(damagedSlot), absurd(change));

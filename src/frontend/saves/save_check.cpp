@@ -201,9 +201,14 @@ void checkWhereabouts(const GameData& data) {
         {"playerBase", &data.playerBase},
         {"playerTargetCity", &data.playerTargetCity},
     };
+    const auto isPlace = [](const std::string& place) {
+        return place.empty() || place == "none" || place == "moving" || findMapNode(place) != nullptr;
+    };
     for (const auto& [field, place] : places)
-        refuseIf(!place->empty() && *place != "none" && *place != "moving" && findMapNode(*place) == nullptr,
-                 "{} is \"{}\"", field, *place);
+        refuseIf(!isPlace(*place), "{} is \"{}\"", field, *place);
+    for (const auto& [name, firm] : data.EnemyData)
+        for (const Key<std::string> place : {rival::InCity, rival::TargetCity})
+            refuseIf(!isPlace(firm.get(place)), "the rival {} has {} \"{}\"", name, place.name, firm.get(place));
 }
 
 /// Numbers that index a table or reckon days.
@@ -240,6 +245,8 @@ void checkLevels(const GameData& data) {
     for (const Record& place : data.cityData)
         refuseOutside("a city's commerce level", place.get(city::comLv), 0, staticData::investMaxLevel);
     refuseOutside("familyGenera", data.familyGenera, 0, static_cast<int>(storage::schema::limits.arrayLength));
+    for (const auto& [child, teacher] : data.eduListID)
+        refuseOutside("a teacher's level", teacher, 1, staticData::LevelTable<int>::topLevel);
 }
 
 } // namespace
