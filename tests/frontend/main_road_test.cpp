@@ -4,6 +4,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
 #include "core/state/records/city.h"
+#include "core/state/records/side_message.h"
 #include "core/state/settings.h"
 #include "core/state/state_json.h"
 #include "engine/platform/analytics.h"
@@ -363,6 +364,12 @@ TEST_F(Saving, TheNamesOfAnOlderSaveComeInAsPlainText) {
     const Record clerk = hireClerk(10).set(person::nameB, "</color>\u200B文\U0001F600");
     giveBranch("zangke");
     game().selfFirm = "<color=red>  Tea*n\U0001F600 Firm";
+    // Texts that were composed with the names keep the game's own tags, and lose those of the names.
+    game().familyDashijiRecord.push_back("<b><b>沈*n云\u202E</b>成为第一代家主");
+    game().sideWindowListNew.push_back(Record()
+                                           .set(sideMessage::date, 1)
+                                           .set(sideMessage::message, "<b>沈 *n云\u202E 的商号")
+                                           .set(sideMessage::TargetCity, ""));
     saveInto(5);
 
     continueAfterRestart();
@@ -374,6 +381,12 @@ TEST_F(Saving, TheNamesOfAnOlderSaveComeInAsPlainText) {
     EXPECT_EQ(FindClass::FindPeopleWithID(clerk.get(person::ID)).get(person::nameB), "/color文");
     EXPECT_EQ(game().selfFirm, "color=red  Tean Firm");
     EXPECT_EQ(player.text("nameBg/left"), "b沈n云");
+    EXPECT_EQ(game().familyDashijiRecord.back(), "<b>b沈n云</b>成为第一代家主");
+    EXPECT_EQ(game().sideWindowListNew.back().get(sideMessage::message), "b沈 n云 的商号");
+    EXPECT_TRUE(passesAudit(player));
+    player.click("familyButton");
+    player.click("dashijiButton");
+    EXPECT_TRUE(sees(player, "b沈n云成为第一代家主"));
     EXPECT_TRUE(passesAudit(player));
 }
 
