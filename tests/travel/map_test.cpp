@@ -6,6 +6,7 @@
 #include "core/state/records/rival.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/inspect.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "engine/world/world_label.h"
@@ -349,6 +350,36 @@ TEST_P(Names, LieOverTheRivalsFlagsAndLeaveTheMoveButtonInSight) {
         if (closer >= 0) {
             EXPECT_TRUE(met.empty()) << met.front().city;
         }
+    }
+}
+
+TEST_P(Names, LeaveTheMoveButtonWhollyOnTheScreenAndClearOfTheHud) {
+    engine::Camera& camera = *engine::Camera::main();
+    const engine::Vec2 screen{1280, 720};
+    // Cities at either edge, and one just below the header with the map zoomed out.
+    for (const auto& [cityName, pixel, zoomedOut] : {std::tuple{"wuling", engine::Vec2{1220, 360}, 0},
+                                                     {"bazhong", engine::Vec2{60, 360}, 0},
+                                                     {"meishan", engine::Vec2{1220, 300}, 0},
+                                                     {"nanzheng", engine::Vec2{200, 560}, 5}}) {
+        SCOPED_TRACE(cityName);
+        player.rightClick();
+        player.hoverAt(screen / 2);
+        for (int notch = 0; notch < zoomedOut; ++notch)
+            player.wheel(-1);
+        const Vec3 city = nodePosition(cityName);
+        const engine::Vec2 shift = (pixel - screen / 2) / camera.view().pixelsPerUnit;
+        camera.object().setPosition({city.x - shift.x, city.y - shift.y, camera.object().position().z});
+        player.frames(2);
+        player.clickAt(camera.worldToScreen(city.xy()));
+        player.seconds(0.5f);
+        const engine::Rect plate =
+            camera.view().toScreen(player.find("MoveButton/plate").get<engine::WorldSprite>().bounds());
+        EXPECT_TRUE(plate.x >= 0 && plate.y >= 0 && plate.x + plate.width <= screen.x &&
+                    plate.y + plate.height <= screen.y)
+            << plate.x << ", " << plate.y;
+        EXPECT_FALSE(engine::topmostAt(plate.centre())) << engine::topmostAt(plate.centre()).name();
+        for (int notch = 0; notch < zoomedOut; ++notch)
+            player.wheel(1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/windows/window.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/inspect.h"
 #include "engine/world/camera.h"
 #include "engine/world/world_label.h"
 #include "engine/world/world_sprite.h"
@@ -29,13 +30,14 @@ constexpr float badgeReach = 2.1f;
 /// A name may lie over the rim of the plate.
 constexpr float rim = 0.15f;
 
-/// Pops up beside a city and says how many days away it is. It takes the first side where it covers no other city's
-/// name, since names lie over it.
+/// Pops up beside a city and says how many days away it is. It keeps its side while that side is free, and otherwise
+/// takes the first side where it stands wholly on the screen, clear of the HUD, and covers no other city's name, since
+/// names lie over it.
 class Button : public engine::Component {
     void onCreate() override {
         constexpr float popSeconds = 0.15f;
         const float scale = steadyScale();
-        const Side side = freeSide(scale);
+        side = freeSide(scale);
         pointAt(side);
         engine::moveLocalTo(object(), placeOn(side, scale), popSeconds);
         engine::scaleTo(object(), scale, popSeconds).onComplete([this] { scaleUpdate = true; });
@@ -48,13 +50,23 @@ class Button : public engine::Component {
             updateCount = 0;
         }
         ++updateCount;
-        if (scaleUpdate) {
+        if (scaleUpdate && viewChanged()) {
             const float scale = steadyScale();
-            const Side side = freeSide(scale);
+            side = freeSide(scale);
             pointAt(side);
             object().setScale(scale);
             object().setLocalPosition(placeOn(side, scale));
         }
+    }
+
+    /// Whether the map has moved or zoomed since the button last took its place.
+    bool viewChanged() {
+        const engine::WorldView now = engine::Camera::main()->view();
+        const bool changed = now.centre.x != seen.centre.x || now.centre.y != seen.centre.y ||
+                             now.pixelsPerUnit != seen.pixelsPerUnit || now.screenSize.x != seen.screenSize.x ||
+                             now.screenSize.y != seen.screenSize.y;
+        seen = now;
+        return changed;
     }
 
     /// Keeps its size on the screen as the map zooms out.
@@ -97,9 +109,34 @@ class Button : public engine::Component {
         return false;
     }
 
+    /// Whether the plate there stands wholly on the screen, with nothing of the HUD over it.
+    static bool inSight(const engine::Rect& area) {
+        const engine::WorldView view = engine::Camera::main()->view();
+        const engine::Rect screen = view.visible();
+        if (area.x < screen.x || area.y < screen.y || area.x + area.width > screen.x + screen.width ||
+            area.y + area.height > screen.y + screen.height)
+            return false;
+        const engine::Rect pixels = view.toScreen(area);
+        const float right = pixels.x + pixels.width - 1;
+        const float top = pixels.y + pixels.height - 1;
+        const std::array<engine::Vec2, 5> points{
+            {{pixels.x + 1, pixels.y + 1}, {right, pixels.y + 1}, {pixels.x + 1, top}, {right, top}, pixels.centre()}};
+        return std::ranges::none_of(points,
+                                    [](engine::Vec2 point) { return static_cast<bool>(engine::topmostAt(point)); });
+    }
+
     Side freeSide(float scale) const {
-        const auto free = std::ranges::find_if(sides, [&](Side side) { return !coversAName(plateArea(side, scale)); });
-        return free == sides.end() ? Side::above : *free;
+        const auto isFree = [&](Side at) {
+            const engine::Rect area = plateArea(at, scale);
+            return inSight(area) && !coversAName(area);
+        };
+        if (isFree(side))
+            return side;
+        if (const auto free = std::ranges::find_if(sides, isFree); free != sides.end())
+            return *free;
+        // Where every side covers a name, the names lie over it; it had better be seen.
+        const auto seenAt = std::ranges::find_if(sides, [&](Side at) { return inSight(plateArea(at, scale)); });
+        return seenAt == sides.end() ? Side::above : *seenAt;
     }
 
     /// The arrow points from the plate's edge to the city.
@@ -134,6 +171,8 @@ class Button : public engine::Component {
     Object plate = find("plate");
     Object arrow = find("arrow");
     const Vec3 below = arrow.localPosition();
+    Side side = Side::above;
+    engine::WorldView seen;
     float totalDistance = 0;
     int updateCount = 0;
     bool scaleUpdate = false;
