@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Shard, DamagedSaveCorpus, testing::Range(0, corpusShard
 TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
     // Prices and effects add up level by level, and the family tree has a line for each generation: at levels like
     // these a month took minutes, and the tree ran out of memory. A teacher's level and a rival's city are looked up,
-    // and the lookup failed only once the game had been installed.
+    // and the lookup failed only once the game had been installed. A health beyond its bounds ran over when it was
+    // healed, and the family died.
     constexpr int huge = std::numeric_limits<int>::max();
     const auto cart = [](GameData& data) {
         return *std::ranges::find_if(data.ZaijuData, [](const Record& slot) { return slot.get(vehicle::exist); });
@@ -194,6 +195,8 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
          [](GameData& data) { data.EnemyData.begin()->second.set(rival::TargetCity, "atlantis"); }},
         {"a rival in a city that does not exist",
          [](GameData& data) { data.EnemyData.begin()->second.set(rival::InCity, "atlantis"); }},
+        {"a health beyond the full", [](GameData& data) { data.familyData.front().set(person::healthy, huge); }},
+        {"a health below none", [](GameData& data) { data.staffData.front().set(person::healthy, -huge); }},
     };
     for (const auto& [name, change] : changes) {
         writeBytes(storage::slotFile(damagedSlot), absurd(change));

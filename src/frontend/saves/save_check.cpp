@@ -24,6 +24,7 @@
 #include "core/state/records/treasure.h"
 #include "core/state/records/vehicle.h"
 #include "core/state/value.h"
+#include "family/rules/health.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/techs.h"
 #include "market/rules/city_records.h"
@@ -163,6 +164,11 @@ void checkPeople(const GameData& data) {
                                                     person::genera, person::pDNA,   person::iDNA};
     requireKeys(data.familyData, "familyData", personKeys);
     requireKeys(data.staffData, "staffData", personKeys);
+    // Health is summed with what heals it: beyond its bounds the sum runs over.
+    for (const RecordList* people : {&data.familyData, &data.staffData})
+        for (const Record& someone : *people)
+            refuseIf(someone.get(person::healthy) < 0 || someone.get(person::healthy) > fullHealth, "a health of {}",
+                     someone.get(person::healthy));
     if (!data.initName)
         return;
     const bool headFound = std::ranges::any_of(
