@@ -2,7 +2,9 @@
 #include "core/services/storage/save_format.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/records/cargo.h"
 #include "core/state/records/city.h"
+#include "core/state/records/countdown.h"
 #include "core/state/records/person.h"
 #include "core/state/records/rival.h"
 #include "core/state/records/vehicle.h"
@@ -175,10 +177,21 @@ TEST_P(DamagedSaveCorpus, EachIsListedAsDamagedOrPlaysAMonth) {
 
 INSTANTIATE_TEST_SUITE_P(Shard, DamagedSaveCorpus, testing::Range(0, corpusShards));
 
+/// A running strategy.
+Record strategy(std::string_view type, std::string_view place, std::string_view good) {
+    return Record()
+        .set(countdown::Type, type)
+        .set(countdown::Date, 9)
+        .set(countdown::City, place)
+        .set(countdown::GoodName, good);
+}
+
 TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
     // Prices and effects add up level by level, and the family tree has a line for each generation: at levels like
     // these a month took minutes, and the tree ran out of memory. A teacher's level and a rival's city are looked up,
-    // and the lookup failed only once the game had been installed.
+    // and the lookup failed only once the game had been installed, as did the price of a good that a rival or the
+    // caravan carries or that a strategy is for. A health beyond its bounds ran over when it was healed, and the family
+    // died.
     constexpr int huge = std::numeric_limits<int>::max();
     const auto cart = [](GameData& data) {
         return *std::ranges::find_if(data.ZaijuData, [](const Record& slot) { return slot.get(vehicle::exist); });
@@ -194,6 +207,21 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
          [](GameData& data) { data.EnemyData.begin()->second.set(rival::TargetCity, "atlantis"); }},
         {"a rival in a city that does not exist",
          [](GameData& data) { data.EnemyData.begin()->second.set(rival::InCity, "atlantis"); }},
+        {"a health beyond the full", [](GameData& data) { data.familyData.front().set(person::healthy, huge); }},
+        {"a health below none", [](GameData& data) { data.staffData.front().set(person::healthy, -huge); }},
+        {"a rival carrying a good that does not exist",
+         [](GameData& data) {
+             data.EnemyData.begin()->second.set(rival::GoodData, {{"unobtainium", 5}});
+         }},
+        {"a load of a good that does not exist",
+         [](GameData& data) {
+             data.playerGoodsData.push_back(
+                 Record().set(cargo::goodName, "unobtainium").set(cargo::goodCount, 5).set(cargo::goodCost, 10));
+         }},
+        {"a strategy for a good that does not exist",
+         [](GameData& data) { data.CountDaysData.push_back(strategy("CelueJiagezhan", "guilin", "unobtainium")); }},
+        {"a strategy in a city that does not exist",
+         [](GameData& data) { data.EventData.push_back(strategy("AllCelueXuanchuan", "atlantis", "")); }},
     };
     for (const auto& [name, change] : changes) {
         writeBytes(storage::slotFile(damagedSlot), absurd(change));

@@ -24,6 +24,8 @@
 #include "core/state/records/treasure.h"
 #include "core/state/records/vehicle.h"
 #include "core/state/value.h"
+#include "family/rules/health.h"
+#include "family/rules/rare_treasures.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/techs.h"
 #include "market/rules/city_records.h"
@@ -163,6 +165,11 @@ void checkPeople(const GameData& data) {
                                                     person::genera, person::pDNA,   person::iDNA};
     requireKeys(data.familyData, "familyData", personKeys);
     requireKeys(data.staffData, "staffData", personKeys);
+    // Health is summed with what heals it: beyond its bounds the sum runs over.
+    for (const RecordList* people : {&data.familyData, &data.staffData})
+        for (const Record& someone : *people)
+            refuseIf(someone.get(person::healthy) < 0 || someone.get(person::healthy) > fullHealth, "a health of {}",
+                     someone.get(person::healthy));
     if (!data.initName)
         return;
     const bool headFound = std::ranges::any_of(
@@ -249,6 +256,30 @@ void checkLevels(const GameData& data) {
         refuseOutside("a teacher's level", teacher, 1, staticData::LevelTable<int>::topLevel);
 }
 
+/// Goods that the rules price, and the cities of a strategy that comes due: a strategy for one good needs the good, and
+/// one for all of a city's goods needs the city's market. The caravan and the warehouse also hold rare treasures.
+void checkGoods(const GameData& data) {
+    for (const RecordList* held : {&data.playerGoodsData, &data.wareHouseGoodsData})
+        for (const Record& lot : *held) {
+            const std::string& good = lot.get(cargo::goodName);
+            refuseIf(staticData::findGood(good) == nullptr && !isRareTreasure(good), "a load of \"{}\"", good);
+        }
+    for (const auto& [name, firm] : data.EnemyData)
+        for (const auto& [good, units] : firm.get(rival::GoodData))
+            refuseIf(staticData::findGood(good) == nullptr, "the rival {} carries \"{}\"", name, good);
+    for (const RecordList* waiting : {&data.CountDaysData, &data.EventData}) {
+        for (const Record& due : *waiting) {
+            const std::string& type = due.get(countdown::Type);
+            if (type.find("Celue") == std::string::npos)
+                continue;
+            const std::string& place = due.get(countdown::City);
+            refuseIf(!addCityData::CityGoodReferen.contains(place), "a strategy in \"{}\"", place);
+            const std::string& good = due.get(countdown::GoodName);
+            refuseIf(!type.starts_with("All") && staticData::findGood(good) == nullptr, "a strategy for \"{}\"", good);
+        }
+    }
+}
+
 } // namespace
 
 void checkPlayable(const GameData& data) {
@@ -258,6 +289,7 @@ void checkPlayable(const GameData& data) {
     checkPeople(data);
     checkCities(data);
     checkWhereabouts(data);
+    checkGoods(data);
 }
 
 GameData readPlayableSlot(int slot) {
