@@ -10,6 +10,7 @@
 #include "core/state/records/vehicle.h"
 #include "core/state/settings.h"
 #include "engine/scene/scene.h"
+#include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/load_game.h"
 #include "frontend/saves/slots.h"
@@ -19,7 +20,6 @@
 #include "support/in_game_test.h"
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -32,12 +32,7 @@ using testing::HasSubstr;
 constexpr int damagedSlot = 2;
 
 std::string bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
+    return files::read(file, std::size_t{1} << 24);
 }
 
 /// What every slot holds, file by file.
@@ -77,7 +72,7 @@ protected:
     /// and played at high speed for a month. Returns what went wrong: a logged error, a game that did not start or
     /// stood still, or a change to any slot.
     std::string tryDamaged(std::string_view bytes) {
-        writeBytes(storage::slotFile(damagedSlot), bytes);
+        files::replace(storage::slotFile(damagedSlot), bytes);
         const auto before = allSlots();
         if (summariseSlot(damagedSlot).state == SlotSummary::State::damaged)
             return "";
@@ -224,13 +219,13 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
          [](GameData& data) { data.EventData.push_back(strategy("AllCelueXuanchuan", "atlantis", "")); }},
     };
     for (const auto& [name, change] : changes) {
-        writeBytes(storage::slotFile(damagedSlot), absurd(change));
+        files::replace(storage::slotFile(damagedSlot), absurd(change));
         EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged) << name;
     }
 }
 
 TEST_F(DamagedSaves, TheLoadWindowListsAnImpossibleGameAsDamaged) {
-    writeBytes(storage::slotFile(damagedSlot), absurd([](GameData& data) { data.title = -2; }));
+    files::replace(storage::slotFile(damagedSlot), absurd([](GameData& data) { data.title = -2; }));
     player.click("settingButton");
     player.click("ButtonList/loadButton");
     const std::string row = "SaveDataWindow//Content/*[" + std::to_string(damagedSlot) + "]";

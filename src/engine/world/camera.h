@@ -10,6 +10,8 @@ struct WorldView {
     float pixelsPerUnit = 1;
     Vec2 screenSize;
 
+    bool operator==(const WorldView&) const = default;
+
     Vec2 toScreen(Vec2 point) const { return (point - centre) * pixelsPerUnit + screenSize / 2; }
     Rect toScreen(const Rect& area) const {
         const Vec2 corner = toScreen(Vec2{area.x, area.y});

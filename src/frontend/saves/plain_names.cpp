@@ -100,11 +100,8 @@ void respellTexts(Respellings& respellings) {
                 respellAll(someone.edit(person::story));
     for (const RecordList* messages : {&state.sideWindowListNew, &state.sideWindowList})
         for (const Record& message : *messages)
-            if (message.has(sideMessage::message)) {
-                std::string text = message.get(sideMessage::message);
-                respellText(text, respellings);
-                message.set(sideMessage::message, text);
-            }
+            if (message.has(sideMessage::message))
+                respellText(message.edit(sideMessage::message), respellings);
     for (std::vector<StringMap>* pages : {&state.alertRecord, &state.peopleSayRecord})
         for (StringMap& page : *pages)
             for (auto& [key, text] : page)

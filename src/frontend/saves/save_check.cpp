@@ -159,6 +159,10 @@ void requireKeys(const RecordList& records, std::string_view where, std::initial
             refuseIf(!record.has(key), "a record of {} lacks \"{}\"", where, key.name);
 }
 
+void refuseOutside(std::string_view what, int value, int lowest, int highest) {
+    refuseIf(value < lowest || value > highest, "{} is {}", what, value);
+}
+
 void checkPeople(const GameData& data) {
     const std::initializer_list<KeyName> personKeys{person::ID,     person::gender, person::born,
                                                     person::dead,   person::boss,   person::relation,
@@ -168,8 +172,7 @@ void checkPeople(const GameData& data) {
     // Health is summed with what heals it: beyond its bounds the sum runs over.
     for (const RecordList* people : {&data.familyData, &data.staffData})
         for (const Record& someone : *people)
-            refuseIf(someone.get(person::healthy) < 0 || someone.get(person::healthy) > fullHealth, "a health of {}",
-                     someone.get(person::healthy));
+            refuseOutside("a health", someone.get(person::healthy), 0, fullHealth);
     if (!data.initName)
         return;
     const bool headFound = std::ranges::any_of(
@@ -222,19 +225,8 @@ void checkWhereabouts(const GameData& data) {
 void checkRanges(const GameData& data) {
     // Half the range leaves room for every day that the rules reckon from today.
     constexpr int lastDay = std::numeric_limits<int>::max() / 2;
-    const struct {
-        std::string_view field;
-        int value, lowest, highest;
-    } ranges[] = {
-        {"title", data.title, staticData::lowestTitle, staticData::highestTitle},
-        {"date", data.date, 1, lastDay},
-    };
-    for (const auto& range : ranges)
-        refuseIf(range.value < range.lowest || range.value > range.highest, "{} is {}", range.field, range.value);
-}
-
-void refuseOutside(std::string_view what, int value, int lowest, int highest) {
-    refuseIf(value < lowest || value > highest, "{} is {}", what, value);
+    refuseOutside("title", data.title, staticData::lowestTitle, staticData::highestTitle);
+    refuseOutside("date", data.date, 1, lastDay);
 }
 
 /// Levels that prices and effects are summed over one by one, and the generations that the family tree has a line

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace moveToButtonClass {
 namespace {
@@ -62,11 +63,7 @@ class Button : public engine::Component {
     /// Whether the map has moved or zoomed since the button last took its place.
     bool viewChanged() {
         const engine::WorldView now = engine::Camera::main()->view();
-        const bool changed = now.centre.x != seen.centre.x || now.centre.y != seen.centre.y ||
-                             now.pixelsPerUnit != seen.pixelsPerUnit || now.screenSize.x != seen.screenSize.x ||
-                             now.screenSize.y != seen.screenSize.y;
-        seen = now;
-        return changed;
+        return std::exchange(seen, now) != now;
     }
 
     /// Keeps its size on the screen as the map zooms out.
