@@ -362,9 +362,12 @@ TEST_F(Saving, TheNamesOfAnOlderSaveComeInAsPlainText) {
     game().bossName = "<b>沈*n云\u202E";
     game().familyNameA = "<b>沈";
     const Record clerk = hireClerk(10).set(person::nameB, "</color>\u200B文\U0001F600");
+    // Only blanks at the end of this one change, so it is looked for in the texts whole, and "Wei Zhang" is left alone.
+    hireClerk(10).set(person::nameA, "Li").set(person::nameB, "Wei ");
     giveBranch("zangke");
     game().selfFirm = "<color=red>  Tea*n\U0001F600 Firm";
     // Texts that were composed with the names keep the game's own tags, and lose those of the names.
+    game().familyDashijiRecord.push_back("Wei  Li met <b>Wei Zhang</b>");
     game().familyDashijiRecord.push_back("<b><b>沈*n云\u202E</b>成为第一代家主");
     game().sideWindowListNew.push_back(Record()
                                            .set(sideMessage::date, 1)
@@ -381,7 +384,10 @@ TEST_F(Saving, TheNamesOfAnOlderSaveComeInAsPlainText) {
     EXPECT_EQ(FindClass::FindPeopleWithID(clerk.get(person::ID)).get(person::nameB), "/color文");
     EXPECT_EQ(game().selfFirm, "color=red  Tean Firm");
     EXPECT_EQ(player.text("nameBg/left"), "b沈n云");
-    EXPECT_EQ(game().familyDashijiRecord.back(), "<b>b沈n云</b>成为第一代家主");
+    const StringList& chronicle = game().familyDashijiRecord;
+    ASSERT_GE(chronicle.size(), 2);
+    EXPECT_EQ(chronicle.end()[-2], "Wei Li met <b>Wei Zhang</b>");
+    EXPECT_EQ(chronicle.back(), "<b>b沈n云</b>成为第一代家主");
     EXPECT_EQ(game().sideWindowListNew.back().get(sideMessage::message), "b沈 n云 的商号");
     EXPECT_TRUE(passesAudit(player));
     player.click("familyButton");

@@ -40,8 +40,23 @@ bool isOnlyMarkup(std::string_view name) {
     return plainName(left).empty();
 }
 
+/// The name without the blanks at its ends, which are never taken for markup.
+std::string_view withoutEndBlanks(std::string_view name) {
+    for (const std::string_view blank : {" ", "\u3000", "\u00A0"}) {
+        while (name.starts_with(blank))
+            name.remove_prefix(blank.size());
+        while (name.ends_with(blank))
+            name.remove_suffix(blank.size());
+    }
+    return name;
+}
+
+/// A part of a name is looked for alone only where it changed for more than its blanks and is more than markup, since
+/// alone it stands for any text that holds the same letters.
 void respell(Respellings& respellings, std::string before, std::string after, bool whole) {
-    if (before != after && !before.empty() && (whole || !isOnlyMarkup(before)))
+    if (before == after || before.empty())
+        return;
+    if (whole || (withoutEndBlanks(before) != after && !isOnlyMarkup(before)))
         respellings.emplace_back(std::move(before), std::move(after));
 }
 
@@ -62,11 +77,22 @@ void makePersonPlain(const Record& someone, Renamings& renamings, Respellings& r
     respell(respellings, beforeB, afterB, false);
 }
 
-/// Spells the names in a text that the save composed with them as they are now.
+/// Spells the names in a text that the save composed with them as they are now, in one pass: at each place the longest
+/// name that stands there is replaced, and what has been written is never read again.
 void respellText(std::string& text, const Respellings& respellings) {
-    for (const auto& [before, after] : respellings)
-        for (std::size_t at = text.find(before); at != std::string::npos; at = text.find(before, at + after.size()))
-            text.replace(at, before.size(), after);
+    std::string spelt;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto name = std::ranges::find_if(respellings, [&](const auto& respelling) {
+            return text.compare(at, respelling.first.size(), respelling.first) == 0;
+        });
+        if (name == respellings.end()) {
+            spelt += text[at++];
+            continue;
+        }
+        spelt += name->second;
+        at += name->first.size();
+    }
+    text = std::move(spelt);
 }
 
 std::string follow(const Renamings& renamings, std::string_view name) {

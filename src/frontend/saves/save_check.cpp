@@ -1,5 +1,6 @@
 #include "frontend/saves/save_check.h"
 
+#include "core/rules/lookups.h"
 #include "core/rules/map_nodes.h"
 #include "core/rules/rivals.h"
 #include "core/rules/static_data.h"
@@ -216,9 +217,13 @@ void checkWhereabouts(const GameData& data) {
     };
     for (const auto& [field, place] : places)
         refuseIf(!isPlace(*place), "{} is \"{}\"", field, *place);
+    // A rival is always in a city or bound for one, and "none" between journeys.
+    const auto isCityOrNone = [](const std::string& place) {
+        return place == "none" || !dataToolClass::findCityDataStatic(place).cityName.empty();
+    };
     for (const auto& [name, firm] : data.EnemyData)
         for (const Key<std::string> place : {rival::InCity, rival::TargetCity})
-            refuseIf(!isPlace(firm.get(place)), "the rival {} has {} \"{}\"", name, place.name, firm.get(place));
+            refuseIf(!isCityOrNone(firm.get(place)), "the rival {} has {} \"{}\"", name, place.name, firm.get(place));
 }
 
 /// Numbers that index a table or reckon days.
@@ -244,7 +249,10 @@ void checkLevels(const GameData& data) {
     for (const Record& place : data.cityData)
         refuseOutside("a city's commerce level", place.get(city::comLv), 0, staticData::investMaxLevel);
     refuseOutside("familyGenera", data.familyGenera, 0, static_cast<int>(storage::schema::limits.arrayLength));
+    // Older saves keep the pupils by name, and the loader carries them over by id.
     for (const auto& [child, teacher] : data.eduListID)
+        refuseOutside("a teacher's level", teacher, 1, staticData::LevelTable<int>::topLevel);
+    for (const auto& [child, teacher] : data.eduList)
         refuseOutside("a teacher's level", teacher, 1, staticData::LevelTable<int>::topLevel);
 }
 

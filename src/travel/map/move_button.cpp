@@ -51,7 +51,8 @@ class Button : public engine::Component {
             updateCount = 0;
         }
         ++updateCount;
-        if (scaleUpdate && viewChanged()) {
+        // The HUD can change around a map that stands still, so the button looks again each second.
+        if (scaleUpdate && (viewChanged() || updateCount % engine::framesPerSecond == 0)) {
             const float scale = steadyScale();
             side = freeSide(scale);
             pointAt(side);
@@ -133,7 +134,7 @@ class Button : public engine::Component {
             return *free;
         // Where every side covers a name, the names lie over it; it had better be seen.
         const auto seenAt = std::ranges::find_if(sides, [&](Side at) { return inSight(plateArea(at, scale)); });
-        return seenAt == sides.end() ? Side::above : *seenAt;
+        return seenAt == sides.end() ? side : *seenAt;
     }
 
     /// The arrow points from the plate's edge to the city.
