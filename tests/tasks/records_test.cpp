@@ -27,6 +27,7 @@ protected:
 };
 
 TEST_F(Records, AchievementsAreAnnouncedOneAtATimeAndOnceUntilAReset) {
+    engine::setPlatform(engine::Platform::Windows); // which offers the reset
     game().TeamPropList = {"Muchuan"};
     game().bargainSuccessTimes = 10;
     player.seconds(3);
@@ -46,6 +47,17 @@ TEST_F(Records, AchievementsAreAnnouncedOneAtATimeAndOnceUntilAReset) {
 
     player.click("SteamAchieveButton");
     player.waitUntil([&] { return player.isShown("achieveBg"); });
+}
+
+TEST_F(Records, OnlyWindowsAndMacOfferToResetTheRecord) {
+    using enum engine::Platform;
+    for (const auto& [system, offered] : {std::pair{Linux, false}, {Windows, true}, {MacOS, true}}) {
+        engine::setPlatform(system);
+        play::restartGameScene(player);
+        player.click("achievementButton");
+        EXPECT_EQ(player.isShown("SteamAchieveButton"), offered) << static_cast<int>(system);
+        player.back();
+    }
 }
 
 TEST_F(Records, TheShareOfTheNationsTradeIsEarnedAsItsWordsSay) {
