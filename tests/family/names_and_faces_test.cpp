@@ -133,6 +133,15 @@ TEST_F(Household, RenamingClosesItsWindow) {
     EXPECT_EQ(fullName(spouse), spouseName);
 }
 
+TEST_F(Household, TheHeaderShowsTheHeadsNewNameAtOnce) {
+    player.click("headerLeft/profile");
+    player.click("editNameButton");
+    player.fillIn("inputField", "子安");
+    EXPECT_THAT(alertsOf("OKButton"), ElementsAre("更名成功"));
+    EXPECT_TRUE(game().gamePause);
+    EXPECT_EQ(player.text("headerLeft/nameBg/left"), head.get(person::nameA) + "子安");
+}
+
 TEST_F(Household, ATypedNameIsPlainTextAndOneOfBlanksIsNone) {
     CoverClass::sysData.language = "EN";
     const std::string givenName = head.get(person::nameB);

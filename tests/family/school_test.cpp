@@ -112,6 +112,19 @@ TEST_F(School, AFeeThatBringsDebtEndsAllSchoolingForGood) {
     EXPECT_TRUE(game().eduListID.empty());
 }
 
+TEST_F(School, NoFeeIsDueNorLessonGivenOnceSchoolingHasStopped) {
+    child(8, 1);
+    const Record second = child(9, 1);
+    const Record before = second.deepCopy();
+    game().money = 100;
+    game().moneyProtectUse = true;
+    engine::scriptRandomFloats(std::vector<float>(20, 1));
+    eduWindowClass::childEdu();
+    EXPECT_EQ(game().money, -50);
+    for (const Key<int> ability : person::baseAbilities)
+        EXPECT_EQ(second.get(ability), before.get(ability));
+}
+
 TEST_F(School, TheChosenTeacherIsDismissedByASecondClick) {
     child(3);
     const int id = child(15, 1).get(person::ID);

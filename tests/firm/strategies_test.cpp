@@ -39,6 +39,23 @@ protected:
         }
     }
 
+    /// Through the branch window, with a strategist who cannot lose; returns the alerts of its outcome.
+    std::vector<std::string> winAPriceWarOnAllGoods() {
+        hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+        GetFirmData::StartZhangkong(giveBranch("zangke")) = {"daogu", "mianhua"};
+        toolClass::addMoney(1'000'000, moneyType::sellGood);
+        player.tap("zangke");
+        player.waitFor("cityMenu/firmButton");
+        player.click("cityMenu/firmButton");
+        player.click("AllCelue");
+        player.click("JiageZhan/Button");
+        player.click("closeButton");
+        game().date = game().CountDaysData.at(0).get(countdown::Date) - 1;
+        player.click("HighSpeed");
+        player.waitFor("alertWindow");
+        return closeAlerts();
+    }
+
     const int riceValue = staticData::goodsBaseValue("daogu");
     const int riceVolume = firmTool::marketVolume("daogu");
 };
@@ -94,6 +111,20 @@ TEST_F(Strategies, ARumourOnAllGoodsNamesTheRivalItWipesOut) {
     EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("has taken hold"), HasSubstr("Caifeng Firm has lost control"),
                                            HasSubstr("Caifeng Firm can gain no control in Zangke for 12 months")));
     EXPECT_EQ(held("daogu", "caifeng"), 0);
+}
+
+TEST_F(Strategies, AWarOnAllGoodsWhereNoRivalHoldsAnythingTellsOfNoLoss) {
+    EXPECT_THAT(winAPriceWarOnAllGoods(),
+                ElementsAre("You have won the price war in Zangke!", HasSubstr("Repeat your last strategy?")));
+}
+
+TEST_F(Strategies, AWarOnAllGoodsBarsARivalThatHoldsNothingThere) {
+    giveRivalBranch("zangke", "caifeng");
+    EXPECT_THAT(winAPriceWarOnAllGoods(),
+                ElementsAre("You have won the price war in Zangke!",
+                            HasSubstr("Caifeng Firm can gain no control in Zangke for 6 months"),
+                            HasSubstr("Repeat your last strategy?")));
+    EXPECT_GT(game().EnemyZhangkongForbid["caifeng"]["zangke"], game().date);
 }
 
 TEST_F(Strategies, WithoutAStrategistOnlyPublicityWorks) {

@@ -131,14 +131,14 @@ TEST_F(TradeRules, AnAccountantGetsAnOfferByTheHundredAndSecondDeal) {
     EXPECT_EQ(game().kanjiaProtectTimes, 0);
 }
 
-TEST_F(TradeRules, ZoneBordersCountInwardAndQuotesDropTheOddCoins) {
+TEST_F(TradeRules, ZoneBordersCountInwardAndAPurchaseIsQuotedAsItIsCharged) {
     using namespace BargainWindowClass;
     EXPECT_EQ(zoneAt(-40), Zone::green);
     EXPECT_EQ(zoneAt(140), Zone::yellow);
     EXPECT_EQ(zoneAt(140.5f), Zone::red);
+    game().buyOrSellLast = "buy";
     OriginTotalCost = 1001;
-    originNum = 3;
-    EXPECT_EQ(quotedTotal(10), 900);
+    EXPECT_EQ(quotedTotal(10), 901);
 }
 
 } // namespace

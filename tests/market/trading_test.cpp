@@ -120,6 +120,21 @@ TEST_F(Trading, TheZoneReplacesTheStandingDiscountForOneDeal) {
     EXPECT_EQ(game().money, 850); // 3 x 270 x 1.05, which falls just short of 850.5 as a float
 }
 
+TEST_F(Trading, ABargainedPurchaseIsChargedWhatItsZoneQuotes) {
+    homeRice().set(cityGood::inventory, 7).set(cityGood::value, 143);
+    enterMarket(player);
+    bringBargainOffer();
+    buyAllRice();
+    player.click("OKButton");
+    // Seven at 143 come to 1001: less 10% they are 900.9, and less 15% 850.85.
+    EXPECT_THAT(player.text("explain/yellowText"), testing::StartsWith("901"));
+    EXPECT_THAT(player.text("explain/greenText"), testing::StartsWith("851"));
+    stopIn(Zone::yellow);
+    player.seconds(1.1f);
+    readMessages();
+    EXPECT_EQ(game().money, 10'000 - 901);
+}
+
 TEST_F(Trading, BargainingWaitsForAnAlertAndIsDroppedByClosingAll) {
     bringBargainOffer();
     enterMarket(player);

@@ -18,6 +18,9 @@ class Records : public InGameTest {
 protected:
     Records() : InGameTest({.language = "EN"}) {}
 
+    /// A spring day of that year.
+    static int dayInYear(int year) { return year * 1461 / 4 + 100; }
+
     /// Half a point above `percent`, as the nation's trade is counted.
     static void holdNationalShare(int percent) {
         const Record entry = giveBranch("zangke");
@@ -27,6 +30,7 @@ protected:
 };
 
 TEST_F(Records, AchievementsAreAnnouncedOneAtATimeAndOnceUntilAReset) {
+    engine::setPlatform(engine::Platform::Windows); // which offers the reset
     game().TeamPropList = {"Muchuan"};
     game().bargainSuccessTimes = 10;
     player.seconds(3);
@@ -48,6 +52,17 @@ TEST_F(Records, AchievementsAreAnnouncedOneAtATimeAndOnceUntilAReset) {
     player.waitUntil([&] { return player.isShown("achieveBg"); });
 }
 
+TEST_F(Records, OnlyWindowsAndMacOfferToResetTheRecord) {
+    using enum engine::Platform;
+    for (const auto& [system, offered] : {std::pair{Linux, false}, {Windows, true}, {MacOS, true}}) {
+        engine::setPlatform(system);
+        play::restartGameScene(player);
+        player.click("achievementButton");
+        EXPECT_EQ(player.isShown("SteamAchieveButton"), offered) << static_cast<int>(system);
+        player.back();
+    }
+}
+
 TEST_F(Records, TheShareOfTheNationsTradeIsEarnedAsItsWordsSay) {
     holdNationalShare(7);
     player.seconds(3);
@@ -67,12 +82,43 @@ TEST_F(Records, AnOlderGameKeepsWhatItEarnedAndEarnsTheShareItNowHolds) {
     EXPECT_EQ(game().finishedAchieves, (StringList{"setUpAllFirms", "firstChiefFirm"}));
 }
 
-TEST_F(Records, TheFinishIsGradedByItsCentury) {
+TEST_F(Records, TheFinishIsGradedByTheYearsItTook) {
+    EXPECT_EQ(returnAchieveClass::nowValue("finishGameTime"), 0) << "never";
     for (const auto& [year, grade] :
-         {std::pair{0, 0}, {1, 0}, {2, 3}, {100, 3}, {101, 2}, {200, 2}, {201, 1}, {300, 1}, {301, 0}}) {
-        game().gameFinishDate = year * 1461 / 4 + 100;
+         {std::pair{0, 3}, {1, 3}, {99, 3}, {100, 2}, {149, 2}, {150, 1}, {199, 1}, {200, 0}, {300, 0}}) {
+        game().gameFinishDate = dayInYear(year);
         EXPECT_EQ(returnAchieveClass::nowValue("finishGameTime"), grade) << year;
     }
+    game().gameFinishDate = 1;
+    EXPECT_EQ(returnAchieveClass::nowValue("finishGameTime"), 3) << "the first day";
+}
+
+TEST_F(Records, TheGameTimeIsEarnedAsItsWordsSay) {
+    game().gameFinishDate = dayInYear(170);
+    player.seconds(3);
+    EXPECT_THAT(player.text("achieveBg"), HasSubstr("A Name for the Ages"));
+    player.click("achievementButton");
+    EXPECT_TRUE(sees(player, "Become Quellmark within 200 years. (earned)"));
+    EXPECT_TRUE(sees(player, "Become Quellmark within 150 years."));
+    EXPECT_FALSE(sees(player, "Become Quellmark within 150 years. (earned)"));
+    player.back();
+    player.seconds(8);
+    EXPECT_EQ(game().finishedAchieves, StringList{"finishGameTime1"});
+}
+
+TEST_F(Records, AnOlderGameKeepsTheGameTimeItEarnedAndEarnsWhatItNowMerits) {
+    // Older games gave "within 200 years" in year 250, and nothing in year 1.
+    game().gameFinishDate = dayInYear(250);
+    game().finishedAchieves = {"finishGameTime1"};
+    play::restartGameScene(player);
+    player.seconds(3);
+    EXPECT_FALSE(player.isShown("achieveBg"));
+
+    game().gameFinishDate = dayInYear(1);
+    player.seconds(4);
+    EXPECT_THAT(player.text("achieveBg"), HasSubstr("Honored for Generations"));
+    player.seconds(8);
+    EXPECT_EQ(game().finishedAchieves, (StringList{"finishGameTime1", "finishGameTime2", "finishGameTime3"}));
 }
 
 TEST_F(Records, TheBookShowsWhatWasPlayed) {

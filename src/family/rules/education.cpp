@@ -112,10 +112,13 @@ void chooseTeacher(const Record& child, int level) {
 }
 
 void childEdu() {
-    // A fee that runs the family into debt empties the list, so the walk is over a copy.
+    // A fee that runs the family into debt empties the list, so the walk is over a copy; the pupils it leaves
+    // out owe nothing more.
     IntIntMap pupils = game().eduListID;
     IntList leavers;
     for (auto& [id, level] : pupils) {
+        if (!game().eduListID.contains(id))
+            continue;
         if (game().AutoEdu)
             level = CalMaxEduLv();
         if (!attendSchool(id, level))

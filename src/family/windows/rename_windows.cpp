@@ -66,6 +66,8 @@ class Window : public NameForm {
 
     void rename(const std::string& name) override {
         changeGivenName(peopleData, name);
+        if (peopleData.get(person::boss))
+            dateTextClass::updateDateText();
         // Back redraws the person's page, but the name may also show in the list behind that.
         if (const auto& stack = backButtonClass::windowList; stack.size() >= 3)
             if (const Object list = stack[stack.size() - 3]; list.shown())

@@ -1,5 +1,6 @@
 #include "firm/rules/strategy_outcomes.h"
 
+#include "core/rules/city_data.h"
 #include "core/rules/lookups.h"
 #include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
@@ -73,18 +74,30 @@ void changeOwnControl(const Campaign& campaign, int change, std::string_view sum
         addNewAlert(trans(summary, {{"CityName", colored(trans(campaign.city))}}));
 }
 
+/// Every rival with a branch in the city, whether or not it holds anything there.
+StringList rivalsBranchedIn(std::string_view cityName) {
+    StringList rivals;
+    for (const Record& entry : GetCityData::FirmsDataByName(cityName))
+        if (!GetFirmData::isPlayers(entry))
+            rivals.push_back(GetFirmData::FirmName(entry));
+    return rivals;
+}
+
+/// The summary of a campaign on all goods tells only of a loss and a bar that happened.
 void defeatRival(const Campaign& campaign) {
     letRivalAnswer(campaign, EnemyFailWordList);
     // Named first: a rival that has lost everything is no longer in the city's ranking.
-    const std::string rival = rivalIn(campaign.city);
+    const std::string loser = rivalIn(campaign.city);
     const int months = barredMonths(campaign.type);
     changeControl(campaign, -toInt(controlAtStake(campaign.type)), anyRival, months);
     if (!campaign.allGoods)
         return;
-    addNewAlert(trans(
-        "{EnemyFirmName}在{CityName}的所有商品掌控减少了",
-        {{"EnemyFirmName", colored(firmTool::FirmNameTrans(rival))}, {"CityName", colored(trans(campaign.city))}}));
-    firmTool::reportBar(campaign.city, rival, months);
+    if (!loser.empty())
+        addNewAlert(trans(
+            "{EnemyFirmName}在{CityName}的所有商品掌控减少了",
+            {{"EnemyFirmName", colored(firmTool::FirmNameTrans(loser))}, {"CityName", colored(trans(campaign.city))}}));
+    for (const std::string& barred : rivalsBranchedIn(campaign.city))
+        firmTool::reportBar(campaign.city, barred, months);
 }
 
 void showOutcome() {

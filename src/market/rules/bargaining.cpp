@@ -34,10 +34,9 @@ float percentOf(Zone zone) {
 }
 
 int quotedTotal(float percent) {
-    const auto total = static_cast<float>(OriginTotalCost);
-    if (game().buyOrSellLast != "buy")
-        return wholeCoins((percent + 100) / 100 * total);
-    return originNum * toInt((100 - percent) / 100 * total / static_cast<float>(originNum));
+    if (game().buyOrSellLast == "buy")
+        return shichangBuyWindowClass::paidFor(OriginTotalCost, percent);
+    return wholeCoins((percent + 100) / 100 * static_cast<float>(OriginTotalCost));
 }
 
 } // namespace BargainWindowClass

@@ -13,8 +13,6 @@ enum class Zone { red, yellow, green };
 // The deal at stake, as the market hands it over.
 inline bool buyMode = true;
 inline int OriginTotalCost = 0;
-/// Set for purchases only.
-inline int originNum = 0;
 
 /// Rolls whether this deal brings an offer to bargain. Only an accountant gets one.
 bool isBargain();
@@ -23,7 +21,7 @@ bool isBargain();
 Zone zoneAt(float x);
 /// The percentage that a zone wins, in place of the accountant's standing one.
 float percentOf(Zone zone);
-/// The total shown for a percentage. A purchase is quoted at a whole price per unit, so a little more may be charged.
+/// The total shown for a percentage, which is what the deal then comes to.
 int quotedTotal(float percent);
 
 } // namespace BargainWindowClass

@@ -62,13 +62,15 @@ int mostAffordable(const Record& offer) {
     return price > 0 ? std::min(mostThatFit(offer), toInt(game().money) / price) : mostThatFit(offer);
 }
 
+int paidFor(int listed, float percent) {
+    return wholeCoins(static_cast<float>(listed) * ((100 - percent) / 100));
+}
+
 void FinishBuyFunc(const Deal& purchase) {
     if (purchase.count == 0)
         return;
-    const auto listed = static_cast<float>(purchase.total());
-    const float discounted = listed * ((100 - priceOff) / 100);
-    const int paid = wholeCoins(discounted);
-    if (discounted != listed)
+    const int paid = paidFor(purchase.total(), priceOff);
+    if (paid != purchase.total())
         creditAccountant("购买实际支付{Value}文（{PeopleName}砍价了{Value2}文）", paid, purchase.total() - paid);
     toolClass::addMoney(-paid, moneyType::buyGood);
     EffectManagerClass::moneyEffect();

@@ -34,6 +34,8 @@ int buyingPrice(const Record& offer);
 int mostThatFit(const Record& offer);
 /// The most of those that the cash pays for; negative when in debt.
 int mostAffordable(const Record& offer);
+/// What goods listed at `listed` cost with `percent` off, in whole coins: the figure quoted and the figure charged.
+int paidFor(int listed, float percent);
 /// Pays for a purchase, and moves the goods from the market to the cargo.
 void FinishBuyFunc(const Deal& purchase);
 

@@ -89,8 +89,6 @@ void MarketWindow::agree(const Deal& deal, bool single) {
     if (!BargainWindowClass::isBargain())
         return complete();
     BargainWindowClass::OriginTotalCost = deal.total();
-    if (isBuying())
-        BargainWindowClass::originNum = deal.count;
     onlyOpenNewWindow(comfirmBargainWindow);
 }
 

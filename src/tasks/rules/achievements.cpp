@@ -54,12 +54,13 @@ int countOf(const auto& collection) {
     return static_cast<int>(collection.size());
 }
 
-/// 3 for reaching the top title in the first century, down to 1 in the third.
+/// 3 for reaching the top title within the first 100 years of the game, 2 within 150 and 1 within 200; 0 later or
+/// never. The game begins in year 0, so 100 years have passed once year 100 has begun.
 int finishGrade() {
-    const int year = dateTextClass::returnYMDInt(game().gameFinishDate).year;
-    if (year < 2 || year > 300)
+    if (game().gameFinishDate == 0)
         return 0;
-    return 3 - (year - 1) / 100;
+    const int year = dateTextClass::returnYMDInt(game().gameFinishDate).year;
+    return year < 100 ? 3 : year < 150 ? 2 : year < 200 ? 1 : 0;
 }
 
 int cappedAssets() {

@@ -60,7 +60,10 @@ public:
     }
 
 private:
-    void onCreate() override { find("SteamAchieveButton").setShown(engine::isDesktop()); }
+    void onCreate() override {
+        const engine::Platform system = engine::platform();
+        find("SteamAchieveButton").setShown(system == engine::Platform::Windows || system == engine::Platform::MacOS);
+    }
 
     void onOpen() override {
         const auto& all = achieveData::achieveNameList;
