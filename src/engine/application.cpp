@@ -33,6 +33,10 @@ constexpr int mostStepsPerPicture = 6;
 
 constexpr std::string_view iconSprite = "Image/appIcon";
 
+/// A zoom holds still once the camera has kept its size this many steps; then what was stretched is painted afresh.
+/// A wheel zooms a notch at a time, and these few steps bridge the gaps between the notches of one turn.
+constexpr int stepsToSettle = 6;
+
 } // namespace
 
 struct Application::State {
@@ -45,6 +49,19 @@ struct Application::State {
     screen::Resolution frameResolution;
     bool frameIsShown = false;
     std::uint64_t framesDrawn = 0;
+
+    const Camera* camera = nullptr;
+    float cameraSize = 0;
+    int stepsSinceZoom = stepsToSettle;
+    bool shownRoughly = false;
+
+    void noteZoom() {
+        const Camera* now = Camera::main();
+        const bool zoomed = now != nullptr && now == camera && now->size() != cameraSize;
+        stepsSinceZoom = zoomed ? 0 : std::min(stepsSinceZoom + 1, stepsToSettle);
+        camera = now;
+        cameraSize = now != nullptr ? now->size() : 0;
+    }
 };
 
 Application::Application(const std::string& title) : state_(std::make_unique<State>()) {
@@ -103,6 +120,7 @@ void Application::step() {
     runLogged(dispatchInterfaceInput);
     runLogged(updateScene);
     runLogged(endFrame);
+    state_->noteZoom();
 }
 
 const DrawList& Application::frame() {
@@ -126,9 +144,11 @@ void Application::present() {
         return;
     const DrawList& list = frame();
     const bool damaged = state.window->takeDamage();
-    if (std::exchange(state.frameIsShown, true) && !damaged)
+    const bool zooming = state.stepsSinceZoom < stepsToSettle;
+    if (std::exchange(state.frameIsShown, true) && !damaged && !(state.shownRoughly && !zooming))
         return;
-    state.presenter->show(list);
+    state.presenter->show(list, zooming);
+    state.shownRoughly = state.presenter->showsRoughly();
     ++state.framesDrawn;
 }
 

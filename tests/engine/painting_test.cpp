@@ -58,10 +58,14 @@ TEST_F(Painting, SpritesAreMirroredTurnedCutAndTinted) {
         {{.sprite = sprite, .area = area, .source = {0.5f, 0, 0.5f, 0.5f}}, white},
         {{.sprite = sprite, .area = area, .tint = {1, 1, 1, 0.5f}}, 0xFF800000},
     };
-    for (const auto& [draw, expected] : topLeftCorners) {
-        show({draw});
-        EXPECT_EQ(at(25, 75), expected);
-        EXPECT_EQ(at(110, 50), black);
+    for (const bool roughly : {false, true}) {
+        painter = SoftwarePainter();
+        painter.setRoughScaling(roughly);
+        for (const auto& [draw, expected] : topLeftCorners) {
+            show({draw});
+            EXPECT_EQ(at(25, 75), expected) << roughly;
+            EXPECT_EQ(at(110, 50), black) << roughly;
+        }
     }
 }
 
@@ -76,6 +80,34 @@ TEST_F(Painting, PicturesLargerThanTheScreenAndLaidEdgeToEdgeLeaveNoGap) {
               SpriteDraw{Sprite("quarters"), {shift + 300.4f, -300, 1000.4f, 2000}}});
         EXPECT_EQ(count(black), 0) << shift;
     }
+}
+
+TEST_F(Painting, AZoomIsStretchedWhereNothingScaledIsAtHandAndOnceItHoldsStillPaintedAsEver) {
+    const auto picture = [](float size) { return SpriteDraw{Sprite("quarters"), {350.5f, 20, size, size * 0.8f}}; };
+    const auto blended = [this] {
+        return std::count_if(painter.canvas().row(0), painter.canvas().row(screenSize), [](Pixel pixel) {
+            return pixel != black && pixel != red && pixel != green && pixel != blue && pixel != white;
+        });
+    };
+    show({picture(100)});
+    painter.setRoughScaling(true);
+    show({picture(100)});
+    EXPECT_FALSE(painter.paintedRoughly());
+    for (const float size : {130, 230, 330}) {
+        show({picture(size)});
+        EXPECT_TRUE(painter.paintedRoughly()) << size;
+        EXPECT_EQ(blended(), 0) << size;
+    }
+
+    painter.setRoughScaling(false);
+    show({picture(330)});
+    EXPECT_FALSE(painter.paintedRoughly());
+    EXPECT_GT(blended(), 0);
+    SoftwarePainter afresh;
+    DrawList list;
+    list.add(picture(330));
+    paint(list, {screenSize, screenSize}, afresh);
+    EXPECT_TRUE(std::equal(painter.canvas().row(0), painter.canvas().row(screenSize), afresh.canvas().row(0)));
 }
 
 TEST_F(Painting, SlicedBordersKeepTheirWidthWhileTheMiddleStretchesOrRepeats) {

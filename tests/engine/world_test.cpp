@@ -210,7 +210,9 @@ TEST_F(World, AScreenshotNeedsNoDisplay) {
 
 using Windowed = WithOwnAssets;
 
-TEST_F(Windowed, OnlyFramesThatDifferAreDrawn) {
+/// The dummy display has only SDL's software renderer.
+TEST_F(Windowed, OnlyFramesThatDifferAreDrawnAndAZoomOnceMoreWhenItHoldsStill) {
+    addSprite("a", 40, [](int, int) { return 0xFFFF0000; });
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Application application("test");
@@ -223,9 +225,14 @@ TEST_F(Windowed, OnlyFramesThatDifferAreDrawn) {
         return application.framesDrawn() - before;
     };
     Camera& camera = Object::create("camera", sceneRoot()).add<Camera>();
+    Object::create("a", sceneRoot()).add<WorldSprite>(Sprite("a"));
     EXPECT_GE(framesDrawnDuring([] {}), 1u);
     EXPECT_EQ(framesDrawnDuring([] { Object::create("unseen", sceneRoot()); }), 0u);
     EXPECT_EQ(framesDrawnDuring([&] { camera.setBackground(Color::hex(0xFF0000)); }), 1u);
+
+    // A zoom stretches what it cannot take from what was scaled before, until the camera keeps its size.
+    EXPECT_EQ(framesDrawnDuring([&] { camera.setSize(camera.size() * 0.7f); }), 2u);
+    EXPECT_EQ(framesDrawnDuring([&] { camera.object().setPosition({0.3f, 0, 0}); }), 1u);
 }
 
 } // namespace

@@ -29,8 +29,10 @@ void addMapLayer(const std::string& table, Sorting sorting) {
 }
 
 /// Builds and paints frames of the map's ground and scenery in software at 1280 by 720, moving the camera each time.
+/// With `roughly`, pictures not at hand are stretched as while the map zooms, and once it holds still the frame
+/// painted again must be the one painted without.
 template <class Move>
-void paintMap(benchmark::State& state, Move move) {
+void paintMap(benchmark::State& state, Move move, bool roughly = false) {
     Application application(Application::Headless{{1280, 720}});
     addMapLayer("ground", Sorting("ground"));
     addMapLayer("scenery", Sorting("scenery"));
@@ -42,8 +44,19 @@ void paintMap(benchmark::State& state, Move move) {
         paint(application.frame(), screen::resolution(), painter);
     };
     paintNext(); // Decodes the pictures.
+    painter.setRoughScaling(roughly);
     for ([[maybe_unused]] auto iteration : state)
         paintNext();
+
+    if (!roughly)
+        return;
+    painter.setRoughScaling(false);
+    paint(application.frame(), screen::resolution(), painter);
+    SoftwarePainter fresh;
+    paint(application.frame(), screen::resolution(), fresh);
+    const Bitmap& settled = painter.canvas();
+    if (!std::equal(settled.row(0), settled.row(settled.height()), fresh.canvas().row(0)))
+        state.SkipWithError("the settled frame differs from one painted afresh");
 }
 
 /// The argument is the camera's size; at 54 the whole map is in view.
@@ -54,11 +67,15 @@ void panMapInSoftware(benchmark::State& state) {
     });
 }
 
+/// With the argument 1, as a window paints the map while it zooms, and the budget is 11 ms; with 0, every picture is
+/// resampled at each step, as for a screenshot.
 void zoomMapInSoftware(benchmark::State& state) {
-    paintMap(state, [](Camera& camera, int frame) { camera.setSize(32 - static_cast<float>(frame % 28) * 0.8f); });
+    paintMap(
+        state, [](Camera& camera, int frame) { camera.setSize(32 - static_cast<float>(frame % 28) * 0.8f); },
+        state.range(0) != 0);
 }
 
 BENCHMARK(panMapInSoftware)->Arg(16)->Arg(32)->Arg(54)->Unit(benchmark::kMillisecond);
-BENCHMARK(zoomMapInSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(zoomMapInSoftware)->ArgName("roughly")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -27,6 +27,15 @@ public:
         return found->second.value;
     }
 
+    /// The value for `key` if it is at hand, or none.
+    const Value* find(const Key& key) {
+        const auto found = entries_.find(key);
+        if (found == entries_.end())
+            return nullptr;
+        found->second.lastUse = frame_;
+        return &found->second.value;
+    }
+
     /// When over budget, drops what has gone unused longest; never what this frame has used.
     void endFrame() {
         if (bytes_ > budget_)

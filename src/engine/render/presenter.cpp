@@ -7,17 +7,22 @@ namespace engine {
 
 Presenter::Presenter(Window& window) : window_(window), gpu_(window.renderer()) {}
 
-void Presenter::show(const DrawList& list) {
+void Presenter::show(const DrawList& list, bool zooming) {
     SDL_Renderer* renderer = window_.renderer();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
     if (window_.hasGpu()) {
         paint(list, window_.resolution(), gpu_);
     } else {
+        software_.setRoughScaling(zooming);
         paint(list, window_.resolution(), software_);
         showSoftwareCanvas();
     }
     SDL_RenderPresent(renderer);
+}
+
+bool Presenter::showsRoughly() const {
+    return !window_.hasGpu() && software_.paintedRoughly();
 }
 
 void Presenter::showSoftwareCanvas() {

@@ -13,7 +13,10 @@ class Presenter {
 public:
     explicit Presenter(Window& window);
 
-    void show(const DrawList& list);
+    /// While `zooming`, painting in software stretches what it would otherwise resample.
+    void show(const DrawList& list, bool zooming = false);
+    /// Whether the frame on the window was stretched, and wants painting again once the zoom holds still.
+    bool showsRoughly() const;
 
 private:
     void showSoftwareCanvas();

@@ -38,6 +38,21 @@ Pixel coverage(float depth) {
     return static_cast<Pixel>(std::clamp(depth + 0.5f, 0.0f, 1.0f) * 255);
 }
 
+/// Where the middle of a pixel of a scaled picture falls in its source, along one axis.
+float sourceAt(float start, float length, float scaledLength, int pixel) {
+    return start + middleOf(pixel) / scaledLength * length;
+}
+
+/// The pixels that one tile of a scaled picture spans along one axis: a whole tile, or what is left at the edge.
+int tileExtent(float scaledLength, int index) {
+    return std::min(tileSize, static_cast<int>(scaledLength) - index * tileSize);
+}
+
+/// The pixel that holds a position along one axis of a bitmap.
+int nearest(float position, int size) {
+    return std::clamp(static_cast<int>(std::floor(position)), 0, size - 1);
+}
+
 /// The two pixels on either side of a position along one axis of a bitmap.
 struct Tap {
     Tap() = default;
@@ -85,6 +100,7 @@ std::size_t SoftwarePainter::TileKey::hash() const {
 }
 
 void SoftwarePainter::beginFrame(int width, int height) {
+    paintedRoughly_ = false;
     if (canvas_.width() != width || canvas_.height() != height)
         canvas_ = Bitmap(width, height);
 }
@@ -156,8 +172,14 @@ void SoftwarePainter::stampScaled(const Bitmap& bitmap, const Stamp& stamp) {
     for (int row = (seen.top - whole.top) / tileSize; whole.top + row * tileSize < seen.bottom; ++row) {
         for (int column = (seen.left - whole.left) / tileSize; whole.left + column * tileSize < seen.right; ++column) {
             const TileKey key{bitmap.id(), directedSource(stamp), target.size(), column, row};
-            const Tile& tile = tiles_.get(key, [&] { return makeTile(bitmap, key); });
-            paintTile(tile, whole.left + column * tileSize, whole.top + row * tileSize, tint);
+            const int left = whole.left + column * tileSize;
+            const int top = whole.top + row * tileSize;
+            if (!roughScaling_)
+                paintTile(tiles_.get(key, [&] { return makeTile(bitmap, key); }), left, top, tint);
+            else if (const Tile* tile = tiles_.find(key))
+                paintTile(*tile, left, top, tint);
+            else
+                paintRoughly(bitmap, key, left, top, tint);
         }
     }
 }
@@ -165,17 +187,17 @@ void SoftwarePainter::stampScaled(const Bitmap& bitmap, const Stamp& stamp) {
 SoftwarePainter::Tile SoftwarePainter::makeTile(const Bitmap& bitmap, const TileKey& key) {
     const int left = key.column * tileSize;
     const int top = key.row * tileSize;
-    const int width = std::min(tileSize, static_cast<int>(key.scaledSize.x) - left);
-    const int height = std::min(tileSize, static_cast<int>(key.scaledSize.y) - top);
+    const int width = tileExtent(key.scaledSize.x, key.column);
+    const int height = tileExtent(key.scaledSize.y, key.row);
 
     std::array<Tap, tileSize> columns;
     for (int x = 0; x < width; ++x)
-        columns[x] = Tap(key.source.x + middleOf(left + x) / key.scaledSize.x * key.source.width, bitmap.width());
+        columns[x] = Tap(sourceAt(key.source.x, key.source.width, key.scaledSize.x, left + x), bitmap.width());
 
     Tile tile{Bitmap(width, height)};
     tile.spans.reserve(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const Tap rows(key.source.y + middleOf(top + y) / key.scaledSize.y * key.source.height, bitmap.height());
+        const Tap rows(sourceAt(key.source.y, key.source.height, key.scaledSize.y, top + y), bitmap.height());
         const Pixel* upper = bitmap.row(rows.first);
         const Pixel* lower = bitmap.row(rows.second);
         Pixel* out = tile.bitmap.row(y);
@@ -207,6 +229,32 @@ void SoftwarePainter::paintTile(const Tile& tile, int left, int top, Pixel tint)
             std::copy_n(source, count, canvas_.row(y) + begin);
         else
             pixels::paintRow(canvas_.row(y) + begin, source, count, tint);
+    }
+}
+
+void SoftwarePainter::paintRoughly(const Bitmap& bitmap, const TileKey& key, int left, int top, Pixel tint) {
+    paintedRoughly_ = true;
+    const PixelRange clip(clip_);
+    const int begin = std::max(left, clip.left);
+    const int count = std::min(left + tileExtent(key.scaledSize.x, key.column), clip.right) - begin;
+    const int bottom = std::min(top + tileExtent(key.scaledSize.y, key.row), clip.bottom);
+    if (count <= 0)
+        return;
+    // Pixels of the canvas counted from the picture's top left corner.
+    const int fromLeft = key.column * tileSize - left;
+    const int fromTop = key.row * tileSize - top;
+
+    std::array<int, tileSize> columns;
+    for (int x = 0; x < count; ++x)
+        columns[x] =
+            nearest(sourceAt(key.source.x, key.source.width, key.scaledSize.x, begin + x + fromLeft), bitmap.width());
+    std::array<Pixel, tileSize> stretched;
+    for (int y = std::max(top, clip.top); y < bottom; ++y) {
+        const Pixel* source = bitmap.row(
+            nearest(sourceAt(key.source.y, key.source.height, key.scaledSize.y, y + fromTop), bitmap.height()));
+        for (int x = 0; x < count; ++x)
+            stretched[x] = source[columns[x]];
+        pixels::paintRow(canvas_.row(y) + begin, stretched.data(), count, tint);
     }
 }
 

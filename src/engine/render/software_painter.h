@@ -11,6 +11,12 @@ class SoftwarePainter : public Painter {
 public:
     const Bitmap& canvas() const { return canvas_; }
 
+    /// While set, a scaled picture that is not at hand is stretched to the nearest pixel and not kept: for frames that
+    /// pass at once, as while the map zooms, when each step would otherwise resample every picture anew.
+    void setRoughScaling(bool rough) { roughScaling_ = rough; }
+    /// Whether the last frame stretched anything, and so should be painted again once it holds still.
+    bool paintedRoughly() const { return paintedRoughly_; }
+
     void beginFrame(int width, int height) override;
     void endFrame() override { tiles_.endFrame(); }
     void setClip(Rect area) override { clip_ = area; }
@@ -47,6 +53,7 @@ private:
 
     static Tile makeTile(const Bitmap& bitmap, const TileKey& key);
     void paintTile(const Tile& tile, int left, int top, Pixel tint);
+    void paintRoughly(const Bitmap& bitmap, const TileKey& key, int left, int top, Pixel tint);
     void stampAsItIs(const Bitmap& bitmap, const Stamp& stamp);
     void stampScaled(const Bitmap& bitmap, const Stamp& stamp);
     void stampRotated(const Bitmap& bitmap, const Stamp& stamp);
@@ -54,6 +61,8 @@ private:
     Bitmap canvas_;
     Rect clip_;
     FrameCache<TileKey, Tile> tiles_{32 * megabyte};
+    bool roughScaling_ = false;
+    bool paintedRoughly_ = false;
 };
 
 } // namespace engine
