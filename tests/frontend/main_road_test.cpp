@@ -157,6 +157,26 @@ TEST_F(NamingInEnglish, CutsANameOnWholeLetters) {
     EXPECT_EQ(player.text("inputField2"), "Bartholom");
 }
 
+TEST_F(NamingInEnglish, TypingStopsWhereTheNameIsCutAndTheFieldsStayAsTheyWere) {
+    const auto looks = [&] {
+        std::vector<engine::Rect> areas;
+        for (const char* path : {"inputField1", "inputField2", "shaizi"})
+            for (const engine::Object part : {player.find(path), player.find(path).parent()})
+                areas.push_back(*engine::screenArea(part));
+        return areas;
+    };
+    player.seconds(1);
+    const std::vector<engine::Rect> before = looks();
+    player.fillIn("inputField2", "");
+    for (int typed = 0; typed < 54; ++typed)
+        player.type("W");
+    EXPECT_EQ(player.text("inputField2"), "WWWWWWWWWW");
+    EXPECT_EQ(looks(), before);
+    EXPECT_TRUE(passesAudit(player));
+    player.key("enter");
+    EXPECT_EQ(player.text("inputField2"), "WWWWWWWWWW");
+}
+
 using Title = PlayTest;
 
 TEST_F(Title, RestoresEveryCaptionAfterATourOfTheLanguagesAndRemembersTheChoice) {
