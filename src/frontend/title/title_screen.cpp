@@ -58,8 +58,9 @@ public:
     void openSettingWindow() { window("CoverSettingWindow").show(); }
     void closeSettingWindow() { window("CoverSettingWindow").hide(); }
 
+    /// Opening the window switches on the toggle of the language in use, which changes nothing and writes nothing.
     void changeToggle(Object toggle) {
-        if (toggle.get<engine::Toggle>().isOn())
+        if (toggle.get<engine::Toggle>().isOn() && toggle.name() != sysData.language)
             changeLanguage(toggle.name());
     }
 
