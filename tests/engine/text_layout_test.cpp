@@ -24,6 +24,8 @@ TEST(Utf8, LimitsCountUtf16UnitsAndNeverSplitACharacter) {
     EXPECT_EQ(utf8::truncate("a商𠮷", 3), "a商");
     EXPECT_EQ(utf8::truncate("a商𠮷", 4), "a商𠮷");
     EXPECT_EQ(utf8::truncate("商", 0), "");
+    EXPECT_EQ(utf8::truncate("Boe\u0301\u0302", 4), "Bo");
+    EXPECT_EQ(utf8::truncate("Boe\u0301\u0302", 5), "Boe\u0301\u0302");
     EXPECT_EQ(utf8::previous("a商𠮷", 8), 4u);
 }
 

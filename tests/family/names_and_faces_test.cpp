@@ -111,6 +111,23 @@ TEST_F(Household, NamesFollowTheRulesOfTheLanguage) {
     }
 }
 
+TEST_F(Household, TypingANewNameStopsWhereTheNameIsCut) {
+    peopleDetailWindowClass::showPerson(head);
+    player.click("editNameButton");
+    for (const auto& [language, typed, kept] :
+         {std::tuple{"CN", "一二三", "一二"}, {"TC", "一二三四五六七八九十百", "一二三四五六七八九十"}}) {
+        CoverClass::sysData.language = language;
+        player.fillIn("inputField", typed);
+        EXPECT_EQ(player.text("inputField"), kept);
+    }
+    player.back();
+    CoverClass::sysData.language = "EN";
+    windowManagerClass::onlyOpenNewWindow("changeFamilyNameAWindow");
+    player.fillIn("inputField", "Bartholomew");
+    EXPECT_EQ(player.text("inputField"), "Bartholome");
+    EXPECT_TRUE(passesAudit(player));
+}
+
 TEST_F(Household, RenamingClosesItsWindow) {
     peopleDetailWindowClass::showPerson(head);
     player.click("editNameButton");

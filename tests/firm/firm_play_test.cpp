@@ -239,6 +239,17 @@ TEST_F(FirmPlay, NoNameDoesHarm) {
     }
 }
 
+TEST_F(FirmPlay, TypingAFirmsNameStopsWhereTheNameIsCut) {
+    enterFirmOf("zangke");
+    for (const auto& [language, typed, kept] :
+         {std::tuple{"EN", "ProsperityPeaks", "ProsperityPe"}, {"CN", "一二三四五六七八", "一二三四五六"}}) {
+        CoverClass::sysData.language = language;
+        player.fillIn("InputField", typed);
+        EXPECT_EQ(player.text("InputField"), kept);
+        EXPECT_TRUE(passesAudit(player, {kept}));
+    }
+}
+
 TEST_F(FirmPlay, AChineseNameIsShorterAndMustNotBeARivals) {
     using namespace FirmNameInputClass;
     CoverClass::sysData.language = "CN";

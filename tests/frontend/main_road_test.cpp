@@ -157,6 +157,26 @@ TEST_F(NamingInEnglish, CutsANameOnWholeLetters) {
     EXPECT_EQ(player.text("inputField2"), "Bartholom");
 }
 
+TEST_F(NamingInEnglish, TypingStopsWhereTheNameIsCutAndTheFieldsStayAsTheyWere) {
+    const auto looks = [&] {
+        std::vector<engine::Rect> areas;
+        for (const char* path : {"inputField1", "inputField2", "shaizi"})
+            for (const engine::Object part : {player.find(path), player.find(path).parent()})
+                areas.push_back(*engine::screenArea(part));
+        return areas;
+    };
+    player.seconds(1);
+    const std::vector<engine::Rect> before = looks();
+    player.fillIn("inputField2", "");
+    for (int typed = 0; typed < 54; ++typed)
+        player.type("W");
+    EXPECT_EQ(player.text("inputField2"), "WWWWWWWWWW");
+    EXPECT_EQ(looks(), before);
+    EXPECT_TRUE(passesAudit(player));
+    player.key("enter");
+    EXPECT_EQ(player.text("inputField2"), "WWWWWWWWWW");
+}
+
 using Title = PlayTest;
 
 TEST_F(Title, RestoresEveryCaptionAfterATourOfTheLanguagesAndRemembersTheChoice) {
@@ -339,21 +359,21 @@ TEST_F(Saving, HostileSlotsAreListedAsDamagedAtOnce) {
     expectAllDamaged();
 }
 
-TEST_F(Saving, ContinuingADamagedSlotSaysSoAndLeavesTheFile) {
+TEST_F(Saving, ADamagedLastSlotGreysContinueAndLeavesTheFile) {
     saveInto(2);
     std::filesystem::resize_file(storage::slotFile(2), 5000);
     player.restart();
     player.waitForScene("Cover");
     EXPECT_EQ(player.find("ResumeButton").get<engine::Image>().sprite().name(), "Image/cover/coverButtonGray");
-    player.click("ResumeButton");
-    player.waitFor("noticeWindow//OKButton");
-    EXPECT_EQ(player.text("noticeWindow/mainText"), trans("存档已损坏"));
-    player.click("noticeWindow//OKButton");
+    EXPECT_THAT([&] { player.click("ResumeButton"); },
+                testing::ThrowsMessage<play::Failure>(HasSubstr("it is disabled")));
     player.seconds(8);
     EXPECT_EQ(engine::sceneName(), "Cover");
     EXPECT_FALSE(player.isShown("noticeWindow"));
     EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
     EXPECT_EQ(std::filesystem::file_size(storage::slotFile(2)), 5000);
+    player.click("LoadButton");
+    EXPECT_THAT(player.text(slotRow(2)), HasSubstr("存档已损坏"));
 }
 
 TEST_F(Saving, TheNamesOfAnOlderSaveComeInAsPlainText) {

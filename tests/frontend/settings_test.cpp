@@ -187,6 +187,22 @@ TEST_F(TitleSettings, AFileThatCannotBeWrittenIsToldOnTheTitle) {
     EXPECT_FALSE(player.isShown("noticeWindow"));
 }
 
+TEST_F(TitleSettings, TheLanguagesOpenInFrontWhenTheFileCannotBeWritten) {
+    player.waitForScene("Cover");
+    blockSettings();
+    player.click("LanguageButton");
+    player.seconds(0.5f);
+    EXPECT_FALSE(player.isShown("noticeWindow"));
+    EXPECT_TRUE(player.canClick("LanguageWindow//EN"));
+
+    player.click("LanguageWindow//EN");
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), "The settings could not be saved.");
+    player.click("noticeWindow//OKButton");
+    EXPECT_TRUE(player.canClick("LanguageWindow//CN"));
+    EXPECT_EQ(sysData.language, "EN");
+}
+
 using Bank = InGameTest;
 
 TEST_F(Bank, MovesMoneyOnlyOnceASliderMoveIsConfirmed) {

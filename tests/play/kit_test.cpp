@@ -156,6 +156,10 @@ TEST_F(Kit, TheAuditFindsEachKindOfFault) {
         canvas.destroy();
         player.frames();
     }
+    // What is typed keeps its size, even where it could shrink without harm to a label.
+    stage("<input name='name' size='200 40'/>");
+    player.fillIn("name", "long enough to shrink");
+    EXPECT_THAT(faults(), testing::Contains(cramped));
 }
 
 TEST_F(Kit, BuildsAWholeMarketThatPassesTheAudit) {

@@ -25,7 +25,7 @@ TEST_F(Audit, AcceptsWhatIsMeantToBeSo) {
              <text opacity='0' text='{Faded} away'/>
            </window>)")
         .show();
-    player.fillIn("field", "沈{云舟} and far more than fits");
+    player.fillIn("field", "沈{云舟}");
     player.find("shop")["buy/tip"].show();
 
     EXPECT_TRUE(passesAudit(player, {"简体中文"}));

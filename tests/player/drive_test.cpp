@@ -1,3 +1,5 @@
+#include "core/services/storage/save_format.h"
+#include "core/state/settings.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
 #include "support/game_test.h"
@@ -46,6 +48,24 @@ TEST_F(Driver, GoesOnAfterAFailureAndThenExitsWithOne) {
 
     for (const char* options : {"--size 1280", "--size 0x0", "--lang FR", "--platform abacus"})
         EXPECT_FALSE(run("", options)) << options;
+}
+
+TEST_F(Driver, StartsOnSettingsThatTheGameStartsOnWithAWarning) {
+    systemData settings;
+    settings.language = "ZZ";
+    std::string encoded = storage::encode(settings);
+    encoded.replace(encoded.find("ZZ"), 2, "\xFF\xFE");
+    const std::filesystem::path unreadable = engine::dataFolder() / "unreadable";
+    std::filesystem::create_directories(unreadable);
+    std::ofstream(unreadable / "systemData", std::ios::binary) << encoded;
+    const std::filesystem::path folder = engine::dataFolder() / "folder";
+    std::filesystem::create_directories(folder / "systemData");
+
+    for (const std::filesystem::path& data : {unreadable, folder}) {
+        EXPECT_TRUE(run("wait StartButton\ntext StartButton", fmt::format("--lang EN --data-dir '{}'", data.string())))
+            << data;
+        EXPECT_THAT(answers, ElementsAre(R"({"ok":true})", R"({"ok":true,"text":"New Game"})")) << data;
+    }
 }
 
 using Program = GameTest;

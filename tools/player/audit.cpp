@@ -101,7 +101,8 @@ Object boxLeftBy(const TextOnScreen& text) {
 void checkFit(const TextOnScreen& text, Findings& findings) {
     if (text.isSample)
         report(findings, Fault::unfilled, text.object, "is the layout's sample");
-    if (text.fitted.cramped())
+    // What is typed keeps the size of its field's type.
+    if (isTyped(text.object) ? text.fitted.scale < 1 : text.fitted.cramped())
         report(findings, Fault::cramped, text.object, fmt::format("is shrunk to {:.0f}%", 100 * text.fitted.scale));
     else if (text.fitted.layout->splitsWord)
         report(findings, Fault::cramped, text.object, "is broken inside a word");
@@ -129,11 +130,11 @@ void checkOverlaps(const std::vector<TextOnScreen>& texts, Findings& findings) {
                        fmt::format("runs into \"{}\" of {}", textOf(lower->object), exactPath(lower->object)));
 }
 
-/// Those of the texts in sight that layout has placed. A field moves its own text to follow the caret.
+/// Those of the texts in sight that layout has placed.
 std::vector<TextOnScreen> laidOut(const std::vector<Sighting>& inSight) {
     std::vector<TextOnScreen> texts = textsOnScreen();
     std::erase_if(texts, [&](const TextOnScreen& text) {
-        return isTyped(text.object) || std::ranges::find(inSight, text.object, &Sighting::object) == inSight.end();
+        return std::ranges::find(inSight, text.object, &Sighting::object) == inSight.end();
     });
     return texts;
 }

@@ -6,6 +6,7 @@
 #include "core/state/settings.h"
 #include "engine/application.h"
 #include "engine/platform/input.h"
+#include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
@@ -13,6 +14,8 @@
 #include "player/paths.h"
 #include "player/reach.h"
 #include "player/suggestions.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -31,13 +34,18 @@ engine::SystemLanguage systemLanguageFor(std::string_view language) {
     throw Failure("The languages are CN, TC and EN, not \"{}\".", language);
 }
 
-/// Stored settings replace the live ones when the game boots, so the choice has to reach their file.
+/// Stored settings replace the live ones when the game boots, so the choice has to reach their file. A file that
+/// cannot be read is the game's to warn of; it then keeps the live settings, and so the choice.
 void changeStoredLanguage(const std::string& language) {
     if (language.empty() || !std::filesystem::exists(storage::settingsFile()))
         return;
-    systemData settings = storage::readSettings();
-    settings.language = language;
-    storage::writeSettings(settings);
+    try {
+        systemData settings = storage::readSettings();
+        settings.language = language;
+        storage::writeSettings(settings);
+    } catch (const std::exception& error) {
+        engine::logWarning(fmt::format("The language is not stored in the settings: {}", error.what()));
+    }
 }
 
 /// Steps until the condition holds, and says whether it did in time.

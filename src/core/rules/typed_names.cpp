@@ -7,6 +7,8 @@
 
 namespace {
 
+using engine::utf8::isMark;
+
 bool within(char32_t character, char32_t first, char32_t last) {
     return character >= first && character <= last;
 }
@@ -14,13 +16,6 @@ bool within(char32_t character, char32_t first, char32_t last) {
 bool isBlank(char32_t character) {
     return character == U' ' || character == 0xA0 || character == 0x1680 || within(character, 0x2000, 0x200A) ||
            character == 0x202F || character == 0x205F || character == 0x3000;
-}
-
-/// A mark that sits on the letter before it.
-bool isMark(char32_t character) {
-    return within(character, 0x0300, 0x036F) || within(character, 0x1AB0, 0x1AFF) ||
-           within(character, 0x1DC0, 0x1DFF) || within(character, 0x20D0, 0x20FF) ||
-           within(character, 0x3099, 0x309A) || within(character, 0xFE20, 0xFE2F);
 }
 
 /// Controls, and what shows nothing of its own but joins, parts, turns or hides the characters around it.
@@ -72,15 +67,7 @@ std::string plainName(std::string_view typed) {
 }
 
 std::string plainName(std::string_view typed, int utf16Limit) {
-    const std::u32string name = plain(typed);
-    std::u32string kept = engine::utf8::decode(engine::utf8::truncate(engine::utf8::encode(name), utf16Limit));
-    if (kept.size() < name.size()) {
-        // The marks of the letter at the cut go, and so does the letter.
-        std::size_t end = kept.size();
-        while (end > 0 && isMark(name[end]))
-            --end;
-        kept.resize(end);
-    }
+    std::u32string kept = engine::utf8::decode(engine::utf8::truncate(plainName(typed), utf16Limit));
     trim(kept);
     return engine::utf8::encode(kept);
 }

@@ -16,6 +16,10 @@ int utf16Units(char32_t character) {
     return character > 0xFFFF ? 2 : 1;
 }
 
+bool within(char32_t character, char32_t first, char32_t last) {
+    return character >= first && character <= last;
+}
+
 } // namespace
 
 char32_t next(std::string_view text, std::size_t& offset) {
@@ -65,13 +69,23 @@ int utf16Length(std::string_view text) {
 }
 
 std::string_view truncate(std::string_view text, int utf16Limit) {
+    std::size_t letter = 0; ///< Where the letter that the marks so far sit on begins.
     for (std::size_t offset = 0; offset < text.size();) {
         const std::size_t start = offset;
-        utf16Limit -= utf16Units(next(text, offset));
+        const char32_t character = next(text, offset);
+        utf16Limit -= utf16Units(character);
         if (utf16Limit < 0)
-            return text.substr(0, start);
+            return text.substr(0, isMark(character) ? letter : start);
+        if (!isMark(character))
+            letter = start;
     }
     return text;
+}
+
+bool isMark(char32_t character) {
+    return within(character, 0x0300, 0x036F) || within(character, 0x1AB0, 0x1AFF) ||
+           within(character, 0x1DC0, 0x1DFF) || within(character, 0x20D0, 0x20FF) ||
+           within(character, 0x3099, 0x309A) || within(character, 0xFE20, 0xFE2F);
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
@@ -80,8 +94,8 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool isHan(char32_t character) {
-    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
-    return within(0x3400, 0x4DBF) || within(0x4E00, 0x9FFF) || within(0xF900, 0xFAFF) || within(0x20000, 0x323AF);
+    return within(character, 0x3400, 0x4DBF) || within(character, 0x4E00, 0x9FFF) ||
+           within(character, 0xF900, 0xFAFF) || within(character, 0x20000, 0x323AF);
 }
 
 } // namespace engine::utf8

@@ -21,8 +21,12 @@ std::string encode(std::u32string_view characters);
 /// The length in UTF-16 units, which is what the game's length limits count.
 int utf16Length(std::string_view text);
 
-/// The longest start of `text` that has at most `utf16Limit` units and splits no character.
+/// The longest start of `text` that has at most `utf16Limit` units, splits no character and parts no letter from its
+/// marks.
 std::string_view truncate(std::string_view text, int utf16Limit);
+
+/// Whether `character` is a mark that sits on the letter before it.
+bool isMark(char32_t character);
 
 /// Compares two texts, taking ASCII letters of either case as the same.
 bool equalIgnoringCase(std::string_view a, std::string_view b);

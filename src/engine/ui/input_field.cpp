@@ -25,6 +25,11 @@ std::size_t after(std::string_view text, std::size_t offset) {
 
 } // namespace
 
+InputField::InputField(int limit, bool digitsOnly) : digitsOnly_(digitsOnly) {
+    if (limit > 0)
+        limit_ = [limit] { return limit; };
+}
+
 void InputField::setText(std::string_view text) {
     replace(0, text_.size(), text);
 }
@@ -32,8 +37,6 @@ void InputField::setText(std::string_view text) {
 void InputField::replace(std::size_t from, std::size_t to, std::string_view with) {
     const std::string head = text_.substr(0, from);
     const std::string tail = text_.substr(to);
-    if (limit_ > 0)
-        with = utf8::truncate(with, limit_ - utf8::utf16Length(head + tail));
     caret_ = head.size() + with.size();
     const std::string before = std::exchange(text_, head + std::string(with) + tail);
     showText();
@@ -48,7 +51,8 @@ void InputField::insert(std::string_view typed) {
         return digitsOnly_ ? c < U'0' || c > U'9' : c < U' ' || c == 0x7F || !font::hasGlyph(c, false);
     });
     composed_.clear();
-    replace(caret_, caret_, utf8::encode(characters));
+    const std::string kept = utf8::encode(characters);
+    replace(caret_, caret_, limit_ ? utf8::truncate(kept, limit_() - utf8::utf16Length(text_)) : kept);
 }
 
 void InputField::showText() const {

@@ -4,21 +4,25 @@
 #include "engine/ui/control.h"
 #include "engine/ui/signal.h"
 
+#include <functional>
+
 namespace engine {
 
 /// One line of typed or composed text, shown by the child "Text", or by "Placeholder" while there is none.
 class InputField : public Control {
 public:
-    /// `limit` counts UTF-16 units; 0 is none.
-    explicit InputField(int limit = 0, bool digitsOnly = false) : limit_(limit), digitsOnly_(digitsOnly) {}
+    /// `limit` bounds what the player types, in UTF-16 units; 0 is none.
+    explicit InputField(int limit = 0, bool digitsOnly = false);
 
     Signal<std::string> changed;
     /// When the editing ends: by Enter, by a press elsewhere, or because the field is hidden.
     Signal<std::string> submitted;
 
     const std::string& text() const { return text_; }
-    /// Cuts the text to the limit, and fires `changed` if it is another.
+    /// Fires `changed` if the text is another. What the game puts in is not held to the limit.
     void setText(std::string_view text);
+    /// Typing stops once the text has as many UTF-16 units as `limit` gives at that moment.
+    void setLimit(std::function<int()> limit) { limit_ = std::move(limit); }
     bool editing() const { return editing_; }
 
     bool keepsDrag() const override { return true; }
@@ -37,7 +41,7 @@ private:
     /// Where the character at that offset of the shown text begins, as an upright line on the screen.
     Rect caretAt(std::size_t offset) const;
 
-    int limit_;
+    std::function<int()> limit_; ///< None if empty.
     bool digitsOnly_;
     std::string text_;
     std::size_t caret_ = 0; ///< In bytes.

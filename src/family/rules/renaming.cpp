@@ -54,8 +54,12 @@ void spreadNewName(const Record& someone) {
 
 } // namespace
 
+int longestTypedName() {
+    return CoverClass::sysData.language == "CN" ? longestChineseName : longestOtherName;
+}
+
 std::string cutTypedName(std::string_view typed) {
-    return plainName(typed, CoverClass::sysData.language == "CN" ? longestChineseName : longestOtherName);
+    return plainName(typed, longestTypedName());
 }
 
 std::string_view obstacleToGivenName(const Record& someone, std::string_view givenName) {

@@ -4,6 +4,8 @@
 
 // Full names are unique in the family and the staff. Each check returns the key of its refusal, or nothing.
 
+/// How long a typed name may be when its editing ends, in UTF-16 units.
+int longestTypedName();
 /// What is left of a typed name when its editing ends.
 std::string cutTypedName(std::string_view typed);
 

@@ -16,6 +16,8 @@ namespace {
 /// A window that asks for a name. Its success is announced after it has closed, since Back waits for an alert.
 class NameForm : public engine::Component {
 public:
+    NameForm() { input().setLimit(longestTypedName); }
+
     void inputEndEdit() { input().setText(cutTypedName(input().text())); }
 
     void clickButton() {

@@ -71,8 +71,12 @@ std::string suggestFirmName() {
 
 namespace FirmNameInputClass {
 
+int longestName() {
+    return speaks("CN") || speaks("TC") ? longestChineseName : longestLatinName;
+}
+
 std::string fitName(std::string_view typed) {
-    return plainName(typed, speaks("CN") || speaks("TC") ? longestChineseName : longestLatinName);
+    return plainName(typed, longestName());
 }
 
 std::string_view objectionTo(std::string_view name) {

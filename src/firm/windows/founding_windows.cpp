@@ -35,6 +35,8 @@ namespace {
 /// A field for the firm's name, which checks the name when the player leaves it.
 class Field : public engine::Component {
 public:
+    Field() { object().get<InputField>().setLimit(longestName); }
+
     void inputEndEdit() {
         const std::string name = nameIn(object());
         if (const std::string_view objection = objectionTo(name); !objection.empty())

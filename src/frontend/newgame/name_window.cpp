@@ -38,6 +38,11 @@ void cut(InputField& field, int limit) {
 /// Asks for the founder's name, sex and talent.
 class Window : public engine::Component {
 public:
+    Window() {
+        inputField1.setLimit(limitWhileEditing);
+        inputField2.setLimit(limitWhileEditing);
+    }
+
     void maleButtonFunc() { chooseSex("male", preMale); }
     void femaleButtonFunc() { chooseSex("female", preFemale); }
 

@@ -58,8 +58,9 @@ public:
     void openSettingWindow() { window("CoverSettingWindow").show(); }
     void closeSettingWindow() { window("CoverSettingWindow").hide(); }
 
+    /// Opening the window switches on the toggle of the language in use, which changes nothing and writes nothing.
     void changeToggle(Object toggle) {
-        if (toggle.get<engine::Toggle>().isOn())
+        if (toggle.get<engine::Toggle>().isOn() && toggle.name() != sysData.language)
             changeLanguage(toggle.name());
     }
 
@@ -85,10 +86,13 @@ private:
     }
 
     void onFrame() override {
-        // A slot can be deleted while the title is showing.
-        if (std::exchange(continueSlot, sysData.saveIndexRecord) != sysData.saveIndexRecord)
-            setImage(ResumeButton, ReturnResource::returnImage(canContinue(*continueSlot) ? "cover/coverButton"
-                                                                                          : "cover/coverButtonGray"));
+        // A slot can be deleted while the title is showing. Grey, Continue cannot be pressed.
+        if (std::exchange(continueSlot, sysData.saveIndexRecord) != sysData.saveIndexRecord) {
+            const bool playable = canContinue(*continueSlot);
+            setImage(ResumeButton,
+                     ReturnResource::returnImage(playable ? "cover/coverButton" : "cover/coverButtonGray"));
+            setInteractable(ResumeButton, playable);
+        }
         if (!sysData.effectOn)
             return;
         effectPlayer.setVolume(sysData.effectVolume);
