@@ -74,17 +74,21 @@ TEST_F(Kin, AWifeConceivesUnaskedOnlyWithRoomAndOutsideTheHeadsCouple) {
     EXPECT_EQ(wife.get(person::huaiyun), game().date + 300);
 }
 
-TEST_F(Kin, LabelsFollowTheMothersLine) {
+TEST_F(Kin, LabelsFollowTheLineThroughEitherParent) {
     struct Relative {
         std::string_view gender;
         int genera, gDNA, pDNA, iDNA, coupleID;
         std::string_view label;
     };
+    // The head's son, two daughters and a nephew, their spouses and children; the ID is the row's number.
     constexpr Relative family[]{
-        {"male", 3, 1, 2, 3, 2, "自己"},     {"female", 3, 0, 0, 3, 1, "娘子"}, {"male", 1, 0, 0, 1, 0, "外祖父"},
-        {"female", 2, 0, 1, 2, 0, "母亲"},   {"male", 3, 1, 2, 4, 0, "兄长"},   {"male", 4, 0, 3, 5, 7, "儿子"},
-        {"female", 4, 0, 0, 5, 6, "媳妇"},   {"female", 4, 0, 3, 6, 0, "女儿"}, {"male", 5, 0, 5, 7, 0, "孙辈"},
-        {"female", 5, 3, 6, 8, 0, "外孙女"}, {"male", 6, 6, 8, 9, 0, "远孙辈"}};
+        {"male", 3, 1, 2, 3, 2, "自己"},     {"female", 3, 0, 0, 3, 1, "娘子"},  {"male", 1, 0, 0, 1, 0, "外祖父"},
+        {"female", 2, 0, 1, 2, 0, "母亲"},   {"male", 3, 1, 2, 4, 0, "兄长"},    {"male", 4, 0, 3, 5, 7, "儿子"},
+        {"female", 4, 0, 0, 5, 6, "媳妇"},   {"female", 4, 0, 3, 6, 16, "女儿"}, {"male", 5, 0, 5, 7, 12, "孙子"},
+        {"female", 5, 3, 6, 8, 0, "外孙女"}, {"male", 6, 6, 8, 9, 0, "远孙辈"},  {"female", 5, 0, 0, 7, 9, "孙媳妇"},
+        {"female", 5, 0, 5, 10, 0, "孙女"},  {"male", 4, 0, 4, 11, 15, "子辈"},  {"female", 4, 0, 0, 11, 14, "媳妇"},
+        {"male", 4, 0, 0, 6, 8, "女婿"},     {"female", 4, 0, 3, 12, 0, "女儿"}, {"male", 5, 3, 12, 13, 0, "外孙"},
+        {"female", 5, 0, 11, 14, 0, "孙辈"}};
     for (const Relative& one : family) {
         const Record member = addMember(30, one.gender);
         member.set(person::genera, one.genera).set(person::coupleID, one.coupleID);

@@ -115,6 +115,29 @@ TEST_F(Mansion, AMoveThatIsRefusedCanBeBackedOutOf) {
     EXPECT_EQ(game().playerBase, "zangke");
 }
 
+struct CostInWords {
+    std::string language;
+    std::string_view label;
+};
+
+class MoveCost : public InGameTest, public testing::WithParamInterface<CostInWords> {
+protected:
+    MoveCost() : InGameTest({.language = GetParam().language}) {}
+};
+
+TEST_P(MoveCost, NamesItsUnitInEveryLanguage) {
+    player.click("familyButton");
+    player.click("moveHouseButton");
+    player.seconds(0.2f);
+    player.tap("cityFatherNode/changan");
+    EXPECT_EQ(player.text("comfirmMoveWindow//money/value"), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MoveCost,
+                         testing::Values(CostInWords{"EN", "400K Coins"}, CostInWords{"CN", "40万文"},
+                                         CostInWords{"TC", "40萬文"}),
+                         [](const auto& test) { return test.param.language; });
+
 TEST_F(Mansion, LeavingTheBuildersEarlyClosesNoOtherWindow) {
     settleDown(1);
     game().inputMaterial1 = game().inputMaterial2 = 12;

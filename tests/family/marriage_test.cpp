@@ -198,6 +198,39 @@ TEST_F(Marriage, TheBedroomsHandOverRelabelsTheFamily) {
     EXPECT_THAT(founder.get(person::relation), testing::AnyOf("Father", "Mother"));
 }
 
+TEST_F(Marriage, NamesGrandchildrenThroughTheSonAsThroughTheDaughterAndNephewsAfterTheyMarry) {
+    settleDown(10);
+    const Record spouse = giveSpouse();
+    const Record mother = isMale(head()) ? spouse : head();
+    const Record son = giveChild(mother, 40, "male");
+    const Record daughter = giveChild(mother, 38, "female");
+    const Record grandson = giveChild(giveSpouse(son), 18, "male");
+    const Record grandsonsWife = giveSpouse(grandson);
+    giveSpouse(daughter);
+    const Record granddaughter = giveChild(daughter, 17, "female");
+    giveSpouse(granddaughter);
+    readMessages();
+
+    openTree();
+    EXPECT_EQ(labelInTree(grandson), "Grandson");
+    EXPECT_EQ(labelInTree(grandsonsWife), "Granddaughter-in-law");
+    EXPECT_EQ(labelInTree(granddaughter), "Granddaughter");
+    player.back();
+    player.click("memberTableButton");
+    EXPECT_EQ(player.text(player.row("familyWindow//Content", fullName(grandson))["relation"]), "Grandson");
+    player.click("closeButton");
+
+    enterBedroom();
+    player.click("handOverButton");
+    player.click(player.row("chooseNewBossWindow//Content", fullName(son)));
+    player.click("chooseButton");
+    closeAlerts();
+    player.click("closeButton");
+    openTree();
+    EXPECT_EQ(labelInTree(granddaughter), "Nephew/Niece");
+    EXPECT_EQ(labelInTree(grandson), "Son");
+}
+
 TEST_F(Marriage, LabelsCouplesAndTreasuresLastFiveGenerationsOfSaves) {
     settleDown(10);
     // What the couples before a head are to her, the nearest first.

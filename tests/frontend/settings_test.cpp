@@ -225,6 +225,19 @@ TEST_F(Bank, MovesMoneyOnlyOnceASliderMoveIsConfirmed) {
     EXPECT_EQ(game().money, 0);
 }
 
+TEST_F(Bank, NeverKeepsADebtAsANegativeDeposit) {
+    game().firstQianzhuangWindow = true;
+    game().money = -5000;
+    game().moneyProtectUse = true;
+    game().qianzhuangSave = 1000;
+    clickCity::currentCityName = game().playerInCity;
+    windowManagerClass::onlyOpenNewWindow("qianzhuangWindow");
+    player.slide("qianzhuangWindow/sl", 1);
+    player.click("okButton");
+    EXPECT_EQ(game().qianzhuangSave, 0);
+    EXPECT_EQ(game().money, -4000);
+}
+
 TEST_F(Bank, TheRateDriftsInHundredthsWithinItsBounds) {
     for (const auto& [from, draw, to] : {std::tuple{0.3f, -10, 0.27f},
                                          {0.3f, -5, 0.29f},

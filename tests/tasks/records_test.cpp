@@ -1,3 +1,4 @@
+#include "core/rules/people_data.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
@@ -155,6 +156,29 @@ TEST_F(Records, TheBookShowsWhatWasPlayed) {
     EXPECT_THAT(player.text("buysellDataLine"), HasSubstr(trans("daogu")));
     player.click("cityToggle");
     EXPECT_THAT(player.text("baseDataLine"), HasSubstr("Zangke"));
+}
+
+TEST_F(Records, ADialoguePageOfASaveWhoseSpeakerIsNoNumberKeepsTheLastPortrait) {
+    const auto page = [](std::string_view content, std::string_view id) {
+        return DialogueRecord{{std::string(dialogueKey::content), std::string(content)},
+                              {std::string(dialogueKey::button), "OK"},
+                              {std::string(dialogueKey::peopleName), "none"},
+                              {std::string(dialogueKey::Profile), "true"},
+                              {std::string(dialogueKey::PeopleID), std::string(id)}};
+    };
+    game().peopleSayRecord = {page("Mine", std::to_string(game().bossID)), page("Nobody's", "Shen")};
+    saveAndReload(player);
+
+    player.click("tujianButton");
+    player.click("page2Slider");
+    EXPECT_EQ(player.text("mainText"), "Nobody's");
+    EXPECT_EQ(player.text("pageLabel"), "( 2 /2 )");
+    player.click("leftArrow");
+    const std::string head = GetPeopleData::Name(dataToolClass::returnBossData());
+    EXPECT_EQ(player.text("ProfileModel/peopleName"), head);
+    player.click("rightArrow");
+    EXPECT_EQ(player.text("mainText"), "Nobody's");
+    EXPECT_EQ(player.text("ProfileModel/peopleName"), head);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "core/state/records/person.h"
 #include "family/rules/living_family.h"
 
+#include <map>
+
 namespace calRelationClass {
 namespace {
 
@@ -34,20 +36,24 @@ Pair lastOfLine(Key<int> key, int line) {
     return found;
 }
 
-/// Someone who is no descendant by blood is named after the sex of their spouse.
-Label byMarriage(const Record& relative, Label wife, Label husband, Label unmarried) {
+/// Someone who married into the family is named after the sex of their spouse; someone born into it, by
+/// `bloodLabel`.
+Label byMarriage(const Record& relative, Label wife, Label husband, Label bloodLabel) {
+    if (relative.at(pDNA) != 0)
+        return bloodLabel;
     const Record spouse = findRecord(game().familyData, person::ID, relative.get(person::coupleID));
-    return spouse.empty() ? unmarried : bySex(spouse, wife, husband);
+    return spouse.empty() ? bloodLabel : bySex(spouse, wife, husband);
 }
 
-/// The family as the head sees it. Descent is followed along the mothers.
+/// The family as the head sees it. A couple shares one line, which their children carry as their parents' line.
 class Viewpoint {
 public:
     explicit Viewpoint(const Record& head) : head_(head) {
         if (head.at(pDNA) != 0)
             parents_ = lastOfLine(iDNA, head.at(pDNA));
-        if (head.at(person::genera) < game().familyGenera)
-            children_ = lastOfLine(pDNA, head.at(iDNA));
+        for (const Record& member : game().familyData)
+            if (isChild(member))
+                childLines_[member.at(iDNA)] = isMale(member);
     }
 
     Label labelOf(const Record& relative) const {
@@ -61,8 +67,7 @@ public:
         case 0:
             return peer(relative);
         case 1:
-            return relative.at(pDNA) == head_.at(iDNA) ? bySex(relative, "儿子", "女儿")
-                                                       : byMarriage(relative, "媳妇", "女婿", "子辈");
+            return isChild(relative) ? bySex(relative, "儿子", "女儿") : byMarriage(relative, "媳妇", "女婿", "子辈");
         case 2:
             return grandchild(relative);
         default:
@@ -71,6 +76,8 @@ public:
     }
 
 private:
+    bool isChild(const Record& relative) const { return relative.at(pDNA) == head_.at(iDNA); }
+
     Label peer(const Record& relative) const {
         if (relative.get(person::coupleID) == game().bossID)
             return bySex(relative, "相公", "娘子");
@@ -80,15 +87,12 @@ private:
         return isYounger ? bySex(relative, "弟弟", "妹妹") : bySex(relative, "兄长", "姐姐");
     }
 
+    /// A grandchild is named after whichever parent was born to the head, the father as well as the mother.
     Label grandchild(const Record& relative) const {
-        if (relative.at(gDNA) != head_.at(iDNA))
+        const auto line = childLines_.find(relative.at(pDNA));
+        if (line == childLines_.end())
             return byMarriage(relative, "孙媳妇", "孙女婿", "孙辈");
-        const auto isChildOf = [&](const Record& parent) {
-            return !parent.empty() && parent.at(iDNA) == relative.at(pDNA);
-        };
-        if (isChildOf(children_.woman))
-            return bySex(relative, "外孙", "外孙女");
-        return isChildOf(children_.man) ? bySex(relative, "孙子", "孙女") : "孙辈";
+        return line->second ? bySex(relative, "孙子", "孙女") : bySex(relative, "外孙", "外孙女");
     }
 
     Label grandparent(const Record& relative) const {
@@ -100,7 +104,8 @@ private:
 
     Record head_;
     Pair parents_;
-    Pair children_;
+    /// The line of each child of the head, and whether that child is a son.
+    std::map<int, bool> childLines_;
 };
 
 } // namespace

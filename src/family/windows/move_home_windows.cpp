@@ -30,7 +30,8 @@ private:
         setImage(find("cover"), ReturnResource::returnImage("city/cover/" + rank));
         setTextTrans(find("location/Text"), chooseCityName);
         setTextTrans(find("rank/value"), rank);
-        setText(find("money/value"), moneyText(moveCost(chooseCityName)));
+        setText(find("money/value"),
+                toolClass::returnShortMoney(moveCost(chooseCityName)) + LanguageData::blankTrans() + trans("两"));
     }
 };
 

@@ -27,7 +27,9 @@ float cashAndDeposit() {
 class Window : public engine::Component {
 public:
     void sliderChange() {
-        preSave = static_cast<std::int64_t>(cashAndDeposit() * sl.get<engine::Slider>().value());
+        // A debt larger than the deposit stays in the purse: a deposit is never negative.
+        preSave =
+            std::max<std::int64_t>(0, static_cast<std::int64_t>(cashAndDeposit() * sl.get<engine::Slider>().value()));
         const std::int64_t transfer = *preSave - game().qianzhuangSave;
         setText(detailLabel, trans(transfer < 0 ? "取出" : "存入") + " " + taels(transfer));
         setImage(okButton, ReturnResource::ButtonType(ButtonTypeEnum::blueButton));
