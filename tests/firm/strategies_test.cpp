@@ -138,6 +138,19 @@ TEST_F(Strategies, AWarOnAllGoodsBarsARivalThatHoldsNothingThere) {
     EXPECT_GT(game().EnemyZhangkongForbid["caifeng"]["zangke"], game().date);
 }
 
+TEST_F(Strategies, TellOfNoLossWhereThereWasNothingToLose) {
+    giveRivalBranch("zangke", "caifeng");
+    // Without a strategist a rumour fails, and costs the player control that it does not hold here.
+    for (const bool allGoods : {false, true}) {
+        StartZaoyao("zangke", "daogu", allGoods);
+        EXPECT_THAT(closeAlerts(), ElementsAre("Nobody in Zangke believed your rumor.")) << allGoods;
+    }
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    StartJiagezhan("zangke", "daogu", false);
+    EXPECT_THAT(closeAlerts(), ElementsAre("You have won the price war in Zangke!",
+                                           HasSubstr("Caifeng Firm can gain no control in Zangke for 6 months")));
+}
+
 TEST_F(Strategies, WithoutAStrategistOnlyPublicityWorks) {
     StartXuanchuan("zangke", "", true);
     StartXuanchuan("zangke", "daogu", false);

@@ -69,8 +69,11 @@ void changeControl(const Campaign& campaign, int change, std::string_view firm, 
 }
 
 void changeOwnControl(const Campaign& campaign, int change, std::string_view summary) {
+    const Record own = GetFirmData::GetSelfFirmData(GetCityData::FirmsDataByName(campaign.city));
+    const bool heldSome = !own.empty() && GetFirmData::totalControl(own) > 0;
     changeControl(campaign, change, playerFirm, 0);
-    if (campaign.allGoods)
+    // Nothing is told of a loss where there was nothing to lose.
+    if (campaign.allGoods && (change > 0 || heldSome))
         addNewAlert(trans(summary, {{"CityName", colored(trans(campaign.city))}}));
 }
 
