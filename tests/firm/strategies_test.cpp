@@ -113,6 +113,17 @@ TEST_F(Strategies, ARumourOnAllGoodsNamesTheRivalItWipesOut) {
     EXPECT_EQ(held("daogu", "caifeng"), 0);
 }
 
+TEST_F(Strategies, ARumourOnAllGoodsTellsOfALossOnlyForTheRivalThatHeldSomething) {
+    // The game gives a city one rival at most; a save may bring two.
+    GetFirmData::ZhangkongData(giveRivalBranch("zangke", "caifeng"))["daogu"] = 300;
+    giveRivalBranch("zangke", "daheng");
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    StartZaoyao("zangke", "", true);
+    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("has taken hold"), HasSubstr("Caifeng Firm has lost control"),
+                                           HasSubstr("Caifeng Firm can gain no control in Zangke for 12 months"),
+                                           HasSubstr("Daheng Firm can gain no control in Zangke for 12 months")));
+}
+
 TEST_F(Strategies, AWarOnAllGoodsWhereNoRivalHoldsAnythingTellsOfNoLoss) {
     EXPECT_THAT(winAPriceWarOnAllGoods(),
                 ElementsAre("You have won the price war in Zangke!", HasSubstr("Repeat your last strategy?")));
@@ -125,6 +136,19 @@ TEST_F(Strategies, AWarOnAllGoodsBarsARivalThatHoldsNothingThere) {
                             HasSubstr("Caifeng Firm can gain no control in Zangke for 6 months"),
                             HasSubstr("Repeat your last strategy?")));
     EXPECT_GT(game().EnemyZhangkongForbid["caifeng"]["zangke"], game().date);
+}
+
+TEST_F(Strategies, TellOfNoLossWhereThereWasNothingToLose) {
+    giveRivalBranch("zangke", "caifeng");
+    // Without a strategist a rumour fails, and costs the player control that it does not hold here.
+    for (const bool allGoods : {false, true}) {
+        StartZaoyao("zangke", "daogu", allGoods);
+        EXPECT_THAT(closeAlerts(), ElementsAre("Nobody in Zangke believed your rumor.")) << allGoods;
+    }
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    StartJiagezhan("zangke", "daogu", false);
+    EXPECT_THAT(closeAlerts(), ElementsAre("You have won the price war in Zangke!",
+                                           HasSubstr("Caifeng Firm can gain no control in Zangke for 6 months")));
 }
 
 TEST_F(Strategies, WithoutAStrategistOnlyPublicityWorks) {

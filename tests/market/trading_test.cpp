@@ -3,6 +3,7 @@
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/map_state.h"
+#include "core/state/records/side_message.h"
 #include "engine/platform/random.h"
 #include "market/rules/bargaining.h"
 #include "market/rules/cargo.h"
@@ -118,6 +119,19 @@ TEST_F(Trading, TheZoneReplacesTheStandingDiscountForOneDeal) {
     player.click("sellAllButton");
     player.click("cancelButton");
     EXPECT_EQ(game().money, 850); // 3 x 270 x 1.05, which falls just short of 850.5 as a float
+}
+
+TEST_F(Trading, AnyDiscountIsToldAlsoWhenTheRoundingTakesItBack) {
+    homeRice().set(cityGood::inventory, 1).set(cityGood::value, 5);
+    bringBargainOffer();
+    enterMarket(player);
+    buyAllRice();
+    player.click("cancelButton");
+    EXPECT_EQ(game().money, 10'000 - 5); // 4.75 with the standing 5% off
+    StringList told;
+    for (const Record& message : game().sideWindowListNew)
+        told.push_back(message.get(sideMessage::message));
+    EXPECT_THAT(told, testing::Contains("购买实际支付5文（会计砍价了0文）"));
 }
 
 TEST_F(Trading, ABargainedPurchaseIsChargedWhatItsZoneQuotes) {

@@ -35,10 +35,13 @@ void lowerControl(Market market, int change, bool ofPlayer, bool quietly, int ba
             continue;
         const std::string& firm = GetFirmData::FirmName(entry);
         int& held = ZhangkongData(entry)[market.good];
+        const bool heldSome = held > 0;
         held = std::max(0, held + change);
         if (!quietly) {
-            reportChange("{EnemyName}在{CityName}的{GoodName}掌控额度减少了{Money}文", market, firm,
-                         -std::int64_t{change});
+            // A firm that held none of the good has lost nothing, though it is barred all the same.
+            if (heldSome)
+                reportChange("{EnemyName}在{CityName}的{GoodName}掌控额度减少了{Money}文", market, firm,
+                             -std::int64_t{change});
             if (barredMonths > 0)
                 reportBar(market.city, firm, barredMonths);
         }

@@ -69,16 +69,19 @@ void changeControl(const Campaign& campaign, int change, std::string_view firm, 
 }
 
 void changeOwnControl(const Campaign& campaign, int change, std::string_view summary) {
+    const Record own = GetFirmData::GetSelfFirmData(GetCityData::FirmsDataByName(campaign.city));
+    const bool heldSome = !own.empty() && GetFirmData::totalControl(own) > 0;
     changeControl(campaign, change, playerFirm, 0);
-    if (campaign.allGoods)
+    // Nothing is told of a loss where there was nothing to lose.
+    if (campaign.allGoods && (change > 0 || heldSome))
         addNewAlert(trans(summary, {{"CityName", colored(trans(campaign.city))}}));
 }
 
-/// Every rival with a branch in the city, whether or not it holds anything there.
-StringList rivalsBranchedIn(std::string_view cityName) {
+/// Every rival with a branch in the city; with `holdingSomething`, only those that hold some control there.
+StringList rivalsBranchedIn(std::string_view cityName, bool holdingSomething = false) {
     StringList rivals;
     for (const Record& entry : GetCityData::FirmsDataByName(cityName))
-        if (!GetFirmData::isPlayers(entry))
+        if (!GetFirmData::isPlayers(entry) && (!holdingSomething || GetFirmData::totalControl(entry) > 0))
             rivals.push_back(GetFirmData::FirmName(entry));
     return rivals;
 }
@@ -86,13 +89,13 @@ StringList rivalsBranchedIn(std::string_view cityName) {
 /// The summary of a campaign on all goods tells only of a loss and a bar that happened.
 void defeatRival(const Campaign& campaign) {
     letRivalAnswer(campaign, EnemyFailWordList);
-    // Named first: a rival that has lost everything is no longer in the city's ranking.
-    const std::string loser = rivalIn(campaign.city);
+    // Taken first: a rival may lose everything it held.
+    const StringList losers = rivalsBranchedIn(campaign.city, true);
     const int months = barredMonths(campaign.type);
     changeControl(campaign, -toInt(controlAtStake(campaign.type)), anyRival, months);
     if (!campaign.allGoods)
         return;
-    if (!loser.empty())
+    for (const std::string& loser : losers)
         addNewAlert(trans(
             "{EnemyFirmName}在{CityName}的所有商品掌控减少了",
             {{"EnemyFirmName", colored(firmTool::FirmNameTrans(loser))}, {"CityName", colored(trans(campaign.city))}}));

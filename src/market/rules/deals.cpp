@@ -62,15 +62,24 @@ int mostAffordable(const Record& offer) {
     return price > 0 ? std::min(mostThatFit(offer), toInt(game().money) / price) : mostThatFit(offer);
 }
 
+namespace {
+
+float discounted(int listed, float percent) {
+    return static_cast<float>(listed) * ((100 - percent) / 100);
+}
+
+} // namespace
+
 int paidFor(int listed, float percent) {
-    return wholeCoins(static_cast<float>(listed) * ((100 - percent) / 100));
+    return wholeCoins(discounted(listed, percent));
 }
 
 void FinishBuyFunc(const Deal& purchase) {
     if (purchase.count == 0)
         return;
     const int paid = paidFor(purchase.total(), priceOff);
-    if (paid != purchase.total())
+    // Any discount is told, also one that the rounding takes back.
+    if (discounted(purchase.total(), priceOff) != static_cast<float>(purchase.total()))
         creditAccountant("购买实际支付{Value}文（{PeopleName}砍价了{Value2}文）", paid, purchase.total() - paid);
     toolClass::addMoney(-paid, moneyType::buyGood);
     EffectManagerClass::moneyEffect();
