@@ -69,6 +69,19 @@ TEST_F(Interface, AScrimCoversEveryShapeOfScreenUnderAScaledRoot) {
     }
 }
 
+TEST_F(Interface, FindsTheTopmostThatReachesIntoAnArea) {
+    const Object root = canvas("<button name='low' anchor='bottom-left' size='100 100'/>"
+                               "<button name='high' anchor='bottom-left' x='50' size='100 100'/>");
+    steps(1);
+    const Rect high = *screenArea(root["high"]);
+    const float top = high.y + high.height;
+    EXPECT_EQ(topmostOver({0, 0, 20, 20}), root["low"]);
+    EXPECT_EQ(topmostOver({0, top - 10, 300, 10}), root["high"]);
+    // Beside them, and on their edge.
+    EXPECT_FALSE(topmostOver({high.x + high.width, 0, 100, 100}));
+    EXPECT_FALSE(topmostOver({0, top, 300, 50}));
+}
+
 TEST_F(Interface, PositionsCountFromTheBottomLeftEvenBeforeAnythingIsShown) {
     const Object card =
         canvas("<stack name='card' hidden='true' anchor='top-left' margin='20' size='200 100'/>")["card"];

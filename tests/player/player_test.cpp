@@ -164,6 +164,17 @@ TEST_F(Playing, TapsACityThatIsOutOfView) {
     EXPECT_THAT(failureOf([&] { player.tap("yangzhou"); }), HasSubstr("covered by canvas/shop"));
 }
 
+TEST_F(Playing, TapsWhatHangsOnACityOnlyWhereItStands) {
+    buildLayout("<camera size='10'/>", sceneRoot());
+    buildLayout("<object name='yangzhou' x='90' y='40'><collider radius='1'/>"
+                "<object name='MoveButton' y='5'><collider radius='1'/></object></object>",
+                sceneRoot());
+    EXPECT_THAT(failureOf([&] { player.tap("MoveButton"); }), HasSubstr("off the screen"));
+    player.tap("yangzhou");
+    put("<button name='header' anchor='top' width='1920' height='300'/>");
+    EXPECT_THAT(failureOf([&] { player.tap("MoveButton"); }), HasSubstr("covered by canvas/header"));
+}
+
 TEST_F(Playing, ShowsEachGestureToTheFrameHandlers) {
     int pastes = 0;
     int rightClicks = 0;

@@ -5,6 +5,7 @@
 #include "core/state/map_state.h"
 #include "core/state/records/rival.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspect.h"
 #include "engine/world/camera.h"
@@ -12,6 +13,7 @@
 #include "engine/world/world_label.h"
 #include "engine/world/world_sprite.h"
 #include "frontend/saves/game_manager.h"
+#include "player/paths.h"
 #include "support/in_game_test.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/fatigue.h"
@@ -19,6 +21,9 @@
 #include "travel/rules/move_speed.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -381,6 +386,135 @@ TEST_P(Names, LeaveTheMoveButtonWhollyOnTheScreenAndClearOfTheHud) {
         for (int notch = 0; notch < zoomedOut; ++notch)
             player.wheel(1);
     }
+}
+
+struct Screen {
+    const char* name;
+    engine::screen::Resolution size;
+    engine::Platform platform;
+    const char* language;
+};
+
+/// Every city in sight is tapped from many views of the map, on desktop screens and a phone's.
+class ButtonReach : public InGameTest, public testing::WithParamInterface<Screen> {
+protected:
+    ButtonReach()
+        : InGameTest({.language = GetParam().language, .size = GetParam().size, .platform = GetParam().platform}) {
+        game().TeamPropList = {"Shuihu", "Zhanmao", "Muchuan"};
+        // Each journey only sets out, and the next tap turns it.
+        player.click("PauseButton");
+        player.seconds(0.2f);
+    }
+
+    static engine::Camera& camera() { return *engine::Camera::main(); }
+
+    static bool onScreen(const engine::Rect& pixels) {
+        const engine::Vec2 screen = engine::screen::size();
+        return pixels.x >= 0 && pixels.y >= 0 && pixels.x + pixels.width <= screen.x &&
+               pixels.y + pixels.height <= screen.y;
+    }
+
+    /// A pixel where the player sees the city and can tap it: its middle if that is free.
+    static std::optional<engine::Vec2> whereToTap(engine::Object city) {
+        const std::vector corners = city.get<engine::Collider>().worldShape().corners;
+        const auto [low, high] = std::ranges::minmax(corners, {}, [](engine::Vec2 corner) { return corner.x; });
+        const auto [bottom, top] = std::ranges::minmax(corners, {}, [](engine::Vec2 corner) { return corner.y; });
+        for (const float across : {0.5f, 0.15f, 0.85f})
+            for (const float up : {0.5f, 0.15f, 0.85f}) {
+                const engine::Vec2 pixel =
+                    camera().worldToScreen({std::lerp(low.x, high.x, across), std::lerp(bottom.y, top.y, up)});
+                if (onScreen({pixel.x, pixel.y, 0, 0}) && !engine::topmostAt(pixel))
+                    return pixel;
+            }
+        return std::nullopt;
+    }
+
+    /// Whether the player sees the whole button, with nothing of the HUD or a window over any of it.
+    static testing::AssertionResult inReach(engine::Object button) {
+        const engine::Rect plate = camera().view().toScreen(button["plate"].get<engine::WorldSprite>().bounds());
+        if (!onScreen(plate))
+            return testing::AssertionFailure() << "the button stands at " << plate.x << ", " << plate.y;
+        for (float x = plate.x + 1; x < plate.x + plate.width; x += 4)
+            for (float y = plate.y + 1; y < plate.y + plate.height; y += 4)
+                if (const engine::Object cover = engine::topmostAt({x, y}))
+                    return testing::AssertionFailure() << "the button is under " << play::exactPath(cover);
+        return testing::AssertionSuccess();
+    }
+
+    struct View {
+        float size;
+        engine::Vec2 centre;
+    };
+
+    /// The caravan's, then near, usual and far, each from the middle and from the map's edges and corners.
+    std::vector<View> views() {
+        std::vector<View> views{{camera().size(), camera().object().position().xy()}};
+        for (const float size : {10.0f, camera().size(), camera().size() * 1.5f}) {
+            camera().setSize(size);
+            player.frames(); // The bounds follow the zoom.
+            for (const float across : {-1.0f, 0.0f, 1.0f})
+                for (const float up : {-1.0f, 0.0f, 1.0f})
+                    views.push_back({size, {across * cameraControl::cameraMaxX, up * cameraControl::cameraMaxY}});
+        }
+        return views;
+    }
+
+    void look(const View& view) {
+        camera().setSize(view.size);
+        camera().object().setPosition({view.centre.x, view.centre.y, camera().object().position().z});
+        player.frames();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, ButtonReach,
+                         testing::Values(Screen{"Desktop", {1280, 720}, engine::Platform::Linux, "EN"},
+                                         Screen{"SquareDesktop", {1024, 768}, engine::Platform::Linux, "CN"},
+                                         Screen{"Phone", {2400, 1080}, engine::Platform::Android, "EN"}),
+                         [](const auto& screen) { return std::string(screen.param.name); });
+
+TEST_P(ButtonReach, TheMoveButtonOfATappedCityStandsInReachAndStartsTheJourney) {
+    int taps = 0;
+    std::vector<std::string> outOfReach;
+    for (const View& view : views()) {
+        look(view);
+        for (const engine::Object city : player.find("cityFatherNode").children()) {
+            const auto pixel = city.tag() == "city" ? whereToTap(city) : std::nullopt;
+            if (!pixel || city.name() == game().playerInCity)
+                continue;
+            const std::string seen = fmt::format("{} seen from {:.0f}, {:.0f} at size {}", city.name(), view.centre.x,
+                                                 view.centre.y, view.size);
+            player.clickAt(*pixel);
+            player.seconds(0.3f);
+            ++taps;
+            const engine::Object button = city.tryFind("Canvas/MoveButton");
+            if (const auto reach = button ? inReach(button) : testing::AssertionFailure() << "no button"; reach) {
+                player.tap(button);
+            } else {
+                outOfReach.push_back(seen + ": " + reach.message());
+                player.clickAt(*pixel); // A second tap on the city sets out as well.
+            }
+            EXPECT_TRUE(game().canMove && game().playerTargetCity == city.name()) << seen;
+            look(view); // The map may have moved to show the button.
+        }
+    }
+    EXPECT_THAT(outOfReach, testing::IsEmpty()) << "of " << taps << " taps";
+}
+
+class SmallView : public View {
+protected:
+    SmallView() : View({.size = {1280, 720}}) {}
+};
+
+TEST_F(SmallView, LeavesTheRunningCaravanToBringAButtonIntoSight) {
+    player.click("NormalSpeed");
+    player.seconds(0.2f);
+    EXPECT_TRUE(cameraControl::followPlayer);
+    // Just under the header, where no side of it is in sight.
+    player.tap("yizhou");
+    player.seconds(0.3f);
+    EXPECT_FALSE(cameraControl::followPlayer);
+    player.tap("yizhou/Canvas/MoveButton");
+    EXPECT_EQ(game().playerTargetCity, "yizhou");
 }
 
 } // namespace

@@ -42,6 +42,13 @@ Object lastWithCollider(const std::vector<Object>& objects) {
     throw Failure("There is no collider to tap on:{}", play::listPaths(objects));
 }
 
+bool hangsOnSomethingTapped(Object object) {
+    for (Object above = object.parent(); above; above = above.parent())
+        if (above.tryGet<Collider>() != nullptr)
+            return true;
+    return false;
+}
+
 Vec2 middleOf(Object object) {
     const std::vector<Vec2> corners = object.get<Collider>().worldShape().corners;
     return std::accumulate(corners.begin(), corners.end(), Vec2{}) / static_cast<float>(corners.size());
@@ -173,7 +180,12 @@ void Player::tap(const Target& target) {
     const std::string path = exactPath(object);
     const Vec2 point = middleOf(object);
     const auto pixel = [&] { return mapCamera().worldToScreen(point); };
-    if (!isOnScreen(pixel()) || isOverInterface(pixel())) {
+    // The camera goes to a city as the player would pan there. What hangs on a city, as its move button does, takes its
+    // place by the view, so it is tapped where it stands or not at all.
+    const bool hangsOnAnother = hangsOnSomethingTapped(object);
+    if (hangsOnAnother && !isOnScreen(pixel()))
+        throw Failure("Cannot tap {}: it is off the screen.", path);
+    if (!hangsOnAnother && (!isOnScreen(pixel()) || isOverInterface(pixel()))) {
         lookAt(point);
         frames(); // The game may pull the camera back within its bounds.
     }

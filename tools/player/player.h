@@ -80,7 +80,8 @@ public:
     void rightClick();
     /// Clicks the "backButton" in front, or else the right mouse button.
     void back();
-    /// Taps something on the map that has a collider, such as a city, first moving the camera there if need be.
+    /// Taps something on the map that has a collider, such as a city, first moving the camera there if need be. What
+    /// hangs on a city, as its move button does, is tapped where it stands: off the screen or covered, it fails.
     void tap(const Target& target);
     /// Clicks the place on a slider that stands for `value`.
     void slide(const Target& slider, float value);

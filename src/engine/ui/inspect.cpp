@@ -37,6 +37,15 @@ Object topmostAt(Vec2 pixel) {
     return found == boxes.rend() ? Object() : found->object;
 }
 
+Object topmostOver(const Rect& area) {
+    const auto boxes = placedBoxes();
+    const auto found = std::find_if(boxes.rbegin(), boxes.rend(), [&](const Placed& placed) {
+        return catchesPointer(*placed.box) && placed.scale() > 0 &&
+               !placed.area().intersection(placed.clip).intersection(area).empty();
+    });
+    return found == boxes.rend() ? Object() : found->object;
+}
+
 std::vector<Object> objectsAt(Vec2 pixel) {
     std::vector<Object> chain;
     for (Object at = topmostAt(pixel); at; at = isLayer(at) ? Object() : at.layoutParent())

@@ -13,6 +13,8 @@ Rect visibleArea(Object object);
 
 /// The topmost object at that pixel that catches the pointer: a control, a pointer area or something that blocks.
 Object topmostAt(Vec2 pixel);
+/// The same for the topmost one that reaches anywhere into that rectangle.
+Object topmostOver(const Rect& area);
 /// That object and all around it, innermost first.
 std::vector<Object> objectsAt(Vec2 pixel);
 /// The object whose control a press at that pixel would go to, interactable or not; or none.

@@ -1,6 +1,7 @@
 #include "travel/map/move_button.h"
 
 #include "core/services/pointers.h"
+#include "core/state/map_state.h"
 #include "core/windows/window.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/tween.h"
@@ -8,11 +9,13 @@
 #include "engine/world/camera.h"
 #include "engine/world/world_label.h"
 #include "engine/world/world_sprite.h"
+#include "travel/map/camera.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/move_speed.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace moveToButtonClass {
@@ -22,8 +25,8 @@ using engine::Object;
 using engine::Vec3;
 
 /// The sides of its city that the button tries, in this order.
-enum class Side { above, right, left };
-constexpr std::array sides{Side::above, Side::right, Side::left};
+enum class Side { above, right, left, below };
+constexpr std::array sides{Side::above, Side::right, Side::left, Side::below};
 
 // In map units.
 /// How far from the middle of a city its badges reach.
@@ -31,14 +34,18 @@ constexpr float badgeReach = 2.1f;
 /// A name may lie over the rim of the plate.
 constexpr float rim = 0.15f;
 
+/// How long the map takes to bring a button into view.
+constexpr float glideSeconds = 0.2f;
+
 /// Pops up beside a city and says how many days away it is. It keeps its side while that side is free, and otherwise
 /// takes the first side where it stands wholly on the screen, clear of the HUD, and covers no other city's name, since
-/// names lie over it.
+/// names lie over it. Where no side can be seen at all, the map glides towards the city until one can.
 class Button : public engine::Component {
     void onCreate() override {
         constexpr float popSeconds = 0.15f;
         const float scale = steadyScale();
-        side = freeSide(scale);
+        const auto inView = bestSide(scale, engine::Camera::main()->view());
+        side = inView ? *inView : comeIntoView(scale);
         pointAt(side);
         engine::moveLocalTo(object(), placeOn(side, scale), popSeconds);
         engine::scaleTo(object(), scale, popSeconds).onComplete([this] { scaleUpdate = true; });
@@ -51,10 +58,13 @@ class Button : public engine::Component {
             updateCount = 0;
         }
         ++updateCount;
+        // While the map glides, the side that it glides for stays.
+        if (glideFrames > 0 && --glideFrames > 0)
+            return;
         // The HUD can change around a map that stands still, so the button looks again each second.
         if (scaleUpdate && (viewChanged() || updateCount % engine::framesPerSecond == 0)) {
             const float scale = steadyScale();
-            side = freeSide(scale);
+            side = bestSide(scale, engine::Camera::main()->view()).value_or(side);
             pointAt(side);
             object().setScale(scale);
             object().setLocalPosition(placeOn(side, scale));
@@ -80,10 +90,19 @@ class Button : public engine::Component {
             return {reach, 0.1f, 0};
         case Side::left:
             return {-reach, 0.1f, 0};
+        case Side::below: {
+            // Under the city's own name, the tip of the arrow just below it.
+            const float nameBottom = object().parent().parent()["Canvas/cityName"].get<engine::WorldLabel>().bounds().y;
+            const float arrowTip = pointingUp().y + arrow.get<engine::WorldSprite>().size().y / 4;
+            return {0, nameBottom - object().parent().position().y - arrowTip * scale, 0};
+        }
         default:
             return {0, 1.5f, 0};
         }
     }
+
+    /// Where the arrow stands when the plate is below its city.
+    Vec3 pointingUp() const { return {0, 2 * plate.localPosition().y - pointingDown.y, 0}; }
 
     /// What the plate would cover in the world, standing on that side at that scale.
     engine::Rect plateArea(Side side, float scale) const {
@@ -107,34 +126,46 @@ class Button : public engine::Component {
         return false;
     }
 
-    /// Whether the plate there stands wholly on the screen, with nothing of the HUD over it.
-    static bool inSight(const engine::Rect& area) {
-        const engine::WorldView view = engine::Camera::main()->view();
-        const engine::Rect screen = view.visible();
-        if (area.x < screen.x || area.y < screen.y || area.x + area.width > screen.x + screen.width ||
-            area.y + area.height > screen.y + screen.height)
-            return false;
+    /// Whether the plate there would stand wholly on the screen in that view, with nothing of the HUD over it.
+    static bool inSight(const engine::Rect& area, const engine::WorldView& view) {
         const engine::Rect pixels = view.toScreen(area);
-        const float right = pixels.x + pixels.width - 1;
-        const float top = pixels.y + pixels.height - 1;
-        const std::array<engine::Vec2, 5> points{
-            {{pixels.x + 1, pixels.y + 1}, {right, pixels.y + 1}, {pixels.x + 1, top}, {right, top}, pixels.centre()}};
-        return std::ranges::none_of(points,
-                                    [](engine::Vec2 point) { return static_cast<bool>(engine::topmostAt(point)); });
+        return pixels.x >= 0 && pixels.y >= 0 && pixels.x + pixels.width <= view.screenSize.x &&
+               pixels.y + pixels.height <= view.screenSize.y && !engine::topmostOver(pixels);
     }
 
-    Side freeSide(float scale) const {
-        const auto isFree = [&](Side at) {
-            const engine::Rect area = plateArea(at, scale);
-            return inSight(area) && !coversAName(area);
-        };
+    /// The side to stand on in that view: its own while that is free, else the first that is free, else the first
+    /// in sight, where the names lie over it. None where no side can be seen.
+    std::optional<Side> bestSide(float scale, const engine::WorldView& view) const {
+        const auto isSeen = [&](Side at) { return inSight(plateArea(at, scale), view); };
+        const auto isFree = [&](Side at) { return isSeen(at) && !coversAName(plateArea(at, scale)); };
         if (isFree(side))
             return side;
         if (const auto free = std::ranges::find_if(sides, isFree); free != sides.end())
             return *free;
-        // Where every side covers a name, the names lie over it; it had better be seen.
-        const auto seenAt = std::ranges::find_if(sides, [&](Side at) { return inSight(plateArea(at, scale)); });
-        return seenAt == sides.end() ? side : *seenAt;
+        if (const auto seenAt = std::ranges::find_if(sides, isSeen); seenAt != sides.end())
+            return *seenAt;
+        return std::nullopt;
+    }
+
+    /// Glides the map no further towards the city than it takes for a side to be seen, and gives that side.
+    Side comeIntoView(float scale) {
+        constexpr int steps = 8;
+        const engine::WorldView now = engine::Camera::main()->view();
+        const engine::Vec2 city = object().parent().parent().position().xy();
+        engine::WorldView then = now;
+        std::optional<Side> seenThen;
+        for (int step = 1; step <= steps && !seenThen; ++step) {
+            const engine::Vec2 towards = engine::mix(now.centre, city, static_cast<float>(step) / steps);
+            then.centre = {std::clamp(towards.x, -cameraControl::cameraMaxX, cameraControl::cameraMaxX),
+                           std::clamp(towards.y, -cameraControl::cameraMaxY, cameraControl::cameraMaxY)};
+            seenThen = bestSide(scale, then);
+        }
+        // A camera that follows the running caravan would pull the map straight back.
+        if (!game().gamePause)
+            cameraControl::followPlayer = false;
+        cameraControl::CameraTweenMove(then.centre.x, then.centre.y, glideSeconds);
+        glideFrames = engine::framesFor(glideSeconds);
+        return seenThen.value_or(side);
     }
 
     /// The arrow points from the plate's edge to the city.
@@ -149,9 +180,12 @@ class Button : public engine::Component {
         case Side::left:
             picture.setSprite(engine::Sprite("Kit/arrow-right"));
             return arrow.setLocalPosition({edge, middle, 0});
+        case Side::below:
+            picture.setSprite(engine::Sprite("Kit/arrow-up"));
+            return arrow.setLocalPosition(pointingUp());
         default:
             picture.setSprite(engine::Sprite("Kit/arrow-down"));
-            return arrow.setLocalPosition(below);
+            return arrow.setLocalPosition(pointingDown);
         }
     }
 
@@ -168,11 +202,12 @@ class Button : public engine::Component {
 
     Object plate = find("plate");
     Object arrow = find("arrow");
-    const Vec3 below = arrow.localPosition();
+    const Vec3 pointingDown = arrow.localPosition();
     Side side = Side::above;
     engine::WorldView seen;
     float totalDistance = 0;
     int updateCount = 0;
+    int glideFrames = 0;
     bool scaleUpdate = false;
 };
 
