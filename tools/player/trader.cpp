@@ -466,25 +466,31 @@ void Trader::loadFor(const std::string& destination, const std::string& good) {
 
 bool Trader::fetch(const std::string& good) {
     const auto distance = [](const std::string& seller) { return mapDistance(game().playerInCity, seller); };
-    StringList sellers = dataToolClass::findCitysHaveSomeGood(good);
-    const auto soldOut = [&](const std::string& seller) {
+    const auto sells = [&](const std::string& seller) {
         const Record market = GetCityData::findCityData(seller);
-        return std::ranges::none_of(market.get(city::goods), [&](const Record& offer) {
-            return offer.get(cityGood::goodName) == good && offer.get(cityGood::inventory) > 0 &&
-                   shichangBuyWindowClass::isUnlocked(market, offer);
+        return std::ranges::any_of(market.get(city::goods), [&](const Record& offer) {
+            return offer.get(cityGood::goodName) == good && onOffer(market, offer);
         });
     };
-    std::erase_if(sellers,
-                  [&](const std::string& seller) { return !whereBuyWinClass::CanArrive(seller) || soldOut(seller); });
-    if (sellers.empty())
-        return false;
-    const std::string seller = std::ranges::min(sellers, {}, distance);
-    if (seller != game().playerInCity)
-        loadCargoFor(seller); // The road there need not be travelled empty.
-    travelTo(seller);
-    sellEverything();
-    buyAll(good);
-    return true;
+    // The rivals' caravans can buy a market up while the caravan is on its way there; then the next seller is tried.
+    constexpr int mostSellers = 3;
+    for (int tries = 0; tries < mostSellers; ++tries) {
+        StringList sellers = dataToolClass::findCitysHaveSomeGood(good);
+        std::erase_if(
+            sellers, [&](const std::string& seller) { return !whereBuyWinClass::CanArrive(seller) || !sells(seller); });
+        if (sellers.empty())
+            return false;
+        const std::string seller = std::ranges::min(sellers, {}, distance);
+        if (seller != game().playerInCity)
+            loadCargoFor(seller); // The road there need not be travelled empty.
+        travelTo(seller);
+        sellEverything();
+        if (sells(seller)) {
+            buyAll(good);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string Trader::largestSaleInReach() {

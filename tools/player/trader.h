@@ -48,8 +48,8 @@ public:
     std::string loadBestCargo();
     /// Tastes the goods here that are new, and buys what pays on the road to a city.
     void loadCargoFor(const std::string& destination);
-    /// Travels to the nearest seller of a good, and fills the caravan with it; false, without moving, if no market
-    /// would sell it now.
+    /// Travels to the nearest seller of a good, and fills the caravan with it, going on to the next seller where the
+    /// good was bought up on the way; false if no market would sell it now.
     bool fetch(const std::string& good);
     /// While the next title wants a higher single sale, and nothing else or it is the top title, fills the carts with
     /// the good that fetches it in one sale on the shortest road, carries it there and sells it; false, without moving,

@@ -47,9 +47,9 @@ inline constexpr std::array requiredGameMembers{std::string_view("date"),       
                                                 std::string_view("familyData"), std::string_view("cityData")};
 
 /// What a file of this game may hold at most. The largest games measured are a late game after a century of play
-/// (the benchmarks' `lateGame`) and a game won by the autopilot in 53 years. The late game holds 4 classes of up to 365
+/// (the benchmarks' `lateGame`) and a game won by the autopilot in 65 years. The late game holds 4 classes of up to 365
 /// members, arrays of up to 500 elements, 13,227 objects with 130,193 values, 50 kB of texts, and 6.4 MB once every
-/// shared object is copied, which decoding does; the won game holds 66 kB of texts and a third of the rest. The
+/// shared object is copied, which decoding does; the won game holds 61 kB of texts and a third of the rest. The
 /// bounds leave three times the late game or more, and nine times the won game. Decoding and checking cost about
 /// 1.5 ms for each MB unfolded, so the unfolded bound is the tightest: it keeps a slot list of 21 of the largest games
 /// allowed well under a second.
