@@ -10,6 +10,7 @@
 #include "core/state/records/vehicle.h"
 #include "core/state/settings.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/load_game.h"
@@ -223,6 +224,23 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
          [](GameData& data) { data.CountDaysData.push_back(strategy("CelueJiagezhan", "guilin", "unobtainium")); }},
         {"a strategy in a city that does not exist",
          [](GameData& data) { data.EventData.push_back(strategy("AllCelueXuanchuan", "atlantis", "")); }},
+        // Naming the founder founds the family afresh: a game that has begun would lose its people and money.
+        {"a played game whose founder is not named", [](GameData& data) { data.initName = false; }},
+        {"a game without people, whose founder is not named, on a later day",
+         [](GameData& data) {
+             data.initName = false;
+             data.familyData.clear();
+             data.staffData.clear();
+             data.money = 0;
+             data.date = 400;
+         }},
+        {"a game without people or days, whose founder is not named, with money",
+         [](GameData& data) {
+             data.initName = false;
+             data.familyData.clear();
+             data.staffData.clear();
+             data.date = 1;
+         }},
     };
     for (const auto& [name, change] : changes) {
         files::replace(storage::slotFile(damagedSlot), absurd(change));
@@ -241,6 +259,26 @@ TEST_F(DamagedSaves, TheLoadWindowListsAnImpossibleGameAsDamaged) {
 
     player.click("SaveDataWindow//Content/*[1]");
     EXPECT_TRUE(player.isShown("SaveDataWindow//loadButton"));
+}
+
+/// The sprite of the title's Continue button.
+std::string continueSprite(const Player& player) {
+    return player.find("ResumeButton").get<engine::Image>().sprite().name();
+}
+
+TEST_F(DamagedSaves, APlayedGameWhoseFounderIsNotNamedCannotBeContinued) {
+    // Continued, it began anew: after the naming the money fell, and the founder took the ID of the first head.
+    files::replace(storage::slotFile(1), absurd([](GameData& data) { data.initName = false; }));
+    player.restart();
+    player.waitForScene("Cover");
+    EXPECT_EQ(continueSprite(player), "Image/cover/coverButtonGray");
+    player.click("ResumeButton");
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), trans("存档已损坏"));
+    player.click("noticeWindow//OKButton");
+    player.click("LoadButton");
+    EXPECT_THAT(player.text("SaveDataWindow//Content/*[1]"), HasSubstr(trans("存档已损坏")));
+    EXPECT_EQ(engine::sceneName(), "Cover");
 }
 
 TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndSaysSo) {

@@ -174,8 +174,14 @@ void checkPeople(const GameData& data) {
     for (const RecordList* people : {&data.familyData, &data.staffData})
         for (const Record& someone : *people)
             refuseOutside("a health", someone.get(person::healthy), 0, fullHealth);
-    if (!data.initName)
+    if (!data.initName) {
+        // Until the founder is named, the game is where every new one begins: nobody in it, no money, the first day.
+        // Naming founds the family afresh, so a game that had begun would lose its people, its money and its head.
+        const bool begun = !data.familyData.empty() || !data.removeFamilyData.empty() || !data.staffData.empty() ||
+                           data.money != 0 || data.date != GameData().date;
+        refuseIf(begun, "the founder of a game on day {} is not named", data.date);
         return;
+    }
     const bool headFound = std::ranges::any_of(
         data.familyData, [&](const Record& member) { return member.get(person::ID) == data.bossID; });
     refuseIf(!headFound, "the head of the family, {}, is not in it", data.bossID);
