@@ -4,6 +4,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/cargo.h"
 #include "core/state/records/city.h"
+#include "core/state/records/city_firm.h"
 #include "core/state/records/countdown.h"
 #include "core/state/records/person.h"
 #include "core/state/records/rival.h"
@@ -42,6 +43,20 @@ std::vector<std::optional<std::string>> allSlots() {
     for (int slot = 0; slot < storage::slotCount; ++slot)
         slots.push_back(storage::slotExists(slot) ? std::optional(bytesOf(storage::slotFile(slot))) : std::nullopt);
     return slots;
+}
+
+/// An open request of the court for a good.
+void askTributeOf(GameData& data, std::string_view good) {
+    data.JingongRenwuData.GoodName1 = good;
+    data.JingongRenwuData.Finish = false;
+}
+
+/// The player's branch in Guilin has started to control a good.
+void controlIn(GameData& data, std::string_view good) {
+    for (const Record& place : data.cityData)
+        if (place.get(city::cityName) == "guilin")
+            for (const Record& firm : place.get(city::FirmsData))
+                firm.edit(cityFirm::StartZhangkong).emplace_back(good);
 }
 
 /// A family a few steps into its game, saved in slot 1: a mansion, a spouse, a child, a clerk, a horse and a branch,
@@ -224,6 +239,10 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
          [](GameData& data) { data.CountDaysData.push_back(strategy("CelueJiagezhan", "guilin", "unobtainium")); }},
         {"a strategy in a city that does not exist",
          [](GameData& data) { data.EventData.push_back(strategy("AllCelueXuanchuan", "atlantis", "")); }},
+        // The market's books, the court and the firm's monthly upkeep look up the goods named here.
+        {"a good bought that does not exist", [](GameData& data) { data.unlockGoodsList.emplace_back("unobtainium"); }},
+        {"a tribute of a good that does not exist", [](GameData& data) { askTributeOf(data, "unobtainium"); }},
+        {"control of a good that does not exist", [](GameData& data) { controlIn(data, "unobtainium"); }},
         // Naming the founder founds the family afresh: a game that has begun would lose its people and money.
         {"a played game whose founder is not named", [](GameData& data) { data.initName = false; }},
         {"a game without people, whose founder is not named, on a later day",

@@ -262,17 +262,27 @@ void checkLevels(const GameData& data) {
         refuseOutside("a teacher's level", teacher, 1, staticData::LevelTable<int>::topLevel);
 }
 
-/// Goods that the rules price, and the cities of a strategy that comes due: a strategy for one good needs the good, and
-/// one for all of a city's goods needs the city's market. The caravan and the warehouse also hold rare treasures.
+/// Goods that the rules price or count, and the cities of a strategy that comes due: a strategy for one good needs the
+/// good, and one for all of a city's goods needs the city's market. The caravan and the warehouse also hold rare
+/// treasures, and a tribute request names "none" until the first is made (an older save, nothing).
 void checkGoods(const GameData& data) {
+    const auto isGood = [](const std::string& good) { return staticData::findGood(good) != nullptr; };
     for (const RecordList* held : {&data.playerGoodsData, &data.wareHouseGoodsData})
         for (const Record& lot : *held) {
             const std::string& good = lot.get(cargo::goodName);
-            refuseIf(staticData::findGood(good) == nullptr && !isRareTreasure(good), "a load of \"{}\"", good);
+            refuseIf(!isGood(good) && !isRareTreasure(good), "a load of \"{}\"", good);
         }
     for (const auto& [name, firm] : data.EnemyData)
         for (const auto& [good, units] : firm.get(rival::GoodData))
-            refuseIf(staticData::findGood(good) == nullptr, "the rival {} carries \"{}\"", name, good);
+            refuseIf(!isGood(good), "the rival {} carries \"{}\"", name, good);
+    for (const std::string& good : data.unlockGoodsList)
+        refuseIf(!isGood(good), "\"{}\" was bought", good);
+    const std::string& tribute = data.JingongRenwuData.GoodName1;
+    refuseIf(!tribute.empty() && tribute != "none" && !isGood(tribute), "the court asks for \"{}\"", tribute);
+    for (const Record& place : data.cityData)
+        for (const Record& firm : place.get(city::FirmsData))
+            for (const std::string& good : firm.get(cityFirm::StartZhangkong))
+                refuseIf(!isGood(good), "a firm controls \"{}\"", good);
     for (const RecordList* waiting : {&data.CountDaysData, &data.EventData}) {
         for (const Record& due : *waiting) {
             const std::string& type = due.get(countdown::Type);
