@@ -213,6 +213,7 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
         {"a research level", [](GameData& data) { data.FirmTech["ZhangkongEDu"] = huge; }},
         {"a city's commerce level", [](GameData& data) { data.cityData.front().set(city::comLv, -huge); }},
         {"the generations", [](GameData& data) { data.familyGenera = huge; }},
+        {"the mansion's level", [](GameData& data) { data.homeLv = huge; }},
         {"a teacher's level", [](GameData& data) { data.eduListID[1] = 99; }},
         {"a rival bound for a city that does not exist",
          [](GameData& data) { data.EnemyData.begin()->second.set(rival::TargetCity, "atlantis"); }},

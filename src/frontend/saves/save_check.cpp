@@ -26,6 +26,7 @@
 #include "core/state/records/vehicle.h"
 #include "core/state/value.h"
 #include "family/rules/health.h"
+#include "family/rules/mansion.h"
 #include "family/rules/rare_treasures.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/techs.h"
@@ -254,6 +255,7 @@ void checkLevels(const GameData& data) {
         refuseOutside(enumName(tech), data.FirmTech.get(enumName(tech), 0), 0, GetFirmTech::TechMaxLv(tech));
     for (const Record& place : data.cityData)
         refuseOutside("a city's commerce level", place.get(city::comLv), 0, staticData::investMaxLevel);
+    refuseOutside("homeLv", data.homeLv, 0, homeDataClass::homeLvMax);
     refuseOutside("familyGenera", data.familyGenera, 0, static_cast<int>(storage::schema::limits.arrayLength));
     // Older saves keep the pupils by name, and the loader carries them over by id.
     for (const auto& [child, teacher] : data.eduListID)
