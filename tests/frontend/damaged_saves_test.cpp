@@ -301,7 +301,7 @@ TEST_F(DamagedSaves, APlayedGameWhoseFounderIsNotNamedCannotBeContinued) {
     EXPECT_EQ(engine::sceneName(), "Cover");
 }
 
-TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndSaysSo) {
+TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndIsGreyUntilItsSlotIsSavedAgain) {
     SaveDataWindowClass::saveIndex = 1;
     EXPECT_FALSE(loadGame::installed([] { throw RecordError("record key \"pDNA\" is missing"); }));
     player.waitForScene("Cover");
@@ -311,6 +311,17 @@ TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndSaysSo) {
     EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
     player.click("noticeWindow//OKButton");
     EXPECT_FALSE(player.isShown("noticeWindow"));
+
+    // Each press of Continue failed the same way again.
+    EXPECT_EQ(continueSprite(player), "Image/cover/coverButtonGray");
+    player.click("ResumeButton");
+    player.waitFor("noticeWindow//OKButton");
+    player.click("noticeWindow//OKButton");
+    player.seconds(8);
+    EXPECT_EQ(engine::sceneName(), "Cover");
+    EXPECT_EQ(summariseSlot(1).state, SlotSummary::State::damaged);
+    files::replace(storage::slotFile(1), absurd([](GameData& data) { data.money += 1; }));
+    EXPECT_EQ(summariseSlot(1).state, SlotSummary::State::saved);
 }
 
 } // namespace

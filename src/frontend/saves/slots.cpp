@@ -10,8 +10,35 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
 
 namespace {
+
+/// A file as it was written: another save into the slot gives another.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(int slot) {
+    const std::filesystem::path file = storage::slotFile(slot);
+    std::error_code sizeError;
+    std::error_code timeError;
+    const FileStamp stamp{std::filesystem::file_size(file, sizeError),
+                          std::filesystem::last_write_time(file, timeError)};
+    return sizeError || timeError ? std::nullopt : std::optional(stamp);
+}
+
+std::map<int, FileStamp> unplayable;
+
+bool isUnplayable(int slot) {
+    const auto found = unplayable.find(slot);
+    return found != unplayable.end() && stampOf(slot) == found->second;
+}
 
 std::string headName(const GameData& data) {
     const auto isHead = [&](const Record& member) { return member.get(person::ID) == data.bossID; };
@@ -24,6 +51,9 @@ std::string headName(const GameData& data) {
 SlotSummary summariseSlot(int slot) {
     if (!storage::slotExists(slot)) {
         return {};
+    }
+    if (isUnplayable(slot)) {
+        return {.state = SlotSummary::State::damaged};
     }
     try {
         const GameData data = readPlayableSlot(slot);
@@ -38,6 +68,11 @@ SlotSummary summariseSlot(int slot) {
         engine::logWarning(fmt::format("Slot {} cannot be read: {}", slot, error.what()));
         return {.state = SlotSummary::State::damaged};
     }
+}
+
+void rememberUnplayable(int slot) {
+    if (const std::optional<FileStamp> stamp = stampOf(slot))
+        unplayable[slot] = *stamp;
 }
 
 engine::Ticks timeOrRecorded(engine::Ticks own, int slot, Key<std::int64_t> key) {
