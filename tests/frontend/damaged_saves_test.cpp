@@ -10,6 +10,7 @@
 #include "core/state/records/rival.h"
 #include "core/state/records/vehicle.h"
 #include "core/state/settings.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "formats/files/whole_file.h"
@@ -299,6 +300,16 @@ TEST_F(DamagedSaves, APlayedGameWhoseFounderIsNotNamedCannotBeContinued) {
     player.click("LoadButton");
     EXPECT_THAT(player.text("SaveDataWindow//Content/*[1]"), HasSubstr(trans("存档已损坏")));
     EXPECT_EQ(engine::sceneName(), "Cover");
+}
+
+TEST_F(DamagedSaves, TheWarningQuotesOnlyTheHeadOfALongText) {
+    const std::string name = "atlantis" + std::string(1'000'000, 'x');
+    files::replace(storage::slotFile(damagedSlot),
+                   absurd([&](GameData& data) { data.cityData.back().set(city::cityName, name); }));
+    EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged);
+    const std::string& warning = engine::loggedLines(engine::LogLevel::warning).back();
+    EXPECT_THAT(warning, HasSubstr("\"atlantisxxx"));
+    EXPECT_LT(warning.size(), 300U);
 }
 
 TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndIsGreyUntilItsSlotIsSavedAgain) {

@@ -5,6 +5,7 @@
 #include "core/state/records/person.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
+#include "engine/text/utf8.h"
 #include "frontend/saves/save_check.h"
 
 #include <fmt/format.h>
@@ -65,7 +66,7 @@ SlotSummary summariseSlot(int slot) {
                 .title = data.title,
                 .bossName = headName(data)};
     } catch (const std::exception& error) {
-        engine::logWarning(fmt::format("Slot {} cannot be read: {}", slot, error.what()));
+        engine::logWarning(fmt::format("Slot {} cannot be read: {}", slot, problemLine(error.what())));
         return {.state = SlotSummary::State::damaged};
     }
 }
@@ -73,6 +74,12 @@ SlotSummary summariseSlot(int slot) {
 void rememberUnplayable(int slot) {
     if (const std::optional<FileStamp> stamp = stampOf(slot))
         unplayable[slot] = *stamp;
+}
+
+std::string problemLine(std::string_view problem) {
+    constexpr int longest = 200;
+    const std::string_view head = engine::utf8::truncate(problem, longest);
+    return head.size() < problem.size() ? std::string(head) + "…" : std::string(problem);
 }
 
 engine::Ticks timeOrRecorded(engine::Ticks own, int slot, Key<std::int64_t> key) {
