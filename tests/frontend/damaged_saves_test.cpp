@@ -173,6 +173,19 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
          [](GameData& data) { data.familyData.front().set(Key<std::string>{"healthy"}, "hale"); }},
         {"day 0", [](GameData& data) { data.date = 0; }},
         {"day 2^31-1", [](GameData& data) { data.date = std::numeric_limits<int>::max(); }},
+        {"a played game whose founder is not named", [](GameData& data) { data.initName = false; }},
+        {"a good bought that does not exist", [](GameData& data) { data.unlockGoodsList.emplace_back("unobtainium"); }},
+        {"a tribute of a good that does not exist", [](GameData& data) { askTributeOf(data, "unobtainium"); }},
+        {"control of a good that does not exist", [](GameData& data) { controlIn(data, "unobtainium"); }},
+        {"a rival's load of 2^31-1 units of a real good",
+         [](GameData& data) {
+             data.EnemyData.begin()->second.set(rival::GoodData, {{"daogu", std::numeric_limits<int>::max()}});
+         }},
+        {"refresh vouchers at 2^31-1", [](GameData& data) { data.RefreshRenwuQuan = std::numeric_limits<int>::max(); }},
+        {"months toward a price event at 2^31-1",
+         [](GameData& data) { data.goodValueRandomEvent = std::numeric_limits<int>::max(); }},
+        {"a city name of a million letters",
+         [](GameData& data) { data.cityData.back().set(city::cityName, std::string(1'000'000, 'x')); }},
     };
     for (const auto& [name, change] : changes)
         cases.emplace_back(name, absurd(change));
