@@ -184,6 +184,8 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
         {"refresh vouchers at 2^31-1", [](GameData& data) { data.RefreshRenwuQuan = std::numeric_limits<int>::max(); }},
         {"months toward a price event at 2^31-1",
          [](GameData& data) { data.goodValueRandomEvent = std::numeric_limits<int>::max(); }},
+        {"a wage of 2^31-1",
+         [](GameData& data) { data.staffData.front().set(person::salary, std::numeric_limits<int>::max()); }},
         {"a city name of a million letters",
          [](GameData& data) { data.cityData.back().set(city::cityName, std::string(1'000'000, 'x')); }},
     };
