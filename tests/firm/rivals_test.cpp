@@ -11,6 +11,8 @@
 #include "support/in_game_test.h"
 #include "support/split_market.h"
 
+#include <limits>
+
 using EnemyFlagNodeClass::arrive;
 using EnemyFlagNodeClass::Journey;
 using testing::Contains;
@@ -54,6 +56,21 @@ TEST_F(Rivals, TakingsGrowTheFirmAndFoundTheFirstBranchItCanAfford) {
     firm.set(rival::GoodData, {});
     arrive("caifeng");
     EXPECT_EQ(firm.get(rival::HaveFirmCityList).size(), 1U) << "nothing is founded without a sale";
+}
+
+TEST_F(Rivals, TakingsAndContributionsStopAtTheEndOfTheirRange) {
+    // No caravan carries so much, but a save may say so: the sums ran over, and the firm grew poorer by its sale.
+    constexpr int most = std::numeric_limits<int>::max();
+    const float money = firm.get(rival::Money);
+    firm.set(rival::TargetCity, "mianzhu").set(rival::GoodData, {{"daogu", most}, {"mucai", most}});
+    firm.set(rival::CityGongxian, {{"mianzhu", most}}).set(rival::TotalGongxian, most).set(rival::WaitFirmCityList, {});
+    arrive("caifeng");
+
+    EXPECT_EQ(firm.get(rival::Money), money + static_cast<float>(most));
+    EXPECT_EQ(firm.get(rival::LoadMax), 1000);
+    EXPECT_EQ(firm.get(rival::Zhangkongli), 2100);
+    EXPECT_EQ(firm.get(rival::CityGongxian).get("mianzhu"), most);
+    EXPECT_EQ(firm.get(rival::TotalGongxian), most);
 }
 
 TEST_F(Rivals, BuyFromTheLastGoodBackUntilTheCaravanIsFull) {

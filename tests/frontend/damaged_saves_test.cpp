@@ -4,12 +4,15 @@
 #include "core/state/game_data.h"
 #include "core/state/records/cargo.h"
 #include "core/state/records/city.h"
+#include "core/state/records/city_firm.h"
 #include "core/state/records/countdown.h"
 #include "core/state/records/person.h"
 #include "core/state/records/rival.h"
 #include "core/state/records/vehicle.h"
 #include "core/state/settings.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/load_game.h"
@@ -41,6 +44,20 @@ std::vector<std::optional<std::string>> allSlots() {
     for (int slot = 0; slot < storage::slotCount; ++slot)
         slots.push_back(storage::slotExists(slot) ? std::optional(bytesOf(storage::slotFile(slot))) : std::nullopt);
     return slots;
+}
+
+/// An open request of the court for a good.
+void askTributeOf(GameData& data, std::string_view good) {
+    data.JingongRenwuData.GoodName1 = good;
+    data.JingongRenwuData.Finish = false;
+}
+
+/// The player's branch in Guilin has started to control a good.
+void controlIn(GameData& data, std::string_view good) {
+    for (const Record& place : data.cityData)
+        if (place.get(city::cityName) == "guilin")
+            for (const Record& firm : place.get(city::FirmsData))
+                firm.edit(cityFirm::StartZhangkong).emplace_back(good);
 }
 
 /// A family a few steps into its game, saved in slot 1: a mansion, a spouse, a child, a clerk, a horse and a branch,
@@ -156,6 +173,21 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
          [](GameData& data) { data.familyData.front().set(Key<std::string>{"healthy"}, "hale"); }},
         {"day 0", [](GameData& data) { data.date = 0; }},
         {"day 2^31-1", [](GameData& data) { data.date = std::numeric_limits<int>::max(); }},
+        {"a played game whose founder is not named", [](GameData& data) { data.initName = false; }},
+        {"a good bought that does not exist", [](GameData& data) { data.unlockGoodsList.emplace_back("unobtainium"); }},
+        {"a tribute of a good that does not exist", [](GameData& data) { askTributeOf(data, "unobtainium"); }},
+        {"control of a good that does not exist", [](GameData& data) { controlIn(data, "unobtainium"); }},
+        {"a rival's load of 2^31-1 units of a real good",
+         [](GameData& data) {
+             data.EnemyData.begin()->second.set(rival::GoodData, {{"daogu", std::numeric_limits<int>::max()}});
+         }},
+        {"refresh vouchers at 2^31-1", [](GameData& data) { data.RefreshRenwuQuan = std::numeric_limits<int>::max(); }},
+        {"months toward a price event at 2^31-1",
+         [](GameData& data) { data.goodValueRandomEvent = std::numeric_limits<int>::max(); }},
+        {"a wage of 2^31-1",
+         [](GameData& data) { data.staffData.front().set(person::salary, std::numeric_limits<int>::max()); }},
+        {"a city name of a million letters",
+         [](GameData& data) { data.cityData.back().set(city::cityName, std::string(1'000'000, 'x')); }},
     };
     for (const auto& [name, change] : changes)
         cases.emplace_back(name, absurd(change));
@@ -197,6 +229,7 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
         {"a research level", [](GameData& data) { data.FirmTech["ZhangkongEDu"] = huge; }},
         {"a city's commerce level", [](GameData& data) { data.cityData.front().set(city::comLv, -huge); }},
         {"the generations", [](GameData& data) { data.familyGenera = huge; }},
+        {"the mansion's level", [](GameData& data) { data.homeLv = huge; }},
         {"a teacher's level", [](GameData& data) { data.eduListID[1] = 99; }},
         {"a rival bound for a city that does not exist",
          [](GameData& data) { data.EnemyData.begin()->second.set(rival::TargetCity, "atlantis"); }},
@@ -223,6 +256,27 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
          [](GameData& data) { data.CountDaysData.push_back(strategy("CelueJiagezhan", "guilin", "unobtainium")); }},
         {"a strategy in a city that does not exist",
          [](GameData& data) { data.EventData.push_back(strategy("AllCelueXuanchuan", "atlantis", "")); }},
+        // The market's books, the court and the firm's monthly upkeep look up the goods named here.
+        {"a good bought that does not exist", [](GameData& data) { data.unlockGoodsList.emplace_back("unobtainium"); }},
+        {"a tribute of a good that does not exist", [](GameData& data) { askTributeOf(data, "unobtainium"); }},
+        {"control of a good that does not exist", [](GameData& data) { controlIn(data, "unobtainium"); }},
+        // Naming the founder founds the family afresh: a game that has begun would lose its people and money.
+        {"a played game whose founder is not named", [](GameData& data) { data.initName = false; }},
+        {"a game without people, whose founder is not named, on a later day",
+         [](GameData& data) {
+             data.initName = false;
+             data.familyData.clear();
+             data.staffData.clear();
+             data.money = 0;
+             data.date = 400;
+         }},
+        {"a game without people or days, whose founder is not named, with money",
+         [](GameData& data) {
+             data.initName = false;
+             data.familyData.clear();
+             data.staffData.clear();
+             data.date = 1;
+         }},
     };
     for (const auto& [name, change] : changes) {
         files::replace(storage::slotFile(damagedSlot), absurd(change));
@@ -243,7 +297,37 @@ TEST_F(DamagedSaves, TheLoadWindowListsAnImpossibleGameAsDamaged) {
     EXPECT_TRUE(player.isShown("SaveDataWindow//loadButton"));
 }
 
-TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndSaysSo) {
+/// The sprite of the title's Continue button.
+std::string continueSprite(const Player& player) {
+    return player.find("ResumeButton").get<engine::Image>().sprite().name();
+}
+
+TEST_F(DamagedSaves, APlayedGameWhoseFounderIsNotNamedCannotBeContinued) {
+    // Continued, it began anew: after the naming the money fell, and the founder took the ID of the first head.
+    files::replace(storage::slotFile(1), absurd([](GameData& data) { data.initName = false; }));
+    player.restart();
+    player.waitForScene("Cover");
+    EXPECT_EQ(continueSprite(player), "Image/cover/coverButtonGray");
+    player.click("ResumeButton");
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), trans("存档已损坏"));
+    player.click("noticeWindow//OKButton");
+    player.click("LoadButton");
+    EXPECT_THAT(player.text("SaveDataWindow//Content/*[1]"), HasSubstr(trans("存档已损坏")));
+    EXPECT_EQ(engine::sceneName(), "Cover");
+}
+
+TEST_F(DamagedSaves, TheWarningQuotesOnlyTheHeadOfALongText) {
+    const std::string name = "atlantis" + std::string(1'000'000, 'x');
+    files::replace(storage::slotFile(damagedSlot),
+                   absurd([&](GameData& data) { data.cityData.back().set(city::cityName, name); }));
+    EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged);
+    const std::string& warning = engine::loggedLines(engine::LogLevel::warning).back();
+    EXPECT_THAT(warning, HasSubstr("\"atlantisxxx"));
+    EXPECT_LT(warning.size(), 300U);
+}
+
+TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndIsGreyUntilItsSlotIsSavedAgain) {
     SaveDataWindowClass::saveIndex = 1;
     EXPECT_FALSE(loadGame::installed([] { throw RecordError("record key \"pDNA\" is missing"); }));
     player.waitForScene("Cover");
@@ -253,6 +337,17 @@ TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndSaysSo) {
     EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
     player.click("noticeWindow//OKButton");
     EXPECT_FALSE(player.isShown("noticeWindow"));
+
+    // Each press of Continue failed the same way again.
+    EXPECT_EQ(continueSprite(player), "Image/cover/coverButtonGray");
+    player.click("ResumeButton");
+    player.waitFor("noticeWindow//OKButton");
+    player.click("noticeWindow//OKButton");
+    player.seconds(8);
+    EXPECT_EQ(engine::sceneName(), "Cover");
+    EXPECT_EQ(summariseSlot(1).state, SlotSummary::State::damaged);
+    files::replace(storage::slotFile(1), absurd([](GameData& data) { data.money += 1; }));
+    EXPECT_EQ(summariseSlot(1).state, SlotSummary::State::saved);
 }
 
 } // namespace

@@ -151,6 +151,25 @@ TEST_F(NamingInEnglish, TakesOnlyPlainTextThatTheTypefaceDraws) {
     EXPECT_TRUE(passesAudit(player));
 }
 
+TEST_F(Naming, AGameSavedBeforeItsFounderIsNamedContinuesToTheNaming) {
+    // No button saves before the founder is named, but what the save service writes here is a game that has not begun,
+    // and not a damaged one.
+    GameManager::SaveGame(1);
+    player.restart();
+    player.waitForScene("Cover");
+    EXPECT_EQ(player.find("ResumeButton").get<engine::Image>().sprite().name(), "Image/cover/coverButton");
+    player.click("ResumeButton");
+    player.waitForScene("GameScene");
+    play::readDialogue(player);
+    EXPECT_THAT(submit("沈", "云舟"), ElementsAre());
+    play::readDialogue(player);
+    player.click("bronWindow/okButton");
+
+    EXPECT_TRUE(game().initName);
+    EXPECT_EQ(game().familyData.size(), 1U);
+    EXPECT_EQ(game().money, 10'000);
+}
+
 TEST_F(NamingInEnglish, CutsANameOnWholeLetters) {
     player.fillIn("inputField2", "Bartholome\u0301w");
     player.key("enter");

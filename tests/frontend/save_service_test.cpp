@@ -22,12 +22,21 @@ class SaveService : public GameTest {
 protected:
     SaveService() { timeAddOne::gameTimeStart = engine::localTicks(); }
 
+    /// A game that has begun, with its founder named and at its head.
+    static void nameFounder() {
+        const Record head = generaPeopleClass::generaNewPeople(generaPeopleType::Staff);
+        game().initName = true;
+        game().bossID = head.get(person::ID);
+        game().familyData = {head.set(person::nameA, "沈").set(person::nameB, "万三")};
+    }
+
     /// Puts something that cannot be removed where the new file would be written.
     static void blockWriting(fs::path file) { fs::create_directories((file += ".new") / "in the way"); }
 };
 
 TEST_F(SaveService, ASavedGameIsLoadedAndItsSlotRemembered) {
     engine::Object::create("player", engine::sceneRoot()).setPosition({1, 2, -3});
+    nameFounder();
     game().date = 777;
     ASSERT_TRUE(GameManager::SaveGame(7));
     EXPECT_EQ(game().sideWindowListNew.at(0).get(sideMessage::message), "保存成功");
@@ -117,9 +126,7 @@ TEST_F(SaveService, AMissingSlotIsANewGameButAnUnreadableOneStartsNone) {
 }
 
 TEST_F(SaveService, SlotListsTellSavedDamagedAndEmptySlotsApart) {
-    const Record head = generaPeopleClass::generaNewPeople(generaPeopleType::Staff);
-    game().bossID = head.get(person::ID);
-    game().familyData = {head.set(person::nameA, "沈").set(person::nameB, "万三")};
+    nameFounder();
     storage::writeSlot(1, game());
     CoverClass::sysData.saveData[1].set(slotSummary::saveTime, 1234).set(slotSummary::gameTime, -5);
     storage::writeSlot(2, game());

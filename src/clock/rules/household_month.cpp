@@ -3,6 +3,7 @@
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
+#include "core/rules/numbers.h"
 #include "core/rules/people_data.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
@@ -50,10 +51,10 @@ void calWugongIncome(int date) {
 }
 
 int calTotalStaffSalary() {
-    int total = 0;
+    std::int64_t total = 0;
     for (const Record& employee : game().staffData)
         total += employee.get(person::salary);
-    return total;
+    return toInt(total);
 }
 
 void calStaffSalary() {

@@ -68,7 +68,8 @@ void holdPromotion() {
 
 void randomEvent() {
     const bool byChance = engine::randomInt(0, oddsPerMonth) == 0;
-    if (++game().goodValueRandomEvent >= monthsUntilCertain)
+    game().goodValueRandomEvent = saturatingAdd(game().goodValueRandomEvent, 1);
+    if (game().goodValueRandomEvent >= monthsUntilCertain)
         game().goodValueRandomEvent = 0;
     else if (!byChance)
         return;

@@ -2,6 +2,7 @@
 
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
+#include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/talents.h"
 #include "core/state/game_data.h"
@@ -17,7 +18,7 @@
 namespace {
 
 int sumOfOlderStats(const Record& someone) {
-    return someone.get(person::koucai) + someone.get(person::guanli) + someone.get(person::meili);
+    return toInt(std::int64_t{someone.get(person::koucai)} + someone.get(person::guanli) + someone.get(person::meili));
 }
 
 int drawSkill(int base) {

@@ -26,15 +26,15 @@ constexpr float takingsPerLoad = 4000;
 constexpr float smallestLoad = 100;
 constexpr float largestLoad = 1000;
 
-/// Returns the takings.
+/// Returns the takings, which stop at the end of the int range however large the cargo.
 int sellCargo(const Record& firm, std::string_view cityName) {
-    int takings = 0;
+    std::int64_t takings = 0;
     for (const auto& [good, units] : firm.get(rival::GoodData)) {
-        takings += units * dataToolClass::findSellValueInCity(good, cityName);
+        takings += std::int64_t{units} * dataToolClass::findSellValueInCity(good, cityName);
         dataToolClass::ChangeCityGoodData(Trade::Sell, good, units, cityName);
     }
     firm.set(rival::GoodData, {});
-    return takings;
+    return toInt(takings);
 }
 
 void growOn(const Record& firm, float takings) {
@@ -86,7 +86,8 @@ void buyCargo(const Record& firm, std::string_view cityName) {
         if (wanted < 1)
             continue;
         firm.add(rival::TotalGongxian, contribution);
-        firm.edit(rival::CityGongxian)[cityName] += contribution;
+        int& inCity = firm.edit(rival::CityGongxian)[cityName];
+        inCity = saturatingAdd(inCity, contribution);
         const int bought = std::min(wanted, offer.get(cityGood::inventory));
         firm.edit(rival::GoodData)[good] = bought;
         dataToolClass::ChangeCityGoodData(Trade::Buy, good, bought, cityName);

@@ -118,7 +118,9 @@ bool LoadGame() {
 }
 
 void leaveDamagedSlot(std::string_view problem) {
-    engine::logWarning(fmt::format("Slot {} was not loaded: {}", SaveDataWindowClass::saveIndex, problem));
+    engine::logWarning(fmt::format("Slot {} was not loaded: {}", SaveDataWindowClass::saveIndex, problemLine(problem)));
+    // Continue and the slot lists would offer it again, and it would fail again.
+    rememberUnplayable(SaveDataWindowClass::saveIndex);
     // Left current, the slot would be overwritten by the next quick save.
     SaveDataWindowClass::saveIndex = storage::noSlot;
     CoverClass::damagedSlotLeft = true;

@@ -26,6 +26,7 @@
 #include "core/state/records/vehicle.h"
 #include "core/state/value.h"
 #include "family/rules/health.h"
+#include "family/rules/mansion.h"
 #include "family/rules/rare_treasures.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/techs.h"
@@ -174,8 +175,14 @@ void checkPeople(const GameData& data) {
     for (const RecordList* people : {&data.familyData, &data.staffData})
         for (const Record& someone : *people)
             refuseOutside("a health", someone.get(person::healthy), 0, fullHealth);
-    if (!data.initName)
+    if (!data.initName) {
+        // Until the founder is named, the game is where every new one begins: nobody in it, no money, the first day.
+        // Naming founds the family afresh, so a game that had begun would lose its people, its money and its head.
+        const bool begun = !data.familyData.empty() || !data.removeFamilyData.empty() || !data.staffData.empty() ||
+                           data.money != 0 || data.date != GameData().date;
+        refuseIf(begun, "the founder of a game on day {} is not named", data.date);
         return;
+    }
     const bool headFound = std::ranges::any_of(
         data.familyData, [&](const Record& member) { return member.get(person::ID) == data.bossID; });
     refuseIf(!headFound, "the head of the family, {}, is not in it", data.bossID);
@@ -248,6 +255,7 @@ void checkLevels(const GameData& data) {
         refuseOutside(enumName(tech), data.FirmTech.get(enumName(tech), 0), 0, GetFirmTech::TechMaxLv(tech));
     for (const Record& place : data.cityData)
         refuseOutside("a city's commerce level", place.get(city::comLv), 0, staticData::investMaxLevel);
+    refuseOutside("homeLv", data.homeLv, 0, homeDataClass::homeLvMax);
     refuseOutside("familyGenera", data.familyGenera, 0, static_cast<int>(storage::schema::limits.arrayLength));
     // Older saves keep the pupils by name, and the loader carries them over by id.
     for (const auto& [child, teacher] : data.eduListID)
@@ -256,17 +264,27 @@ void checkLevels(const GameData& data) {
         refuseOutside("a teacher's level", teacher, 1, staticData::LevelTable<int>::topLevel);
 }
 
-/// Goods that the rules price, and the cities of a strategy that comes due: a strategy for one good needs the good, and
-/// one for all of a city's goods needs the city's market. The caravan and the warehouse also hold rare treasures.
+/// Goods that the rules price or count, and the cities of a strategy that comes due: a strategy for one good needs the
+/// good, and one for all of a city's goods needs the city's market. The caravan and the warehouse also hold rare
+/// treasures, and a tribute request names "none" until the first is made (an older save, nothing).
 void checkGoods(const GameData& data) {
+    const auto isGood = [](const std::string& good) { return staticData::findGood(good) != nullptr; };
     for (const RecordList* held : {&data.playerGoodsData, &data.wareHouseGoodsData})
         for (const Record& lot : *held) {
             const std::string& good = lot.get(cargo::goodName);
-            refuseIf(staticData::findGood(good) == nullptr && !isRareTreasure(good), "a load of \"{}\"", good);
+            refuseIf(!isGood(good) && !isRareTreasure(good), "a load of \"{}\"", good);
         }
     for (const auto& [name, firm] : data.EnemyData)
         for (const auto& [good, units] : firm.get(rival::GoodData))
-            refuseIf(staticData::findGood(good) == nullptr, "the rival {} carries \"{}\"", name, good);
+            refuseIf(!isGood(good), "the rival {} carries \"{}\"", name, good);
+    for (const std::string& good : data.unlockGoodsList)
+        refuseIf(!isGood(good), "\"{}\" was bought", good);
+    const std::string& tribute = data.JingongRenwuData.GoodName1;
+    refuseIf(!tribute.empty() && tribute != "none" && !isGood(tribute), "the court asks for \"{}\"", tribute);
+    for (const Record& place : data.cityData)
+        for (const Record& firm : place.get(city::FirmsData))
+            for (const std::string& good : firm.get(cityFirm::StartZhangkong))
+                refuseIf(!isGood(good), "a firm controls \"{}\"", good);
     for (const RecordList* waiting : {&data.CountDaysData, &data.EventData}) {
         for (const Record& due : *waiting) {
             const std::string& type = due.get(countdown::Type);

@@ -5,13 +5,41 @@
 #include "core/state/records/person.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
+#include "engine/text/utf8.h"
 #include "frontend/saves/save_check.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
 
 namespace {
+
+/// A file as it was written: another save into the slot gives another.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(int slot) {
+    const std::filesystem::path file = storage::slotFile(slot);
+    std::error_code sizeError;
+    std::error_code timeError;
+    const FileStamp stamp{std::filesystem::file_size(file, sizeError),
+                          std::filesystem::last_write_time(file, timeError)};
+    return sizeError || timeError ? std::nullopt : std::optional(stamp);
+}
+
+std::map<int, FileStamp> unplayable;
+
+bool isUnplayable(int slot) {
+    const auto found = unplayable.find(slot);
+    return found != unplayable.end() && stampOf(slot) == found->second;
+}
 
 std::string headName(const GameData& data) {
     const auto isHead = [&](const Record& member) { return member.get(person::ID) == data.bossID; };
@@ -25,6 +53,9 @@ SlotSummary summariseSlot(int slot) {
     if (!storage::slotExists(slot)) {
         return {};
     }
+    if (isUnplayable(slot)) {
+        return {.state = SlotSummary::State::damaged};
+    }
     try {
         const GameData data = readPlayableSlot(slot);
         return {.state = SlotSummary::State::saved,
@@ -35,9 +66,20 @@ SlotSummary summariseSlot(int slot) {
                 .title = data.title,
                 .bossName = headName(data)};
     } catch (const std::exception& error) {
-        engine::logWarning(fmt::format("Slot {} cannot be read: {}", slot, error.what()));
+        engine::logWarning(fmt::format("Slot {} cannot be read: {}", slot, problemLine(error.what())));
         return {.state = SlotSummary::State::damaged};
     }
+}
+
+void rememberUnplayable(int slot) {
+    if (const std::optional<FileStamp> stamp = stampOf(slot))
+        unplayable[slot] = *stamp;
+}
+
+std::string problemLine(std::string_view problem) {
+    constexpr int longest = 200;
+    const std::string_view head = engine::utf8::truncate(problem, longest);
+    return head.size() < problem.size() ? std::string(head) + "…" : std::string(problem);
 }
 
 engine::Ticks timeOrRecorded(engine::Ticks own, int slot, Key<std::int64_t> key) {
