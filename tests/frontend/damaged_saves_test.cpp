@@ -308,10 +308,8 @@ TEST_F(DamagedSaves, APlayedGameWhoseFounderIsNotNamedCannotBeContinued) {
     player.restart();
     player.waitForScene("Cover");
     EXPECT_EQ(continueSprite(player), "Image/cover/coverButtonGray");
-    player.click("ResumeButton");
-    player.waitFor("noticeWindow//OKButton");
-    EXPECT_EQ(player.text("noticeWindow/mainText"), trans("存档已损坏"));
-    player.click("noticeWindow//OKButton");
+    EXPECT_THAT([&] { player.click("ResumeButton"); },
+                testing::ThrowsMessage<play::Failure>(HasSubstr("it is disabled")));
     player.click("LoadButton");
     EXPECT_THAT(player.text("SaveDataWindow//Content/*[1]"), HasSubstr(trans("存档已损坏")));
     EXPECT_EQ(engine::sceneName(), "Cover");
@@ -338,11 +336,10 @@ TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndIsGreyUntilItsSlot
     player.click("noticeWindow//OKButton");
     EXPECT_FALSE(player.isShown("noticeWindow"));
 
-    // Each press of Continue failed the same way again.
+    // Continue, which started the same failure again at each press, stays grey.
     EXPECT_EQ(continueSprite(player), "Image/cover/coverButtonGray");
-    player.click("ResumeButton");
-    player.waitFor("noticeWindow//OKButton");
-    player.click("noticeWindow//OKButton");
+    EXPECT_THAT([&] { player.click("ResumeButton"); },
+                testing::ThrowsMessage<play::Failure>(HasSubstr("it is disabled")));
     player.seconds(8);
     EXPECT_EQ(engine::sceneName(), "Cover");
     EXPECT_EQ(summariseSlot(1).state, SlotSummary::State::damaged);
