@@ -7,6 +7,7 @@
 #include "core/rules/ledger.h"
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
+#include "core/services/side_messages.h"
 #include "core/services/window_stack.h"
 #include "core/state/candidates.h"
 #include "core/state/game_data.h"
@@ -86,6 +87,8 @@ class Clock : public engine::Component {
         gameTimeStart = engine::localTicks();
         gameTimeNoCal = 0;
         heirChoice::unlockPicker();
+        // What an earlier game of this run logged is no reason to keep news from this one.
+        sideWindowClass::NoRepeatMessage.clear();
         if (!loadGame::LoadGame())
             return;
         loadGame::installed([] {

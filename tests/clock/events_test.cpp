@@ -13,6 +13,7 @@
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/city.h"
+#include "core/state/records/countdown.h"
 #include "engine/platform/random.h"
 #include "engine/world/camera.h"
 #include "frontend/saves/game_manager.h"
@@ -81,6 +82,27 @@ TEST_F(Events, AFestivalHalvesPricesSurvivesALoadAndEndsByName) {
     EXPECT_THAT(closeAlerts(), Contains("丰收节已结束"));
     EXPECT_FALSE(hasBanner("zangke"));
     EXPECT_EQ(JieRiClass::returnHolidayPrice(7, "daogu"), 7);
+}
+
+TEST_F(Events, AFestivalCountsItsOwnDaysAndIsToldOverOnTheDayItEnds) {
+    game().holidayProtect = 901;
+    engine::scriptRandomInts({2});
+    player.key("space");
+    player.waitFor("alertWindow");
+    closeAlerts();
+    player.click("PauseButton");
+    player.frames(2);
+    EXPECT_TRUE(sees(player, fmt::format("丰收节还有{}天", game().holidayLast)));
+
+    // On to its last two days, as the clock would have gone, in a game saved before festivals' names were kept.
+    game().date += game().holidayLast - 2;
+    game().holidayLast = 2;
+    game().CountDaysData.front().set(countdown::GoodName, "");
+    player.click("NormalSpeed");
+    player.waitFor("alertWindow");
+    EXPECT_EQ(game().currentHoliday, "none");
+    EXPECT_FALSE(hasBanner("zangke"));
+    EXPECT_THAT(closeAlerts(), ElementsAre("丰收节已结束"));
 }
 
 TEST_F(Events, AFestivalIsCertainOnlyAfterNineHundredDays) {

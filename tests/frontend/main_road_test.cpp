@@ -318,6 +318,31 @@ TEST_F(Saving, AGameLeftOnTheRoadLeavesNoJourneyOrFestivalToTheNext) {
     EXPECT_FALSE(player.isShown("holidayBg"));
 }
 
+TEST_F(Saving, EveryGameOfTheRunLogsItsOwnNewsOfTheMonth) {
+    const auto hasNews = [&](const std::string& news) {
+        player.frames(2);
+        return sees(player, news);
+    };
+    saveInto(4);
+    openSlots("loadButton");
+    player.click(slotRow(4));
+    player.click("saveDataInfo/loadButton");
+    player.click("OKButton");
+    player.waitForScene("GameScene");
+    EXPECT_FALSE(hasNews(trans("保存成功")));
+    saveInto(5);
+    player.back();
+    EXPECT_TRUE(hasNews(trans("保存成功")));
+
+    for (const char* home : {"puan", "lingling"}) {
+        player.click("settingButton");
+        player.click("titleButton");
+        player.waitForScene("Cover");
+        play::newGame(player, home);
+        EXPECT_TRUE(hasNews(trans("开始你伟大的贸易之旅吧！"))) << home;
+    }
+}
+
 TEST_F(Saving, QuickSaveTakesAFreeSlotAndAsksWhenThereIsNone) {
     GameManager::SaveGame(0);
     player.click("settingButton");

@@ -103,6 +103,36 @@ TEST_F(Geography, ATravellerOnTheRoadDoesNotTurnBackFirst) {
     EXPECT_THAT(route, ElementsAre(nodePosition("guilin")));
 }
 
+TEST_F(Geography, TheMoveButtonCountsTheWayTheJourneyTakesWithOrWithoutTheBoat) {
+    for (const bool boat : {false, true}) {
+        game().TeamPropList = boat ? StringList{"Muchuan"} : StringList{};
+        std::vector<std::string> wrong;
+        for (const CityStaticRecord& from : staticData::cityDataStatic) {
+            const Vec3 start = nodePosition(from.cityName);
+            playerMoveClass::placeCaravan(start);
+            for (const CityStaticRecord& to : staticData::cityDataStatic) {
+                if (&from == &to)
+                    continue;
+                const Vec3 target = nodePosition(to.cityName);
+                // The journey's roads: water only with the boat. Without it the islands have none, and are counted
+                // by water.
+                Route way = cityNodeData::calPath(start, target, true, false);
+                const bool island = propNeededFor(from.cityName) == TeamPropEnum::Muchuan ||
+                                    propNeededFor(to.cityName) == TeamPropEnum::Muchuan;
+                if (way.empty() != (island && !boat))
+                    wrong.push_back(fmt::format("{}-{}: {} way", from.cityName, to.cityName, way.size()));
+                if (way.empty())
+                    way = cityNodeData::calPath(start, target, false, true);
+                const int taken = travelDays(routeLength(way, start));
+                if (const int shown = travelDays(moveToButtonClass::estimatedDistance(to.cityName)); shown != taken)
+                    wrong.push_back(
+                        fmt::format("{}-{}: {} days shown, {} taken", from.cityName, to.cityName, shown, taken));
+            }
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty()) << (boat ? "with" : "without") << " the boat";
+    }
+}
+
 using Speed = GameTest;
 
 TEST_F(Speed, ASlowdownReplacesASpeedUpAndOverloadQuartersEverything) {
@@ -203,6 +233,29 @@ TEST_F(Journey, FullFatigueCarriesTheCaravanToTheNearestCityAndNoFurther) {
     player.seconds(0.2f);
     setOutFor("guilin");
     EXPECT_THAT(closeAlerts(), ElementsAre(trans("满疲劳提示语")));
+}
+
+class Inland : public Journey {
+protected:
+    Inland() : Journey("yizhou") {}
+};
+
+TEST_F(Inland, WithoutTheBoatTheButtonCountsTheDaysByLandAsTheCityListDoes) {
+    player.key("5");
+    player.click("emptyWindow//cityListButton");
+    player.choose("Dropdown2", 0);
+    player.seconds(1);
+    const std::string listed = player.text(player.row("CityListWindow//Content", trans("luchuan"))["to/Button/Text"]);
+    player.back();
+    player.back();
+    player.seconds(1);
+
+    player.tap("luchuan");
+    const std::string shown = player.text("dayText");
+    player.tap("luchuan");
+    arrive();
+    EXPECT_EQ(shown, std::to_string(game().date - 1) + "天");
+    EXPECT_EQ(listed, shown);
 }
 
 class Coast : public Journey {

@@ -112,6 +112,12 @@ std::string describe(const Record& entry, int daysLeft) {
                   {"HolidayName", kind == Kind::festival ? festivalName(entry) : ""}});
 }
 
+/// A festival's countdown counts the festival's own days, and so comes due as it ends. Its due day, counted from the
+/// day before the festival began, falls a day early, also in the games stored so far.
+int daysLeft(const Record& entry) {
+    return kindOf(entry) == Kind::festival ? game().holidayLast : entry.get(countdown::Date) - game().date;
+}
+
 void settle(const Record& due) {
     const Kind kind = kindOf(due);
     if (kind == Kind::festival)
@@ -132,8 +138,8 @@ void AddNewCount(CountDayType Type, int Date, std::string_view City, std::string
 void Refresh() {
     runningLines.clear();
     for (const Record& entry : RecordList(game().CountDaysData)) {
-        if (const int daysLeft = entry.get(countdown::Date) - game().date; daysLeft >= 1) {
-            runningLines.push_back(describe(entry, daysLeft));
+        if (const int days = daysLeft(entry); days >= 1) {
+            runningLines.push_back(describe(entry, days));
         } else {
             std::erase(game().CountDaysData, entry);
             settle(entry);

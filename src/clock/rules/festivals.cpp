@@ -90,6 +90,8 @@ void holidayCheck() {
 }
 
 void cleanAllHolidayBg() {
+    // Its countdown is due with it, and is told while the festival still has its name.
+    CountDaysClass::Refresh();
     game().currentHoliday = "none";
     for (const Record& place : game().cityData)
         takeDownFestivalBanner(place.get(city::cityName));

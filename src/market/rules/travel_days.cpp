@@ -17,12 +17,10 @@ bool coincide(Vec3 one, Vec3 other) {
 std::optional<int> daysTo(Vec3 from, Vec3 to, bool mayUseBoat) {
     if (coincide(from, to))
         return 0;
-    Route route = cityNodeData::calPath(from, to, mayUseBoat, false);
+    // The way that a journey from there would take, so that the list and the move button count the same days.
+    const Route route = routeFrom(from, to, mayUseBoat, false);
     if (route.empty())
         return std::nullopt;
-    // A caravan that has already passed the first node does not go back to it.
-    if (route.size() >= 2 && coincide((from - route[0]).normalized(), (route[1] - route[0]).normalized()))
-        route[0] = from;
     return travelDays(routeLength(route, from));
 }
 

@@ -129,11 +129,9 @@ void ArriveCityOprate(std::string_view city) {
 namespace moveToButtonClass {
 namespace {
 
+/// With `PlayerMove`, the caravan's own way; without it, one over water whether or not the caravan has the boat.
 Route routeTo(std::string_view cityName, bool PlayerMove) {
-    const Vec3 from = playerMoveClass::caravanPosition();
-    Route route = cityNodeData::calPath(from, nodePosition(cityName), PlayerMove, !PlayerMove);
-    dropPassedStart(route, from);
-    return route;
+    return routeFrom(playerMoveClass::caravanPosition(), nodePosition(cityName), PlayerMove, !PlayerMove);
 }
 
 } // namespace
@@ -152,7 +150,10 @@ void clickMoveToButton(std::string_view playerTargetCity) {
 }
 
 float estimatedDistance(std::string_view cityName) {
-    return routeLength(routeTo(cityName, false), playerMoveClass::caravanPosition());
+    Route route = routeTo(cityName, true);
+    if (route.empty())
+        route = routeTo(cityName, false);
+    return routeLength(route, playerMoveClass::caravanPosition());
 }
 
 } // namespace moveToButtonClass

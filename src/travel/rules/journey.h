@@ -18,7 +18,8 @@ namespace moveToButtonClass {
 /// Sets out for a city, unless fatigue or a missing prop forbids it. "none" stands for the city in use.
 void clickMoveToButton(std::string_view playerTargetCity = "none");
 
-/// The length of the way to a city as the move button reckons it: by water too, with or without a boat.
+/// The length of the way to a city as the move button reckons it: the journey's own, and by water only where the
+/// caravan has no way, as to the islands without the boat.
 float estimatedDistance(std::string_view cityName);
 
 } // namespace moveToButtonClass

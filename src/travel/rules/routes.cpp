@@ -171,6 +171,12 @@ void dropPassedStart(Route& route, Vec3 from) {
         route.erase(route.begin());
 }
 
+Route routeFrom(Vec3 from, Vec3 to, bool PlayerMove, bool WaterRoad) {
+    Route route = cityNodeData::calPath(from, to, PlayerMove, WaterRoad);
+    dropPassedStart(route, from);
+    return route;
+}
+
 float routeLength(const Route& route, Vec3 from) {
     float length = 0;
     for (const Vec3 next : route)

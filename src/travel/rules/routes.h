@@ -25,6 +25,9 @@ Route calPath(engine::Vec3 playerNowPosB, engine::Vec3 playerTargetPosB, bool Pl
 /// Drops the route's first node if a traveller at `from` already stands on the road beyond it.
 void dropPassedStart(Route& route, engine::Vec3 from);
 
+/// The way that a traveller at `from` takes to a node: `calPath`'s route without a first node already passed.
+Route routeFrom(engine::Vec3 from, engine::Vec3 to, bool PlayerMove, bool WaterRoad);
+
 /// From `from` to the route's first node, and on to its end. An empty route has no length.
 float routeLength(const Route& route, engine::Vec3 from);
 
