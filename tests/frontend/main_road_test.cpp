@@ -8,6 +8,7 @@
 #include "core/state/settings.h"
 #include "core/state/state_json.h"
 #include "engine/platform/analytics.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
@@ -173,6 +174,13 @@ TEST_F(NamingInEnglish, TypingStopsWhereTheNameIsCutAndTheFieldsStayAsTheyWere) 
     EXPECT_EQ(player.text("inputField2"), "WWWWWWWWWW");
     EXPECT_EQ(looks(), before);
     EXPECT_TRUE(passesAudit(player));
+    // An input method's word shows where it fits, and the field keeps its size for it too.
+    engine::input::post(engine::input::Composition{"zhao'cai'jin'bao", 16});
+    player.frames();
+    EXPECT_THAT(player.text("inputField2/Text"), testing::StartsWith("WWWWWWWWWW"));
+    EXPECT_EQ(looks(), before);
+    EXPECT_TRUE(passesAudit(player));
+    engine::input::post(engine::input::Composition{});
     player.key("enter");
     EXPECT_EQ(player.text("inputField2"), "WWWWWWWWWW");
 }
