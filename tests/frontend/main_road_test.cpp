@@ -136,6 +136,14 @@ TEST_F(Naming, RefusesWhatIsEmptyOrNotChineseAndNeverSplitsACharacter) {
     EXPECT_EQ(game().familyNameA, "沈");
 }
 
+TEST_F(Naming, BothNamesAtTheirLengthShowAtTheSizeOfTheirType) {
+    player.fillIn("inputField1", "司馬歐陽諸葛夏侯尉遲");
+    player.fillIn("inputField2", "長孫宇文慕容東方皇甫");
+    player.key("enter");
+    EXPECT_EQ(player.text("inputField2"), "長孫宇文慕容東方皇甫");
+    EXPECT_TRUE(passesAudit(player));
+}
+
 TEST_F(NamingInEnglish, TakesOnlyPlainTextThatTheTypefaceDraws) {
     for (const char* blank : {"   ", "\u3000\u200B\u200D", "\U0001F600\u202E", "\u05E9\u0627\x01"})
         EXPECT_THAT(submit("Li", blank), ElementsAre(trans("不能为空"))) << blank;
