@@ -8,6 +8,7 @@
 #include "core/state/settings.h"
 #include "core/state/state_json.h"
 #include "engine/platform/analytics.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
@@ -135,6 +136,14 @@ TEST_F(Naming, RefusesWhatIsEmptyOrNotChineseAndNeverSplitsACharacter) {
     EXPECT_EQ(game().familyNameA, "沈");
 }
 
+TEST_F(Naming, BothNamesAtTheirLengthShowAtTheSizeOfTheirType) {
+    player.fillIn("inputField1", "司馬歐陽諸葛夏侯尉遲");
+    player.fillIn("inputField2", "長孫宇文慕容東方皇甫");
+    player.key("enter");
+    EXPECT_EQ(player.text("inputField2"), "長孫宇文慕容東方皇甫");
+    EXPECT_TRUE(passesAudit(player));
+}
+
 TEST_F(NamingInEnglish, TakesOnlyPlainTextThatTheTypefaceDraws) {
     for (const char* blank : {"   ", "\u3000\u200B\u200D", "\U0001F600\u202E", "\u05E9\u0627\x01"})
         EXPECT_THAT(submit("Li", blank), ElementsAre(trans("不能为空"))) << blank;
@@ -192,6 +201,13 @@ TEST_F(NamingInEnglish, TypingStopsWhereTheNameIsCutAndTheFieldsStayAsTheyWere) 
     EXPECT_EQ(player.text("inputField2"), "WWWWWWWWWW");
     EXPECT_EQ(looks(), before);
     EXPECT_TRUE(passesAudit(player));
+    // An input method's word shows where it fits, and the field keeps its size for it too.
+    engine::input::post(engine::input::Composition{"zhao'cai'jin'bao", 16});
+    player.frames();
+    EXPECT_THAT(player.text("inputField2/Text"), testing::StartsWith("WWWWWWWWWW"));
+    EXPECT_EQ(looks(), before);
+    EXPECT_TRUE(passesAudit(player));
+    engine::input::post(engine::input::Composition{});
     player.key("enter");
     EXPECT_EQ(player.text("inputField2"), "WWWWWWWWWW");
 }

@@ -61,7 +61,14 @@ TEST_F(Driver, StartsOnSettingsThatTheGameStartsOnWithAWarning) {
     const std::filesystem::path folder = engine::dataFolder() / "folder";
     std::filesystem::create_directories(folder / "systemData");
 
-    for (const std::filesystem::path& data : {unreadable, folder}) {
+    // Chinese, and kept so: what is written goes to a file beside it first, and a folder is in its way.
+    const std::filesystem::path unwritable = engine::dataFolder() / "unwritable";
+    settings.language = "CN";
+    settings.Privacy = true;
+    std::filesystem::create_directories(unwritable / "systemData.new" / "in the way");
+    std::ofstream(unwritable / "systemData", std::ios::binary) << storage::encode(settings);
+
+    for (const std::filesystem::path& data : {unreadable, folder, unwritable}) {
         EXPECT_TRUE(run("wait StartButton\ntext StartButton", fmt::format("--lang EN --data-dir '{}'", data.string())))
             << data;
         EXPECT_THAT(answers, ElementsAre(R"({"ok":true})", R"({"ok":true,"text":"New Game"})")) << data;

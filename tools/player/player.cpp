@@ -35,17 +35,21 @@ engine::SystemLanguage systemLanguageFor(std::string_view language) {
 }
 
 /// Stored settings replace the live ones when the game boots, so the choice has to reach their file. A file that
-/// cannot be read is the game's to warn of; it then keeps the live settings, and so the choice.
-void changeStoredLanguage(const std::string& language) {
+/// cannot be read is the game's to warn of; it then keeps the live settings, and so the choice. Returns whether the
+/// boot will find another language than the choice.
+bool changeStoredLanguage(const std::string& language) {
     if (language.empty() || !std::filesystem::exists(storage::settingsFile()))
-        return;
+        return false;
+    std::optional<systemData> settings;
     try {
-        systemData settings = storage::readSettings();
-        settings.language = language;
-        storage::writeSettings(settings);
+        settings = storage::readSettings();
+        settings->language = language;
+        storage::writeSettings(*settings);
+        return false;
     } catch (const std::exception& error) {
         engine::logWarning(fmt::format("The language is not stored in the settings: {}", error.what()));
     }
+    return settings.has_value();
 }
 
 /// Steps until the condition holds, and says whether it did in time.
@@ -79,7 +83,7 @@ Player::Player(PlayerOptions options) : options_(std::move(options)) {
     engine::setSystemLanguage(systemLanguageFor(options_.language));
     engine::setPlatform(options_.platform);
     engine::setDataFolder(options_.dataFolder.empty() ? temporaryFolder_.emplace().path() : options_.dataFolder);
-    changeStoredLanguage(options_.language);
+    languageUnstored_ = changeStoredLanguage(options_.language);
     start();
 }
 
@@ -104,6 +108,10 @@ void Player::start() {
         options_.stage();
     }
     frames();
+    // The boot has read a file that keeps another language, and the title has yet to come: the language is then the
+    // choice as a player makes it where the settings cannot be written, for this run only.
+    if (std::exchange(languageUnstored_, false))
+        CoverClass::sysData.language = options_.language;
 }
 
 void Player::restart() {

@@ -142,4 +142,5 @@ private:
     std::unique_ptr<engine::Application> application_;
     engine::Vec2 pointer_;
     bool pointerDown_ = false;
+    bool languageUnstored_ = false; ///< Whether the settings file keeps another language than the one asked for.
 };

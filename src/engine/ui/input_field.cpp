@@ -55,10 +55,22 @@ void InputField::insert(std::string_view typed) {
     replace(caret_, caret_, limit_ ? utf8::truncate(kept, limit_() - utf8::utf16Length(text_)) : kept);
 }
 
+std::string_view InputField::composedInRoom() const {
+    std::string_view composed = composed_;
+    const Text& label = object()["Text"].get<Text>();
+    const float room = label.box().bounds().width - label.box().layout().padding.horizontal();
+    const auto width = [&](std::string_view part) {
+        return layoutText(std::string(text_).insert(caret_, part), label.look().format)->size.x;
+    };
+    while (!composed.empty() && width(composed) > room)
+        composed.remove_prefix(after(composed, 0));
+    return composed;
+}
+
 void InputField::showText() const {
-    const std::string shown = std::string(text_).insert(caret_, composed_);
     Text& label = object()["Text"].get<Text>();
     label.editLook().format.markup = false;
+    const std::string shown = std::string(text_).insert(caret_, composedInRoom());
     label.setText(shown);
     if (const Object placeholder = object().tryFind("Placeholder"))
         placeholder.setShown(shown.empty() && !editing_);
@@ -144,7 +156,7 @@ void InputField::draw(DrawList& list, const Placed& placed) const {
         return;
     const Color color = placed.faded(themeColor("caret"));
     const Rect start = caretAt(caret_);
-    const Rect caret = caretAt(caret_ + composed_.size());
+    const Rect caret = caretAt(caret_ + composedInRoom().size());
     if (!composed_.empty())
         list.add(FillDraw{{start.x, start.y, caret.x - start.x, caret.width}, color});
     list.add(FillDraw{caret, color});

@@ -38,6 +38,8 @@ private:
     void insert(std::string_view typed);
     void replace(std::size_t from, std::size_t to, std::string_view with);
     void showText() const;
+    /// The end of the composition that fits beside the text at the size of its type, since a field keeps its size.
+    std::string_view composedInRoom() const;
     /// Where the character at that offset of the shown text begins, as an upright line on the screen.
     Rect caretAt(std::size_t offset) const;
 
