@@ -8,6 +8,7 @@
 #include "family/rules/bedroom.h"
 #include "family/rules/treasures.h"
 #include "family/rules/wedding.h"
+#include "people/rules/departures.h"
 #include "support/family.h"
 #include "support/in_game_test.h"
 
@@ -99,6 +100,16 @@ protected:
     void enterBedroom() {
         player.click("familyButton");
         player.click("bedroomButton");
+    }
+
+    /// Makes `successor` the head through the bedroom, and goes back to the map.
+    void handOverInBedroom(const Record& successor) {
+        enterBedroom();
+        player.click("handOverButton");
+        player.click(player.row("chooseNewBossWindow//Content", fullName(successor)));
+        player.click("chooseButton");
+        closeAlerts();
+        player.click("closeButton");
     }
 
     Record raiseHeir() {
@@ -220,15 +231,38 @@ TEST_F(Marriage, NamesGrandchildrenThroughTheSonAsThroughTheDaughterAndNephewsAf
     EXPECT_EQ(player.text(player.row("familyWindow//Content", fullName(grandson))["relation"]), "Grandson");
     player.click("closeButton");
 
-    enterBedroom();
-    player.click("handOverButton");
-    player.click(player.row("chooseNewBossWindow//Content", fullName(son)));
-    player.click("chooseButton");
-    closeAlerts();
-    player.click("closeButton");
+    handOverInBedroom(son);
     openTree();
     EXPECT_EQ(labelInTree(granddaughter), "Nephew/Niece");
     EXPECT_EQ(labelInTree(grandson), "Son");
+}
+
+TEST_F(Marriage, KeepsAWidowAnInLawAndGivesAHeadWhoMarriedInNoSiblings) {
+    settleDown(10);
+    const Record spouse = giveSpouse();
+    const Record mother = isMale(head()) ? spouse : head();
+    const Record son = giveChild(mother, 40, "male");
+    const Record youngerSon = giveChild(mother, 36, "male");
+    const Record sonsWife = giveSpouse(son);
+    const Record youngerSonsWife = giveSpouse(youngerSon);
+    const Record grandson = giveChild(sonsWife, 18, "male");
+    const Record grandsonsWidow = giveSpouse(grandson);
+    dataToolClass::PeopleDead(grandson.get(person::ID));
+    readMessages();
+    // The labels are written afresh as the game goes on from a save.
+    player.click("settingButton");
+    player.click("QuickSave");
+    continueAfterRestart();
+
+    openTree();
+    EXPECT_EQ(labelInTree(grandsonsWidow), "Granddaughter-in-law");
+    player.click("closeButton");
+    handOverInBedroom(sonsWife);
+    openTree();
+    EXPECT_EQ(labelInTree(son), "Husband");
+    EXPECT_EQ(labelInTree(grandsonsWidow), "Daughter-in-law");
+    EXPECT_EQ(labelInTree(youngerSon), "Cousin");
+    EXPECT_EQ(labelInTree(youngerSonsWife), "Cousin");
 }
 
 TEST_F(Marriage, LabelsCouplesAndTreasuresLastFiveGenerationsOfSaves) {

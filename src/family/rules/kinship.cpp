@@ -36,12 +36,14 @@ Pair lastOfLine(Key<int> key, int line) {
     return found;
 }
 
-/// Someone who married into the family is named after the sex of their spouse; someone born into it, by
-/// `bloodLabel`.
+/// Someone who married into the family is named after the sex of their spouse, also once widowed, since the one who
+/// died goes on naming them; someone born into it, by `bloodLabel`.
 Label byMarriage(const Record& relative, Label wife, Label husband, Label bloodLabel) {
     if (relative.at(pDNA) != 0)
         return bloodLabel;
-    const Record spouse = findRecord(game().familyData, person::ID, relative.get(person::coupleID));
+    Record spouse = findRecord(game().familyData, person::ID, relative.get(person::coupleID));
+    if (spouse.empty())
+        spouse = findRecord(game().familyData, person::coupleID, relative.get(person::ID));
     return spouse.empty() ? bloodLabel : bySex(spouse, wife, husband);
 }
 
@@ -81,7 +83,8 @@ private:
     Label peer(const Record& relative) const {
         if (relative.get(person::coupleID) == game().bossID)
             return bySex(relative, "相公", "娘子");
-        if (relative.at(pDNA) != head_.at(pDNA))
+        // A head who married in has no parents in the register, and so no brothers or sisters.
+        if (head_.at(pDNA) == 0 || relative.at(pDNA) != head_.at(pDNA))
             return "同辈";
         const bool isYounger = head_.at(person::born) < relative.at(person::born);
         return isYounger ? bySex(relative, "弟弟", "妹妹") : bySex(relative, "兄长", "姐姐");
