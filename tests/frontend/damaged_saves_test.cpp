@@ -239,6 +239,9 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
          [](GameData& data) { data.EnemyData.begin()->second.set(rival::InCity, "moving"); }},
         {"a rival bound for nowhere",
          [](GameData& data) { data.EnemyData.begin()->second.set(rival::TargetCity, ""); }},
+        // One founded branches under a name that the next load refused.
+        {"a rival that is none of the five",
+         [](GameData& data) { data.EnemyData["nobody"] = data.EnemyData.begin()->second.deepCopy(); }},
         {"a pupil of an older save under a teacher beyond the best",
          [](GameData& data) { data.eduList["nobody"] = 99; }},
         {"a health beyond the full", [](GameData& data) { data.familyData.front().set(person::healthy, huge); }},

@@ -224,13 +224,16 @@ void checkWhereabouts(const GameData& data) {
     };
     for (const auto& [field, place] : places)
         refuseIf(!isPlace(*place), "{} is \"{}\"", field, *place);
-    // A rival is always in a city or bound for one, and "none" between journeys.
+    // A rival is one of the five, since the branches that it founds carry its name; it is always in a city or bound
+    // for one, and "none" between journeys.
     const auto isCityOrNone = [](const std::string& place) {
         return place == "none" || !dataToolClass::findCityDataStatic(place).cityName.empty();
     };
-    for (const auto& [name, firm] : data.EnemyData)
+    for (const auto& [name, firm] : data.EnemyData) {
+        refuseIf(!firmTool::isRival(name), "the rival \"{}\" is not one of the game's", name);
         for (const Key<std::string> place : {rival::InCity, rival::TargetCity})
             refuseIf(!isCityOrNone(firm.get(place)), "the rival {} has {} \"{}\"", name, place.name, firm.get(place));
+    }
 }
 
 /// Numbers that index a table or reckon days.
