@@ -570,4 +570,19 @@ TEST_F(SmallView, LeavesTheRunningCaravanToBringAButtonIntoSight) {
     EXPECT_EQ(game().playerTargetCity, "yizhou");
 }
 
+TEST_F(SmallView, LetsADragTakeOverFromTheGlideAtOnce) {
+    const auto dragged = [&] {
+        const Vec3 from = camera().object().position();
+        player.dragAt({640, 360}, {340, 360});
+        player.seconds(0.5f);
+        return camera().object().position() - from;
+    };
+    const Vec3 start = camera().object().position();
+    const float alone = dragged().x;
+    camera().object().setPosition(start);
+    player.frames(2);
+    player.tap("yizhou"); // The map glides to show its button.
+    EXPECT_NEAR(dragged().x, alone, 1);
+}
+
 } // namespace

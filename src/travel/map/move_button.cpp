@@ -9,7 +9,6 @@
 #include "engine/world/camera.h"
 #include "engine/world/world_label.h"
 #include "engine/world/world_sprite.h"
-#include "travel/map/camera.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/move_speed.h"
 
@@ -58,9 +57,13 @@ class Button : public engine::Component {
             updateCount = 0;
         }
         ++updateCount;
-        // While the map glides, the side that it glides for stays.
-        if (glideFrames > 0 && --glideFrames > 0)
-            return;
+        if (glide.playing()) {
+            // While the map glides, the side that it glides for stays, until the player pans or zooms.
+            const engine::Camera& camera = *engine::Camera::main();
+            if (camera.velocity() == engine::Vec2{} && camera.size() == glideSize)
+                return;
+            glide.kill();
+        }
         // The HUD can change around a map that stands still, so the button looks again each second.
         if (scaleUpdate && (viewChanged() || updateCount % engine::framesPerSecond == 0)) {
             const float scale = steadyScale();
@@ -163,8 +166,9 @@ class Button : public engine::Component {
         // A camera that follows the running caravan would pull the map straight back.
         if (!game().gamePause)
             cameraControl::followPlayer = false;
-        cameraControl::CameraTweenMove(then.centre.x, then.centre.y, glideSeconds);
-        glideFrames = engine::framesFor(glideSeconds);
+        const Object eye = engine::Camera::main()->object();
+        glide = engine::moveTo(eye, {then.centre.x, then.centre.y, eye.position().z}, glideSeconds);
+        glideSize = engine::Camera::main()->size();
         return seenThen.value_or(side);
     }
 
@@ -207,7 +211,9 @@ class Button : public engine::Component {
     engine::WorldView seen;
     float totalDistance = 0;
     int updateCount = 0;
-    int glideFrames = 0;
+    engine::Tween glide;
+    /// The camera's size while the map glides; the player's zoom ends the glide.
+    float glideSize = 0;
     bool scaleUpdate = false;
 };
 
