@@ -63,11 +63,19 @@ class Button : public engine::Component {
             if (camera.velocity() == engine::Vec2{} && camera.size() == glideSize)
                 return;
             glide.kill();
+            lookedAgain = true;
         }
         // The HUD can change around a map that stands still, so the button looks again each second.
-        if (scaleUpdate && (viewChanged() || updateCount % engine::framesPerSecond == 0)) {
+        if (scaleUpdate && (viewChanged() || !lookedAgain || updateCount % engine::framesPerSecond == 0)) {
             const float scale = steadyScale();
-            side = bestSide(scale, engine::Camera::main()->view()).value_or(side);
+            const engine::WorldView view = engine::Camera::main()->view();
+            if (const auto inView = bestSide(scale, view))
+                side = *inView;
+            else if (!lookedAgain && engine::Camera::main()->velocity() == engine::Vec2{} &&
+                     !inSight(plateArea(side, scale), view))
+                // What comes back over the map as the windows close has only now been laid out.
+                side = comeIntoView(scale);
+            lookedAgain = true;
             pointAt(side);
             object().setScale(scale);
             object().setLocalPosition(placeOn(side, scale));
@@ -214,6 +222,8 @@ class Button : public engine::Component {
     engine::Tween glide;
     /// The camera's size while the map glides; the player's zoom ends the glide.
     float glideSize = 0;
+    /// Whether it has looked for its place again once the HUD around the map was laid out.
+    bool lookedAgain = false;
     bool scaleUpdate = false;
 };
 
