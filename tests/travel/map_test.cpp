@@ -501,10 +501,10 @@ protected:
         engine::Vec2 centre;
     };
 
-    /// The caravan's, then near, usual and far, each from the middle and from the map's edges and corners.
+    /// The caravan's, then near, usual, far and furthest, each from the middle and from the map's edges and corners.
     std::vector<View> views() {
         std::vector<View> views{{camera().size(), camera().object().position().xy()}};
-        for (const float size : {10.0f, camera().size(), camera().size() * 1.5f}) {
+        for (const float size : {10.0f, camera().size(), camera().size() * 1.5f, 32.0f}) {
             camera().setSize(size);
             player.frames(); // The bounds follow the zoom.
             for (const float across : {-1.0f, 0.0f, 1.0f})
