@@ -13,6 +13,7 @@
 #include "engine/world/world_label.h"
 #include "engine/world/world_sprite.h"
 #include "frontend/saves/game_manager.h"
+#include "market/rules/cargo.h"
 #include "player/paths.h"
 #include "support/in_game_test.h"
 #include "travel/map/caravan_marker.h"
@@ -448,6 +449,25 @@ struct Screen {
     const char* language;
 };
 
+bool onScreen(const engine::Rect& pixels) {
+    const engine::Vec2 screen = engine::screen::size();
+    return pixels.x >= 0 && pixels.y >= 0 && pixels.x + pixels.width <= screen.x &&
+           pixels.y + pixels.height <= screen.y;
+}
+
+/// Whether the player sees the whole button, with nothing of the HUD or a window over any of it.
+testing::AssertionResult inReach(engine::Object button) {
+    const engine::WorldView view = engine::Camera::main()->view();
+    const engine::Rect plate = view.toScreen(button["plate"].get<engine::WorldSprite>().bounds());
+    if (!onScreen(plate))
+        return testing::AssertionFailure() << "the button stands at " << plate.x << ", " << plate.y;
+    for (float x = plate.x + 1; x < plate.x + plate.width; x += 4)
+        for (float y = plate.y + 1; y < plate.y + plate.height; y += 4)
+            if (const engine::Object cover = engine::topmostAt({x, y}))
+                return testing::AssertionFailure() << "the button is under " << play::exactPath(cover);
+    return testing::AssertionSuccess();
+}
+
 /// Every city in sight is tapped from many views of the map, on desktop screens and a phone's.
 class ButtonReach : public InGameTest, public testing::WithParamInterface<Screen> {
 protected:
@@ -460,12 +480,6 @@ protected:
     }
 
     static engine::Camera& camera() { return *engine::Camera::main(); }
-
-    static bool onScreen(const engine::Rect& pixels) {
-        const engine::Vec2 screen = engine::screen::size();
-        return pixels.x >= 0 && pixels.y >= 0 && pixels.x + pixels.width <= screen.x &&
-               pixels.y + pixels.height <= screen.y;
-    }
 
     /// A pixel where the player sees the city and can tap it: its middle if that is free.
     static std::optional<engine::Vec2> whereToTap(engine::Object city) {
@@ -482,27 +496,15 @@ protected:
         return std::nullopt;
     }
 
-    /// Whether the player sees the whole button, with nothing of the HUD or a window over any of it.
-    static testing::AssertionResult inReach(engine::Object button) {
-        const engine::Rect plate = camera().view().toScreen(button["plate"].get<engine::WorldSprite>().bounds());
-        if (!onScreen(plate))
-            return testing::AssertionFailure() << "the button stands at " << plate.x << ", " << plate.y;
-        for (float x = plate.x + 1; x < plate.x + plate.width; x += 4)
-            for (float y = plate.y + 1; y < plate.y + plate.height; y += 4)
-                if (const engine::Object cover = engine::topmostAt({x, y}))
-                    return testing::AssertionFailure() << "the button is under " << play::exactPath(cover);
-        return testing::AssertionSuccess();
-    }
-
     struct View {
         float size;
         engine::Vec2 centre;
     };
 
-    /// The caravan's, then near, usual and far, each from the middle and from the map's edges and corners.
+    /// The caravan's, then near, usual, far and furthest, each from the middle and from the map's edges and corners.
     std::vector<View> views() {
         std::vector<View> views{{camera().size(), camera().object().position().xy()}};
-        for (const float size : {10.0f, camera().size(), camera().size() * 1.5f}) {
+        for (const float size : {10.0f, camera().size(), camera().size() * 1.5f, 32.0f}) {
             camera().setSize(size);
             player.frames(); // The bounds follow the zoom.
             for (const float across : {-1.0f, 0.0f, 1.0f})
@@ -568,6 +570,49 @@ TEST_F(SmallView, LeavesTheRunningCaravanToBringAButtonIntoSight) {
     EXPECT_FALSE(cameraControl::followPlayer);
     player.tap("yizhou/Canvas/MoveButton");
     EXPECT_EQ(game().playerTargetCity, "yizhou");
+}
+
+TEST_F(SmallView, LetsADragTakeOverFromTheGlideAtOnce) {
+    const auto dragged = [&] {
+        const Vec3 from = camera().object().position();
+        player.dragAt({640, 360}, {340, 360});
+        player.seconds(0.5f);
+        return camera().object().position() - from;
+    };
+    const Vec3 start = camera().object().position();
+    const float alone = dragged().x;
+    camera().object().setPosition(start);
+    player.frames(2);
+    player.tap("yizhou"); // The map glides to show its button.
+    EXPECT_NEAR(dragged().x, alone, 1);
+}
+
+TEST_F(SmallView, KeepsTheButtonOfACityPickedOnAQuerysMapClearOfTheMenuThatComesBack) {
+    dataToolClass::changePlayerGoodsData("daogu", 4, 500);
+    player.click("PauseButton"); // The camera would follow the caravan once it sets out.
+    player.hoverAt({640, 360});
+    // Each city lies where the menu bar comes back as the map is left: the first where its button stands at once, the
+    // second where the map glides.
+    for (const auto& [cityName, zoomedOut, fromTop] : {std::tuple{"kunzhou", 30, false}, {"liangzhou", 0, true}}) {
+        SCOPED_TRACE(cityName);
+        player.click("goodButton");
+        player.click("goodMenuLine/Button");
+        if (!player.isShown("emptyWindow"))
+            player.click("mapButton");
+        player.seconds(0.3f); // Cities can be picked once the map has settled.
+        for (int notch = 0; notch < zoomedOut; ++notch)
+            player.wheel(-1);
+        camera().object().setPosition({0, fromTop ? cameraControl::cameraMaxY : 0, camera().object().position().z});
+        player.frames(2);
+        player.tap(fmt::format("copyFatherNode/{}", cityName));
+        player.seconds(0.5f);
+        const engine::Object button = player.find(fmt::format("cityFatherNode/{}/Canvas/MoveButton", cityName));
+        EXPECT_TRUE(inReach(button));
+        player.tap(button);
+        EXPECT_EQ(game().playerTargetCity, cityName);
+        for (int notch = 0; notch < zoomedOut; ++notch)
+            player.wheel(1);
+    }
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "engine/world/camera.h"
 #include "engine/world/world_label.h"
 #include "engine/world/world_sprite.h"
-#include "travel/map/camera.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/move_speed.h"
 
@@ -28,6 +27,12 @@ using engine::Vec3;
 enum class Side { above, right, left, below };
 constexpr std::array sides{Side::above, Side::right, Side::left, Side::below};
 
+/// A side, and how far the plate slides along it, in map units, where the HUD leaves no room for it in the middle.
+struct Place {
+    Side side = Side::above;
+    float slide = 0;
+};
+
 // In map units.
 /// How far from the middle of a city its badges reach.
 constexpr float badgeReach = 2.1f;
@@ -39,15 +44,16 @@ constexpr float glideSeconds = 0.2f;
 
 /// Pops up beside a city and says how many days away it is. It keeps its side while that side is free, and otherwise
 /// takes the first side where it stands wholly on the screen, clear of the HUD, and covers no other city's name, since
-/// names lie over it. Where no side can be seen at all, the map glides towards the city until one can.
+/// names lie over it. Where no side can be seen at all, the map glides towards the city until one can; where the edge
+/// of the map stops it first, the plate slides along a side into the room that the HUD leaves.
 class Button : public engine::Component {
     void onCreate() override {
         constexpr float popSeconds = 0.15f;
         const float scale = steadyScale();
         const auto inView = bestSide(scale, engine::Camera::main()->view());
-        side = inView ? *inView : comeIntoView(scale);
-        pointAt(side);
-        engine::moveLocalTo(object(), placeOn(side, scale), popSeconds);
+        place = inView ? *inView : comeIntoView(scale);
+        pointAt(place, scale);
+        engine::moveLocalTo(object(), placeOn(place, scale), popSeconds);
         engine::scaleTo(object(), scale, popSeconds).onComplete([this] { scaleUpdate = true; });
         calMovePathPre();
     }
@@ -58,16 +64,30 @@ class Button : public engine::Component {
             updateCount = 0;
         }
         ++updateCount;
-        // While the map glides, the side that it glides for stays.
-        if (glideFrames > 0 && --glideFrames > 0)
-            return;
+        if (glide.playing()) {
+            // While the map glides, the place that it glides for stays, until the player pans or zooms.
+            const engine::Camera& camera = *engine::Camera::main();
+            if (camera.velocity() == engine::Vec2{} && camera.size() == glideSize)
+                return;
+            glide.kill();
+            lookedAgain = true;
+        }
         // The HUD can change around a map that stands still, so the button looks again each second.
-        if (scaleUpdate && (viewChanged() || updateCount % engine::framesPerSecond == 0)) {
+        if (scaleUpdate && (viewChanged() || !lookedAgain || updateCount % engine::framesPerSecond == 0)) {
             const float scale = steadyScale();
-            side = bestSide(scale, engine::Camera::main()->view()).value_or(side);
-            pointAt(side);
+            const engine::WorldView view = engine::Camera::main()->view();
+            if (const auto inView = bestSide(scale, view))
+                place = *inView;
+            else if (!lookedAgain && engine::Camera::main()->velocity() == engine::Vec2{} &&
+                     !inSight(plateArea(place, scale), view))
+                // What comes back over the map as the windows close has only now been laid out.
+                place = comeIntoView(scale);
+            else
+                place = slidAlong(scale, view).value_or(place);
+            lookedAgain = true;
+            pointAt(place, scale);
             object().setScale(scale);
-            object().setLocalPosition(placeOn(side, scale));
+            object().setLocalPosition(placeOn(place, scale));
         }
     }
 
@@ -83,7 +103,9 @@ class Button : public engine::Component {
         return std::max(1.0f, engine::Camera::main()->size() / cameraStdSize);
     }
 
-    Vec3 placeOn(Side side, float scale) const {
+    Vec3 placeOn(Place at, float scale) const { return middleOf(at.side, scale) + along(at.side) * at.slide; }
+
+    Vec3 middleOf(Side side, float scale) const {
         const float reach = badgeReach + plate.get<engine::WorldSprite>().size().x / 2 * scale;
         switch (side) {
         case Side::right:
@@ -101,14 +123,24 @@ class Button : public engine::Component {
         }
     }
 
+    /// The way that the plate slides on that side.
+    static Vec3 along(Side side) { return side == Side::left || side == Side::right ? Vec3{0, 1, 0} : Vec3{1, 0, 0}; }
+
+    /// How far the plate may slide on that side with the arrow still under it.
+    float furthestSlide(Side side, float scale) const {
+        const engine::Vec2 room =
+            (plate.get<engine::WorldSprite>().size() - arrow.get<engine::WorldSprite>().size()) / 2 * scale;
+        return side == Side::left || side == Side::right ? room.y : room.x;
+    }
+
     /// Where the arrow stands when the plate is below its city.
     Vec3 pointingUp() const { return {0, 2 * plate.localPosition().y - pointingDown.y, 0}; }
 
-    /// What the plate would cover in the world, standing on that side at that scale.
-    engine::Rect plateArea(Side side, float scale) const {
+    /// What the plate would cover in the world, standing there at that scale.
+    engine::Rect plateArea(Place at, float scale) const {
         const engine::Rect now = plate.get<engine::WorldSprite>().bounds();
         const Vec3 from = object().position();
-        const Vec3 to = object().parent().position() + placeOn(side, scale);
+        const Vec3 to = object().parent().position() + placeOn(at, scale);
         const float grow = scale / object().scale().x;
         return {to.x + (now.x - from.x) * grow, to.y + (now.y - from.y) * grow, now.width * grow, now.height * grow};
     }
@@ -133,27 +165,40 @@ class Button : public engine::Component {
                pixels.y + pixels.height <= view.screenSize.y && !engine::topmostOver(pixels);
     }
 
-    /// The side to stand on in that view: its own while that is free, else the first that is free, else the first
-    /// in sight, where the names lie over it. None where no side can be seen.
-    std::optional<Side> bestSide(float scale, const engine::WorldView& view) const {
-        const auto isSeen = [&](Side at) { return inSight(plateArea(at, scale), view); };
-        const auto isFree = [&](Side at) { return isSeen(at) && !coversAName(plateArea(at, scale)); };
-        if (isFree(side))
-            return side;
+    /// The side to stand on in that view: its own while that is free and the plate has not slid, else the first that
+    /// is free, else the first in sight, where the names lie over it. None where no side can be seen.
+    std::optional<Place> bestSide(float scale, const engine::WorldView& view) const {
+        const auto isSeen = [&](Side at) { return inSight(plateArea({at}, scale), view); };
+        const auto isFree = [&](Side at) { return isSeen(at) && !coversAName(plateArea({at}, scale)); };
+        if (place.slide == 0 && isFree(place.side))
+            return place;
         if (const auto free = std::ranges::find_if(sides, isFree); free != sides.end())
-            return *free;
+            return Place{*free};
         if (const auto seenAt = std::ranges::find_if(sides, isSeen); seenAt != sides.end())
-            return *seenAt;
+            return Place{*seenAt};
+        return std::nullopt;
+    }
+
+    /// The first side, in that view, where the plate slid some way along it stands in sight; names may lie over it.
+    std::optional<Place> slidAlong(float scale, const engine::WorldView& view) const {
+        constexpr int steps = 4;
+        for (const Side side : sides)
+            for (int step = 1; step <= steps; ++step)
+                for (const float way : {-1.0f, 1.0f}) {
+                    const Place slid{side, way * furthestSlide(side, scale) * static_cast<float>(step) / steps};
+                    if (inSight(plateArea(slid, scale), view))
+                        return slid;
+                }
         return std::nullopt;
     }
 
     /// Glides the map no further towards the city than it takes for a side to be seen, and gives that side.
-    Side comeIntoView(float scale) {
+    Place comeIntoView(float scale) {
         constexpr int steps = 8;
         const engine::WorldView now = engine::Camera::main()->view();
         const engine::Vec2 city = object().parent().parent().position().xy();
         engine::WorldView then = now;
-        std::optional<Side> seenThen;
+        std::optional<Place> seenThen;
         for (int step = 1; step <= steps && !seenThen; ++step) {
             const engine::Vec2 towards = engine::mix(now.centre, city, static_cast<float>(step) / steps);
             then.centre = {std::clamp(towards.x, -cameraControl::cameraMaxX, cameraControl::cameraMaxX),
@@ -163,29 +208,31 @@ class Button : public engine::Component {
         // A camera that follows the running caravan would pull the map straight back.
         if (!game().gamePause)
             cameraControl::followPlayer = false;
-        cameraControl::CameraTweenMove(then.centre.x, then.centre.y, glideSeconds);
-        glideFrames = engine::framesFor(glideSeconds);
-        return seenThen.value_or(side);
+        const Object eye = engine::Camera::main()->object();
+        glide = engine::moveTo(eye, {then.centre.x, then.centre.y, eye.position().z}, glideSeconds);
+        glideSize = engine::Camera::main()->size();
+        return seenThen ? *seenThen : slidAlong(scale, then).value_or(place);
     }
 
-    /// The arrow points from the plate's edge to the city.
-    void pointAt(Side side) const {
+    /// The arrow points from the plate's edge to the city, wherever the plate has slid.
+    void pointAt(Place at, float scale) const {
         const float edge = plate.get<engine::WorldSprite>().size().x / 2 + 0.05f;
         const float middle = plate.localPosition().y;
         auto& picture = arrow.get<engine::WorldSprite>();
-        switch (side) {
+        const Vec3 back = along(at.side) * (-at.slide / scale);
+        switch (at.side) {
         case Side::right:
             picture.setSprite(engine::Sprite("Kit/arrow-left"));
-            return arrow.setLocalPosition({-edge, middle, 0});
+            return arrow.setLocalPosition(Vec3{-edge, middle, 0} + back);
         case Side::left:
             picture.setSprite(engine::Sprite("Kit/arrow-right"));
-            return arrow.setLocalPosition({edge, middle, 0});
+            return arrow.setLocalPosition(Vec3{edge, middle, 0} + back);
         case Side::below:
             picture.setSprite(engine::Sprite("Kit/arrow-up"));
-            return arrow.setLocalPosition(pointingUp());
+            return arrow.setLocalPosition(pointingUp() + back);
         default:
             picture.setSprite(engine::Sprite("Kit/arrow-down"));
-            return arrow.setLocalPosition(pointingDown);
+            return arrow.setLocalPosition(pointingDown + back);
         }
     }
 
@@ -203,11 +250,15 @@ class Button : public engine::Component {
     Object plate = find("plate");
     Object arrow = find("arrow");
     const Vec3 pointingDown = arrow.localPosition();
-    Side side = Side::above;
+    Place place;
     engine::WorldView seen;
     float totalDistance = 0;
     int updateCount = 0;
-    int glideFrames = 0;
+    engine::Tween glide;
+    /// The camera's size while the map glides; the player's zoom ends the glide.
+    float glideSize = 0;
+    /// Whether it has looked for its place again once the HUD around the map was laid out.
+    bool lookedAgain = false;
     bool scaleUpdate = false;
 };
 
