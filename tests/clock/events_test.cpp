@@ -105,6 +105,20 @@ TEST_F(Events, AFestivalCountsItsOwnDaysAndIsToldOverOnTheDayItEnds) {
     EXPECT_THAT(closeAlerts(), ElementsAre("丰收节已结束"));
 }
 
+class EnglishEvents : public InGameTest {
+protected:
+    EnglishEvents() : InGameTest({.language = "EN"}) {}
+};
+
+TEST_F(EnglishEvents, AFestivalIsToldWithOneBlankBetweenWords) {
+    game().holidayProtect = 901;
+    engine::scriptRandomInts({2});
+    player.key("space");
+    player.waitFor("alertWindow");
+    EXPECT_THAT(closeAlerts(),
+                ElementsAre("Many cities are holding Harvest Season", "All crops are cheaper for 180 days"));
+}
+
 TEST_F(Events, AFestivalIsCertainOnlyAfterNineHundredDays) {
     engine::biasRandom(engine::RandomBias::highest);
     game().holidayProtect = 900;

@@ -44,7 +44,7 @@ TEST_F(Requests, ALetterOutlivesALoadAndIsPaidOnce) {
 
     const Record letter = game().RenwuData2_0.at(0);
     trader.deliver(letter);
-    EXPECT_THAT(closeAlerts(), Contains(HasSubstr(letter.get(task::Name))));
+    EXPECT_THAT(closeAlerts(), Contains("Request completed: " + letter.get(task::Name)));
     EXPECT_THAT(player.text("newThingWindow/bg"), HasSubstr("Zangke Contribution 2"));
     EXPECT_EQ(player.findAll("iconLine").size(), 2);
     trader.settle();

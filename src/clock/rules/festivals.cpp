@@ -77,7 +77,8 @@ void holidayHappen() {
     generaCityHolidayBg();
 
     const std::string blank = LanguageData::blankTrans();
-    alertWindowClass::addNewAlert(trans("多地举办了") + blank + trans(id));
+    // The opening brings its own blank where the language has one.
+    alertWindowClass::addNewAlert(trans("多地举办了") + trans(id));
     showAlert(fmt::format("{0}{1}{2}{3}{4}", trans(returnJieriEffect(id)), blank, holidayLastTime, blank, trans("天")));
     CountDaysClass::AddNewCount(CountDayType::Jieri, holidayLastTime + game().date, "", id);
 }

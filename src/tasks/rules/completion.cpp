@@ -77,7 +77,8 @@ void FinishRenwu() {
         return;
     const Record renwu = CanFinishTask;
     const Reward paid = payReward(renwu);
-    showAlert(trans("完成了任务:") + LanguageData::blankTrans() + renwu.get(task::Name));
+    // The opening brings its own blank where the language has one.
+    showAlert(trans("完成了任务:") + renwu.get(task::Name));
     rollForPill();
     announce(paid);
 
