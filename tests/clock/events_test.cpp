@@ -30,6 +30,8 @@ namespace {
 
 class Events : public InGameTest {
 protected:
+    using InGameTest::InGameTest;
+
     /// Passes one day, as the clock would.
     void passDay() {
         timeAddOne::timeAddOneFunc(1);
@@ -105,9 +107,9 @@ TEST_F(Events, AFestivalCountsItsOwnDaysAndIsToldOverOnTheDayItEnds) {
     EXPECT_THAT(closeAlerts(), ElementsAre("丰收节已结束"));
 }
 
-class EnglishEvents : public InGameTest {
+class EnglishEvents : public Events {
 protected:
-    EnglishEvents() : InGameTest({.language = "EN"}) {}
+    EnglishEvents() : Events({.language = "EN"}) {}
 };
 
 TEST_F(EnglishEvents, AFestivalIsToldWithOneBlankBetweenWords) {
@@ -117,6 +119,12 @@ TEST_F(EnglishEvents, AFestivalIsToldWithOneBlankBetweenWords) {
     player.waitFor("alertWindow");
     EXPECT_THAT(closeAlerts(),
                 ElementsAre("Many cities are holding Harvest Season", "All crops are cheaper for 180 days"));
+}
+
+TEST_F(EnglishEvents, AGiftOfGoodsIsToldWithOneBlankBetweenWords) {
+    meetEvent(1);
+    player.click("buttonA");
+    EXPECT_THAT(readMessages(), Contains("Gain: 3 Rice"));
 }
 
 TEST_F(Events, AFestivalIsCertainOnlyAfterNineHundredDays) {
