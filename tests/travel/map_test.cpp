@@ -587,6 +587,17 @@ TEST_F(SmallView, LetsADragTakeOverFromTheGlideAtOnce) {
     EXPECT_NEAR(dragged().x, alone, 1);
 }
 
+TEST_F(SmallView, GlidesOnForTheNewSizeWhenTheMapZoomsDuringTheGlide) {
+    player.hoverAt({640, 360});
+    player.tap("yizhou"); // The map glides to show its button.
+    player.wheel(1);
+    player.seconds(0.5f);
+    const engine::Object button = player.find("yizhou/Canvas/MoveButton");
+    EXPECT_TRUE(inReach(button));
+    player.tap(button);
+    EXPECT_EQ(game().playerTargetCity, "yizhou");
+}
+
 TEST_F(SmallView, KeepsTheButtonOfACityPickedOnAQuerysMapClearOfTheMenuThatComesBack) {
     dataToolClass::changePlayerGoodsData("daogu", 4, 500);
     player.click("PauseButton"); // The camera would follow the caravan once it sets out.

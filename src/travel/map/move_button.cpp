@@ -65,12 +65,13 @@ class Button : public engine::Component {
         }
         ++updateCount;
         if (glide.playing()) {
-            // While the map glides, the place that it glides for stays, until the player pans or zooms.
+            // While the map glides, the place that it glides for stays, until the player pans or zooms. A pan takes the
+            // map over; after a zoom the button looks again as it did after popping in, and the map may glide on.
             const engine::Camera& camera = *engine::Camera::main();
             if (camera.velocity() == engine::Vec2{} && camera.size() == glideSize)
                 return;
             glide.kill();
-            lookedAgain = true;
+            lookedAgain = camera.velocity() != engine::Vec2{};
         }
         // The HUD can change around a map that stands still, so the button looks again each second.
         if (scaleUpdate && (viewChanged() || !lookedAgain || updateCount % engine::framesPerSecond == 0)) {
@@ -255,9 +256,10 @@ class Button : public engine::Component {
     float totalDistance = 0;
     int updateCount = 0;
     engine::Tween glide;
-    /// The camera's size while the map glides; the player's zoom ends the glide.
+    /// The camera's size while the map glides; the player's zoom has the button look again.
     float glideSize = 0;
-    /// Whether it has looked for its place again once the HUD around the map was laid out.
+    /// Whether it has looked for its place again once the HUD around the map was laid out, or since a zoom cut the
+    /// glide short.
     bool lookedAgain = false;
     bool scaleUpdate = false;
 };
