@@ -32,6 +32,13 @@ protected:
 
     static Record head() { return dataToolClass::returnBossData(); }
 
+    /// Marries the head in a mansion with room for three generations, and gives the mother of their children.
+    static Record marryTheHead() {
+        settleDown(10);
+        const Record spouse = giveSpouse();
+        return isMale(head()) ? spouse : head();
+    }
+
     void pick(const Record& someone) {
         player.click(player.row("choosePeopleWindow//Scroll View/Viewport/Content", GetPeopleData::Name(someone)));
         player.click("chooseButton");
@@ -210,9 +217,7 @@ TEST_F(Marriage, TheBedroomsHandOverRelabelsTheFamily) {
 }
 
 TEST_F(Marriage, NamesGrandchildrenThroughTheSonAsThroughTheDaughterAndNephewsAfterTheyMarry) {
-    settleDown(10);
-    const Record spouse = giveSpouse();
-    const Record mother = isMale(head()) ? spouse : head();
+    const Record mother = marryTheHead();
     const Record son = giveChild(mother, 40, "male");
     const Record daughter = giveChild(mother, 38, "female");
     const Record grandson = giveChild(giveSpouse(son), 18, "male");
@@ -238,9 +243,7 @@ TEST_F(Marriage, NamesGrandchildrenThroughTheSonAsThroughTheDaughterAndNephewsAf
 }
 
 TEST_F(Marriage, KeepsAWidowAnInLawAndGivesAHeadWhoMarriedInNoSiblings) {
-    settleDown(10);
-    const Record spouse = giveSpouse();
-    const Record mother = isMale(head()) ? spouse : head();
+    const Record mother = marryTheHead();
     const Record son = giveChild(mother, 40, "male");
     const Record youngerSon = giveChild(mother, 36, "male");
     const Record sonsWife = giveSpouse(son);

@@ -60,6 +60,13 @@ void controlIn(GameData& data, std::string_view good) {
                 firm.edit(cityFirm::StartZhangkong).emplace_back(good);
 }
 
+/// Nobody in the family or on the staff, and the founder not yet named, as before the naming.
+void unpeopled(GameData& data) {
+    data.initName = false;
+    data.familyData.clear();
+    data.staffData.clear();
+}
+
 /// A family a few steps into its game, saved in slot 1: a mansion, a spouse, a child, a clerk, a horse and a branch,
 /// so that damage can fall on the IDs and names between them.
 class DamagedSaves : public InGameTest {
@@ -267,17 +274,13 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
         {"a played game whose founder is not named", [](GameData& data) { data.initName = false; }},
         {"a game without people, whose founder is not named, on a later day",
          [](GameData& data) {
-             data.initName = false;
-             data.familyData.clear();
-             data.staffData.clear();
+             unpeopled(data);
              data.money = 0;
              data.date = 400;
          }},
         {"a game without people or days, whose founder is not named, with money",
          [](GameData& data) {
-             data.initName = false;
-             data.familyData.clear();
-             data.staffData.clear();
+             unpeopled(data);
              data.date = 1;
          }},
     };
