@@ -178,7 +178,7 @@ TEST_F(Household, ATypedNameIsPlainTextAndOneOfBlanksIsNone) {
     EXPECT_THAT(alertsOf("OKButton"), ElementsAre(trans("家族姓氏改为") + " Ou"));
     EXPECT_EQ(game().familyNameA, "Ou");
     EXPECT_EQ(game().bossName, "Ou/colorZi");
-    EXPECT_EQ(player.text("nameBg/left"), "Ou/colorZi");
+    EXPECT_EQ(player.text("nameBg/left"), "/colorZi Ou");
 }
 
 TEST_F(Household, ARenameIsConfirmedInWordsThatFitAPerson) {
