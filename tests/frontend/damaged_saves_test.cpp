@@ -1,3 +1,4 @@
+#include "core/rules/calendar.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/storage/save_format.h"
 #include "core/services/texts.h"
@@ -93,8 +94,8 @@ protected:
     }
 
     /// Puts a damaged save into its slot. A slot list that shows it as damaged is the end of it; otherwise it is loaded
-    /// and played at high speed for a month. Returns what went wrong: a logged error, a game that did not start or
-    /// stood still, or a change to any slot.
+    /// and played at high speed for a month, then saved in its slot. Returns what went wrong: a logged error, a game
+    /// that did not start or stood still, a change to any slot, or a save that the slot list then refuses.
     std::string tryDamaged(std::string_view bytes) {
         files::replace(storage::slotFile(damagedSlot), bytes);
         const auto before = allSlots();
@@ -103,8 +104,9 @@ protected:
         SaveDataWindowClass::saveIndex = damagedSlot;
         engine::loadScene("GameScene");
         player.seconds(0.5f);
-        // However long its first month, the game passes a first of the month, and the monthly rules run.
-        const std::int64_t until = std::int64_t{game().date} + 31;
+        // However long its first month, the game passes a first of the month, and the monthly rules run, unless the
+        // calendar ends first.
+        const int until = std::min(game().date + 31, dateTextClass::lastDay);
         for (int second = 0; second < 40 && game().date < until && engine::sceneName() == "GameScene"; ++second) {
             readMessages();
             if (player.canClick("HighSpeed"))
@@ -123,6 +125,8 @@ protected:
             problem = "lost the caravan";
         else if (allSlots() != before)
             problem = "changed a slot";
+        else if (!GameManager::SaveGame(damagedSlot) || summariseSlot(damagedSlot).state == SlotSummary::State::damaged)
+            problem = "wrote a save that is listed as damaged";
         readMessages();
         return problem;
     }
@@ -195,6 +199,8 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
          [](GameData& data) { data.staffData.front().set(person::salary, std::numeric_limits<int>::max()); }},
         {"a city name of a million letters",
          [](GameData& data) { data.cityData.back().set(city::cityName, std::string(1'000'000, 'x')); }},
+        // Its saves were refused once the days had passed the calendar's end.
+        {"three weeks before the calendar ends", [](GameData& data) { data.date = dateTextClass::lastDay - 20; }},
     };
     for (const auto& [name, change] : changes)
         cases.emplace_back(name, absurd(change));

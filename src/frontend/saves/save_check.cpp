@@ -1,5 +1,6 @@
 #include "frontend/saves/save_check.h"
 
+#include "core/rules/calendar.h"
 #include "core/rules/lookups.h"
 #include "core/rules/map_nodes.h"
 #include "core/rules/rivals.h"
@@ -238,10 +239,8 @@ void checkWhereabouts(const GameData& data) {
 
 /// Numbers that index a table or reckon days.
 void checkRanges(const GameData& data) {
-    // Half the range leaves room for every day that the rules reckon from today.
-    constexpr int lastDay = std::numeric_limits<int>::max() / 2;
     refuseOutside("title", data.title, staticData::lowestTitle, staticData::highestTitle);
-    refuseOutside("date", data.date, 1, lastDay);
+    refuseOutside("date", data.date, 1, dateTextClass::lastDay);
 }
 
 /// Levels that prices and effects are summed over one by one, and the generations that the family tree has a line
