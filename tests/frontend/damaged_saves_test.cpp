@@ -61,6 +61,22 @@ void controlIn(GameData& data, std::string_view good) {
                 firm.edit(cityFirm::StartZhangkong).emplace_back(good);
 }
 
+/// An envoy who opens every slot of aid, the first of them aiding `place`.
+void aid(GameData& data, std::string_view place) {
+    Record envoy = data.staffData.front().deepCopy();
+    envoy.set(person::ID, 900)
+        .set(person::state, "Shizhe")
+        .set(person::Meili, 100)
+        .set(person::BaseMeili, 100)
+        .set(person::Wuxing, 100);
+    data.staffData.push_back(envoy);
+    data.ShanghaoGaoguan["Shizhe"] = 900;
+    data.YuanzhuData.assign(5, YuanzhuDataClass{});
+    data.YuanzhuData.front().CityName = place;
+    data.YuanzhuData.front().Progress = 99;
+    data.money = 1e6f;
+}
+
 /// Nobody in the family or on the staff, and the founder not yet named, as before the naming.
 void unpeopled(GameData& data) {
     data.initName = false;
@@ -201,6 +217,14 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
          [](GameData& data) { data.cityData.back().set(city::cityName, std::string(1'000'000, 'x')); }},
         // Its saves were refused once the days had passed the calendar's end.
         {"three weeks before the calendar ends", [](GameData& data) { data.date = dateTextClass::lastDay - 20; }},
+        {"a rival missing from the list while a city names it",
+         [](GameData& data) {
+             const std::string rival = data.EnemyData.begin()->first;
+             data.cityData.front().edit(city::FirmsData).push_back(firmTool::newCityFirm(rival));
+             data.EnemyData.erase(rival);
+         }},
+        {"aid to a city without a name", [](GameData& data) { aid(data, ""); }},
+        {"aid to a city that does not exist", [](GameData& data) { aid(data, "atlantis"); }},
     };
     for (const auto& [name, change] : changes)
         cases.emplace_back(name, absurd(change));
@@ -255,6 +279,12 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
         // One founded branches under a name that the next load refused.
         {"a rival that is none of the five",
          [](GameData& data) { data.EnemyData["nobody"] = data.EnemyData.begin()->second.deepCopy(); }},
+        // Whenever the manager's abilities were worked out again, the branch of no city was looked for.
+        {"a branch manager of a city that is no city",
+         [](GameData& data) {
+             const Record& clerk = data.staffData.front().set(person::state, "zhanggui");
+             data.ZhanguiIDList["atlantis"] = clerk.get(person::ID);
+         }},
         {"a pupil of an older save under a teacher beyond the best",
          [](GameData& data) { data.eduList["nobody"] = 99; }},
         {"a health beyond the full", [](GameData& data) { data.familyData.front().set(person::healthy, huge); }},

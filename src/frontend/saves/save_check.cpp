@@ -213,6 +213,25 @@ void checkCities(const GameData& data) {
     refuseIf(named.size() != addCityData::CityGoodReferen.size(), "{} of the cities have records", named.size());
 }
 
+/// Who and what the firms' records name.
+void checkFirms(const GameData& data) {
+    // The rivals are founded all together, and a city's firm is looked up among them.
+    if (!data.EnemyData.empty())
+        for (const Record& place : data.cityData)
+            for (const Record& firm : place.get(city::FirmsData)) {
+                const std::string& firmName = firm.get(cityFirm::FirmName);
+                refuseIf(firmTool::isRival(firmName) && !data.EnemyData.contains(firmName),
+                         "a city has a branch of {}, who is not among the rivals", firmName);
+            }
+    // A branch manager works in the branch of a city, and an aid goes to a city or to none. A vacant post may be noted
+    // under any name.
+    for (const auto& [place, manager] : data.ZhanguiIDList)
+        refuseIf(manager != 0 && !addCityData::CityGoodReferen.contains(place), "a branch manager in \"{}\"", place);
+    for (const YuanzhuDataClass& aid : data.YuanzhuData)
+        refuseIf(aid.CityName != "none" && !addCityData::CityGoodReferen.contains(aid.CityName), "an aid to \"{}\"",
+                 aid.CityName);
+}
+
 /// Where the caravan is, was and goes: a place on the map, or a word for none.
 void checkWhereabouts(const GameData& data) {
     const std::pair<std::string_view, const std::string*> places[] = {
@@ -308,6 +327,7 @@ void checkPlayable(const GameData& data) {
     checkLevels(data);
     checkPeople(data);
     checkCities(data);
+    checkFirms(data);
     checkWhereabouts(data);
     checkGoods(data);
 }
