@@ -225,6 +225,21 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
          }},
         {"aid to a city without a name", [](GameData& data) { aid(data, ""); }},
         {"aid to a city that does not exist", [](GameData& data) { aid(data, "atlantis"); }},
+        {"a caravan free to move and bound for nowhere",
+         [](GameData& data) {
+             data.canMove = true;
+             data.playerTargetCity = "";
+         }},
+        {"a caravan free to move and bound for none",
+         [](GameData& data) {
+             data.canMove = true;
+             data.playerTargetCity = "none";
+         }},
+        {"a caravan on the road towards none",
+         [](GameData& data) {
+             data.playerInCity = "moving";
+             data.playerTargetCity = "none";
+         }},
     };
     for (const auto& [name, change] : changes)
         cases.emplace_back(name, absurd(change));

@@ -244,6 +244,10 @@ void checkWhereabouts(const GameData& data) {
     };
     for (const auto& [field, place] : places)
         refuseIf(!isPlace(*place), "{} is \"{}\"", field, *place);
+    // A caravan under way, or free to set out again after the load, goes to a place on the map.
+    const bool underWay = data.canMove || data.playerInCity == "moving";
+    refuseIf(underWay && findMapNode(data.playerTargetCity) == nullptr, "the caravan is under way to \"{}\"",
+             data.playerTargetCity);
     // A rival is one of the five, since the branches that it founds carry its name; it is always in a city or bound
     // for one, and "none" between journeys.
     const auto isCityOrNone = [](const std::string& place) {
