@@ -3,6 +3,7 @@
 #include "core/services/storage/save_format.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/records/branch.h"
 #include "core/state/records/cargo.h"
 #include "core/state/records/city.h"
 #include "core/state/records/city_firm.h"
@@ -240,6 +241,13 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
              data.playerInCity = "moving";
              data.playerTargetCity = "none";
          }},
+        {"a played game emptied of its people, money and days",
+         [](GameData& data) {
+             unpeopled(data);
+             data.money = 0;
+             data.date = 1;
+             data.title = 3;
+         }},
     };
     for (const auto& [name, change] : changes)
         cases.emplace_back(name, absurd(change));
@@ -337,6 +345,40 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
     };
     for (const auto& [name, change] : changes) {
         files::replace(storage::slotFile(damagedSlot), absurd(change));
+        EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged) << name;
+    }
+}
+
+TEST_F(DamagedSaves, AGameWhoseFounderIsNotNamedHoldsNothingThatOnlyPlayBrings) {
+    // Emptied of its people, money and days, a played game was taken for one not begun, and the new founder inherited
+    // what the game had won.
+    const auto notBegun = [](GameData& data) {
+        const GameData fresh;
+        unpeopled(data);
+        data.removeFamilyData.clear();
+        data.money = 0;
+        data.date = fresh.date;
+        data.title = fresh.title;
+        data.homeLv = fresh.homeLv;
+        data.firm = fresh.firm;
+        for (const Record& place : data.cityData)
+            place.get(city::selfFirmData).set(branch::establish, false);
+    };
+    files::replace(storage::slotFile(damagedSlot), absurd(notBegun));
+    EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::saved);
+
+    const std::pair<const char*, std::function<void(GameData&)>> gains[] = {
+        {"a title", [](GameData& data) { data.title = 0; }},
+        {"a mansion", [](GameData& data) { data.homeLv = 1; }},
+        {"a firm", [](GameData& data) { data.firm = firmTool::playerFirm; }},
+        {"a branch",
+         [](GameData& data) { data.cityData.front().get(city::selfFirmData).set(branch::establish, true); }},
+    };
+    for (const auto& [name, gain] : gains) {
+        files::replace(storage::slotFile(damagedSlot), absurd([&](GameData& data) {
+                           notBegun(data);
+                           gain(data);
+                       }));
         EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged) << name;
     }
 }

@@ -179,9 +179,17 @@ void checkPeople(const GameData& data) {
     if (!data.initName) {
         // Until the founder is named, the game is where every new one begins: nobody in it, no money, the first day.
         // Naming founds the family afresh, so a game that had begun would lose its people, its money and its head.
+        const GameData fresh;
         const bool begun = !data.familyData.empty() || !data.removeFamilyData.empty() || !data.staffData.empty() ||
-                           data.money != 0 || data.date != GameData().date;
+                           data.money != 0 || data.date != fresh.date;
         refuseIf(begun, "the founder of a game on day {} is not named", data.date);
+        // Nor has it anything that only play brings, which the new founder would inherit.
+        const bool branched = std::ranges::any_of(data.cityData, [](const Record& place) {
+            return place.has(city::selfFirmData) && place.get(city::selfFirmData).has(branch::establish) &&
+                   place.get(city::selfFirmData).get(branch::establish);
+        });
+        refuseIf(data.title != fresh.title || data.homeLv != fresh.homeLv || data.firm != fresh.firm || branched,
+                 "a game whose founder is not named has a title, a mansion or a firm");
         return;
     }
     const bool headFound = std::ranges::any_of(
