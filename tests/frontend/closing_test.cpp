@@ -73,6 +73,8 @@ TEST_F(Closing, TheQuestionStandsOverWhateverShowsAndLeavesItAsItWas) {
         player.seconds(0.5f);
         player.closeWindow();
         EXPECT_TRUE(player.canClick("quitWindow//OKButton"));
+        player.key("space");
+        player.key("enter");
         player.click("quitWindow//cancelButton");
         EXPECT_FALSE(engine::quitRequested());
         EXPECT_TRUE(player.isShown(std::string(window)));

@@ -5,8 +5,6 @@
 namespace quitWindowClass {
 namespace {
 
-constexpr std::string_view questionWindow = "quitWindow";
-
 /// Asks before the game's window closes on a game, with the warning that leaving for the title gives. Nothing is
 /// saved either way; the settings were written as they changed.
 class Question : public engine::Component {
@@ -18,8 +16,8 @@ public:
 class Asker : public engine::Component {
     bool onCloseRequest() override {
         // A second close while the question stands keeps the one question; only its answer quits.
-        if (!isWindowOpen(questionWindow))
-            windowManagerClass::onlyOpenNewWindow(questionWindow);
+        if (!isWindowOpen(windowName::quitWindow))
+            windowManagerClass::onlyOpenNewWindow(windowName::quitWindow);
         return true;
     }
 };
