@@ -106,6 +106,7 @@ struct Apply {
     void operator()(const TextTyped&) const { state.composition = {}; }
     void operator()(const Composition& composition) const { state.composition = composition; }
     void operator()(const FocusChange& change) const { state.focused = change.focused; }
+    void operator()(const CloseRequest&) const {}
 
     void operator()(const MouseButtonChange& change) const {
         state.mouse = change.position;

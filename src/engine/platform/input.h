@@ -72,8 +72,11 @@ struct FocusChange {
     bool focused = true;
 };
 
-using Event =
-    std::variant<MouseMove, MouseButtonChange, WheelTurn, KeyChange, Touch, TextTyped, Composition, FocusChange>;
+/// The player closes the window: its close button, or the desktop's key for it. See `Attachment::onCloseRequest`.
+struct CloseRequest {};
+
+using Event = std::variant<MouseMove, MouseButtonChange, WheelTurn, KeyChange, Touch, TextTyped, Composition,
+                           FocusChange, CloseRequest>;
 
 /// Queues an event for the next step. The window and the tests both feed the game through here.
 void post(Event event);

@@ -86,6 +86,8 @@ std::optional<Event> touchEvent(const SDL_TouchFingerEvent& event, TouchPhase ph
 }
 
 std::optional<Event> windowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_CLOSE)
+        return CloseRequest{};
     if (event.event != SDL_WINDOWEVENT_FOCUS_GAINED && event.event != SDL_WINDOWEVENT_FOCUS_LOST)
         return std::nullopt;
     return FocusChange{event.event == SDL_WINDOWEVENT_FOCUS_GAINED};
