@@ -54,7 +54,9 @@ TEST(People, ANameIsShownByItsLanguageWhateverTheScriptOfItsParts) {
                           {"EN", "Li", "Bai", "Bai Li"},
                           {"EN", "欧阳", "Lei", "Lei 欧阳"},
                           {"EN", "Smith", "雷", "雷 Smith"},
-                          {"EN", "欧阳", "雷", "雷 欧阳"}}) {
+                          {"EN", "欧阳", "雷", "雷 欧阳"},
+                          {"EN", "Li", "", "Li"},
+                          {"EN", "", "Bai", "Bai"}}) {
         CoverClass::sysData.language = c.language;
         poet.set(person::nameA, c.surname).set(person::nameB, c.givenName);
         EXPECT_EQ(GetPeopleData::DisplayName(c.surname, c.givenName), c.shown) << c.language;

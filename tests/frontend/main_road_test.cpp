@@ -16,6 +16,7 @@
 #include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
+#include "support/family.h"
 #include "support/firms.h"
 #include "support/hostile_saves.h"
 #include "support/in_game_test.h"
@@ -296,6 +297,8 @@ TEST_F(Title, ASlotThatCannotBeDeletedSaysSoAndClosesTheQuestion) {
 
 class Saving : public InGameTest {
 protected:
+    explicit Saving(PlayerOptions options = {}) : InGameTest(std::move(options)) {}
+
     void openSlots(const char* button) {
         if (!player.isShown("settingWindow"))
             player.click("settingButton");
@@ -517,6 +520,29 @@ TEST_F(Saving, TheNamesOfAnOlderSaveComeInAsPlainText) {
     player.click("familyButton");
     player.click("dashijiButton");
     EXPECT_TRUE(sees(player, "b沈n云成为第一代家主"));
+    EXPECT_TRUE(passesAudit(player));
+}
+
+class SavingInEnglish : public Saving {
+protected:
+    SavingInEnglish() : Saving({.language = "EN"}) {}
+};
+
+TEST_F(SavingInEnglish, ANameThatComesInWithOnePartEmptyIsShownWithoutABlankForTheMissingPart) {
+    const Record head = dataToolClass::returnBossData();
+    head.set(person::nameA, "Shen").set(person::nameB, "\u200B");
+    game().bossName = "Shen\u200B";
+    const int spouse = giveSpouse().set(person::nameA, "<>").set(person::nameB, "Lei").get(person::ID);
+    saveInto(5);
+
+    continueAfterRestart();
+    EXPECT_EQ(player.text("nameBg/left"), "Shen");
+    player.click("familyButton");
+    EXPECT_EQ(player.text("bossNameLabel"), "Shen");
+    player.click("bedroomButton");
+    play::readDialogue(player);
+    EXPECT_EQ(player.text("coupleNameLabel"),
+              "Lei(" + std::to_string(GetPeopleData::Age(FindClass::FindPeopleWithID(spouse))) + ")");
     EXPECT_TRUE(passesAudit(player));
 }
 

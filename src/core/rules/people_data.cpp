@@ -91,8 +91,11 @@ StringList& Baowu(const Record& PeopleData) {
 
 std::string DisplayName(std::string_view surname, std::string_view givenName) {
     const bool givenFirst = CoverClass::sysData.language == "EN";
-    return fmt::format("{0}{1}{2}", givenFirst ? givenName : surname, LanguageData::blankTrans(),
-                       givenFirst ? surname : givenName);
+    const std::string_view first = givenFirst ? givenName : surname;
+    const std::string_view second = givenFirst ? surname : givenName;
+    // A part that a save brought in empty leaves nothing for the blank to stand between.
+    const std::string blank = first.empty() || second.empty() ? "" : LanguageData::blankTrans();
+    return fmt::format("{0}{1}{2}", first, blank, second);
 }
 
 std::string Name(const Record& PeopleData) {

@@ -78,7 +78,8 @@ StringList& GoodAt(const Record& PeopleData);
 StringList& Baowu(const Record& PeopleData);
 
 /// A name as it is shown, wherever a person is named: in English the given name first and a blank between, in Chinese
-/// the surname first and the two run together. Whatever script each part is in, the language alone decides.
+/// the surname first and the two run together. Whatever script each part is in, the language alone decides. An empty
+/// part is left out with its blank.
 std::string DisplayName(std::string_view surname, std::string_view givenName);
 /// The person's name as it is shown, by `DisplayName`.
 std::string Name(const Record& PeopleData);
