@@ -308,6 +308,17 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
              const Record& clerk = data.staffData.front().set(person::state, "zhanggui");
              data.ZhanguiIDList["atlantis"] = clerk.get(person::ID);
          }},
+        // A round of aid was complete every month, at a progress shown as the highest number or as none.
+        {"aid whose progress is not a number",
+         [](GameData& data) {
+             aid(data, "guilin");
+             data.YuanzhuData.front().Progress = std::numeric_limits<float>::quiet_NaN();
+         }},
+        {"aid whose progress is endless",
+         [](GameData& data) {
+             aid(data, "guilin");
+             data.YuanzhuData.back().Progress = std::numeric_limits<float>::infinity();
+         }},
         {"a pupil of an older save under a teacher beyond the best",
          [](GameData& data) { data.eduList["nobody"] = 99; }},
         {"a health beyond the full", [](GameData& data) { data.familyData.front().set(person::healthy, huge); }},

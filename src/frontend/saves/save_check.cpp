@@ -235,9 +235,12 @@ void checkFirms(const GameData& data) {
     // under any name.
     for (const auto& [place, manager] : data.ZhanguiIDList)
         refuseIf(manager != 0 && !addCityData::CityGoodReferen.contains(place), "a branch manager in \"{}\"", place);
-    for (const YuanzhuDataClass& aid : data.YuanzhuData)
+    for (const YuanzhuDataClass& aid : data.YuanzhuData) {
         refuseIf(aid.CityName != "none" && !addCityData::CityGoodReferen.contains(aid.CityName), "an aid to \"{}\"",
                  aid.CityName);
+        // Beyond every number, a round of aid would be complete every month.
+        refuseIf(!std::isfinite(aid.Progress), "an aid's progress is {}", aid.Progress);
+    }
 }
 
 /// Where the caravan is, was and goes: a place on the map, or a word for none.
