@@ -190,6 +190,10 @@ void checkPeople(const GameData& data) {
         });
         refuseIf(data.title != fresh.title || data.homeLv != fresh.homeLv || data.firm != fresh.firm || branched,
                  "a game whose founder is not named has a title, a mansion or a firm");
+        const bool carted = std::ranges::any_of(
+            data.ZaijuData, [](const Record& cart) { return cart.has(vehicle::exist) && cart.get(vehicle::exist); });
+        refuseIf(!data.playerGoodsData.empty() || !data.wareHouseGoodsData.empty() || carted,
+                 "a game whose founder is not named has goods or a cart");
         return;
     }
     const bool headFound = std::ranges::any_of(
