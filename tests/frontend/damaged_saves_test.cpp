@@ -78,6 +78,11 @@ void aid(GameData& data, std::string_view place) {
     data.money = 1e6f;
 }
 
+/// Five units of a good, bought at 10 each.
+Record load(std::string_view good) {
+    return Record().set(cargo::goodName, good).set(cargo::goodCount, 5).set(cargo::goodCost, 10);
+}
+
 /// Nobody in the family or on the staff, and the founder not yet named, as before the naming.
 void unpeopled(GameData& data) {
     data.initName = false;
@@ -308,6 +313,17 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
              const Record& clerk = data.staffData.front().set(person::state, "zhanggui");
              data.ZhanguiIDList["atlantis"] = clerk.get(person::ID);
          }},
+        // A round of aid was complete every month, at a progress shown as the highest number or as none.
+        {"aid whose progress is not a number",
+         [](GameData& data) {
+             aid(data, "guilin");
+             data.YuanzhuData.front().Progress = std::numeric_limits<float>::quiet_NaN();
+         }},
+        {"aid whose progress is endless",
+         [](GameData& data) {
+             aid(data, "guilin");
+             data.YuanzhuData.back().Progress = std::numeric_limits<float>::infinity();
+         }},
         {"a pupil of an older save under a teacher beyond the best",
          [](GameData& data) { data.eduList["nobody"] = 99; }},
         {"a health beyond the full", [](GameData& data) { data.familyData.front().set(person::healthy, huge); }},
@@ -317,10 +333,7 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
              data.EnemyData.begin()->second.set(rival::GoodData, {{"unobtainium", 5}});
          }},
         {"a load of a good that does not exist",
-         [](GameData& data) {
-             data.playerGoodsData.push_back(
-                 Record().set(cargo::goodName, "unobtainium").set(cargo::goodCount, 5).set(cargo::goodCost, 10));
-         }},
+         [](GameData& data) { data.playerGoodsData.push_back(load("unobtainium")); }},
         {"a strategy for a good that does not exist",
          [](GameData& data) { data.CountDaysData.push_back(strategy("CelueJiagezhan", "guilin", "unobtainium")); }},
         {"a strategy in a city that does not exist",
@@ -363,6 +376,10 @@ TEST_F(DamagedSaves, AGameWhoseFounderIsNotNamedHoldsNothingThatOnlyPlayBrings) 
         data.firm = fresh.firm;
         for (const Record& place : data.cityData)
             place.get(city::selfFirmData).set(branch::establish, false);
+        data.playerGoodsData.clear();
+        data.wareHouseGoodsData.clear();
+        for (const Record& cart : data.ZaijuData)
+            cart.set(vehicle::exist, false);
     };
     files::replace(storage::slotFile(damagedSlot), absurd(notBegun));
     EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::saved);
@@ -373,6 +390,10 @@ TEST_F(DamagedSaves, AGameWhoseFounderIsNotNamedHoldsNothingThatOnlyPlayBrings) 
         {"a firm", [](GameData& data) { data.firm = firmTool::playerFirm; }},
         {"a branch",
          [](GameData& data) { data.cityData.front().get(city::selfFirmData).set(branch::establish, true); }},
+        // The caravan's and the warehouse's goods and the carts passed to the new founder as well.
+        {"cargo", [](GameData& data) { data.playerGoodsData.push_back(load("daogu")); }},
+        {"goods in the warehouse", [](GameData& data) { data.wareHouseGoodsData.push_back(load("daogu")); }},
+        {"a cart", [](GameData& data) { data.ZaijuData.front() = ZaijuWindowClass::newVehicle("Ma", 1); }},
     };
     for (const auto& [name, gain] : gains) {
         files::replace(storage::slotFile(damagedSlot), absurd([&](GameData& data) {

@@ -190,6 +190,10 @@ void checkPeople(const GameData& data) {
         });
         refuseIf(data.title != fresh.title || data.homeLv != fresh.homeLv || data.firm != fresh.firm || branched,
                  "a game whose founder is not named has a title, a mansion or a firm");
+        const bool carted = std::ranges::any_of(
+            data.ZaijuData, [](const Record& cart) { return cart.has(vehicle::exist) && cart.get(vehicle::exist); });
+        refuseIf(!data.playerGoodsData.empty() || !data.wareHouseGoodsData.empty() || carted,
+                 "a game whose founder is not named has goods or a cart");
         return;
     }
     const bool headFound = std::ranges::any_of(
@@ -235,9 +239,12 @@ void checkFirms(const GameData& data) {
     // under any name.
     for (const auto& [place, manager] : data.ZhanguiIDList)
         refuseIf(manager != 0 && !addCityData::CityGoodReferen.contains(place), "a branch manager in \"{}\"", place);
-    for (const YuanzhuDataClass& aid : data.YuanzhuData)
+    for (const YuanzhuDataClass& aid : data.YuanzhuData) {
         refuseIf(aid.CityName != "none" && !addCityData::CityGoodReferen.contains(aid.CityName), "an aid to \"{}\"",
                  aid.CityName);
+        // Beyond every number, a round of aid would be complete every month.
+        refuseIf(!std::isfinite(aid.Progress), "an aid's progress is {}", aid.Progress);
+    }
 }
 
 /// Where the caravan is, was and goes: a place on the map, or a word for none.
