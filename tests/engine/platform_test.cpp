@@ -71,6 +71,21 @@ TEST(Input, AQuickClickIsSeenAsAPressAndThenARelease) {
     EXPECT_EQ(mousePosition(), (Vec2{500, 500}));
 }
 
+TEST(Input, ADragThatComesInOneGoIsReleasedOnlyAfterItsLastMove) {
+    post(MouseButtonChange{MouseButton::left, true, {10, 20}});
+    post(MouseMove{{30, 20}});
+    post(MouseMove{{60, 20}});
+    post(MouseButtonChange{MouseButton::left, false, {60, 20}});
+
+    beginStep();
+    EXPECT_TRUE(wasPressed(MouseButton::left));
+    beginStep();
+    EXPECT_TRUE(isHeld(MouseButton::left));
+    EXPECT_EQ(mousePosition(), (Vec2{60, 20}));
+    beginStep();
+    EXPECT_TRUE(wasReleased(MouseButton::left));
+}
+
 TEST(Input, AFingerGoesThroughEveryPhase) {
     std::vector<TouchPhase> phases;
     const auto watch = [&](int steps) {

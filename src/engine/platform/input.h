@@ -82,7 +82,8 @@ void post(Event event);
 bool hasQueuedEvents();
 
 /// Takes in the queued events; called by the frame loop. A button, key or finger changes at most once a step,
-/// so a quick click is a press in one step and a release in the next.
+/// so a quick click is a press in one step and a release in the next. A release also waits for the step after the
+/// last move of a drag.
 void beginStep();
 
 /// The events taken in by this step, in order. Keys pressed during a composition are left out.
