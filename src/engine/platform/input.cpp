@@ -112,7 +112,12 @@ struct Apply {
     void operator()(const KeyChange& change) const { switchOf(change.key).set(change.down); }
     void operator()(const TextTyped&) const { state.composition = {}; }
     void operator()(const Composition& composition) const { state.composition = composition; }
-    void operator()(const FocusChange& change) const { state.focused = change.focused; }
+    void operator()(const FocusChange& change) const {
+        state.focused = change.focused;
+        if (!change.focused)
+            letGoUnseen();
+    }
+    void operator()(const WindowHidden&) const { letGoUnseen(); }
 
     void operator()(const MouseButtonChange& change) const {
         state.mouse = change.position;
@@ -122,8 +127,19 @@ struct Apply {
     void operator()(const Touch& touch) const {
         if (Touch* known = findTouch(touch.finger))
             *known = touch;
-        else
+        else if (touch.phase == TouchPhase::began)
             state.touches.push_back(touch);
+    }
+
+    /// What goes on while the window is away is not seen, so what is held is let go: a button without a release, a
+    /// finger as called off. Whatever of it reaches the window later is ignored.
+    static void letGoUnseen() {
+        for (Switch& button : state.buttons)
+            if (button.held)
+                button = {};
+        for (Touch& touch : state.touches)
+            if (!hasLifted(touch))
+                touch.phase = TouchPhase::cancelled;
     }
 };
 

@@ -68,12 +68,16 @@ struct Composition {
     int caret = 0; ///< In characters.
 };
 
+/// Losing the focus lets go of the mouse's buttons and calls the fingers off, since their releases may never come.
 struct FocusChange {
     bool focused = true;
 };
 
-using Event =
-    std::variant<MouseMove, MouseButtonChange, WheelTurn, KeyChange, Touch, TextTyped, Composition, FocusChange>;
+/// The window was hidden or minimised: the same letting go, whatever becomes of the focus.
+struct WindowHidden {};
+
+using Event = std::variant<MouseMove, MouseButtonChange, WheelTurn, KeyChange, Touch, TextTyped, Composition,
+                           FocusChange, WindowHidden>;
 
 /// Queues an event for the next step. The window and the tests both feed the game through here.
 void post(Event event);

@@ -86,9 +86,16 @@ std::optional<Event> touchEvent(const SDL_TouchFingerEvent& event, TouchPhase ph
 }
 
 std::optional<Event> windowEvent(const SDL_WindowEvent& event) {
-    if (event.event != SDL_WINDOWEVENT_FOCUS_GAINED && event.event != SDL_WINDOWEVENT_FOCUS_LOST)
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return FocusChange{event.event == SDL_WINDOWEVENT_FOCUS_GAINED};
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return WindowHidden{};
+    default:
         return std::nullopt;
-    return FocusChange{event.event == SDL_WINDOWEVENT_FOCUS_GAINED};
+    }
 }
 
 } // namespace
