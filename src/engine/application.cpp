@@ -18,9 +18,11 @@
 #include "engine/world/collider.h"
 #include "engine/world/drawable.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <variant>
 
 namespace engine {
 namespace {
@@ -36,6 +38,10 @@ constexpr std::string_view iconSprite = "Image/appIcon";
 /// A zoom holds still once the camera has kept its size this many steps; then what was stretched is painted afresh.
 /// A wheel zooms a notch at a time, and these few steps bridge the gaps between the notches of one turn.
 constexpr int stepsToSettle = 6;
+
+bool isCloseRequest(const input::Event& event) {
+    return std::holds_alternative<input::CloseRequest>(event);
+}
 
 } // namespace
 
@@ -113,6 +119,8 @@ void Application::step() {
     beginFrame();
     if (hasFocus() != hadFocus)
         reportFocusToScene(hasFocus());
+    if (std::ranges::any_of(input::events(), isCloseRequest))
+        answerClose();
     runNextStepCalls();
     if (Camera* camera = Camera::main())
         camera->drift();
@@ -121,6 +129,14 @@ void Application::step() {
     runLogged(updateScene);
     runLogged(endFrame);
     state_->noteZoom();
+}
+
+void Application::answerClose() {
+    if (!sceneHoldsClose())
+        return requestQuit();
+    // Closed from the taskbar, the window may be out of sight while it asks.
+    if (state_->window)
+        state_->window->bringToFront();
 }
 
 const DrawList& Application::frame() {

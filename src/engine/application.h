@@ -43,6 +43,8 @@ public:
     std::uint64_t framesDrawn() const;
 
 private:
+    /// The player closed the window: the program quits, unless the scene asks first.
+    void answerClose();
     void present();
 
     struct State;

@@ -48,7 +48,7 @@ void showHead(Object card) {
     const Record head = FindClass::FindPeopleWithID(game().bossID);
     const float fatigue = game().PilaoValueFloat;
     const float limit = playerMoveClass::GetPilaoMax();
-    setText(card["nameBg/left"], game().bossName);
+    setText(card["nameBg/left"], head.empty() ? game().bossName : GetPeopleData::Name(head));
     setText(card["nameBg/right"], fmt::format("{0} {1}", GetPeopleData::Age(head), trans("岁(UI)")));
     setText(card["PilaoBg/right"], fmt::format("{0}/{1}", toInt(fatigue), toInt(limit)));
     setTextColor(card["PilaoBg/right"],

@@ -38,6 +38,31 @@ TEST(People, TheFamilyIsSearchedFirstAndCandidatesLast) {
     EXPECT_EQ(FindClass::returnPeopleNameWithID(0), "");
 }
 
+TEST(People, ANameIsShownByItsLanguageWhateverTheScriptOfItsParts) {
+    struct Case {
+        const char* language;
+        const char* surname;
+        const char* givenName;
+        const char* shown;
+    };
+    LanguageData::onCreate();
+    const Record poet = game().familyData.emplace_back(someone(1));
+    for (const Case& c : {Case{"CN", "Li", "Bai", "LiBai"},
+                          {"CN", "欧阳", "雷", "欧阳雷"},
+                          {"CN", "欧阳", "Lei", "欧阳Lei"},
+                          {"TC", "歐陽", "雷", "歐陽雷"},
+                          {"EN", "Li", "Bai", "Bai Li"},
+                          {"EN", "欧阳", "Lei", "Lei 欧阳"},
+                          {"EN", "Smith", "雷", "雷 Smith"},
+                          {"EN", "欧阳", "雷", "雷 欧阳"}}) {
+        CoverClass::sysData.language = c.language;
+        poet.set(person::nameA, c.surname).set(person::nameB, c.givenName);
+        EXPECT_EQ(GetPeopleData::DisplayName(c.surname, c.givenName), c.shown) << c.language;
+        EXPECT_EQ(GetPeopleData::Name(poet), c.shown) << c.language;
+        EXPECT_EQ(FindClass::returnPeopleNameWithID(1), c.shown) << c.language;
+    }
+}
+
 TEST(People, OnlyTheDisplayNameIsTurnedRoundInEnglish) {
     LanguageData::onCreate();
     const Record poet = game().familyData.emplace_back(someone(1));
@@ -45,7 +70,7 @@ TEST(People, OnlyTheDisplayNameIsTurnedRoundInEnglish) {
 
     CoverClass::sysData.language = "EN";
     EXPECT_EQ(GetPeopleData::Name(poet), "Bai Li");
-    EXPECT_EQ(FindClass::returnPeopleNameWithID(1), "Li Bai");
+    EXPECT_EQ(dataToolClass::findPeopleDataWithName("LiBai"), poet);
     EXPECT_EQ(GetPeopleData::NameWithColor(poet, false), "<color=#486B91>Bai Li</color>");
     poet.set(person::gender, "female").set(person::dead, true).set(person::deadAge, 61);
     EXPECT_EQ(GetPeopleData::NameWithColor(poet, true), "<color=#D8848D>Bai Li(61)</color>");

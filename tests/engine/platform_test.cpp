@@ -5,8 +5,10 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/random.h"
+#include "engine/platform/system_events.h"
 #include "engine/test_assets.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -151,6 +153,14 @@ TEST(Input, KeysBelongToTheInputMethodWhileItComposes) {
     EXPECT_EQ(events().size(), 2u);
     EXPECT_FALSE(wasReleased(Key::escape));
     EXPECT_EQ(composition().text, "");
+}
+
+TEST(Input, ClosingTheWindowReachesTheGameAsAnEvent) {
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    const std::optional<Event> translated = translateEvent(close, {1280, 720});
+    EXPECT_TRUE(translated && std::holds_alternative<CloseRequest>(*translated));
 }
 
 TEST(Ads, ALoadFailsOnceOnALaterStepAndNeverReachesADeadListener) {

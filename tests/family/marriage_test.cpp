@@ -91,9 +91,9 @@ protected:
 
     engine::Object nodeInTree(const Record& member) {
         for (const engine::Object node : player.findAll("FamilyTreePeopleLine"))
-            if (player.text(node["Text"]).starts_with(fullName(member) + "("))
+            if (player.text(node["Text"]).starts_with(GetPeopleData::Name(member) + "("))
                 return node;
-        throw play::Failure("{} is not in the tree", fullName(member));
+        throw play::Failure("{} is not in the tree", GetPeopleData::Name(member));
     }
 
     std::string labelInTree(const Record& member) { return player.text(nodeInTree(member)["Relation"]); }
@@ -113,7 +113,7 @@ protected:
     void handOverInBedroom(const Record& successor) {
         enterBedroom();
         player.click("handOverButton");
-        player.click(player.row("chooseNewBossWindow//Content", fullName(successor)));
+        player.click(player.row("chooseNewBossWindow//Content", GetPeopleData::Name(successor)));
         player.click("chooseButton");
         closeAlerts();
         player.click("closeButton");
@@ -233,7 +233,7 @@ TEST_F(Marriage, NamesGrandchildrenThroughTheSonAsThroughTheDaughterAndNephewsAf
     EXPECT_EQ(labelInTree(granddaughter), "Granddaughter");
     player.back();
     player.click("memberTableButton");
-    EXPECT_EQ(player.text(player.row("familyWindow//Content", fullName(grandson))["relation"]), "Grandson");
+    EXPECT_EQ(player.text(player.row("familyWindow//Content", GetPeopleData::Name(grandson))["relation"]), "Grandson");
     player.click("closeButton");
 
     handOverInBedroom(son);
@@ -327,7 +327,7 @@ TEST_F(Marriage, AnExpulsionWidowsTheSpouseWhoMayRetireAtFifty) {
     player.click(nodeInTree(child)["profile"]);
     player.click("Bottom/removeButton");
     EXPECT_EQ(alertsOf("comfirmRemovePeopleWindow/OKButton").size(), 1);
-    EXPECT_FALSE(player.sees(fullName(child)));
+    EXPECT_FALSE(player.sees(GetPeopleData::Name(child)));
     EXPECT_EQ(spouse.get(person::coupleID), 0);
     EXPECT_EQ(spouse.get(person::affinity).get(game().bossID), -100);
     EXPECT_EQ(game().removeFamilyData, RecordList{child});

@@ -1,3 +1,4 @@
+#include "core/rules/people_data.h"
 #include "core/rules/portrait_parts.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
@@ -17,7 +18,7 @@ using testing::HasSubstr;
 
 class Household : public InGameTest {
 protected:
-    Household() {
+    explicit Household(PlayerOptions options = {}) : InGameTest(std::move(options)) {
         settleDown();
         spouse = giveSpouse();
         child = giveChild(isMale(head) ? spouse : head, 20, "female");
@@ -40,6 +41,67 @@ protected:
     Record spouse;
     Record child;
 };
+
+class HouseholdInEnglish : public Household {
+protected:
+    HouseholdInEnglish() : Household({.language = "EN"}) {}
+
+    /// The given name first and a blank between, as in English every window names a person.
+    static std::string shown(const Record& member) {
+        return member.get(person::nameB) + " " + member.get(person::nameA);
+    }
+    static std::string withAge(const Record& member) {
+        return shown(member) + "(" + std::to_string(GetPeopleData::Age(member)) + ")";
+    }
+
+    void backToTheMap() {
+        while (!backButtonClass::windowList.empty())
+            player.back();
+    }
+
+    StringList texts(const std::string& path) const {
+        StringList found;
+        for (const engine::Object shown : player.findAll(path))
+            found.push_back(player.text(shown));
+        return found;
+    }
+};
+
+TEST_F(HouseholdInEnglish, EveryFamilyWindowAndTheHandOverNameAMemberGivenNameFirst) {
+    const Record father = isMale(head) ? head : spouse;
+    const Record mother = isMale(head) ? spouse : head;
+    player.click("familyButton");
+    EXPECT_EQ(player.text("bossNameLabel"), shown(head));
+    player.click("memberTableButton");
+    EXPECT_THAT(texts("zupuLine/name"), testing::UnorderedElementsAre(shown(head), shown(spouse), shown(child)));
+    player.click("treeButton");
+    EXPECT_THAT(texts("FamilyTreePeopleLine/Text"),
+                testing::UnorderedElementsAre(withAge(head), withAge(spouse), withAge(child)));
+    for (const engine::Object node : player.findAll("FamilyTreePeopleLine"))
+        if (player.text(node["Text"]) == withAge(child))
+            player.click(node["profile"]);
+    EXPECT_EQ(player.text("parentLabel"), shown(father) + "/" + shown(mother));
+    player.click("editNameButton");
+    EXPECT_EQ(player.text("oldNameLabel"), shown(child));
+    backToTheMap();
+
+    player.click("familyButton");
+    player.click("bedroomButton");
+    EXPECT_EQ(player.text("ProfileModel/peopleName"), shown(spouse));
+    readDialogue();
+    EXPECT_EQ(player.text("coupleNameLabel"), withAge(spouse));
+    player.click("handOverButton");
+    player.click(player.row("chooseNewBossWindow//Content", withAge(child)));
+    player.click("chooseButton");
+    const std::vector<std::string> alerts = closeAlerts();
+    ASSERT_EQ(alerts.size(), 2U);
+    EXPECT_THAT(alerts[0], testing::StartsWith(shown(head) + " "));
+    EXPECT_THAT(alerts[1], testing::StartsWith(shown(child) + " "));
+    backToTheMap();
+    player.click("teamButton");
+    EXPECT_EQ(player.text("teamWindow//Leader/Text"), withAge(child));
+    EXPECT_EQ(game().bossName, child.get(person::nameA) + child.get(person::nameB));
+}
 
 TEST_F(Household, TheTreePutsTheHeadsNearestFirst) {
     const Record brother = giveChild(isMale(head) ? spouse : head, 18, "male");
@@ -178,7 +240,7 @@ TEST_F(Household, ATypedNameIsPlainTextAndOneOfBlanksIsNone) {
     EXPECT_THAT(alertsOf("OKButton"), ElementsAre(trans("家族姓氏改为") + " Ou"));
     EXPECT_EQ(game().familyNameA, "Ou");
     EXPECT_EQ(game().bossName, "Ou/colorZi");
-    EXPECT_EQ(player.text("nameBg/left"), "Ou/colorZi");
+    EXPECT_EQ(player.text("nameBg/left"), "/colorZi Ou");
 }
 
 TEST_F(Household, ARenameIsConfirmedInWordsThatFitAPerson) {

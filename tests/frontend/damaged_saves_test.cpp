@@ -1,7 +1,9 @@
+#include "core/rules/calendar.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/storage/save_format.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/records/branch.h"
 #include "core/state/records/cargo.h"
 #include "core/state/records/city.h"
 #include "core/state/records/city_firm.h"
@@ -60,6 +62,22 @@ void controlIn(GameData& data, std::string_view good) {
                 firm.edit(cityFirm::StartZhangkong).emplace_back(good);
 }
 
+/// An envoy who opens every slot of aid, the first of them aiding `place`.
+void aid(GameData& data, std::string_view place) {
+    Record envoy = data.staffData.front().deepCopy();
+    envoy.set(person::ID, 900)
+        .set(person::state, "Shizhe")
+        .set(person::Meili, 100)
+        .set(person::BaseMeili, 100)
+        .set(person::Wuxing, 100);
+    data.staffData.push_back(envoy);
+    data.ShanghaoGaoguan["Shizhe"] = 900;
+    data.YuanzhuData.assign(5, YuanzhuDataClass{});
+    data.YuanzhuData.front().CityName = place;
+    data.YuanzhuData.front().Progress = 99;
+    data.money = 1e6f;
+}
+
 /// Nobody in the family or on the staff, and the founder not yet named, as before the naming.
 void unpeopled(GameData& data) {
     data.initName = false;
@@ -93,8 +111,8 @@ protected:
     }
 
     /// Puts a damaged save into its slot. A slot list that shows it as damaged is the end of it; otherwise it is loaded
-    /// and played at high speed for a month. Returns what went wrong: a logged error, a game that did not start or
-    /// stood still, or a change to any slot.
+    /// and played at high speed for a month, then saved in its slot. Returns what went wrong: a logged error, a game
+    /// that did not start or stood still, a change to any slot, or a save that the slot list then refuses.
     std::string tryDamaged(std::string_view bytes) {
         files::replace(storage::slotFile(damagedSlot), bytes);
         const auto before = allSlots();
@@ -103,8 +121,9 @@ protected:
         SaveDataWindowClass::saveIndex = damagedSlot;
         engine::loadScene("GameScene");
         player.seconds(0.5f);
-        // However long its first month, the game passes a first of the month, and the monthly rules run.
-        const std::int64_t until = std::int64_t{game().date} + 31;
+        // However long its first month, the game passes a first of the month, and the monthly rules run, unless the
+        // calendar ends first.
+        const int until = std::min(game().date + 31, dateTextClass::lastDay);
         for (int second = 0; second < 40 && game().date < until && engine::sceneName() == "GameScene"; ++second) {
             readMessages();
             if (player.canClick("HighSpeed"))
@@ -123,6 +142,8 @@ protected:
             problem = "lost the caravan";
         else if (allSlots() != before)
             problem = "changed a slot";
+        else if (!GameManager::SaveGame(damagedSlot) || summariseSlot(damagedSlot).state == SlotSummary::State::damaged)
+            problem = "wrote a save that is listed as damaged";
         readMessages();
         return problem;
     }
@@ -195,6 +216,38 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
          [](GameData& data) { data.staffData.front().set(person::salary, std::numeric_limits<int>::max()); }},
         {"a city name of a million letters",
          [](GameData& data) { data.cityData.back().set(city::cityName, std::string(1'000'000, 'x')); }},
+        // Its saves were refused once the days had passed the calendar's end.
+        {"three weeks before the calendar ends", [](GameData& data) { data.date = dateTextClass::lastDay - 20; }},
+        {"a rival missing from the list while a city names it",
+         [](GameData& data) {
+             const std::string rival = data.EnemyData.begin()->first;
+             data.cityData.front().edit(city::FirmsData).push_back(firmTool::newCityFirm(rival));
+             data.EnemyData.erase(rival);
+         }},
+        {"aid to a city without a name", [](GameData& data) { aid(data, ""); }},
+        {"aid to a city that does not exist", [](GameData& data) { aid(data, "atlantis"); }},
+        {"a caravan free to move and bound for nowhere",
+         [](GameData& data) {
+             data.canMove = true;
+             data.playerTargetCity = "";
+         }},
+        {"a caravan free to move and bound for none",
+         [](GameData& data) {
+             data.canMove = true;
+             data.playerTargetCity = "none";
+         }},
+        {"a caravan on the road towards none",
+         [](GameData& data) {
+             data.playerInCity = "moving";
+             data.playerTargetCity = "none";
+         }},
+        {"a played game emptied of its people, money and days",
+         [](GameData& data) {
+             unpeopled(data);
+             data.money = 0;
+             data.date = 1;
+             data.title = 3;
+         }},
     };
     for (const auto& [name, change] : changes)
         cases.emplace_back(name, absurd(change));
@@ -249,6 +302,12 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
         // One founded branches under a name that the next load refused.
         {"a rival that is none of the five",
          [](GameData& data) { data.EnemyData["nobody"] = data.EnemyData.begin()->second.deepCopy(); }},
+        // Whenever the manager's abilities were worked out again, the branch of no city was looked for.
+        {"a branch manager of a city that is no city",
+         [](GameData& data) {
+             const Record& clerk = data.staffData.front().set(person::state, "zhanggui");
+             data.ZhanguiIDList["atlantis"] = clerk.get(person::ID);
+         }},
         {"a pupil of an older save under a teacher beyond the best",
          [](GameData& data) { data.eduList["nobody"] = 99; }},
         {"a health beyond the full", [](GameData& data) { data.familyData.front().set(person::healthy, huge); }},
@@ -286,6 +345,40 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
     };
     for (const auto& [name, change] : changes) {
         files::replace(storage::slotFile(damagedSlot), absurd(change));
+        EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged) << name;
+    }
+}
+
+TEST_F(DamagedSaves, AGameWhoseFounderIsNotNamedHoldsNothingThatOnlyPlayBrings) {
+    // Emptied of its people, money and days, a played game was taken for one not begun, and the new founder inherited
+    // what the game had won.
+    const auto notBegun = [](GameData& data) {
+        const GameData fresh;
+        unpeopled(data);
+        data.removeFamilyData.clear();
+        data.money = 0;
+        data.date = fresh.date;
+        data.title = fresh.title;
+        data.homeLv = fresh.homeLv;
+        data.firm = fresh.firm;
+        for (const Record& place : data.cityData)
+            place.get(city::selfFirmData).set(branch::establish, false);
+    };
+    files::replace(storage::slotFile(damagedSlot), absurd(notBegun));
+    EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::saved);
+
+    const std::pair<const char*, std::function<void(GameData&)>> gains[] = {
+        {"a title", [](GameData& data) { data.title = 0; }},
+        {"a mansion", [](GameData& data) { data.homeLv = 1; }},
+        {"a firm", [](GameData& data) { data.firm = firmTool::playerFirm; }},
+        {"a branch",
+         [](GameData& data) { data.cityData.front().get(city::selfFirmData).set(branch::establish, true); }},
+    };
+    for (const auto& [name, gain] : gains) {
+        files::replace(storage::slotFile(damagedSlot), absurd([&](GameData& data) {
+                           notBegun(data);
+                           gain(data);
+                       }));
         EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged) << name;
     }
 }

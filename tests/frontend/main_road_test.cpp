@@ -151,14 +151,58 @@ TEST_F(NamingInEnglish, TakesOnlyPlainTextThatTheTypefaceDraws) {
     EXPECT_THAT(submit("<b>x</b>", " *n*nBo\U0001F600\u202Ee\u0301"), ElementsAre());
     const std::vector<std::string> lines = play::readDialogue(player);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), "bx/bnnBoe\u0301，" + trans("不错的名字"));
+    EXPECT_EQ(lines.front(), "nnBoe\u0301 bx/b，" + trans("不错的名字"));
     player.click("okButton");
     const Record founder = dataToolClass::returnBossData();
     EXPECT_EQ(founder.get(person::nameA), "bx/b");
     EXPECT_EQ(founder.get(person::nameB), "nnBoe\u0301");
-    EXPECT_EQ(player.text("nameBg/left"), "bx/bnnBoe\u0301");
+    EXPECT_EQ(player.text("nameBg/left"), "nnBoe\u0301 bx/b");
     EXPECT_TRUE(passesAudit(player));
 }
+
+struct TypedName {
+    std::string language;
+    std::string surname;
+    std::string givenName;
+    std::string shown; ///< In English the given name first and a blank between; in Chinese the two run together.
+    engine::screen::Resolution size{1920, 1080};
+};
+
+class NamesAsShown : public Naming, public testing::WithParamInterface<TypedName> {
+protected:
+    NamesAsShown() : Naming({.language = GetParam().language, .size = GetParam().size}) {}
+};
+
+TEST_P(NamesAsShown, TheFounderIsNamedAsEveryWindowNamesAPersonAndStoredAsTyped) {
+    const TypedName& typed = GetParam();
+    EXPECT_THAT(submit(typed.surname.c_str(), typed.givenName.c_str()), ElementsAre());
+    EXPECT_TRUE(passesAudit(player, {typed.surname, typed.givenName}));
+    const std::vector<std::string> lines = play::readDialogue(player);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), typed.shown + "，" + trans("不错的名字"));
+    player.click("bronWindow/okButton");
+    player.click("closeTutorialButton");
+
+    EXPECT_EQ(player.text("headerLeft/nameBg/left"), typed.shown);
+    EXPECT_TRUE(passesAudit(player, {typed.surname, typed.givenName}));
+    player.click("teamButton");
+    EXPECT_EQ(player.text("teamWindow//Leader/Text"), typed.shown + "(16)");
+    player.click("Leader/Text");
+    EXPECT_TRUE(sees(player, typed.shown + "(16)"));
+
+    const Record founder = dataToolClass::returnBossData();
+    EXPECT_EQ(founder.get(person::nameA), typed.surname);
+    EXPECT_EQ(founder.get(person::nameB), typed.givenName);
+    EXPECT_EQ(game().familyNameA, typed.surname);
+    EXPECT_EQ(game().bossName, typed.surname + typed.givenName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, NamesAsShown,
+    testing::Values(TypedName{"EN", "Shen", "Yunzhou", "Yunzhou Shen"}, TypedName{"EN", "欧阳", "Lei", "Lei 欧阳"},
+                    TypedName{"EN", "Smith", "雷", "雷 Smith"},
+                    TypedName{"EN", "Wolfenbach", "Maximilian", "Maximilian Wolfenbach", {1280, 720}},
+                    TypedName{"CN", "欧阳", "雷", "欧阳雷"}, TypedName{"TC", "歐陽", "Li", "歐陽Li"}));
 
 TEST_F(Naming, AGameSavedBeforeItsFounderIsNamedContinuesToTheNaming) {
     // No button saves before the founder is named, but what the save service writes here is a game that has not begun,

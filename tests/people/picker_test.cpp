@@ -177,7 +177,7 @@ protected:
 };
 
 TEST_F(PickerInEnglish, AnHeirIsNamedAsTheFounderWasAlsoInAnOlderGame) {
-    EXPECT_EQ(headerName(), fullName(head));
+    EXPECT_EQ(headerName(), GetPeopleData::Name(head));
     const Record heir = giveSpouse();
     HealthyClass::HealthyChangeByData(head, -fullHealth);
     readMessages();
@@ -187,12 +187,13 @@ TEST_F(PickerInEnglish, AnHeirIsNamedAsTheFounderWasAlsoInAnOlderGame) {
     closeAlerts();
     ASSERT_EQ(game().bossID, heir.get(person::ID));
     EXPECT_EQ(game().bossName, fullName(heir));
-    EXPECT_EQ(headerName(), fullName(heir));
+    EXPECT_EQ(headerName(), GetPeopleData::Name(heir));
 
     // Older games named the heir as the page shows them, given name first.
     game().bossName = GetPeopleData::Name(heir);
     play::restartGameScene(player);
-    EXPECT_EQ(headerName(), fullName(heir));
+    EXPECT_EQ(game().bossName, fullName(heir));
+    EXPECT_EQ(headerName(), GetPeopleData::Name(heir));
 }
 
 TEST_F(Picker, LeadsFromTheMatchmakerToTheBetrothalGift) {

@@ -267,6 +267,11 @@ void Player::type(std::string_view text) {
     deliverInput();
 }
 
+void Player::closeWindow() {
+    input::post(input::CloseRequest{});
+    deliverInput();
+}
+
 void Player::fillIn(const Target& field, std::string_view text) {
     const Object object = find(field);
     const std::size_t longestCount = widgetOf<InputField>(object, "an input field").text().size();

@@ -106,6 +106,9 @@ public:
     /// Clicks a field, deletes what it holds and types `text`.
     void fillIn(const Target& field, std::string_view text);
 
+    /// Closes the window, as its close button or the desktop's key for it does.
+    void closeWindow();
+
     // Looking, which takes no time
 
     engine::Object find(const Target& target) const { return target.one(); }

@@ -30,6 +30,8 @@
 #include "firm/rules/research.h"
 #include "tasks/rules/generator.h"
 
+#include <algorithm>
+
 namespace timeAddOne {
 namespace {
 
@@ -113,7 +115,7 @@ bool autosaveIsDue(CalendarDate before, CalendarDate now) {
 } // namespace
 
 void timeAddOneFunc(int day) {
-    const int newDate = game().date + day;
+    const int newDate = std::min(saturatingAdd(game().date, day), dateTextClass::lastDay);
     const CalendarDate before = dateTextClass::returnYMDInt(game().date);
     const CalendarDate now = dateTextClass::returnYMDInt(newDate);
 

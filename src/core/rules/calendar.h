@@ -2,6 +2,7 @@
 
 // Game time is a day number. Day 1 is January 1 of year 0, and every fourth year from year 0 on is a leap year.
 
+#include <limits>
 #include <string>
 
 /// A day number split into its parts.
@@ -20,6 +21,10 @@ namespace dateTextClass {
 
 /// The day number that stands for no date.
 inline constexpr int noDate = -1;
+
+/// The last day of the calendar, where the clock stops. Half the range of a day number leaves room for every day that
+/// the rules reckon from today, and a game never reaches a day that its saves cannot hold.
+inline constexpr int lastDay = std::numeric_limits<int>::max() / 2;
 
 /// Splits a day number into year, month and day.
 CalendarDate returnYMDInt(int dayNumber);

@@ -46,7 +46,7 @@ std::string returnPeopleNameWithID(int ID) {
     if (someone.empty()) {
         return {};
     }
-    return someone.get(person::nameA) + LanguageData::blankTrans() + someone.get(person::nameB);
+    return GetPeopleData::Name(someone);
 }
 
 StringList RankCityListByFu(std::string_view FuName, std::string_view Rank) {

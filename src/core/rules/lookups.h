@@ -11,7 +11,7 @@ namespace FindClass {
 /// Searches the family, the staff, the marriage candidates and the inn's recruits, in this order.
 Record FindPeopleWithID(int ID);
 
-/// Surname and given name, in this order in every language; the empty text for nobody.
+/// The name as it is shown (`GetPeopleData::Name`); the empty text for nobody.
 std::string returnPeopleNameWithID(int ID);
 
 /// The cities of one rank in a province.

@@ -89,11 +89,14 @@ StringList& Baowu(const Record& PeopleData) {
     return PeopleData.edit(person::Baowu);
 }
 
+std::string DisplayName(std::string_view surname, std::string_view givenName) {
+    const bool givenFirst = CoverClass::sysData.language == "EN";
+    return fmt::format("{0}{1}{2}", givenFirst ? givenName : surname, LanguageData::blankTrans(),
+                       givenFirst ? surname : givenName);
+}
+
 std::string Name(const Record& PeopleData) {
-    const std::string surname = namePart(PeopleData, person::nameA);
-    const std::string given = namePart(PeopleData, person::nameB);
-    const std::string blank = LanguageData::blankTrans();
-    return CoverClass::sysData.language == "EN" ? given + blank + surname : surname + blank + given;
+    return DisplayName(namePart(PeopleData, person::nameA), namePart(PeopleData, person::nameB));
 }
 
 std::string NameWithColor(const Record& PeopleData, bool WithAge) {

@@ -77,7 +77,10 @@ StringList& GoodAt(const Record& PeopleData);
 /// The stored list of treasures held.
 StringList& Baowu(const Record& PeopleData);
 
-/// The name as it is shown: in English the given name comes first.
+/// A name as it is shown, wherever a person is named: in English the given name first and a blank between, in Chinese
+/// the surname first and the two run together. Whatever script each part is in, the language alone decides.
+std::string DisplayName(std::string_view surname, std::string_view givenName);
+/// The person's name as it is shown, by `DisplayName`.
 std::string Name(const Record& PeopleData);
 /// The name in its gender's colour, and on request the age, or the age at death, in brackets.
 std::string NameWithColor(const Record& PeopleData, bool WithAge);

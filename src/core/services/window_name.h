@@ -70,6 +70,7 @@ enum class windowName {
     whereBuyWindow,
     JingongWindow,
     HotkeyWindow,
+    quitWindow,
 };
 
 /// Names a window: by its member of `windowName` or, if it has none, as it is called in its layout.

@@ -259,7 +259,7 @@ struct GameData {
     RecordList staffData;
     int uniqueID = 0;                 ///< The last person ID issued.
     int bossID = 0;                   ///< The head of the family.
-    std::string bossName = "none";    ///< For display only: find the head with dataToolClass::returnBossData.
+    std::string bossName = "none";    ///< Run together as `fullName`; find the head with dataToolClass::returnBossData.
     std::string familyNameA = "none"; ///< The surname.
     int bossDaiShu = 1;               ///< Ordinal of the current head.
     IntList familyBossIDList;

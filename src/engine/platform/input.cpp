@@ -118,6 +118,7 @@ struct Apply {
             letGoUnseen();
     }
     void operator()(const WindowHidden&) const { letGoUnseen(); }
+    void operator()(const CloseRequest&) const {}
 
     void operator()(const MouseButtonChange& change) const {
         state.mouse = change.position;

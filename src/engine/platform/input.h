@@ -76,8 +76,11 @@ struct FocusChange {
 /// The window was hidden or minimised: the same letting go, whatever becomes of the focus.
 struct WindowHidden {};
 
+/// The player closes the window: its close button, or the desktop's key for it. See `Attachment::onCloseRequest`.
+struct CloseRequest {};
+
 using Event = std::variant<MouseMove, MouseButtonChange, WheelTurn, KeyChange, Touch, TextTyped, Composition,
-                           FocusChange, WindowHidden>;
+                           FocusChange, WindowHidden, CloseRequest>;
 
 /// Queues an event for the next step. The window and the tests both feed the game through here.
 void post(Event event);

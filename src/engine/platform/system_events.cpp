@@ -87,6 +87,8 @@ std::optional<Event> touchEvent(const SDL_TouchFingerEvent& event, TouchPhase ph
 
 std::optional<Event> windowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        return CloseRequest{};
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         return FocusChange{event.event == SDL_WINDOWEVENT_FOCUS_GAINED};

@@ -43,6 +43,8 @@ void startVideo() {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The game may ask before it closes; a quit from the system, or a signal, still ends it at once.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Otherwise the software renderer loads OpenGL just to show its result, at a cost of 100 MB.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -166,6 +168,12 @@ bool Window::takeDamage() {
 
 bool Window::isMinimized() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::bringToFront() {
+    if (isMinimized())
+        SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
 }
 
 std::vector<Resolution> Window::displayModes() const {

@@ -34,6 +34,8 @@ public:
     bool takeDamage();
 
     bool isMinimized() const;
+    /// Restores the window if it is minimised, and raises it over the others.
+    void bringToFront();
 
     SDL_Renderer* renderer() const { return renderer_; }
 

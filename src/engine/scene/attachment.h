@@ -36,6 +36,9 @@ public:
     virtual void onContactEnd(Object /*other*/) {}
     /// When the program gains or loses the focus while the object is active.
     virtual void onFocus(bool /*focused*/) {}
+    /// When the player closes the window while the object is active. True keeps the program running, for this
+    /// attachment to ask the player first; if none does, the program quits.
+    virtual bool onCloseRequest() { return false; }
     /// When a child (in the layout sense) is added, removed, reordered, shown or hidden.
     virtual void onChildrenChanged() {}
     /// Asks a widget's box to lay out whatever its object's position depends on.

@@ -115,6 +115,17 @@ void Lifecycle::reportFocus(Node& root, bool focused) {
             runLogged([&] { attachment->onFocus(focused); });
 }
 
+bool Lifecycle::holdClose(Node& root) {
+    for (Attachment* attachment : attachmentsWithin(root)) {
+        bool held = false;
+        if (attachment->life_.open)
+            runLogged([&] { held = attachment->onCloseRequest(); });
+        if (held)
+            return true;
+    }
+    return false;
+}
+
 void Lifecycle::doom(Node& node) {
     if (std::exchange(node.doomed, true))
         return;

@@ -20,6 +20,8 @@ public:
     static void runStarts();
     static void runFrames();
     static void reportFocus(Node& root, bool focused);
+    /// Whether an active attachment keeps the window open; the first to do so is the last asked.
+    static bool holdClose(Node& root);
 
     static void doom(Node& node);
     static void destroyDoomed();

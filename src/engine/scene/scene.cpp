@@ -186,6 +186,10 @@ void reportFocusToScene(bool focused) {
     Lifecycle::reportFocus(sceneRoot().node(), focused);
 }
 
+bool sceneHoldsClose() {
+    return Lifecycle::holdClose(sceneRoot().node());
+}
+
 void closeScene() {
     dropPendingLoad();
     destroyRunningScene();

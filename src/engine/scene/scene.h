@@ -62,6 +62,8 @@ void endFrame();
 void stepScene();
 
 void reportFocusToScene(bool focused);
+/// Whether the running scene keeps the window open when the player closes it (`Attachment::onCloseRequest`).
+bool sceneHoldsClose();
 /// Destroys the scene and drops any pending change, leaving an empty one.
 void closeScene();
 

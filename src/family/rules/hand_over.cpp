@@ -3,6 +3,7 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
+#include "core/rules/people_data.h"
 #include "core/services/alerts.h"
 #include "core/services/header.h"
 #include "core/services/texts.h"
@@ -43,9 +44,9 @@ std::string stepDown(const Record& head) {
 
     const float assets = std::trunc(moneyClass::returnTotalAsset());
     const float inherited = recordAssetsAtHandOver(assets);
-    std::string line =
-        phrase({fullName(head), story + ",", trans("在位期间带领家族资产从"), toolClass::returnShortMoney(inherited),
-                trans("文增长至"), toolClass::returnShortMoney(assets), trans("两")});
+    std::string line = phrase({GetPeopleData::Name(head), story + ",", trans("在位期间带领家族资产从"),
+                               toolClass::returnShortMoney(inherited), trans("文增长至"),
+                               toolClass::returnShortMoney(assets), trans("两")});
     peopleToolClass::addDashiji(line);
     return line;
 }
@@ -56,7 +57,7 @@ std::string takeOffice(const Record& successor) {
     dataToolClass::removeJob(successor, false);
     successor.set(person::boss, true).set(person::state, "leader");
     const std::string story = phrase({trans("成为第"), std::to_string(game().bossDaiShu), trans("代家主(就任)")});
-    std::string line = phrase({fullName(successor), story});
+    std::string line = phrase({GetPeopleData::Name(successor), story});
     peopleToolClass::addStory(successor, story);
     peopleToolClass::addDashiji(line);
 

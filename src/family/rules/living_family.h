@@ -11,7 +11,8 @@ inline constexpr int adultAge = 16;
 bool isActiveMember(const Record& member);
 bool isAdult(const Record& someone);
 bool isMale(const Record& someone);
-/// Surname and given name run together, in this order in every language.
+/// Surname and given name run together, in this order in every language: as a save keeps a name and as people are
+/// looked up by name. A name that is shown is `GetPeopleData::Name`.
 std::string fullName(const Record& someone);
 /// Whether the mansion has room for one more member.
 bool hasRoomAtHome();

@@ -1,7 +1,7 @@
+#include "core/rules/people_data.h"
 #include "core/services/portrait.h"
 #include "core/state/records/person.h"
 #include "core/windows/window.h"
-#include "family/rules/living_family.h"
 #include "family/windows/member_filters.h"
 #include "people/rules/picker_state.h"
 #include "people/windows/person_window.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t membersPerBough = 7;
 
 void fillNode(Object node, const Record& member) {
-    setNameByGender(node["Text"], fullName(member), member.get(person::gender), shownAge(member), true);
+    setNameByGender(node["Text"], GetPeopleData::Name(member), member.get(person::gender), shownAge(member), true);
     setText(node["Relation"], member.get(person::relation));
     DisplayProfile::display(node, member);
     node["deadCover"].setShown(member.get(person::dead) && member.has(person::deadAge));

@@ -1,5 +1,6 @@
 #include "core/rules/lookups.h"
 #include "core/rules/map_nodes.h"
+#include "core/rules/people_data.h"
 #include "core/services/dialogue.h"
 #include "core/services/pointers.h"
 #include "core/services/portrait.h"
@@ -85,7 +86,7 @@ private:
     void showLine() {
         const Record head = dataToolClass::returnBossData();
         DisplayProfile::display(find("head"), head);
-        setText(bossNameLabel, fullName(head));
+        setText(bossNameLabel, GetPeopleData::Name(head));
         setText(bossGeneraLabel, game().bossDaiShu);
         setText(familyGeneraLabel, game().familyGenera);
     }

@@ -1,6 +1,6 @@
+#include "core/rules/people_data.h"
 #include "core/state/records/person.h"
 #include "core/windows/window.h"
-#include "family/rules/living_family.h"
 #include "family/windows/member_filters.h"
 #include "people/windows/person_window.h"
 
@@ -24,7 +24,7 @@ struct SortableColumn {
 
 void fillRow(Object row, const Record& member) {
     const bool dead = member.get(person::dead);
-    setNameByGender(row["name"], fullName(member), member.get(person::gender));
+    setNameByGender(row["name"], GetPeopleData::Name(member), member.get(person::gender));
     setText(row["age"], dead ? fmt::format("{0}({1})", shownAge(member), trans("去世")) : numberText(shownAge(member)));
     setText(row["genera"], numberText(member.get(person::genera)) + LanguageData::blankTrans() + trans("代"));
     setText(row["relation"], member.get(person::relation));

@@ -1,11 +1,11 @@
 #include "core/rules/lookups.h"
+#include "core/rules/people_data.h"
 #include "core/rules/typed_names.h"
 #include "core/services/header.h"
 #include "core/services/portrait.h"
 #include "core/state/records/person.h"
 #include "core/windows/window.h"
 #include "engine/ui/input_field.h"
-#include "family/rules/living_family.h"
 #include "family/rules/renaming.h"
 #include "people/windows/person_window.h"
 
@@ -58,7 +58,7 @@ class Window : public NameForm {
         clearInput();
         peopleData = peopleDetailWindowClass::peopleData;
         DisplayProfile::display(object(), peopleData);
-        setText(oldNameLabel, fullName(peopleData));
+        setText(oldNameLabel, GetPeopleData::Name(peopleData));
         setText(nameALabel, peopleData.get(person::nameA));
     }
 

@@ -48,8 +48,7 @@ engine::Color nameColor(const Record& holder) {
 
 void showHolder(Object row, const Office& office, const Record& holder) {
     DisplayProfile::display(row, holder);
-    setText(row["Text"], fmt::format("{0}{1}{2}({3})", holder.get(person::nameA), LanguageData::blankTrans(),
-                                     holder.get(person::nameB), GetPeopleData::Age(holder)));
+    setText(row["Text"], fmt::format("{0}({1})", GetPeopleData::Name(holder), GetPeopleData::Age(holder)));
     setTextColor(row["Text"], nameColor(holder));
     setText(row["Relation"], fmt::format("{0} {1}\n{2} {3}", trans(office.first.label), holder.get(office.first.key),
                                          trans(office.second.label), holder.get(office.second.key)));

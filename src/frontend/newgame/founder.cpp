@@ -3,6 +3,7 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
+#include "core/rules/people_data.h"
 #include "core/rules/portrait_parts.h"
 #include "core/rules/static_data.h"
 #include "core/services/header.h"
@@ -94,7 +95,7 @@ void installAsHead(const Record& founder) {
     game().initName = game().initBase = true;
     game().familyBossIDList.push_back(founderId);
     peopleToolClass::addStory(founder, trans("成为第一代家主"));
-    peopleToolClass::addDashiji(game().bossName + LanguageData::blankTrans() + trans("成为第一代家主"));
+    peopleToolClass::addDashiji(GetPeopleData::Name(founder) + LanguageData::blankTrans() + trans("成为第一代家主"));
 }
 
 void settleIn(std::string_view cityName) {

@@ -1,3 +1,4 @@
+#include "core/rules/people_data.h"
 #include "core/rules/talents.h"
 #include "core/rules/typed_names.h"
 #include "core/services/dialogue.h"
@@ -75,7 +76,8 @@ public:
         bronWindowClass::skillName = skillNameLsit[skillIndex];
         object().hide();
         peopleWindowClass::addNewPeopleSay(
-            {playerNameA + playerNameB + "，" + trans("不错的名字"), "那么，再让我看看你现在的位置是……"});
+            {GetPeopleData::DisplayName(playerNameA, playerNameB) + "，" + trans("不错的名字"),
+             "那么，再让我看看你现在的位置是……"});
         peopleWindowClass::afterPeopleSay = AfterDialogue::chooseStartCity;
         peopleWindowClass::openPeopleWindow();
     }

@@ -1,5 +1,6 @@
 #include "frontend/saves/save_check.h"
 
+#include "core/rules/calendar.h"
 #include "core/rules/lookups.h"
 #include "core/rules/map_nodes.h"
 #include "core/rules/rivals.h"
@@ -178,9 +179,17 @@ void checkPeople(const GameData& data) {
     if (!data.initName) {
         // Until the founder is named, the game is where every new one begins: nobody in it, no money, the first day.
         // Naming founds the family afresh, so a game that had begun would lose its people, its money and its head.
+        const GameData fresh;
         const bool begun = !data.familyData.empty() || !data.removeFamilyData.empty() || !data.staffData.empty() ||
-                           data.money != 0 || data.date != GameData().date;
+                           data.money != 0 || data.date != fresh.date;
         refuseIf(begun, "the founder of a game on day {} is not named", data.date);
+        // Nor has it anything that only play brings, which the new founder would inherit.
+        const bool branched = std::ranges::any_of(data.cityData, [](const Record& place) {
+            return place.has(city::selfFirmData) && place.get(city::selfFirmData).has(branch::establish) &&
+                   place.get(city::selfFirmData).get(branch::establish);
+        });
+        refuseIf(data.title != fresh.title || data.homeLv != fresh.homeLv || data.firm != fresh.firm || branched,
+                 "a game whose founder is not named has a title, a mansion or a firm");
         return;
     }
     const bool headFound = std::ranges::any_of(
@@ -212,6 +221,25 @@ void checkCities(const GameData& data) {
     refuseIf(named.size() != addCityData::CityGoodReferen.size(), "{} of the cities have records", named.size());
 }
 
+/// Who and what the firms' records name.
+void checkFirms(const GameData& data) {
+    // The rivals are founded all together, and a city's firm is looked up among them.
+    if (!data.EnemyData.empty())
+        for (const Record& place : data.cityData)
+            for (const Record& firm : place.get(city::FirmsData)) {
+                const std::string& firmName = firm.get(cityFirm::FirmName);
+                refuseIf(firmTool::isRival(firmName) && !data.EnemyData.contains(firmName),
+                         "a city has a branch of {}, who is not among the rivals", firmName);
+            }
+    // A branch manager works in the branch of a city, and an aid goes to a city or to none. A vacant post may be noted
+    // under any name.
+    for (const auto& [place, manager] : data.ZhanguiIDList)
+        refuseIf(manager != 0 && !addCityData::CityGoodReferen.contains(place), "a branch manager in \"{}\"", place);
+    for (const YuanzhuDataClass& aid : data.YuanzhuData)
+        refuseIf(aid.CityName != "none" && !addCityData::CityGoodReferen.contains(aid.CityName), "an aid to \"{}\"",
+                 aid.CityName);
+}
+
 /// Where the caravan is, was and goes: a place on the map, or a word for none.
 void checkWhereabouts(const GameData& data) {
     const std::pair<std::string_view, const std::string*> places[] = {
@@ -224,6 +252,10 @@ void checkWhereabouts(const GameData& data) {
     };
     for (const auto& [field, place] : places)
         refuseIf(!isPlace(*place), "{} is \"{}\"", field, *place);
+    // A caravan under way, or free to set out again after the load, goes to a place on the map.
+    const bool underWay = data.canMove || data.playerInCity == "moving";
+    refuseIf(underWay && findMapNode(data.playerTargetCity) == nullptr, "the caravan is under way to \"{}\"",
+             data.playerTargetCity);
     // A rival is one of the five, since the branches that it founds carry its name; it is always in a city or bound
     // for one, and "none" between journeys.
     const auto isCityOrNone = [](const std::string& place) {
@@ -238,10 +270,8 @@ void checkWhereabouts(const GameData& data) {
 
 /// Numbers that index a table or reckon days.
 void checkRanges(const GameData& data) {
-    // Half the range leaves room for every day that the rules reckon from today.
-    constexpr int lastDay = std::numeric_limits<int>::max() / 2;
     refuseOutside("title", data.title, staticData::lowestTitle, staticData::highestTitle);
-    refuseOutside("date", data.date, 1, lastDay);
+    refuseOutside("date", data.date, 1, dateTextClass::lastDay);
 }
 
 /// Levels that prices and effects are summed over one by one, and the generations that the family tree has a line
@@ -309,6 +339,7 @@ void checkPlayable(const GameData& data) {
     checkLevels(data);
     checkPeople(data);
     checkCities(data);
+    checkFirms(data);
     checkWhereabouts(data);
     checkGoods(data);
 }

@@ -1,9 +1,9 @@
 #include "core/rules/lookups.h"
+#include "core/rules/people_data.h"
 #include "core/state/enum_names.h"
 #include "core/state/records/person.h"
 #include "core/windows/window.h"
 #include "family/rules/health.h"
-#include "family/rules/living_family.h"
 #include "people/legacy/service_level_window.h"
 #include "people/rules/crew.h"
 #include "people/rules/picker_state.h"
@@ -36,7 +36,7 @@ void showAbilities(Object row, int management, int eloquence, int charm) {
 /// An empty record stands for a vacant post.
 void showLeader(Object row, Object nameLabel, const Record& leader) {
     const bool ill = !leader.empty() && leader.get(person::healthy) < fullHealth;
-    setText(nameLabel, leader.empty() ? trans("无") : fullName(leader));
+    setText(nameLabel, leader.empty() ? trans("无") : GetPeopleData::Name(leader));
     setTextColor(nameLabel, engine::Color::hex(ill ? 0xAD7BE2 : 0x323232));
     showAbilities(row, leader.get(person::guanli), leader.get(person::koucai), leader.get(person::meili));
 }

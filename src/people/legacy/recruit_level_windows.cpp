@@ -6,7 +6,6 @@
 #include "core/rules/static_data.h"
 #include "core/windows/window.h"
 #include "engine/ui/widgets.h"
-#include "family/rules/living_family.h"
 #include "people/rules/new_people.h"
 
 #include <fmt/format.h>
@@ -107,7 +106,7 @@ private:
     }
 
     void describe(Object row, const Record& recruit) {
-        setNameByGender(row["name/nameLabel"], fullName(recruit), recruit.get(person::gender));
+        setNameByGender(row["name/nameLabel"], GetPeopleData::Name(recruit), recruit.get(person::gender));
         setText(row["koucai/koucaiLabel"], recruit.get(person::koucai));
         setText(row["guanli/guanliLabel"], recruit.get(person::guanli));
         setText(row["meili/meiliLabel"], GetPeopleData::Meili(recruit));

@@ -33,8 +33,7 @@ void showPersonCard(engine::Object card, const Record& someone, std::string_view
         return;
     }
     DisplayProfile::display(card, someone);
-    setText(name, fmt::format("{0}{1}{2}({3})", someone.get(person::nameA), LanguageData::blankTrans(),
-                              someone.get(person::nameB), GetPeopleData::Age(someone)));
+    setText(name, fmt::format("{0}({1})", GetPeopleData::Name(someone), GetPeopleData::Age(someone)));
     setTextColor(name, nameColor(someone));
     setText(card["Relation"], fmt::format("{0} {1}\n{2} {3}", trans(first), someone.get(Key<int>{first}), trans(second),
                                           someone.get(Key<int>{second})));

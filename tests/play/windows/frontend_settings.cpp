@@ -44,6 +44,7 @@ const Tour tour{"frontend_settings",
                     {"HotkeyWindow", fromTheMenu({"gameButton", "hotkeyButton"})},
                     {"developSettingWindow", fromTheMenu({"developButton"})},
                     {"CoverSettingWindow", fromTheMenu({"titleButton", "SettingButton"})},
+                    {"quitWindow", [](Player& player) { player.closeWindow(); }},
                     {"qianzhuangWindow", openBank},
                     {"debugWindow", openDebugPanel},
                 }};

@@ -1,0 +1,115 @@
+#include "core/services/alerts.h"
+#include "core/services/dialogue.h"
+#include "core/services/window_stack.h"
+#include "core/state/game_data.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
+#include "formats/files/whole_file.h"
+#include "support/in_game_test.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+/// Every file of the data folder with what it holds, to show that nothing was written.
+std::map<std::string, std::string> dataFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::dataFolder()))
+        if (entry.is_regular_file())
+            files[entry.path().string()] = files::read(entry.path(), entry.file_size());
+    return files;
+}
+
+class Closing : public InGameTest {
+protected:
+    Closing() : InGameTest({.language = "EN"}) {}
+};
+
+TEST_F(Closing, InAGameAsksFirstAndOnlyItsAnswerQuitsWithNothingWritten) {
+    player.click("HighSpeed");
+    player.seconds(3);
+    player.click("PauseButton");
+    const int date = game().date;
+    const auto files = dataFiles();
+
+    player.closeWindow();
+    EXPECT_FALSE(engine::quitRequested());
+    EXPECT_TRUE(player.canClick("quitWindow//OKButton"));
+    EXPECT_TRUE(sees(player, "Unsaved progress will be lost."));
+    EXPECT_TRUE(passesAudit(player));
+
+    // A second close while it asks keeps the one question.
+    player.closeWindow();
+    EXPECT_FALSE(engine::quitRequested());
+    EXPECT_EQ(std::ranges::count(backButtonClass::windowList, player.find("quitWindow")), 1);
+
+    player.clickCaption("Cancel");
+    EXPECT_FALSE(engine::quitRequested());
+    EXPECT_FALSE(player.isShown("quitWindow"));
+    player.seconds(0.5f);
+    EXPECT_TRUE(player.canClick("settingButton"));
+    EXPECT_EQ(game().date, date);
+
+    player.closeWindow();
+    player.clickCaption("Quit Game");
+    EXPECT_TRUE(engine::quitRequested());
+    EXPECT_EQ(dataFiles(), files);
+}
+
+TEST_F(Closing, TheQuestionStandsOverWhateverShowsAndLeavesItAsItWas) {
+    const std::vector<std::pair<std::string_view, std::function<void()>>> showing{
+        {"settingWindow", [&] { player.click("settingButton"); }},
+        {"alertWindow", [] { showAlert("库存不足"); }},
+        {"peopleWindow",
+         [] {
+             peopleWindowClass::addNewPeopleSay({"终于见到你了，我已在这等你许久。"});
+             peopleWindowClass::openPeopleWindow();
+         }},
+    };
+    for (const auto& [window, show] : showing) {
+        SCOPED_TRACE(window);
+        show();
+        player.seconds(0.5f);
+        player.closeWindow();
+        EXPECT_TRUE(player.canClick("quitWindow//OKButton"));
+        player.key("space");
+        player.key("enter");
+        player.click("quitWindow//cancelButton");
+        EXPECT_FALSE(engine::quitRequested());
+        EXPECT_TRUE(player.isShown(std::string(window)));
+        readMessages();
+        closeButtonClass::closeButtonFuncStatic();
+        player.seconds(0.5f);
+    }
+}
+
+class ClosingOutsideAGame : public PlayTest {
+protected:
+    ClosingOutsideAGame() : PlayTest({.language = "EN", .privacyAccepted = false}) {}
+
+    /// Closes the window, which must quit at once, and starts again.
+    void closeQuitsAtOnce(std::string_view where) {
+        SCOPED_TRACE(where);
+        player.closeWindow();
+        EXPECT_TRUE(engine::quitRequested());
+        player.restart();
+    }
+};
+
+TEST_F(ClosingOutsideAGame, QuitsAtOnceOnTheSplashThePrivacyScreenTheTitleAndTheLoading) {
+    closeQuitsAtOnce("splash");
+    player.waitForScene("Privacy");
+    closeQuitsAtOnce("privacy");
+    player.waitForScene("Privacy");
+    player.frames(5);
+    player.clickCaption("Agree");
+    player.waitForScene("Cover");
+    closeQuitsAtOnce("title");
+    player.waitForScene("Cover");
+    player.clickCaption("New Game");
+    player.waitFor("syncLoadWindow");
+    closeQuitsAtOnce("loading");
+}
+
+} // namespace
