@@ -112,10 +112,9 @@ TEST_P(Drag, EndsAtItsReleaseWhereverThatLands) {
     std::vector<std::pair<std::string, Vec2>> releases{{"the open map", middle() + Vec2{250, 150}}};
     for (const char* part : {"sideWindow/Bg", "MoneyText", "date", "headerRight", "zhangBenButton"})
         releases.emplace_back(part, over(part));
-    if (!onPhone()) {
-        releases.emplace_back("the portrait", over("headerLeft"));
+    releases.emplace_back("the portrait", over(onPhone() ? "headerBottom" : "headerLeft"));
+    if (!onPhone())
         releases.emplace_back("outside the window", Vec2{middle().x * 2 + 40, middle().y * 1.5f});
-    }
     for (const auto& [where, at] : releases)
         for (const bool framed : {true, false}) {
             SCOPED_TRACE(fmt::format("released over {}, {}", where, framed ? "frame by frame" : "in one frame"));
@@ -123,7 +122,7 @@ TEST_P(Drag, EndsAtItsReleaseWhereverThatLands) {
             events.push_back(up(at));
             const Vec3 before = view();
             deliver(events, framed);
-            EXPECT_GT(distance(view(), before), 1) << "the drag moved the map";
+            EXPECT_GT(distance(view(), before), 1) << "a drag moves the map";
             EXPECT_TRUE(dragIsOver());
         }
 }
