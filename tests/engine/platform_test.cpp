@@ -73,6 +73,21 @@ TEST(Input, AQuickClickIsSeenAsAPressAndThenARelease) {
     EXPECT_EQ(mousePosition(), (Vec2{500, 500}));
 }
 
+TEST(Input, ADragThatComesInOneGoIsReleasedOnlyAfterItsLastMove) {
+    post(MouseButtonChange{MouseButton::left, true, {10, 20}});
+    post(MouseMove{{30, 20}});
+    post(MouseMove{{60, 20}});
+    post(MouseButtonChange{MouseButton::left, false, {60, 20}});
+
+    beginStep();
+    EXPECT_TRUE(wasPressed(MouseButton::left));
+    beginStep();
+    EXPECT_TRUE(isHeld(MouseButton::left));
+    EXPECT_EQ(mousePosition(), (Vec2{60, 20}));
+    beginStep();
+    EXPECT_TRUE(wasReleased(MouseButton::left));
+}
+
 TEST(Input, AFingerGoesThroughEveryPhase) {
     std::vector<TouchPhase> phases;
     const auto watch = [&](int steps) {
@@ -89,6 +104,31 @@ TEST(Input, AFingerGoesThroughEveryPhase) {
     post(Touch{4, {3, 3}, TouchPhase::ended});
     watch(2);
     EXPECT_THAT(phases, ElementsAre(TouchPhase::began, TouchPhase::moved, TouchPhase::stationary, TouchPhase::ended));
+}
+
+TEST(Input, LeavingTheWindowLetsGoOfTheButtonAndTheFingerAndTheirLateReleasesAreNone) {
+    for (const Event& away : {Event{FocusChange{false}}, Event{WindowHidden{}}}) {
+        post(MouseButtonChange{MouseButton::left, true, {10, 20}});
+        post(Touch{1, {5, 5}, TouchPhase::began});
+        beginStep();
+        post(away);
+        beginStep();
+        EXPECT_FALSE(isHeld(MouseButton::left) || wasReleased(MouseButton::left));
+        ASSERT_EQ(touches().size(), 1u);
+        EXPECT_EQ(touches()[0].phase, TouchPhase::cancelled);
+
+        post(FocusChange{true});
+        post(MouseButtonChange{MouseButton::left, false, {90, 20}});
+        post(Touch{1, {9, 5}, TouchPhase::ended});
+        beginStep();
+        EXPECT_FALSE(wasReleased(MouseButton::left));
+        EXPECT_TRUE(touches().empty());
+        post(MouseButtonChange{MouseButton::left, true, {10, 20}});
+        beginStep();
+        EXPECT_TRUE(wasPressed(MouseButton::left));
+        post(MouseButtonChange{MouseButton::left, false, {10, 20}});
+        beginStep();
+    }
 }
 
 TEST(Input, AHeldKeyIsPressedOnceAndRampsItsAxis) {

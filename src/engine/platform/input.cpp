@@ -46,6 +46,7 @@ struct State {
     std::vector<Event> events;
     Vec2 mouse;
     std::array<Switch, 3> buttons;
+    bool draggedThisStep = false; ///< The mouse moved with a button held.
     float wheel = 0;
     std::array<Switch, keyNames.size()> keys;
     Vec2 axes;
@@ -76,6 +77,9 @@ bool hasLifted(const Touch& touch) {
 
 /// Whether taking `event` now would hide something that this step has yet to show, such as where a press happened.
 bool mustWait(const Event& event) {
+    // A button waits for the step after a drag's last move, so that the drag is seen to its end.
+    if (std::holds_alternative<MouseButtonChange>(event) && state.draggedThisStep)
+        return true;
     if (std::holds_alternative<MouseMove>(event) || std::holds_alternative<MouseButtonChange>(event))
         return std::ranges::any_of(state.buttons, &Switch::changed);
     if (const auto* change = std::get_if<KeyChange>(&event)) {
@@ -100,12 +104,20 @@ bool isWithheld(const Event& event) {
 }
 
 struct Apply {
-    void operator()(const MouseMove& move) const { state.mouse = move.position; }
+    void operator()(const MouseMove& move) const {
+        state.mouse = move.position;
+        state.draggedThisStep = state.draggedThisStep || std::ranges::any_of(state.buttons, &Switch::held);
+    }
     void operator()(const WheelTurn& turn) const { state.wheel += turn.notches; }
     void operator()(const KeyChange& change) const { switchOf(change.key).set(change.down); }
     void operator()(const TextTyped&) const { state.composition = {}; }
     void operator()(const Composition& composition) const { state.composition = composition; }
-    void operator()(const FocusChange& change) const { state.focused = change.focused; }
+    void operator()(const FocusChange& change) const {
+        state.focused = change.focused;
+        if (!change.focused)
+            letGoUnseen();
+    }
+    void operator()(const WindowHidden&) const { letGoUnseen(); }
     void operator()(const CloseRequest&) const {}
 
     void operator()(const MouseButtonChange& change) const {
@@ -116,14 +128,26 @@ struct Apply {
     void operator()(const Touch& touch) const {
         if (Touch* known = findTouch(touch.finger))
             *known = touch;
-        else
+        else if (touch.phase == TouchPhase::began)
             state.touches.push_back(touch);
+    }
+
+    /// What goes on while the window is away is not seen, so what is held is let go: a button without a release, a
+    /// finger as called off. Whatever of it reaches the window later is ignored.
+    static void letGoUnseen() {
+        for (Switch& button : state.buttons)
+            if (button.held)
+                button = {};
+        for (Touch& touch : state.touches)
+            if (!hasLifted(touch))
+                touch.phase = TouchPhase::cancelled;
     }
 };
 
 void forgetLastStep() {
     state.events.clear();
     state.wheel = 0;
+    state.draggedThisStep = false;
     for (Switch& button : state.buttons)
         button.changed = false;
     for (Switch& key : state.keys)

@@ -68,15 +68,19 @@ struct Composition {
     int caret = 0; ///< In characters.
 };
 
+/// Losing the focus lets go of the mouse's buttons and calls the fingers off, since their releases may never come.
 struct FocusChange {
     bool focused = true;
 };
+
+/// The window was hidden or minimised: the same letting go, whatever becomes of the focus.
+struct WindowHidden {};
 
 /// The player closes the window: its close button, or the desktop's key for it. See `Attachment::onCloseRequest`.
 struct CloseRequest {};
 
 using Event = std::variant<MouseMove, MouseButtonChange, WheelTurn, KeyChange, Touch, TextTyped, Composition,
-                           FocusChange, CloseRequest>;
+                           FocusChange, WindowHidden, CloseRequest>;
 
 /// Queues an event for the next step. The window and the tests both feed the game through here.
 void post(Event event);
@@ -85,7 +89,8 @@ void post(Event event);
 bool hasQueuedEvents();
 
 /// Takes in the queued events; called by the frame loop. A button, key or finger changes at most once a step,
-/// so a quick click is a press in one step and a release in the next.
+/// so a quick click is a press in one step and a release in the next. A release also waits for the step after the
+/// last move of a drag.
 void beginStep();
 
 /// The events taken in by this step, in order. Keys pressed during a composition are left out.

@@ -86,11 +86,18 @@ std::optional<Event> touchEvent(const SDL_TouchFingerEvent& event, TouchPhase ph
 }
 
 std::optional<Event> windowEvent(const SDL_WindowEvent& event) {
-    if (event.event == SDL_WINDOWEVENT_CLOSE)
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
         return CloseRequest{};
-    if (event.event != SDL_WINDOWEVENT_FOCUS_GAINED && event.event != SDL_WINDOWEVENT_FOCUS_LOST)
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return FocusChange{event.event == SDL_WINDOWEVENT_FOCUS_GAINED};
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return WindowHidden{};
+    default:
         return std::nullopt;
-    return FocusChange{event.event == SDL_WINDOWEVENT_FOCUS_GAINED};
+    }
 }
 
 } // namespace

@@ -143,8 +143,12 @@ void Window::setIcon(const std::filesystem::path& picture) {
 
 void Window::pollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0)
+    while (SDL_PollEvent(&event) != 0) {
+        stuckButtons_.note(event);
         handle(event);
+    }
+    for (const SDL_Event& press : stuckButtons_.droppedPresses(window_))
+        handle(press);
 }
 
 void Window::handle(const SDL_Event& event) {

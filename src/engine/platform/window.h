@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/screen.h"
+#include "engine/platform/stuck_buttons.h"
 
 #include <filesystem>
 #include <optional>
@@ -63,6 +64,7 @@ private:
     bool hasGpu_ = false;
     bool damaged_ = true;
     screen::Resolution resolution_;
+    StuckButtons stuckButtons_;
 
     /// Full screen never switches the display's mode: a picture of the chosen size is scaled to fit.
     std::optional<screen::Resolution> fullScreenResolution_;

@@ -164,6 +164,10 @@ void handle(const input::FocusChange& change) {
         endPress(press->pointer, std::nullopt);
 }
 
+void handle(const input::WindowHidden&) {
+    handle(input::FocusChange{false});
+}
+
 void handle(const input::Event& keyboardEvent) {
     if (Control* control = workingControl(selected))
         control->onKeyboard(keyboardEvent);

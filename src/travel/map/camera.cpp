@@ -77,7 +77,17 @@ class Control : public engine::Component {
             CameraTweenMove(overCaravan().x, overCaravan().y, 0);
         if (input::wasPressed(input::MouseButton::right) && touchMode != TouchMode::message &&
             touchMode != TouchMode::overlay)
-            return backButtonClass::backButtonStatic();
+            backButtonClass::backButtonStatic();
+        else
+            takeInput();
+        // Wherever the button came up, and even where the map never saw it come up, the drag is over.
+        if (pressOnMap && !input::isHeld(input::MouseButton::left))
+            endMouseDrag();
+        if (fingerOnMap && input::touches().empty())
+            endFingerDrag();
+    }
+
+    void takeInput() {
         const auto fingers = input::touches();
         if (input::wasReleased(input::MouseButton::left) && fingers.empty())
             ClickEffectManagerClass::clickEffect();
@@ -95,10 +105,10 @@ class Control : public engine::Component {
     void followMouseAndKeys() {
         if (!windowManagerClass::windowFatherNode.active())
             keyboardCheck();
+        mouseDrag();
         if (PCSideWindowClass::inPCSideWindow)
             return cameraMoveMax();
         mouseScorllZoom();
-        mouseDrag();
     }
 
     static void keyboardCheck() { KeyBoardCheck::IsAnyMovementKeyPressed() ? panWithKeys() : stopPanning(); }
@@ -118,17 +128,27 @@ class Control : public engine::Component {
             camera().setSize(size - zoomSpeed);
     }
 
+    /// Only a press on the open map drags it, and only its release there is a tap.
     void mouseDrag() {
         using enum input::MouseButton;
-        if (input::isHeld(left))
-            dragTo({input::mousePosition().x, input::mousePosition().y});
-        if (input::wasReleased(left) && !directionChosen && !engine::isWidgetSelected())
-            tap(input::mousePosition());
-        if (input::wasReleased(left) || input::wasReleased(right) || input::wasReleased(middle)) {
+        if (input::wasPressed(left)) {
+            pressOnMap = !engine::isWidgetSelected();
             resetMousePosLast();
             directionChosen = false;
-            stopPanning();
         }
+        if (pressOnMap && input::isHeld(left))
+            dragTo({input::mousePosition().x, input::mousePosition().y});
+        if (input::wasReleased(left) && pressOnMap && !directionChosen && !engine::isWidgetSelected())
+            tap(input::mousePosition());
+        if (input::wasReleased(left) || input::wasReleased(right) || input::wasReleased(middle))
+            endMouseDrag();
+    }
+
+    void endMouseDrag() {
+        pressOnMap = false;
+        resetMousePosLast();
+        directionChosen = false;
+        stopPanning();
     }
 
     void dragTo(Vec3 mousePos) {
@@ -157,22 +177,32 @@ class Control : public engine::Component {
         return {along(velocity.x, at.x, cameraMaxX), along(velocity.y, at.y, cameraMaxY)};
     }
 
+    /// As with the mouse, only a finger that came down on the open map drags it.
     void touchDrag(const input::Touch& finger) {
         if (finger.phase == input::TouchPhase::began) {
             startPos = finger.position;
+            direction = {};
             directionChosen = false;
-        } else if (finger.phase == input::TouchPhase::moved) {
+            fingerOnMap = !engine::isWidgetSelected();
+        } else if (finger.phase == input::TouchPhase::moved && fingerOnMap) {
             direction = finger.position - std::exchange(startPos, finger.position);
             directionChosen = directionChosen || direction != Vec2{};
             followPlayer = followPlayer && direction == Vec2{};
-        } else if (finger.phase == input::TouchPhase::ended) {
-            if (!directionChosen && !engine::isWidgetSelected())
+        } else if (finger.phase == input::TouchPhase::ended || finger.phase == input::TouchPhase::cancelled) {
+            if (finger.phase == input::TouchPhase::ended && fingerOnMap && !directionChosen &&
+                !engine::isWidgetSelected())
                 tap(finger.position);
-            direction = {};
-            directionChosen = false;
+            endFingerDrag();
         }
         camera().setVelocity(-direction * CoverClass::sysData.mouseDragSpeed * camera().size() / 30);
         cameraMoveMax();
+    }
+
+    void endFingerDrag() {
+        fingerOnMap = false;
+        direction = {};
+        directionChosen = false;
+        stopPanning();
     }
 
     void fingerZoom(const input::Touch& one, const input::Touch& other) {
@@ -199,6 +229,10 @@ class Control : public engine::Component {
 
     Camera& camera() const { return object().get<Camera>(); }
 
+    /// The left button went down on the open map, and is still down.
+    bool pressOnMap = false;
+    /// The same for the one finger on the screen.
+    bool fingerOnMap = false;
     /// The press or touch has dragged, so its release is no tap.
     bool directionChosen = false;
     Vec2 startPos;
