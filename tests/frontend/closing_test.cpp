@@ -2,6 +2,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/settings.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "formats/files/whole_file.h"
@@ -55,6 +56,23 @@ TEST_F(Closing, InAGameAsksFirstAndOnlyItsAnswerQuitsWithNothingWritten) {
     player.clickCaption("Quit Game");
     EXPECT_TRUE(engine::quitRequested());
     EXPECT_EQ(dataFiles(), files);
+}
+
+TEST_F(Closing, TheGameStandsStillWhileItAsks) {
+    CoverClass::sysData.autoSave = "month";
+    player.click("HighSpeed");
+    player.seconds(1);
+    const int date = game().date;
+    const auto files = dataFiles();
+
+    player.closeWindow();
+    player.seconds(5);
+    EXPECT_EQ(game().date, date);
+    EXPECT_TRUE(dataFiles() == files) << "the autosave was written behind the question";
+
+    player.clickCaption("Cancel");
+    player.seconds(1);
+    EXPECT_GT(game().date, date);
 }
 
 TEST_F(Closing, TheQuestionStandsOverWhateverShowsAndLeavesItAsItWas) {
