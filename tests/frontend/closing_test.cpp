@@ -3,6 +3,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/settings.h"
+#include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "formats/files/whole_file.h"
@@ -73,6 +74,21 @@ TEST_F(Closing, TheGameStandsStillWhileItAsks) {
     player.clickCaption("Cancel");
     player.seconds(1);
     EXPECT_GT(game().date, date);
+}
+
+TEST_F(Closing, KeysTypedWhileItAsksStayOutOfTheFieldBehind) {
+    windowManagerClass::onlyOpenNewWindow("initNameWindow", false);
+    player.seconds(0.5f);
+    player.click("inputField1");
+    const std::string surname = player.text("inputField1");
+
+    player.closeWindow();
+    engine::input::post(engine::input::TextTyped{"Zq"});
+    player.key("backspace");
+    player.key("enter");
+    player.clickCaption("Cancel");
+    EXPECT_EQ(player.text("inputField1"), surname);
+    EXPECT_TRUE(player.canClick("initNameWindow//okButton"));
 }
 
 TEST_F(Closing, TheQuestionStandsOverWhateverShowsAndLeavesItAsItWas) {

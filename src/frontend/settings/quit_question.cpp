@@ -1,5 +1,6 @@
 #include "core/services/window_stack.h"
 #include "engine/scene/component.h"
+#include "engine/ui/interface.h"
 #include "frontend/saves/game_manager.h"
 
 namespace quitWindowClass {
@@ -16,8 +17,11 @@ public:
 class Asker : public engine::Component {
     bool onCloseRequest() override {
         // A second close while the question stands keeps the one question; only its answer quits.
-        if (!isWindowOpen(windowName::quitWindow))
-            windowManagerClass::onlyOpenNewWindow(windowName::quitWindow);
+        if (isWindowOpen(windowName::quitWindow))
+            return true;
+        // A field being typed in lets go of the keys, as at a click on the question.
+        engine::selectWidget({});
+        windowManagerClass::onlyOpenNewWindow(windowName::quitWindow);
         return true;
     }
 };
