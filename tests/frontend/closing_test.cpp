@@ -2,9 +2,14 @@
 #include "core/services/dialogue.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/map_state.h"
+#include "core/state/settings.h"
+#include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "family/windows/heir_choice.h"
 #include "formats/files/whole_file.h"
+#include "support/family.h"
 #include "support/in_game_test.h"
 
 #include <functional>
@@ -42,7 +47,7 @@ TEST_F(Closing, InAGameAsksFirstAndOnlyItsAnswerQuitsWithNothingWritten) {
     // A second close while it asks keeps the one question.
     player.closeWindow();
     EXPECT_FALSE(engine::quitRequested());
-    EXPECT_EQ(std::ranges::count(backButtonClass::windowList, player.find("quitWindow")), 1);
+    EXPECT_TRUE(player.canClick("quitWindow//OKButton"));
 
     player.clickCaption("Cancel");
     EXPECT_FALSE(engine::quitRequested());
@@ -57,9 +62,48 @@ TEST_F(Closing, InAGameAsksFirstAndOnlyItsAnswerQuitsWithNothingWritten) {
     EXPECT_EQ(dataFiles(), files);
 }
 
-TEST_F(Closing, TheQuestionStandsOverWhateverShowsAndLeavesItAsItWas) {
+TEST_F(Closing, TheGameStandsStillWhileItAsks) {
+    CoverClass::sysData.autoSave = "month";
+    player.click("HighSpeed");
+    player.seconds(1);
+    const int date = game().date;
+    const auto files = dataFiles();
+
+    player.closeWindow();
+    player.seconds(5);
+    EXPECT_EQ(game().date, date);
+    EXPECT_TRUE(dataFiles() == files) << "the autosave was written behind the question";
+
+    player.clickCaption("Cancel");
+    player.seconds(1);
+    EXPECT_GT(game().date, date);
+}
+
+TEST_F(Closing, KeysTypedWhileItAsksStayOutOfTheFieldBehind) {
+    windowManagerClass::onlyOpenNewWindow("initNameWindow", false);
+    player.seconds(0.5f);
+    player.click("inputField1");
+    const std::string surname = player.text("inputField1");
+
+    player.closeWindow();
+    engine::input::post(engine::input::TextTyped{"Zq"});
+    player.key("backspace");
+    player.key("enter");
+    player.clickCaption("Cancel");
+    EXPECT_EQ(player.text("inputField1"), surname);
+    EXPECT_TRUE(player.canClick("initNameWindow//okButton"));
+}
+
+TEST_F(Closing, TheQuestionStandsOverWhateverShowsAndEitherAnswerToStayLeavesItAsItWas) {
     const std::vector<std::pair<std::string_view, std::function<void()>>> showing{
         {"settingWindow", [&] { player.click("settingButton"); }},
+        {"SaveDataWindow",
+         [&] {
+             player.click("settingButton");
+             player.click("saveButton");
+         }},
+        {"initNameWindow", [] { windowManagerClass::onlyOpenNewWindow("initNameWindow", false); }},
+        {"emptyWindow", [&] { player.click("cityListButton"); }},
         {"alertWindow", [] { showAlert("库存不足"); }},
         {"peopleWindow",
          [] {
@@ -67,18 +111,74 @@ TEST_F(Closing, TheQuestionStandsOverWhateverShowsAndLeavesItAsItWas) {
              peopleWindowClass::openPeopleWindow();
          }},
     };
+    const std::vector<std::pair<std::string_view, std::function<void()>>> answers{
+        {"Cancel", [&] { player.click("quitWindow//cancelButton"); }},
+        {"Back", [&] { player.rightClick(); }},
+    };
     for (const auto& [window, show] : showing) {
-        SCOPED_TRACE(window);
-        show();
-        player.seconds(0.5f);
+        for (const auto& [answer, stay] : answers) {
+            SCOPED_TRACE(std::string(window) + ", " + std::string(answer));
+            show();
+            player.seconds(0.5f);
+            const std::vector<std::string> shown = player.texts();
+            const std::vector<engine::Object> backStack = backButtonClass::windowList;
+
+            player.closeWindow();
+            EXPECT_TRUE(player.canClick("quitWindow//OKButton"));
+            player.key("space");
+            player.key("enter");
+            stay();
+            EXPECT_FALSE(engine::quitRequested());
+            EXPECT_FALSE(player.isShown("quitWindow"));
+            EXPECT_EQ(player.texts(), shown);
+            EXPECT_EQ(backButtonClass::windowList, backStack);
+            readMessages();
+            closeButtonClass::closeButtonFuncStatic();
+            player.seconds(0.5f);
+        }
+    }
+}
+
+TEST_F(Closing, WhatTheWindowsBehindDoByThemselvesLeavesTheQuestionStanding) {
+    game().playerInCity = clickCity::currentCityName = "zangke";
+    struct Case {
+        std::string_view what;
+        std::function<void()> before;
+        std::function<void()> behind;
+        std::string then;
+    };
+    const std::vector<Case> cases{
+        {"the end of exploring",
+         [&] {
+             windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
+             player.click("Tansuo");
+         },
+         [] {}, "alertWindow"},
+        {"the end of recruiting",
+         [&] {
+             windowManagerClass::onlyOpenNewWindow(windowName::KeZhanWindow);
+             player.click("ZhaomuButton");
+             player.click("ZhaomuButton");
+         },
+         [] {}, "choosePeopleWindow"},
+        {"closing all for a succession", [] {},
+         [] {
+             giveSpouse();
+             heirChoice::begin();
+         },
+         "choosePeopleWindow"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        one.before();
         player.closeWindow();
-        EXPECT_TRUE(player.canClick("quitWindow//OKButton"));
-        player.key("space");
-        player.key("enter");
+        one.behind();
+        player.seconds(3);
+        EXPECT_TRUE(player.canClick("quitWindow//cancelButton"));
         player.click("quitWindow//cancelButton");
-        EXPECT_FALSE(engine::quitRequested());
-        EXPECT_TRUE(player.isShown(std::string(window)));
+        EXPECT_TRUE(player.isShown(one.then));
         readMessages();
+        heirChoice::unlockPicker();
         closeButtonClass::closeButtonFuncStatic();
         player.seconds(0.5f);
     }

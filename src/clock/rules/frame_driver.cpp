@@ -20,7 +20,8 @@ std::int64_t GetTimestamp(engine::Ticks localTime) {
 } // namespace
 
 void FrameDriver::onFrame() {
-    ForcePauseGame = isMessageShowing();
+    // The days stand still while the player reads, and while the game asks whether to quit.
+    ForcePauseGame = isMessageShowing() || isWindowOpen(windowName::quitWindow);
     if (ForcePauseGame)
         return;
     if (EventClass::canStartEvent())

@@ -167,6 +167,7 @@ void closeButtonClass::closeButtonFuncStatic() {
         return;
     const bool alertUnread = alertWindowClass::InAlert;
     const bool pageUnread = peopleWindowClass::InPeopleSay;
+    const bool askingToQuit = isWindowOpen(windowName::quitWindow);
 
     for (const Object child : windowFatherNode.children())
         if (isWindow(child))
@@ -179,6 +180,9 @@ void closeButtonClass::closeButtonFuncStatic() {
         peopleWindowClass::showLastPageAgain();
     if (alertUnread)
         alertWindowClass::showLastAlertAgain();
+    // Only its answer ends the question whether to quit.
+    if (askingToQuit)
+        windowManagerClass::onlyOpenNewWindow(windowName::quitWindow, false);
 }
 
 bool isWindowOpen(WindowId window) {

@@ -62,7 +62,8 @@ void backForbidWindow(std::string_view windowName);
 } // namespace backButtonClass
 
 namespace closeButtonClass {
-/// Close all: back to the map. An alert or a dialogue page that is showing stays to be read.
+/// Close all: back to the map. An alert or a dialogue page that is showing stays to be read, and the question whether
+/// to quit stays to be answered.
 void closeButtonFuncStatic();
 } // namespace closeButtonClass
 

@@ -75,8 +75,9 @@ class Control : public engine::Component {
     void onFrame() override {
         if (followPlayer && !game().gamePause)
             CameraTweenMove(overCaravan().x, overCaravan().y, 0);
+        // The question whether to quit answers the right button itself.
         if (input::wasPressed(input::MouseButton::right) && touchMode != TouchMode::message &&
-            touchMode != TouchMode::overlay)
+            touchMode != TouchMode::overlay && !isWindowOpen(windowName::quitWindow))
             backButtonClass::backButtonStatic();
         else
             takeInput();

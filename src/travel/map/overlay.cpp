@@ -91,7 +91,8 @@ private:
         // The right click that came back to the overlay must not also leave it.
         if (std::exchange(justOpened, false))
             return;
-        if (cameraControl::touchMode != TouchMode::overlay || !input::touches().empty())
+        if (cameraControl::touchMode != TouchMode::overlay || !input::touches().empty() ||
+            isWindowOpen(windowName::quitWindow))
             return;
         if (input::movementAxes() != engine::Vec2{})
             cameraControl::panWithKeys();
