@@ -182,9 +182,10 @@ private:
     Vec2 fromTop(Vec2 point) const { return {point.x, height_ - point.y}; }
     Rect fromTop(Rect area) const { return {area.x, height_ - area.y - area.height, area.width, area.height}; }
 
+    /// Whether painting the whole screen would paint this, and it may reach into the area being painted.
     bool shows(Rect area, Color color) const {
         return color.a > 0 && !area.empty() && area.width < largestExtent && area.height < largestExtent &&
-               overlap(area, clips_.back());
+               overlap(area, clips_.back()) && overlap(grown(area, 2), area_);
     }
 
     void paintGlyph(const TextDraw& text, const PlacedGlyph& placed, Color color, GlyphPass pass) {
