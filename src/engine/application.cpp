@@ -163,7 +163,7 @@ void Application::present() {
     const bool zooming = state.stepsSinceZoom < stepsToSettle;
     if (std::exchange(state.frameIsShown, true) && !damaged && !(state.shownRoughly && !zooming))
         return;
-    state.presenter->show(list, zooming);
+    state.presenter->show(list, zooming, damaged);
     state.shownRoughly = state.presenter->showsRoughly();
     ++state.framesDrawn;
 }

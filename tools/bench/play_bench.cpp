@@ -5,6 +5,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/random.h"
 #include "engine/render/paint.h"
+#include "engine/render/repainter.h"
 #include "engine/render/software_painter.h"
 #include "measured_play.h"
 #include "player/player.h"
@@ -50,6 +51,23 @@ void travellingFrame(benchmark::State& state) {
         state.SkipWithError("the caravan stopped");
 }
 
+/// One frame of the measured game left running untouched on the map, where a figure walks and the days pass, painted in
+/// software whole (0) or over the last frame where it changed (1), as a window does.
+void runningFrame(benchmark::State& state) {
+    engine::setPrintedLogLevel(engine::LogLevel::error);
+    Player player({.size = {1280, 720}});
+    playMeasuredGame(player);
+    game().gamePause = false;
+    engine::Repainter repainter;
+    repainter.paint(player.picture(), engine::screen::resolution()); // Decodes the pictures.
+    std::size_t areas = 0;
+    for (auto _ : state) {
+        player.frames();
+        areas += repainter.paint(player.picture(), engine::screen::resolution(), state.range(0) == 0).size();
+    }
+    state.counters["areas"] = benchmark::Counter(static_cast<double>(areas), benchmark::Counter::kAvgIterations);
+}
+
 /// The first day from `from` on that ends without a turn of the year, and with a turn of the month or without one.
 int dayBefore(int from, bool monthTurns) {
     for (int day = from;; ++day) {
@@ -78,6 +96,7 @@ void dayTick(benchmark::State& state) {
 
 BENCHMARK(firstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(travellingFrame)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(runningFrame)->ArgName("byChanges")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dayTick)->ArgName("monthTurns")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

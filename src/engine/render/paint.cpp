@@ -68,20 +68,23 @@ struct SliceAxis {
 /// Turns the commands of a draw list into a painter's strokes.
 class FramePainter {
 public:
-    FramePainter(Painter& painter, Vec2 size) : painter_(painter), height_(size.y), clips_{{0, 0, size.x, size.y}} {
-        painter_.setClip(clips_.back());
+    /// Paints only within `area`, counted from the top left, the pixels that painting the whole `screen` would. What
+    /// is left out is decided by the screen alone, so that nothing that reaches into `area` is missed.
+    FramePainter(Painter& painter, Rect screen, Rect area)
+        : painter_(painter), height_(screen.height), area_(area), clips_{screen} {
+        setClip();
     }
 
     void operator()(const PushClip& clip) {
         const Rect area = snapped(fromTop(clip.area)).intersection(clips_.back());
         clips_.push_back(area.empty() ? Rect{} : area);
-        painter_.setClip(clips_.back());
+        setClip();
     }
 
     void operator()(const PopClip&) {
         if (clips_.size() > 1)
             clips_.pop_back();
-        painter_.setClip(clips_.back());
+        setClip();
     }
 
     void operator()(const FillDraw& fill) {
@@ -90,7 +93,7 @@ public:
         area.width = std::max(area.width, 1.0f);
         area.height = std::max(area.height, 1.0f);
         if (!fill.area.empty() && shows(area, fill.color))
-            painter_.fill(area.intersection(clips_.back()), fill.color);
+            painter_.fill(area.intersection(clips_.back()).intersection(area_), fill.color);
     }
 
     void operator()(const LineDraw& line) {
@@ -171,12 +174,18 @@ private:
         float drop = 0;
     };
 
+    void setClip() {
+        const Rect clip = clips_.back().intersection(area_);
+        painter_.setClip(clip.empty() ? Rect{} : clip);
+    }
+
     Vec2 fromTop(Vec2 point) const { return {point.x, height_ - point.y}; }
     Rect fromTop(Rect area) const { return {area.x, height_ - area.y - area.height, area.width, area.height}; }
 
+    /// Whether painting the whole screen would paint this, and it may reach into the area being painted.
     bool shows(Rect area, Color color) const {
         return color.a > 0 && !area.empty() && area.width < largestExtent && area.height < largestExtent &&
-               overlap(area, clips_.back());
+               overlap(area, clips_.back()) && overlap(grown(area, 2), area_);
     }
 
     void paintGlyph(const TextDraw& text, const PlacedGlyph& placed, Color color, GlyphPass pass) {
@@ -201,18 +210,26 @@ private:
 
     Painter& painter_;
     float height_;
+    Rect area_;
     std::vector<Rect> clips_;
 };
 
 } // namespace
 
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter) {
+    const Rect whole{0, 0, static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
+    paint(list, resolution, painter, {&whole, 1});
+}
+
+void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas) {
     const Vec2 size{static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
     painter.beginFrame(resolution.width, resolution.height);
-    FramePainter frame(painter, size);
-    frame(FillDraw{{0, 0, size.x, size.y}, Color::hex(0)});
-    for (const DrawCommand& command : list.commands())
-        std::visit(frame, command);
+    for (const Rect& area : areas) {
+        FramePainter frame(painter, {0, 0, size.x, size.y}, area);
+        frame(FillDraw{{0, 0, size.x, size.y}, Color::hex(0)});
+        for (const DrawCommand& command : list.commands())
+            std::visit(frame, command);
+    }
     painter.endFrame();
     pictures::endFrame();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/geometry.h"
 #include "engine/platform/screen.h"
+
+#include <span>
 
 namespace engine {
 
@@ -9,5 +12,7 @@ class Painter;
 
 /// Paints one whole frame, on black.
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter);
+/// Paints only `areas` of a frame, whole pixels counted from the top left, over what the painter holds.
+void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas);
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/gpu_painter.h"
-#include "engine/render/software_painter.h"
+#include "engine/render/repainter.h"
 
 namespace engine {
 
@@ -13,17 +13,19 @@ class Presenter {
 public:
     explicit Presenter(Window& window);
 
-    /// While `zooming`, painting in software stretches what it would otherwise resample.
-    void show(const DrawList& list, bool zooming = false);
+    /// While `zooming`, painting in software stretches what it would otherwise resample. In software a frame is
+    /// painted over the last where it differs, unless it is to be painted `whole`, as when the window lost its picture.
+    void show(const DrawList& list, bool zooming = false, bool whole = false);
     /// Whether the frame on the window was stretched, and wants painting again once the zoom holds still.
     bool showsRoughly() const;
 
 private:
+    bool showOnWindowSurface(const std::vector<Rect>& areas);
     void showSoftwareCanvas();
 
     Window& window_;
     GpuPainter gpu_;
-    SoftwarePainter software_;
+    Repainter software_;
     sdl::Owned<SDL_Texture> canvasTexture_;
     Vec2 canvasTextureSize_;
 };
