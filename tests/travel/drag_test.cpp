@@ -159,4 +159,23 @@ TEST_P(Drag, APressThatBeginsOnTheInterfaceNeverPansTheMap) {
     }
 }
 
+TEST_P(Drag, GoesOnAfterAClickOfAnotherButton) {
+    if (onPhone())
+        GTEST_SKIP() << "a finger has no other button";
+    for (const input::MouseButton other : {input::MouseButton::right, input::MouseButton::middle}) {
+        SCOPED_TRACE(fmt::format("button {}", static_cast<int>(other)));
+        const Vec2 turn = middle() + Vec2{-100, 0};
+        deliver(stroke(middle(), turn), true);
+        deliver({input::MouseButtonChange{other, true, turn}, input::MouseButtonChange{other, false, turn}}, true);
+        const Vec3 before = view();
+        std::vector<input::Event> onwards;
+        for (int step = 1; step <= 10; ++step)
+            onwards.push_back(moveTo(turn + Vec2{-20.0f * static_cast<float>(step), 0}));
+        onwards.push_back(up(turn + Vec2{-200, 0}));
+        deliver(onwards, true);
+        EXPECT_GT(distance(view(), before), 1) << "the left button, still down, drags on";
+        EXPECT_TRUE(dragIsOver());
+    }
+}
+
 } // namespace

@@ -141,12 +141,18 @@ class Control : public engine::Component {
             dragTo({input::mousePosition().x, input::mousePosition().y});
         if (input::wasReleased(left) && pressOnMap && !directionChosen && !engine::isWidgetSelected())
             tap(input::mousePosition());
-        if (input::wasReleased(left) || input::wasReleased(right) || input::wasReleased(middle))
+        if (input::wasReleased(left))
             endMouseDrag();
+        else if (input::wasReleased(right) || input::wasReleased(middle))
+            dragAfresh(); // The left button, still down, drags on from where the pointer is.
     }
 
     void endMouseDrag() {
         pressOnMap = false;
+        dragAfresh();
+    }
+
+    void dragAfresh() {
         resetMousePosLast();
         directionChosen = false;
         stopPanning();
