@@ -178,4 +178,15 @@ TEST_P(Drag, GoesOnAfterAClickOfAnotherButton) {
     }
 }
 
+TEST_P(Drag, BegunAtOnceAfterAControlWasClicked) {
+    // The map takes no input for a moment after a click on a control.
+    player.click("PauseButton");
+    const Vec3 before = view();
+    std::vector<input::Event> events = stroke(middle(), middle() + Vec2{-200, 0});
+    events.push_back(up(middle() + Vec2{-200, 0}));
+    deliver(events, true);
+    EXPECT_GT(distance(view(), before), 1) << "a drag moves the map";
+    EXPECT_TRUE(dragIsOver());
+}
+
 } // namespace

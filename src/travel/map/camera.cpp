@@ -75,6 +75,7 @@ class Control : public engine::Component {
     void onFrame() override {
         if (followPlayer && !game().gamePause)
             CameraTweenMove(overCaravan().x, overCaravan().y, 0);
+        notePress();
         // The question whether to quit answers the right button itself.
         if (input::wasPressed(input::MouseButton::right) && touchMode != TouchMode::message &&
             touchMode != TouchMode::overlay && !isWindowOpen(windowName::quitWindow))
@@ -86,6 +87,20 @@ class Control : public engine::Component {
             endMouseDrag();
         if (fingerOnMap && input::touches().empty())
             endFingerDrag();
+    }
+
+    /// Where a press lands makes it the map's or not, even while the map takes no input for a moment, as just after a
+    /// control was clicked; it drags once the map takes input again.
+    void notePress() {
+        if (input::wasPressed(input::MouseButton::left))
+            pressOnMap = !engine::isWidgetSelected();
+        const auto fingers = input::touches();
+        if (fingers.size() == 1 && fingers[0].phase == input::TouchPhase::began) {
+            startPos = fingers[0].position;
+            direction = {};
+            directionChosen = false;
+            fingerOnMap = !engine::isWidgetSelected();
+        }
     }
 
     void takeInput() {
@@ -133,7 +148,6 @@ class Control : public engine::Component {
     void mouseDrag() {
         using enum input::MouseButton;
         if (input::wasPressed(left)) {
-            pressOnMap = !engine::isWidgetSelected();
             resetMousePosLast();
             directionChosen = false;
         }
@@ -186,12 +200,7 @@ class Control : public engine::Component {
 
     /// As with the mouse, only a finger that came down on the open map drags it.
     void touchDrag(const input::Touch& finger) {
-        if (finger.phase == input::TouchPhase::began) {
-            startPos = finger.position;
-            direction = {};
-            directionChosen = false;
-            fingerOnMap = !engine::isWidgetSelected();
-        } else if (finger.phase == input::TouchPhase::moved && fingerOnMap) {
+        if (finger.phase == input::TouchPhase::moved && fingerOnMap) {
             direction = finger.position - std::exchange(startPos, finger.position);
             directionChosen = directionChosen || direction != Vec2{};
             followPlayer = followPlayer && direction == Vec2{};
