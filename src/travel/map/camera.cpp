@@ -87,6 +87,7 @@ class Control : public engine::Component {
             endMouseDrag();
         if (fingerOnMap && input::touches().empty())
             endFingerDrag();
+        pinching = pinching && !input::touches().empty();
     }
 
     /// Where a press lands makes it the map's or not, even while the map takes no input for a moment, as just after a
@@ -113,7 +114,7 @@ class Control : public engine::Component {
         else if (fingers.empty())
             followMouseAndKeys();
         else if (fingers.size() == 1)
-            touchDrag(fingers[0]);
+            std::exchange(pinching, false) ? dragOnAfterPinch(fingers[0]) : touchDrag(fingers[0]);
         else if (fingers.size() == 2)
             fingerZoom(fingers[0], fingers[1]);
     }
@@ -221,7 +222,17 @@ class Control : public engine::Component {
         stopPanning();
     }
 
+    /// The finger left on the screen drags on from where it is, whenever the fingers came down; its lift is no tap.
+    void dragOnAfterPinch(const input::Touch& finger) {
+        startPos = finger.position;
+        direction = {};
+        directionChosen = true;
+        fingerOnMap = !engine::isWidgetSelected();
+        touchDrag(finger);
+    }
+
     void fingerZoom(const input::Touch& one, const input::Touch& other) {
+        pinching = true;
         const auto either = [&](input::TouchPhase phase) { return one.phase == phase || other.phase == phase; };
         const float twoTouchDistanceNew = distance(one.position, other.position);
         if (either(input::TouchPhase::began)) {
@@ -254,6 +265,8 @@ class Control : public engine::Component {
     Vec2 startPos;
     Vec2 direction;
     float twoTouchDistanceLast = 0;
+    /// Two fingers were on the screen at the last look.
+    bool pinching = false;
 };
 
 const engine::Registration<Control> registration{"cameraControl"};
