@@ -159,4 +159,72 @@ TEST_P(Drag, APressThatBeginsOnTheInterfaceNeverPansTheMap) {
     }
 }
 
+TEST_P(Drag, GoesOnAfterAClickOfAnotherButton) {
+    if (onPhone())
+        GTEST_SKIP() << "a finger has no other button";
+    for (const input::MouseButton other : {input::MouseButton::right, input::MouseButton::middle}) {
+        SCOPED_TRACE(fmt::format("button {}", static_cast<int>(other)));
+        const Vec2 turn = middle() + Vec2{-100, 0};
+        deliver(stroke(middle(), turn), true);
+        deliver({input::MouseButtonChange{other, true, turn}, input::MouseButtonChange{other, false, turn}}, true);
+        const Vec3 before = view();
+        std::vector<input::Event> onwards;
+        for (int step = 1; step <= 10; ++step)
+            onwards.push_back(moveTo(turn + Vec2{-20.0f * static_cast<float>(step), 0}));
+        onwards.push_back(up(turn + Vec2{-200, 0}));
+        deliver(onwards, true);
+        EXPECT_GT(distance(view(), before), 1) << "the left button, still down, drags on";
+        EXPECT_TRUE(dragIsOver());
+    }
+}
+
+TEST_P(Drag, BegunAtOnceAfterAControlWasClicked) {
+    // The map takes no input for a moment after a click on a control.
+    player.click("PauseButton");
+    const Vec3 before = view();
+    std::vector<input::Event> events = stroke(middle(), middle() + Vec2{-200, 0});
+    events.push_back(up(middle() + Vec2{-200, 0}));
+    deliver(events, true);
+    EXPECT_GT(distance(view(), before), 1) << "a drag moves the map";
+    EXPECT_TRUE(dragIsOver());
+}
+
+TEST_P(Drag, TheFingerLeftAfterAPinchDragsOnFromWhereItIs) {
+    const Vec2 first = middle() - Vec2{100, 0};
+    const auto dragOn = [&](bool pinchFirst, bool together) {
+        std::vector<input::Event> events{input::Touch{0, first, input::TouchPhase::began}};
+        if (pinchFirst) {
+            events.push_back(input::Touch{1, middle() + Vec2{100, 0}, input::TouchPhase::began});
+            for (int step = 1; step <= 5; ++step) {
+                const auto apart = 30.0f * static_cast<float>(step);
+                events.push_back(input::Touch{0, first - Vec2{apart, 0}, input::TouchPhase::moved});
+                events.push_back(input::Touch{1, middle() + Vec2{100 + apart, 0}, input::TouchPhase::moved});
+            }
+            events.push_back(input::Touch{1, middle() + Vec2{250, 0}, input::TouchPhase::ended});
+        }
+        const Vec2 from = pinchFirst ? first - Vec2{150, 0} : first;
+        for (int step = 1; step <= 10; ++step)
+            events.push_back(
+                input::Touch{0, from - Vec2{10.0f * static_cast<float>(step), 0}, input::TouchPhase::moved});
+        events.push_back(input::Touch{0, from - Vec2{100, 0}, input::TouchPhase::ended});
+        const Vec3 before = view();
+        // Fingers that come down together reach the game in one frame.
+        if (together) {
+            input::post(events[0]);
+            input::post(events[1]);
+            events.erase(events.begin(), events.begin() + 2);
+        }
+        deliver(events, true);
+        // The pinch zooms, and a drag goes the further the wider the view.
+        return (view() - before) / engine::Camera::main()->size();
+    };
+    const Vec3 alone = dragOn(false, false);
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "the fingers came down together" : "one finger after the other");
+        const Vec3 after = dragOn(true, together);
+        EXPECT_NEAR(after.x, alone.x, std::abs(alone.x) / 4) << "as far as the same move of one finger alone";
+        EXPECT_TRUE(dragIsOver());
+    }
+}
+
 } // namespace

@@ -144,11 +144,11 @@ void Window::setIcon(const std::filesystem::path& picture) {
 void Window::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        stuckButtons_.note(event);
+        for (const SDL_Event& press : stuckButtons_.note(event))
+            handle(press);
         handle(event);
     }
-    for (const SDL_Event& press : stuckButtons_.droppedPresses(window_))
-        handle(press);
+    stuckButtons_.look(window_);
 }
 
 void Window::handle(const SDL_Event& event) {

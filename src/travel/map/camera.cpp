@@ -75,6 +75,7 @@ class Control : public engine::Component {
     void onFrame() override {
         if (followPlayer && !game().gamePause)
             CameraTweenMove(overCaravan().x, overCaravan().y, 0);
+        notePress();
         // The question whether to quit answers the right button itself.
         if (input::wasPressed(input::MouseButton::right) && touchMode != TouchMode::message &&
             touchMode != TouchMode::overlay && !isWindowOpen(windowName::quitWindow))
@@ -86,6 +87,21 @@ class Control : public engine::Component {
             endMouseDrag();
         if (fingerOnMap && input::touches().empty())
             endFingerDrag();
+        pinching = pinching && !input::touches().empty();
+    }
+
+    /// Where a press lands makes it the map's or not, even while the map takes no input for a moment, as just after a
+    /// control was clicked; it drags once the map takes input again.
+    void notePress() {
+        if (input::wasPressed(input::MouseButton::left))
+            pressOnMap = !engine::isWidgetSelected();
+        const auto fingers = input::touches();
+        if (fingers.size() == 1 && fingers[0].phase == input::TouchPhase::began) {
+            startPos = fingers[0].position;
+            direction = {};
+            directionChosen = false;
+            fingerOnMap = !engine::isWidgetSelected();
+        }
     }
 
     void takeInput() {
@@ -98,7 +114,7 @@ class Control : public engine::Component {
         else if (fingers.empty())
             followMouseAndKeys();
         else if (fingers.size() == 1)
-            touchDrag(fingers[0]);
+            std::exchange(pinching, false) ? dragOnAfterPinch(fingers[0]) : touchDrag(fingers[0]);
         else if (fingers.size() == 2)
             fingerZoom(fingers[0], fingers[1]);
     }
@@ -133,7 +149,6 @@ class Control : public engine::Component {
     void mouseDrag() {
         using enum input::MouseButton;
         if (input::wasPressed(left)) {
-            pressOnMap = !engine::isWidgetSelected();
             resetMousePosLast();
             directionChosen = false;
         }
@@ -141,12 +156,18 @@ class Control : public engine::Component {
             dragTo({input::mousePosition().x, input::mousePosition().y});
         if (input::wasReleased(left) && pressOnMap && !directionChosen && !engine::isWidgetSelected())
             tap(input::mousePosition());
-        if (input::wasReleased(left) || input::wasReleased(right) || input::wasReleased(middle))
+        if (input::wasReleased(left))
             endMouseDrag();
+        else if (input::wasReleased(right) || input::wasReleased(middle))
+            dragAfresh(); // The left button, still down, drags on from where the pointer is.
     }
 
     void endMouseDrag() {
         pressOnMap = false;
+        dragAfresh();
+    }
+
+    void dragAfresh() {
         resetMousePosLast();
         directionChosen = false;
         stopPanning();
@@ -180,12 +201,7 @@ class Control : public engine::Component {
 
     /// As with the mouse, only a finger that came down on the open map drags it.
     void touchDrag(const input::Touch& finger) {
-        if (finger.phase == input::TouchPhase::began) {
-            startPos = finger.position;
-            direction = {};
-            directionChosen = false;
-            fingerOnMap = !engine::isWidgetSelected();
-        } else if (finger.phase == input::TouchPhase::moved && fingerOnMap) {
+        if (finger.phase == input::TouchPhase::moved && fingerOnMap) {
             direction = finger.position - std::exchange(startPos, finger.position);
             directionChosen = directionChosen || direction != Vec2{};
             followPlayer = followPlayer && direction == Vec2{};
@@ -206,7 +222,17 @@ class Control : public engine::Component {
         stopPanning();
     }
 
+    /// The finger left on the screen drags on from where it is, whenever the fingers came down; its lift is no tap.
+    void dragOnAfterPinch(const input::Touch& finger) {
+        startPos = finger.position;
+        direction = {};
+        directionChosen = true;
+        fingerOnMap = !engine::isWidgetSelected();
+        touchDrag(finger);
+    }
+
     void fingerZoom(const input::Touch& one, const input::Touch& other) {
+        pinching = true;
         const auto either = [&](input::TouchPhase phase) { return one.phase == phase || other.phase == phase; };
         const float twoTouchDistanceNew = distance(one.position, other.position);
         if (either(input::TouchPhase::began)) {
@@ -239,6 +265,8 @@ class Control : public engine::Component {
     Vec2 startPos;
     Vec2 direction;
     float twoTouchDistanceLast = 0;
+    /// Two fingers were on the screen at the last look.
+    bool pinching = false;
 };
 
 const engine::Registration<Control> registration{"cameraControl"};
