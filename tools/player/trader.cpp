@@ -30,6 +30,9 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr float tripRange = 35;
@@ -382,8 +385,10 @@ void Trader::sellCart(int slot) {
 void Trader::dealInMarket(std::initializer_list<std::string> way, const std::function<void()>& deal,
                           const std::function<bool()>& made) {
     const auto marketInFront = [this] {
-        return !isMessageShowing() && isWindowOpen("shichangBuyWindow") &&
-               !play::whatCovers(player.find("shichangBuyWindow"));
+        return !isMessageShowing() &&
+               std::ranges::any_of(std::array{"shichangBuyWindow", "shichangSellWindow"}, [this](const char* window) {
+                   return isWindowOpen(window) && !play::whatCovers(player.find(window));
+               });
     };
     constexpr int mostTries = 3;
     for (int tries = 1;; ++tries) {
