@@ -429,10 +429,9 @@ void Trader::sellEverything() {
     dealInMarket(
         {"shichangButton", "sellTab"},
         [this] {
-            while (!game().playerGoodsData.empty()) {
-                settle();
+            // An offer to bargain over a sale is turned down, and the sale then goes through.
+            for (settle(); !game().playerGoodsData.empty(); settle())
                 player.click("sellLine[0]/sellAllButton");
-            }
         },
         [] { return game().playerGoodsData.empty(); });
 }
