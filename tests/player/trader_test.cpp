@@ -51,6 +51,12 @@ TEST_F(Interruptions, LeaveTheTraderToReadThemAndMakeEachDealOnce) {
         {"buying all", [this] { trader.buyAll(rice); }, [] { return riceInStock() < 100; }},
         {"buying two", [this] { trader.buySome(rice, 2); }, [] { return riceInStock() == 98; }},
         {"selling", [this] { trader.sellEverything(); }, [] { return game().playerGoodsData.empty(); }},
+        {"selling after an offer to bargain",
+         [this] {
+             bringBargainOffer();
+             trader.sellEverything();
+         },
+         [] { return game().playerGoodsData.empty(); }},
     };
     // From before the town is tapped to after the deal.
     constexpr int lastFrame = 45;
