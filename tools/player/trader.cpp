@@ -643,8 +643,11 @@ void Trader::hire() {
     useCity({"KezhanButton", "ZhaomuButton", "ZhaomuButton"});
     if (!player.isShown("recrutingWindow"))
         throw play::Failure("No recruits were called: {}", fmt::join(read, " / "));
-    player.waitUntil([this] { return settle(), player.isShown("choosePeopleWindow"); }, "the recruits");
-    pickFirst();
+    // A message that comes up during the short wait may close the windows, and the recruits do not come then.
+    player.waitUntil([this] { return settle(), player.isShown("choosePeopleWindow") || !isAnyWindowOpen(); },
+                     "the recruits");
+    if (player.isShown("choosePeopleWindow"))
+        pickFirst();
 }
 
 void Trader::upgradeCart(int slot) {

@@ -73,7 +73,8 @@ public:
 
     /// Takes the first person on offer in the picker.
     void pickFirst();
-    /// Takes on the first recruit at the inn of the home town, where a beginner can afford the fee.
+    /// Takes on the first recruit at the inn of the home town, where a beginner can afford the fee; none if a message
+    /// closes the windows before the recruits come.
     void hire();
     /// Raises a cart by a level.
     void upgradeCart(int slot = 0);
