@@ -175,6 +175,25 @@ TEST_F(Playing, TapsWhatHangsOnACityOnlyWhereItStands) {
     EXPECT_THAT(failureOf([&] { player.tap("MoveButton"); }), HasSubstr("covered by canvas/header"));
 }
 
+TEST_F(Playing, TapsACityWhereNoOtherCitysButtonLiesOverIt) {
+    buildLayout("<camera size='10'/>", sceneRoot());
+    const Object suzhou = buildLayout("<object name='suzhou' x='4'><collider size='3.4 3.4'/></object>", sceneRoot());
+    const Object button = buildLayout("<object name='yangzhou' x='-4'><collider size='3.4 3.4'/>"
+                                      "<object name='MoveButton' x='8'><collider size='2 2'/></object></object>",
+                                      sceneRoot())["MoveButton"];
+    std::vector<Object> tapped;
+    suzhou.add<Watcher>([&] {
+        if (input::wasReleased(input::MouseButton::left))
+            tapped = collidersAt(Camera::main()->screenToWorld(input::mousePosition()));
+    });
+
+    // The button lies over the middle of the city, which is tapped beside it.
+    player.tap("suzhou");
+    EXPECT_THAT(tapped, ElementsAre(suzhou));
+    button.setScale(2.5f);
+    EXPECT_THAT(failureOf([&] { player.tap("suzhou"); }), HasSubstr("covered by yangzhou/MoveButton"));
+}
+
 TEST_F(Playing, ShowsEachGestureToTheFrameHandlers) {
     int pastes = 0;
     int rightClicks = 0;

@@ -4,6 +4,7 @@
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/rival.h"
+#include "engine/plane.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
@@ -553,6 +554,43 @@ TEST_P(ButtonReach, TheMoveButtonOfATappedCityStandsInReachAndStartsTheJourney) 
         }
     }
     EXPECT_THAT(outOfReach, testing::IsEmpty()) << "of " << taps << " taps";
+}
+
+TEST_P(ButtonReach, ATapOnACityUnderAnotherCitysButtonReachesItOrIsRefused) {
+    const auto area = [](engine::Object object) {
+        return engine::rectHolding(object.get<engine::Collider>().worldShape().corners);
+    };
+    const std::vector cities = player.find("cityFatherNode").children();
+    int underButtons = 0;
+    for (const View& view : views()) {
+        look(view);
+        for (const engine::Object city : cities) {
+            const auto pixel = city.tag() == "city" ? whereToTap(city) : std::nullopt;
+            if (!pixel || city.name() == game().playerInCity)
+                continue;
+            player.clickAt(*pixel);
+            player.seconds(0.3f);
+            const engine::Object button = city.tryFind("Canvas/MoveButton");
+            const auto under = std::ranges::find_if(cities, [&](engine::Object other) {
+                return button && other != city && other.tag() == "city" && other.name() != game().playerInCity &&
+                       !area(button).intersection(area(other)).empty();
+            });
+            if (under != cities.end()) {
+                SCOPED_TRACE(fmt::format("{} under the button of {} seen from {:.0f}, {:.0f} at size {}", under->name(),
+                                         city.name(), view.centre.x, view.centre.y, view.size));
+                ++underButtons;
+                try {
+                    player.tap(*under);
+                    EXPECT_TRUE(clickCity::cityHaveMoveButton == *under || game().playerTargetCity == under->name())
+                        << "the caravan is bound for " << game().playerTargetCity;
+                } catch (const play::Failure& refusal) {
+                    EXPECT_THAT(refusal.what(), HasSubstr(city.name() + "/Canvas/MoveButton"));
+                }
+            }
+            look(view);
+        }
+    }
+    EXPECT_GT(underButtons, 0);
 }
 
 class SmallView : public View {

@@ -1,6 +1,7 @@
 // What the player's hands do. Everything here reaches the game as input events.
 #include "player/player.h"
 
+#include "engine/plane.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/dropdown.h"
@@ -15,6 +16,7 @@
 #include "player/reach.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <ranges>
 
@@ -52,6 +54,34 @@ bool hangsOnSomethingTapped(Object object) {
 Vec2 middleOf(Object object) {
     const std::vector<Vec2> corners = object.get<Collider>().worldShape().corners;
     return std::accumulate(corners.begin(), corners.end(), Vec2{}) / static_cast<float>(corners.size());
+}
+
+/// The points of the map where a player would tap a thing, the middle first. What hangs on another is small, and is
+/// tapped in its middle alone; anything else may be tapped wherever it shows.
+std::vector<Vec2> pointsToTap(Object object) {
+    const Vec2 middle = middleOf(object);
+    std::vector<Vec2> points{middle};
+    if (hangsOnSomethingTapped(object))
+        return points;
+    const Collider::Shape shape = object.get<Collider>().worldShape();
+    const Rect around = grown(rectHolding(shape.corners), shape.radius);
+    constexpr std::array steps{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+    for (const float across : steps)
+        for (const float up : steps)
+            points.push_back({around.x + around.width * across, around.y + around.height * up});
+    std::ranges::stable_sort(points, {}, [&](Vec2 point) { return distance(point, middle); });
+    return points;
+}
+
+/// What a tap at that point of the map reaches in place of `object`, if anything: what hangs on a thing that is tapped,
+/// as a city's move button does, lies over the whole map.
+Object takerInstead(Object object, Vec2 point) {
+    const std::vector<Object> hits = collidersAt(point);
+    if (std::ranges::find(hits, object) == hits.end())
+        return object; // The point lies outside it.
+    const auto over =
+        std::ranges::find_if(hits, [&](Object hit) { return hangsOnSomethingTapped(hit) && !hit.isWithin(object); });
+    return over == hits.end() ? Object{} : *over;
 }
 
 Camera& mapCamera() {
@@ -191,9 +221,20 @@ void Player::tap(const Target& target) {
     }
     if (!isOnScreen(pixel()))
         throw Failure("Cannot tap {}: the camera does not stay where it can be seen.", path);
-    if (const Object cover = topmostAt(pixel()))
-        throw Failure("Cannot tap {}: it is covered by {}.", path, exactPath(cover));
-    clickAt(pixel());
+    // Where the middle is covered, another point of it may be in the open.
+    std::string covered;
+    for (const Vec2 at : pointsToTap(object)) {
+        const Vec2 pixelAt = mapCamera().worldToScreen(at);
+        const Object cover = isOnScreen(pixelAt) ? topmostAt(pixelAt) : Object{};
+        const Object taker = cover ? cover : takerInstead(object, at);
+        if (!isOnScreen(pixelAt) || taker == object)
+            continue;
+        if (!taker)
+            return clickAt(pixelAt);
+        if (covered.empty())
+            covered = exactPath(taker);
+    }
+    throw Failure("Cannot tap {}: it is covered by {}.", path, covered.empty() ? "the edge of the screen" : covered);
 }
 
 void Player::slide(const Target& slider, float value) {

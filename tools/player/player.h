@@ -80,8 +80,9 @@ public:
     void rightClick();
     /// Clicks the "backButton" in front, or else the right mouse button.
     void back();
-    /// Taps something on the map that has a collider, such as a city, first moving the camera there if need be. What
-    /// hangs on a city, as its move button does, is tapped where it stands: off the screen or covered, it fails.
+    /// Taps something on the map that has a collider, such as a city, first moving the camera there if need be, at its
+    /// middle or else at another point where nothing lies over it: neither the HUD nor what hangs on another city, as a
+    /// move button does. What hangs on a city is tapped where it stands. Off the screen or covered, it fails.
     void tap(const Target& target);
     /// Clicks the place on a slider that stands for `value`.
     void slide(const Target& slider, float value);

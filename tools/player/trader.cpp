@@ -30,6 +30,9 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr float tripRange = 35;
@@ -379,37 +382,70 @@ void Trader::sellCart(int slot) {
     useCity({"yizhanButton", "SellButton", fmt::format("ZaijuLine[{}]", slot), "SomeButton"});
 }
 
-void Trader::clickOffer(const std::string& good, const std::string& button) {
-    // An alert that comes up as the pointer reaches the row covers it; then the row is looked up again.
+void Trader::dealInMarket(std::initializer_list<std::string> way, const std::function<void()>& deal,
+                          const std::function<bool()>& made) {
+    const auto marketInFront = [this] {
+        return !isMessageShowing() &&
+               std::ranges::any_of(std::array{"shichangBuyWindow", "shichangSellWindow"}, [this](const char* window) {
+                   return isWindowOpen(window) && !play::whatCovers(player.find(window));
+               });
+    };
     constexpr int mostTries = 3;
     for (int tries = 1;; ++tries) {
-        useCity({"shichangButton"});
-        const engine::Object target = player.row("shichangBuyWindow//Content", trans(good))[button];
-        if (!player.canClick(target))
-            throw play::Failure("{} cannot be bought in {}.", good, game().playerInCity);
-        if (actUnlessInterrupted([&] { player.click(target); }, "shichangBuyWindow"))
+        useCity(way);
+        std::string interruption = "its last click was taken";
+        try {
+            deal();
+        } catch (const play::Failure& failure) {
+            if (marketInFront())
+                throw;
+            interruption = failure.what();
+        }
+        const bool interrupted = !marketInFront();
+        settle();
+        if (!interrupted || made())
             return;
         if (tries == mostTries)
-            throw play::Failure("{} in {} stays covered: {}", good, game().playerInCity, fmt::join(read, " / "));
-        settle();
+            throw play::Failure("The market of {} keeps closing: {} / {}", game().playerInCity, interruption,
+                                fmt::join(read, " / "));
     }
 }
 
+void Trader::clickOffer(const std::string& good, const std::string& button) {
+    const engine::Object target = player.row("shichangBuyWindow//Content", trans(good))[button];
+    if (!player.canClick(target))
+        throw play::Failure("{} cannot be bought in {}.", good, game().playerInCity);
+    player.click(target);
+}
+
 void Trader::buyAll(const std::string& good) {
-    clickOffer(good, "buyAllButton");
-    settle();
+    // A gift of the city's event adds to the cargo too, but only what is bought is in the books.
+    const int spent = game().buyCostYear;
+    dealInMarket(
+        {"shichangButton"}, [&] { clickOffer(good, "buyAllButton"); }, [&] { return game().buyCostYear != spent; });
 }
 
 void Trader::sellEverything() {
-    useCity({"shichangButton", "sellTab"});
-    while (!game().playerGoodsData.empty())
-        click({"sellLine[0]/sellAllButton"});
+    dealInMarket(
+        {"shichangButton", "sellTab"},
+        [this] {
+            // An offer to bargain over a sale is turned down, and the sale then goes through.
+            for (settle(); !game().playerGoodsData.empty(); settle())
+                player.click("sellLine[0]/sellAllButton");
+        },
+        [] { return game().playerGoodsData.empty(); });
 }
 
 void Trader::buySome(const std::string& good, int count) {
-    clickOffer(good, "buyButton");
-    player.slide("shichangBuyWindow/buyWindow/Slider", static_cast<float>(count));
-    click({"shichangBuyWindow/buyWindow/OKButton"});
+    const int spent = game().buyCostYear;
+    dealInMarket(
+        {"shichangButton"},
+        [&] {
+            clickOffer(good, "buyButton");
+            player.slide("shichangBuyWindow/buyWindow/Slider", static_cast<float>(count));
+            player.click("shichangBuyWindow/buyWindow/OKButton");
+        },
+        [&] { return game().buyCostYear != spent; });
 }
 
 void Trader::tasteNewGoods() {
@@ -607,8 +643,11 @@ void Trader::hire() {
     useCity({"KezhanButton", "ZhaomuButton", "ZhaomuButton"});
     if (!player.isShown("recrutingWindow"))
         throw play::Failure("No recruits were called: {}", fmt::join(read, " / "));
-    player.waitUntil([this] { return settle(), player.isShown("choosePeopleWindow"); }, "the recruits");
-    pickFirst();
+    // A message that comes up during the short wait may close the windows, and the recruits do not come then.
+    player.waitUntil([this] { return settle(), player.isShown("choosePeopleWindow") || !isAnyWindowOpen(); },
+                     "the recruits");
+    if (player.isShown("choosePeopleWindow"))
+        pickFirst();
 }
 
 void Trader::upgradeCart(int slot) {

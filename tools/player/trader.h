@@ -73,7 +73,8 @@ public:
 
     /// Takes the first person on offer in the picker.
     void pickFirst();
-    /// Takes on the first recruit at the inn of the home town, where a beginner can afford the fee.
+    /// Takes on the first recruit at the inn of the home town, where a beginner can afford the fee; none if a message
+    /// closes the windows before the recruits come.
     void hire();
     /// Raises a cart by a level.
     void upgradeCart(int slot = 0);
@@ -102,7 +103,12 @@ private:
     void clickUnlessInterrupted(const std::string& control);
     /// Clicks each control in turn from where `start` leads, and goes that way again if a message takes one away.
     void clickFrom(const std::function<void()>& start, std::initializer_list<std::string> controls);
-    /// Clicks a button on the row of a good in the market here.
+    /// Goes into the market here by the controls of `way`, and deals there. A message, or what the city brings, such as
+    /// its event or robbers, may close the market at any step or take the last click: then it is read, and unless the
+    /// deal was `made`, it begins again from the city.
+    void dealInMarket(std::initializer_list<std::string> way, const std::function<void()>& deal,
+                      const std::function<bool()>& made);
+    /// Clicks a button on the row of a good in the market that is open.
     void clickOffer(const std::string& good, const std::string& button);
     /// The window where the materials of the next level go, and where it is built.
     void openBuildingSite();
