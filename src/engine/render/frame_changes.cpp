@@ -1,6 +1,5 @@
 #include "engine/render/frame_changes.h"
 
-#include "engine/hash.h"
 #include "engine/plane.h"
 #include "engine/render/draw_list.h"
 
@@ -101,7 +100,6 @@ struct FrameChanges::Item {
     std::size_t command = 0;
     Rect clip;
     Rect reach;
-    std::size_t hash = 0;
 };
 
 namespace {
@@ -123,8 +121,7 @@ std::vector<FrameChanges::Item> itemsOf(const DrawList& list, Rect screen) {
                 area = screen;
             area = widenedToPixels(area.intersection(reach.clip()));
             if (!area.empty())
-                items.push_back(
-                    {index, reach.clip(), area, hashOf(command.index(), area.x, area.y, area.width, area.height)});
+                items.push_back({index, reach.clip(), area});
         }
     }
     return items;
@@ -141,7 +138,7 @@ struct Frame {
     bool same(int item, const Frame& other, int otherItem) const {
         const FrameChanges::Item& mine = items[item];
         const FrameChanges::Item& theirs = other.items[otherItem];
-        return mine.hash == theirs.hash && mine.reach == theirs.reach && mine.clip == theirs.clip &&
+        return mine.reach == theirs.reach && mine.clip == theirs.clip &&
                list.commands()[mine.command] == other.list.commands()[theirs.command];
     }
 
