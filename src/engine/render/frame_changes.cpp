@@ -10,10 +10,12 @@
 namespace engine {
 namespace {
 
-/// Past this share of the screen, or this many changes, the frame is painted whole.
+/// Past this share of the screen, or this many changes, the frame is painted whole: so much has moved that pairing off
+/// the commands and painting by pieces would save little of a whole paint, and cost more in pairing than it saves.
 constexpr float mostChangedShare = 0.5f;
 constexpr std::size_t mostChanges = 256;
-/// Changes closer than this many pixels are painted as one rectangle, and no more than a few rectangles in all.
+/// Each rectangle goes through the whole draw list again. So changes closer than this many pixels, where painting the
+/// strip between them costs less than another pass, are painted as one, and no more than a few rectangles in all.
 constexpr float mergingGap = 16;
 constexpr std::size_t mostAreas = 8;
 
