@@ -74,13 +74,6 @@ public:
     Rect operator()(const PopClip&) const { return {}; }
 
 private:
-    static Rect snapped(Rect area) {
-        const auto rounded = [](float value) { return std::floor(value + 0.5f); };
-        const float left = rounded(area.x);
-        const float top = rounded(area.y);
-        return {left, top, rounded(area.x + area.width) - left, rounded(area.y + area.height) - top};
-    }
-
     Vec2 fromTop(Vec2 point) const { return {point.x, height_ - point.y}; }
     Rect fromTop(Rect area) const { return {area.x, height_ - area.y - area.height, area.width, area.height}; }
 
