@@ -3,6 +3,7 @@
 #include "engine/geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <span>
 
@@ -56,6 +57,14 @@ inline Rect rectHolding(std::span<const Vec2> points) {
     for (const Vec2 point : points)
         area = united(area, rectAround(point, {}));
     return area;
+}
+
+/// Moves each edge to the nearest pixel boundary, so that neighbours stay neighbours.
+inline Rect snapped(Rect area) {
+    const auto rounded = [](float value) { return std::floor(value + 0.5f); };
+    const float left = rounded(area.x);
+    const float top = rounded(area.y);
+    return {left, top, rounded(area.x + area.width) - left, rounded(area.y + area.height) - top};
 }
 
 /// A rectangle that holds `area` however it is turned about its centre.

@@ -1,6 +1,8 @@
+#include "engine/plane.h"
 #include "engine/platform/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/paint.h"
+#include "engine/render/repainter.h"
 #include "engine/render/software_painter.h"
 #include "engine/test_assets.h"
 
@@ -151,6 +153,64 @@ TEST_F(Painting, MissingSpritesAndSenselessFiguresDrawNothing) {
     EXPECT_EQ(count(black), screenSize * screenSize);
     EXPECT_THAT(missingSprites(), ElementsAre("absent"));
     EXPECT_THAT(loggedLines(LogLevel::warning), ElementsAre("missing sprite absent"));
+}
+
+TEST_F(Painting, AFramePaintedOverTheLastWhereItChangedEqualsAWholePaint) {
+    const Sprite quarters("quarters");
+    const auto text = layoutText("<color=#D8848D>商</color>Qu", {.size = 20});
+    const Color pale{0.9f, 0.8f, 0.5f, 1};
+    const Color halfBlue{0, 0, 1, 0.5f};
+    const Rect clip{100, 100, 200, 200};
+    // Each frame is painted over the one before, on a backdrop that stays as it is.
+    const std::pair<std::vector<DrawCommand>, std::vector<DrawCommand>> changes[] = {
+        {{TextDraw{text, {200, 300}, 2, pale, {0, 0, 0, 1}, 3, 30}},
+         {TextDraw{text, {200.3f, 300}, 2, pale, {0, 0, 0, 1}, 3, 30}}},
+        {{TextDraw{text, {150, 300}, 3, pale, {0, 0, 0, 1}, 2}}, {TextDraw{text, {150, 310.6f}, 3, pale}}},
+        {{LineDraw{{200, 200}, {300, 260}, 12, pale}}, {LineDraw{{200.5f, 200}, {300, 261.5f}, 12, pale}}},
+        {{SpriteDraw{quarters, {200, 200, 60, 40}, pale, 45}}, {SpriteDraw{quarters, {200.4f, 200, 60, 40}, pale, 50}}},
+        {{SpriteDraw{quarters, {200, 200, 60, 40}}}, {SpriteDraw{quarters, {200, 200, 60, 40}, halfBlue}}},
+        {{SpriteDraw{quarters, {200, 200, 60, 40}}}, {SpriteDraw{quarters, {200, 200, 60, 40}, {}, 0, true}}},
+        {{SpriteDraw{quarters, {200, 200, 60, 40}}},
+         {SpriteDraw{quarters, {200, 200, 60, 40}, {}, 0, false, false, {0.5f, 0, 0.5f, 1}}}},
+        {{SpriteDraw{quarters, {-30.5f, 200, 60, 40}}}, {SpriteDraw{quarters, {-31, 200.5f, 60, 40}}}},
+        {{FillDraw{{250.2f, 200, 0.2f, 80}, pale}}, {FillDraw{{251.7f, 200, 0.2f, 80}, pale}}},
+        {{SlicedDraw{Sprite("tiled"), {200, 200, 60, 40}, 2}}, {SlicedDraw{Sprite("tiled"), {200, 200, 61, 40}, 2.5f}}},
+        {{PushClip{clip}, FillDraw{{0, 0, 600, 600}, halfBlue}, PopClip{}},
+         {PushClip{grown(clip, 10)}, FillDraw{{0, 0, 600, 600}, halfBlue}, PopClip{}}},
+        {{PushClip{clip}, PushClip{{150, 150, 20, 20}}, FillDraw{{0, 0, 600, 600}, pale}, PopClip{}, PopClip{}},
+         {PushClip{grown(clip, -60)}, PushClip{{150, 150, 20, 20}}, FillDraw{{0, 0, 600, 600}, pale}, PopClip{},
+          PopClip{}}},
+        {{FillDraw{{200, 200, 50, 50}, pale}, FillDraw{{220, 220, 50, 50}, halfBlue}},
+         {FillDraw{{220, 220, 50, 50}, halfBlue}, FillDraw{{200, 200, 50, 50}, pale}}},
+        {{TextDraw{text, {200, 300}, 2, pale}}, {TextDraw{layoutText("商Qu", {.size = 20}), {200, 300}, 2, pale}}},
+    };
+    const auto framed = [](const std::vector<DrawCommand>& commands) {
+        DrawList list;
+        list.add(FillDraw{{0, 0, screenSize, screenSize}, Color::hex(grey)});
+        list.add(SpriteDraw{Sprite("checks"), {180, 180, 100.5f, 100.5f}});
+        for (const DrawCommand& command : commands)
+            list.add(command);
+        list.add(FillDraw{{400, 400, 30, 30}, Color::hex(green)});
+        return list;
+    };
+    const Rect whole{0, 0, screenSize, screenSize};
+    // After a frame that was stretched, as while zooming, the next is painted whole and finely.
+    for (const bool stretchedBefore : {false, true}) {
+        int index = 0;
+        for (const auto& [before, after] : changes) {
+            Repainter byChanges;
+            byChanges.painter().setRoughScaling(stretchedBefore);
+            byChanges.paint(framed(before), {screenSize, screenSize});
+            byChanges.painter().setRoughScaling(false);
+            const bool inPart = byChanges.paint(framed(after), {screenSize, screenSize}) != std::vector{whole};
+            EXPECT_EQ(inPart, !stretchedBefore) << index;
+            paint(framed(after), {screenSize, screenSize}, painter);
+            EXPECT_TRUE(
+                std::equal(painter.canvas().row(0), painter.canvas().row(screenSize), byChanges.canvas().row(0)))
+                << index << (stretchedBefore ? " after a stretched frame" : "");
+            ++index;
+        }
+    }
 }
 
 } // namespace

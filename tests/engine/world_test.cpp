@@ -2,7 +2,11 @@
 #include "engine/platform/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/paint.h"
+#include "engine/render/software_painter.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 #include "engine/test_assets.h"
@@ -10,6 +14,7 @@
 #include "engine/world/frame_animation.h"
 #include "engine/world/world_sprite.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 namespace engine {
@@ -233,6 +238,49 @@ TEST_F(Windowed, OnlyFramesThatDifferAreDrawnAndAZoomOnceMoreWhenItHoldsStill) {
     // A zoom stretches what it cannot take from what was scaled before, until the camera keeps its size.
     EXPECT_EQ(framesDrawnDuring([&] { camera.setSize(camera.size() * 0.7f); }), 2u);
     EXPECT_EQ(framesDrawnDuring([&] { camera.object().setPosition({0.3f, 0, 0}); }), 1u);
+}
+
+/// However little of it a frame paints, the window shows the whole picture, as a screenshot would have it.
+TEST_F(Windowed, TheWindowShowsTheWholePictureHoweverLittleOfItAFramePaints) {
+    addSprite("a", 40, [](int x, int y) { return y < 10 ? 0xFFFF0000 : x < 20 ? 0xFF00FF00 : 0xFF0000FF; });
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Application application("test");
+    const auto runFor = [&](float seconds) {
+        after(seconds, requestQuit);
+        cancelQuit();
+        application.run();
+    };
+    Camera& camera = Object::create("camera", sceneRoot()).add<Camera>();
+    const Object walker = Object::create("a", sceneRoot());
+    walker.add<WorldSprite>(Sprite("a"));
+    const auto shown = [&](const std::string& what) {
+        SoftwarePainter whole;
+        paint(application.frame(), screen::resolution(), whole);
+        SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(Window::current()->renderer()));
+        ASSERT_EQ((Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)}), whole.canvas().extent())
+            << what;
+        ASSERT_EQ(surface->format->format, SDL_PIXELFORMAT_RGB888);
+        std::ptrdiff_t differing = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x)
+                differing += (row[x] & 0xFFFFFF) != (whole.canvas().row(y)[x] & 0xFFFFFF) ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << what;
+    };
+    runFor(0.1f);
+    shown("the first frame");
+    walker.setPosition({camera.size() * 0.3f, camera.size() * 0.2f, 0});
+    runFor(0.1f);
+    shown("a sprite moved");
+    screen::setResolution({300, 200}, false);
+    runFor(0.1f);
+    shown("a resized window");
+    walker.setPosition({0.31f, -0.27f, 0});
+    runFor(0.1f);
+    shown("a sprite moved a little");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "engine/render/frame_changes.h"
 
-#include "engine/hash.h"
 #include "engine/plane.h"
 #include "engine/render/draw_list.h"
 
@@ -11,10 +10,12 @@
 namespace engine {
 namespace {
 
-/// Past this share of the screen, or this many changes, the frame is painted whole.
+/// Past this share of the screen, or this many changes, the frame is painted whole: so much has moved that pairing off
+/// the commands and painting by pieces would save little of a whole paint, and cost more in pairing than it saves.
 constexpr float mostChangedShare = 0.5f;
 constexpr std::size_t mostChanges = 256;
-/// Changes closer than this many pixels are painted as one rectangle, and no more than a few rectangles in all.
+/// Each rectangle goes through the whole draw list again. So changes closer than this many pixels, where painting the
+/// strip between them costs less than another pass, are painted as one, and no more than a few rectangles in all.
 constexpr float mergingGap = 16;
 constexpr std::size_t mostAreas = 8;
 
@@ -73,13 +74,6 @@ public:
     Rect operator()(const PopClip&) const { return {}; }
 
 private:
-    static Rect snapped(Rect area) {
-        const auto rounded = [](float value) { return std::floor(value + 0.5f); };
-        const float left = rounded(area.x);
-        const float top = rounded(area.y);
-        return {left, top, rounded(area.x + area.width) - left, rounded(area.y + area.height) - top};
-    }
-
     Vec2 fromTop(Vec2 point) const { return {point.x, height_ - point.y}; }
     Rect fromTop(Rect area) const { return {area.x, height_ - area.y - area.height, area.width, area.height}; }
 
@@ -101,7 +95,6 @@ struct FrameChanges::Item {
     std::size_t command = 0;
     Rect clip;
     Rect reach;
-    std::size_t hash = 0;
 };
 
 namespace {
@@ -123,8 +116,7 @@ std::vector<FrameChanges::Item> itemsOf(const DrawList& list, Rect screen) {
                 area = screen;
             area = widenedToPixels(area.intersection(reach.clip()));
             if (!area.empty())
-                items.push_back(
-                    {index, reach.clip(), area, hashOf(command.index(), area.x, area.y, area.width, area.height)});
+                items.push_back({index, reach.clip(), area});
         }
     }
     return items;
@@ -141,7 +133,7 @@ struct Frame {
     bool same(int item, const Frame& other, int otherItem) const {
         const FrameChanges::Item& mine = items[item];
         const FrameChanges::Item& theirs = other.items[otherItem];
-        return mine.hash == theirs.hash && mine.reach == theirs.reach && mine.clip == theirs.clip &&
+        return mine.reach == theirs.reach && mine.clip == theirs.clip &&
                list.commands()[mine.command] == other.list.commands()[theirs.command];
     }
 

@@ -22,13 +22,6 @@ float roundedTo(float value, float step) {
     return std::floor(value / step + 0.5f) * step;
 }
 
-/// Moves each edge to the nearest pixel boundary, so that neighbours stay neighbours.
-Rect snapped(Rect area) {
-    const float left = roundedTo(area.x, 1);
-    const float top = roundedTo(area.y, 1);
-    return {left, top, roundedTo(area.x + area.width, 1) - left, roundedTo(area.y + area.height, 1) - top};
-}
-
 /// One piece of a sliced picture along one axis: where it lies in the sprite's units and on the screen.
 struct Strip {
     float source;
