@@ -152,6 +152,19 @@ TEST_F(Rivals, ThePlayerWatchesOneFoundABranchAndLooksItUp) {
     EXPECT_FALSE(isAnyWindowOpen());
 }
 
+TEST_F(Rivals, AFlagAtACityIsTappedWhereTheCityDoesNotTakeTheTap) {
+    standIn("zangke", "zangke");
+    play::restartGameScene(player);
+    if (!game().gamePause)
+        player.click("PauseButton");
+    player.seconds(0.3f);
+
+    // The city takes a tap before a flag, and the flag stands taller than the city's picture.
+    player.tap("bigMap/caifeng");
+    EXPECT_FALSE(isWindowOpen(windowName::cityWindow));
+    EXPECT_EQ(player.text("Bg/Flag/Text"), "Caifeng Firm");
+}
+
 // A month is taken in strides far longer than the reach of a waypoint, which must not be overshot for ever.
 TEST_F(Rivals, ACenturyLeavesNoneStuckAndNoMarketOverfull) {
     std::vector<Journey> journeys;

@@ -50,6 +50,14 @@ TEST_F(Interruptions, LeaveTheTraderToReadThemAndMakeEachDealOnce) {
     const Deal deals[] = {
         {"buying all", [this] { trader.buyAll(rice); }, [] { return riceInStock() < 100; }},
         {"buying two", [this] { trader.buySome(rice, 2); }, [] { return riceInStock() == 98; }},
+        {"buying all as the year turns and begins the books anew",
+         [this] {
+             game().buyCostYear = 5000;
+             game().date = 366;
+             game().gameSpeed = 20;
+             trader.buyAll(rice);
+         },
+         [] { return riceInStock() < 100; }},
         {"selling", [this] { trader.sellEverything(); }, [] { return game().playerGoodsData.empty(); }},
         {"selling after an offer to bargain",
          [this] {

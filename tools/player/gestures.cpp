@@ -73,15 +73,24 @@ std::vector<Vec2> pointsToTap(Object object) {
     return points;
 }
 
-/// What a tap at that point of the map reaches in place of `object`, if anything: what hangs on a thing that is tapped,
-/// as a city's move button does, lies over the whole map.
+bool isCity(Object object) {
+    return object.tag() == "city" || object.tag() == "copyCity";
+}
+
+/// What a tap at that point of the map reaches in place of `object`, if anything, in the map's order: what hangs on a
+/// thing that is tapped, as a city's move button does, lies over the whole map; then comes the nearest city, before a
+/// rival's flag. A city and its copy on a query's map are tapped apart.
 Object takerInstead(Object object, Vec2 point) {
     const std::vector<Object> hits = collidersAt(point);
     if (std::ranges::find(hits, object) == hits.end())
         return object; // The point lies outside it.
     const auto over =
         std::ranges::find_if(hits, [&](Object hit) { return hangsOnSomethingTapped(hit) && !hit.isWithin(object); });
-    return over == hits.end() ? Object{} : *over;
+    if (over != hits.end() || hangsOnSomethingTapped(object))
+        return over == hits.end() ? Object{} : *over;
+    const auto city = std::ranges::find_if(
+        hits, [&](Object hit) { return isCity(object) ? hit.tag() == object.tag() : isCity(hit); });
+    return city == hits.end() || *city == object ? Object{} : *city;
 }
 
 Camera& mapCamera() {

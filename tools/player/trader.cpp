@@ -418,11 +418,20 @@ void Trader::clickOffer(const std::string& good, const std::string& button) {
     player.click(target);
 }
 
-void Trader::buyAll(const std::string& good) {
-    // A gift of the city's event adds to the cargo too, but only what is bought is in the books.
+std::function<bool()> Trader::boughtSinceNow() {
+    // A gift of the city's event adds to the cargo too, but only what is bought is in the books. The year's turn begins
+    // them anew, and what was bought before it is then in last year's.
     const int spent = game().buyCostYear;
+    const std::size_t years = game().pastYearAssest.size();
+    return [spent, years] {
+        return game().pastYearAssest.size() == years ? game().buyCostYear != spent
+                                                     : game().buyCostYear > 0 || game().buyCostLastYear != spent;
+    };
+}
+
+void Trader::buyAll(const std::string& good) {
     dealInMarket(
-        {"shichangButton"}, [&] { clickOffer(good, "buyAllButton"); }, [&] { return game().buyCostYear != spent; });
+        {"shichangButton"}, [&] { clickOffer(good, "buyAllButton"); }, boughtSinceNow());
 }
 
 void Trader::sellEverything() {
@@ -437,7 +446,6 @@ void Trader::sellEverything() {
 }
 
 void Trader::buySome(const std::string& good, int count) {
-    const int spent = game().buyCostYear;
     dealInMarket(
         {"shichangButton"},
         [&] {
@@ -445,7 +453,7 @@ void Trader::buySome(const std::string& good, int count) {
             player.slide("shichangBuyWindow/buyWindow/Slider", static_cast<float>(count));
             player.click("shichangBuyWindow/buyWindow/OKButton");
         },
-        [&] { return game().buyCostYear != spent; });
+        boughtSinceNow());
 }
 
 void Trader::tasteNewGoods() {

@@ -108,6 +108,8 @@ private:
     /// deal was `made`, it begins again from the city.
     void dealInMarket(std::initializer_list<std::string> way, const std::function<void()>& deal,
                       const std::function<bool()>& made);
+    /// Whether the caravan has bought anything in a market since this was called, though the year turns meanwhile.
+    static std::function<bool()> boughtSinceNow();
     /// Clicks a button on the row of a good in the market that is open.
     void clickOffer(const std::string& good, const std::string& button);
     /// The window where the materials of the next level go, and where it is built.
