@@ -24,6 +24,7 @@
 #include "hud/hud.h"
 #include "market/rules/city_records.h"
 #include "people/rules/picker_state.h"
+#include "people/windows/recruit_windows.h"
 #include "tasks/rules/generator.h"
 #include "tasks/windows/guide.h"
 #include "travel/map/camera.h"
@@ -54,6 +55,7 @@ void introduceNewGame() {
 /// The IDs of an earlier game's candidates will be given out again.
 void forgetCandidates() {
     KezhanZhaomuWindowClass::staffList.clear();
+    KezhanZhaomuWindowClass::recruitsOnTheirWay = false;
     meirenLevelWindowClass::MarryList.clear();
     choosePeopleWindowClass::choosePeople = {};
 }
@@ -103,6 +105,7 @@ class Clock : public engine::Component {
 
     void onFrame() override {
         heirChoice::resumeIfLost();
+        recrutingWindowClass::resumeIfLost();
         driver.onFrame();
     }
 

@@ -1,14 +1,17 @@
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
+#include "core/rules/people_data.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/candidates.h"
+#include "core/state/records/cargo.h"
 #include "people/rules/inn.h"
 #include "support/city_visit.h"
 #include "support/family.h"
 #include "support/firms.h"
 #include "support/in_game_test.h"
+#include "travel/rules/robbery.h"
 
 #include <gmock/gmock.h>
 
@@ -133,6 +136,52 @@ TEST_F(Inn, APaidCallLeadsToThePickerWhateverThePlayerPressesMeanwhile) {
     EXPECT_EQ(game().staffData.size(), 2u);
     player.back();
     EXPECT_EQ(backButtonClass::topWindow().name(), "KezhanZhaomuWindow");
+}
+
+class RobbedAtTheInn : public Inn {
+protected:
+    /// Robbers stop the caravan during the short wait for the recruits, and the player reads their line after so long:
+    /// the wait ends before it or after it.
+    void hireAfterRobbery(float reading) {
+        game().title = 0;
+        game()
+            .playerGoodsData.emplace_back()
+            .set(cargo::goodName, "dami")
+            .set(cargo::goodCount, 10)
+            .set(cargo::goodCost, 3000);
+        robberClass::loopTimes = -10'000;
+        player.click("NormalSpeed");
+        player.seconds(0.5f); // The camera glides to the caravan.
+        enterService(player, "KezhanButton");
+        player.click("ZhaomuButton");
+        player.click("ZhaomuButton");
+        robberClass::loopTimes = 115; // They are a few running frames away.
+        player.waitUntil(isMessageShowing, "the robbers");
+        ASSERT_TRUE(player.isShown("recrutingWindow"));
+        player.seconds(reading);
+        readDialogue();
+        player.click("giveGoodButton");
+        closeAlerts();
+
+        EXPECT_EQ(game().money, 5'000);
+        const Record first = KezhanZhaomuWindowClass::staffList.front();
+        player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
+        player.click(player.row("choosePeopleWindow//Scroll View/Viewport/Content", GetPeopleData::Name(first)));
+        player.click("chooseButton");
+        readMessages();
+        ASSERT_EQ(game().staffData.size(), 1u);
+        EXPECT_EQ(game().staffData.front().get(person::ID), first.get(person::ID));
+        player.back();
+        EXPECT_FALSE(isAnyWindowOpen());
+    }
+};
+
+TEST_F(RobbedAtTheInn, WhoReadsTheRobbersAtOnceStillHires) {
+    hireAfterRobbery(0);
+}
+
+TEST_F(RobbedAtTheInn, WhoReadsTheRobbersAfterTheWaitStillHires) {
+    hireAfterRobbery(2);
 }
 
 TEST_F(Inn, RecruitsDoNotOutliveTheirGame) {

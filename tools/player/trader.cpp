@@ -651,11 +651,9 @@ void Trader::hire() {
     useCity({"KezhanButton", "ZhaomuButton", "ZhaomuButton"});
     if (!player.isShown("recrutingWindow"))
         throw play::Failure("No recruits were called: {}", fmt::join(read, " / "));
-    // A message that comes up during the short wait may close the windows, and the recruits do not come then.
-    player.waitUntil([this] { return settle(), player.isShown("choosePeopleWindow") || !isAnyWindowOpen(); },
-                     "the recruits");
-    if (player.isShown("choosePeopleWindow"))
-        pickFirst();
+    // A message that comes up during the short wait is read first, and the recruits come once it is.
+    player.waitUntil([this] { return settle(), player.isShown("choosePeopleWindow"); }, "the recruits");
+    pickFirst();
 }
 
 void Trader::upgradeCart(int slot) {

@@ -18,4 +18,6 @@ namespace KezhanZhaomuWindowClass {
 inline RecordList staffList;
 /// The level, 1 to 6, of the inn whose recruits were last shown; 0 before any.
 inline int recruitLv = 0;
+/// Whether the last call is paid for and its recruits have not been shown yet.
+inline bool recruitsOnTheirWay = false;
 } // namespace KezhanZhaomuWindowClass

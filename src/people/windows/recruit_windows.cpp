@@ -1,3 +1,5 @@
+#include "people/windows/recruit_windows.h"
+
 #include "core/rules/rule_tables.h"
 #include "core/rules/static_data.h"
 #include "core/state/candidates.h"
@@ -17,6 +19,7 @@ public:
             return;
         toolClass::addMoney(-Cost, moneyType::recruit);
         generaStaffPeople();
+        recruitsOnTheirWay = true;
         choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ZhaomuGugong;
         windowManagerClass::openNewWindow(object(), windowName::recrutingWindow);
         TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Zhaomu);
@@ -43,6 +46,13 @@ const engine::Registration<Window> registration{"KezhanZhaomuWindowClass", {{"Cl
 namespace recrutingWindowClass {
 namespace {
 
+/// The candidates of the call, in the picker.
+void showRecruits() {
+    KezhanZhaomuWindowClass::recruitsOnTheirWay = false;
+    choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ZhaomuGugong;
+    windowManagerClass::openNewWindow(backButtonClass::topWindow(), windowName::choosePeopleWindow);
+}
+
 /// The short wait while the recruits arrive. It leads on to the picker, and Back cannot lose the paid call.
 class Window : public engine::Component {
     void onCreate() override { backButtonClass::AddForbidWindow(object().name()); }
@@ -57,6 +67,9 @@ class Window : public engine::Component {
             addDot();
             co_await engine::seconds(interval);
         }
+        // A message may close every window once it is read, as robbers on the road do, and the picker with them.
+        while (isMessageShowing())
+            co_await engine::nextFrame();
         setFalse();
     }
 
@@ -64,7 +77,7 @@ class Window : public engine::Component {
 
     void setFalse() {
         backButtonClass::dismissWindow(object());
-        windowManagerClass::openNewWindow(backButtonClass::topWindow(), windowName::choosePeopleWindow);
+        showRecruits();
     }
 
     engine::Object label = ref("label");
@@ -73,4 +86,10 @@ class Window : public engine::Component {
 const engine::Registration<Window> registration{"recrutingWindowClass"};
 
 } // namespace
+
+void resumeIfLost() {
+    if (KezhanZhaomuWindowClass::recruitsOnTheirWay && !isAnyWindowOpen())
+        showRecruits();
+}
+
 } // namespace recrutingWindowClass

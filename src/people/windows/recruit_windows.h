@@ -1,0 +1,8 @@
+#pragma once
+
+namespace recrutingWindowClass {
+
+/// Shows the recruits of a paid call once nothing else is showing, if a message closed the wait for them.
+void resumeIfLost();
+
+} // namespace recrutingWindowClass
