@@ -217,6 +217,20 @@ TEST_F(RobbedAtTheInn, ThePickerTheRobbersBroughtBackStaysLeft) {
     }
 }
 
+TEST_F(RobbedAtTheInn, ACallWhoseRecruitsAreAllHiredIsNotShownAgain) {
+    callForRecruits();
+    player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
+    game().money = 1'000'000;
+    while (!KezhanZhaomuWindowClass::staffList.empty()) {
+        player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
+        player.click("chooseButton");
+        readMessages();
+    }
+    robbed(0);
+    player.seconds(1);
+    EXPECT_FALSE(isAnyWindowOpen());
+}
+
 TEST_F(Inn, RecruitsDoNotOutliveTheirGame) {
     KezhanZhaomuWindowClass::generaStaffPeople();
     play::restartGameScene(player);

@@ -107,6 +107,8 @@ bool wereTakenAway() {
 
 void resumeIfLost() {
     using KezhanZhaomuWindowClass::recruitsOnTheirWay;
+    if (KezhanZhaomuWindowClass::staffList.empty())
+        recruitsOnTheirWay = false;
     if (!recruitsOnTheirWay) {
         recruitsWereShown = false;
         return;
