@@ -7,6 +7,7 @@
 #include "core/state/candidates.h"
 #include "core/state/records/cargo.h"
 #include "people/rules/inn.h"
+#include "people/rules/picker_state.h"
 #include "support/city_visit.h"
 #include "support/family.h"
 #include "support/firms.h"
@@ -229,6 +230,23 @@ TEST_F(RobbedAtTheInn, ACallWhoseRecruitsAreAllHiredIsNotShownAgain) {
     robbed(0);
     player.seconds(1);
     EXPECT_FALSE(isAnyWindowOpen());
+}
+
+TEST_F(RobbedAtTheInn, AHeirChosenWhileThePickerShowsFindsTheRecruitsAgain) {
+    const Record spouse = giveSpouse();
+    callForRecruits();
+    player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
+    game().date = 29;
+    dataToolClass::returnBossData().set(person::born, -100 * 365).set(person::healthy, 1);
+    player.waitUntil(isMessageShowing, "the death");
+    EXPECT_THAT(readMessages(), testing::Contains(testing::HasSubstr("选择继承人")));
+    player.click(player.row("choosePeopleWindow//Scroll View/Viewport/Content", GetPeopleData::Name(spouse)));
+    player.click("chooseButton");
+    player.click("comfirmWindow/OKButton");
+    closeAlerts();
+    ASSERT_EQ(game().bossID, spouse.get(person::ID));
+    player.waitUntil([&] { return player.isShown("choosePeopleWindow") && !isMessageShowing(); }, "the recruits");
+    EXPECT_EQ(choosePeopleWindowClass::choosePeopleType, choosePeopleTypeEnum::ZhaomuGugong);
 }
 
 TEST_F(Inn, RecruitsDoNotOutliveTheirGame) {
