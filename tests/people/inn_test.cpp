@@ -7,6 +7,7 @@
 #include "core/state/candidates.h"
 #include "core/state/records/cargo.h"
 #include "people/rules/inn.h"
+#include "people/rules/picker_state.h"
 #include "support/city_visit.h"
 #include "support/family.h"
 #include "support/firms.h"
@@ -136,13 +137,14 @@ TEST_F(Inn, APaidCallLeadsToThePickerWhateverThePlayerPressesMeanwhile) {
     EXPECT_EQ(game().staffData.size(), 2u);
     player.back();
     EXPECT_EQ(backButtonClass::topWindow().name(), "KezhanZhaomuWindow");
+    closeButtonClass::closeButtonFuncStatic();
+    player.seconds(1);
+    EXPECT_FALSE(isAnyWindowOpen());
 }
 
 class RobbedAtTheInn : public Inn {
 protected:
-    /// Robbers stop the caravan during the short wait for the recruits, and the player reads their line after so long:
-    /// the wait ends before it or after it.
-    void hireAfterRobbery(float reading) {
+    void callForRecruits() {
         game().title = 0;
         game()
             .playerGoodsData.emplace_back()
@@ -155,14 +157,19 @@ protected:
         enterService(player, "KezhanButton");
         player.click("ZhaomuButton");
         player.click("ZhaomuButton");
+    }
+
+    /// Robbers stop the caravan, and the player reads their line after so long and gives in.
+    void robbed(float reading) {
         robberClass::loopTimes = 115; // They are a few running frames away.
         player.waitUntil(isMessageShowing, "the robbers");
-        ASSERT_TRUE(player.isShown("recrutingWindow"));
         player.seconds(reading);
         readDialogue();
         player.click("giveGoodButton");
         closeAlerts();
+    }
 
+    void hireFirst() {
         EXPECT_EQ(game().money, 5'000);
         const Record first = KezhanZhaomuWindowClass::staffList.front();
         player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
@@ -177,11 +184,69 @@ protected:
 };
 
 TEST_F(RobbedAtTheInn, WhoReadsTheRobbersAtOnceStillHires) {
-    hireAfterRobbery(0);
+    callForRecruits();
+    ASSERT_TRUE(player.isShown("recrutingWindow"));
+    robbed(0);
+    hireFirst();
 }
 
 TEST_F(RobbedAtTheInn, WhoReadsTheRobbersAfterTheWaitStillHires) {
-    hireAfterRobbery(2);
+    callForRecruits();
+    ASSERT_TRUE(player.isShown("recrutingWindow"));
+    robbed(2);
+    hireFirst();
+}
+
+TEST_F(RobbedAtTheInn, WhileThePickerShowsTheRecruitsComeBack) {
+    callForRecruits();
+    player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
+    robbed(0);
+    hireFirst();
+}
+
+// The player who leaves the picker of the call is done with it, by Back or by closing every window.
+TEST_F(RobbedAtTheInn, ThePickerTheRobbersBroughtBackStaysLeft) {
+    for (const bool byBack : {true, false}) {
+        SCOPED_TRACE(byBack ? "Back" : "close");
+        callForRecruits();
+        robbed(0);
+        player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
+        byBack ? player.back() : player.click("choosePeopleWindow/titleBar/closeButton");
+        player.seconds(1);
+        EXPECT_FALSE(isAnyWindowOpen());
+        game().money = 10'000;
+    }
+}
+
+TEST_F(RobbedAtTheInn, ACallWhoseRecruitsAreAllHiredIsNotShownAgain) {
+    callForRecruits();
+    player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
+    game().money = 1'000'000;
+    while (!KezhanZhaomuWindowClass::staffList.empty()) {
+        player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
+        player.click("chooseButton");
+        readMessages();
+    }
+    robbed(0);
+    player.seconds(1);
+    EXPECT_FALSE(isAnyWindowOpen());
+}
+
+TEST_F(RobbedAtTheInn, AHeirChosenWhileThePickerShowsFindsTheRecruitsAgain) {
+    const Record spouse = giveSpouse();
+    callForRecruits();
+    player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
+    game().date = 29;
+    dataToolClass::returnBossData().set(person::born, -100 * 365).set(person::healthy, 1);
+    player.waitUntil(isMessageShowing, "the death");
+    EXPECT_THAT(readMessages(), testing::Contains(testing::HasSubstr("选择继承人")));
+    player.click(player.row("choosePeopleWindow//Scroll View/Viewport/Content", GetPeopleData::Name(spouse)));
+    player.click("chooseButton");
+    player.click("comfirmWindow/OKButton");
+    closeAlerts();
+    ASSERT_EQ(game().bossID, spouse.get(person::ID));
+    player.waitUntil([&] { return player.isShown("choosePeopleWindow") && !isMessageShowing(); }, "the recruits");
+    EXPECT_EQ(choosePeopleWindowClass::choosePeopleType, choosePeopleTypeEnum::ZhaomuGugong);
 }
 
 TEST_F(Inn, RecruitsDoNotOutliveTheirGame) {

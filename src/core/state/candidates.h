@@ -18,6 +18,6 @@ namespace KezhanZhaomuWindowClass {
 inline RecordList staffList;
 /// The level, 1 to 6, of the inn whose recruits were last shown; 0 before any.
 inline int recruitLv = 0;
-/// Whether the last call is paid for and its recruits have not been shown yet.
+/// Whether the last call is paid for and the player has not yet left the picker with its recruits.
 inline bool recruitsOnTheirWay = false;
 } // namespace KezhanZhaomuWindowClass

@@ -8,6 +8,9 @@
 #include "people/rules/picker_state.h"
 #include "tasks/rules/tutorial.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace KezhanZhaomuWindowClass {
 namespace {
 
@@ -46,9 +49,11 @@ const engine::Registration<Window> registration{"KezhanZhaomuWindowClass", {{"Cl
 namespace recrutingWindowClass {
 namespace {
 
+/// Whether the picker of the call was up at the last frame.
+bool recruitsWereShown = false;
+
 /// The candidates of the call, in the picker.
 void showRecruits() {
-    KezhanZhaomuWindowClass::recruitsOnTheirWay = false;
     choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ZhaomuGugong;
     windowManagerClass::openNewWindow(backButtonClass::topWindow(), windowName::choosePeopleWindow);
 }
@@ -85,10 +90,37 @@ class Window : public engine::Component {
 
 const engine::Registration<Window> registration{"recrutingWindowClass"};
 
+bool areShown() {
+    return choosePeopleWindowClass::choosePeopleType == choosePeopleTypeEnum::ZhaomuGugong &&
+           std::ranges::any_of(backButtonClass::windowList,
+                               [](engine::Object window) { return window.name() == "choosePeopleWindow"; });
+}
+
+/// Whether what took the place of the picker came by itself, as a message or a window the player cannot leave.
+bool wereTakenAway() {
+    const engine::Object top = backButtonClass::topWindow();
+    return isMessageShowing() || (top && std::ranges::find(backButtonClass::forbidBackWindow, top.name()) !=
+                                             backButtonClass::forbidBackWindow.end());
+}
+
 } // namespace
 
 void resumeIfLost() {
-    if (KezhanZhaomuWindowClass::recruitsOnTheirWay && !isAnyWindowOpen())
+    using KezhanZhaomuWindowClass::recruitsOnTheirWay;
+    if (KezhanZhaomuWindowClass::staffList.empty())
+        recruitsOnTheirWay = false;
+    if (!recruitsOnTheirWay) {
+        recruitsWereShown = false;
+        return;
+    }
+    if (areShown()) {
+        recruitsWereShown = true;
+        return;
+    }
+    // The player who leaves the candidates is done with the call.
+    if (std::exchange(recruitsWereShown, false) && !wereTakenAway())
+        recruitsOnTheirWay = false;
+    else if (!isAnyWindowOpen())
         showRecruits();
 }
 
