@@ -18,6 +18,7 @@ Pool& pool() {
 }
 
 std::uint64_t changes = 0;
+std::uint64_t worldChanges = 0;
 
 Vec3 rotated(Vec3 point, float degrees) {
     if (degrees == 0)
@@ -83,8 +84,17 @@ void markChanged() {
     ++changes;
 }
 
+void markWorldChanged() {
+    ++changes;
+    ++worldChanges;
+}
+
 std::uint64_t changeCount() {
     return changes;
+}
+
+std::uint64_t interfaceChangeCount() {
+    return changes - worldChanges;
 }
 
 } // namespace engine

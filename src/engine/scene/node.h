@@ -48,7 +48,12 @@ struct Node {
 
 /// Says that the next picture may differ from the last one.
 void markChanged();
-/// Rises with every `markChanged`.
+/// Says that the next picture may differ from the last one in the world alone: the interface, which reads only its
+/// boxes and their widgets, is laid out and drawn as before.
+void markWorldChanged();
+/// Rises with every `markChanged` and `markWorldChanged`.
 std::uint64_t changeCount();
+/// Rises with every `markChanged`, but not with `markWorldChanged`.
+std::uint64_t interfaceChangeCount();
 
 } // namespace engine
