@@ -36,6 +36,9 @@ struct Node {
     bool shown = true;
     bool active = false;
     bool doomed = false;
+    /// `world`, as worked out under the hold of this number.
+    mutable Placement heldWorld;
+    mutable std::uint64_t heldFor = 0;
 
     Placement inParent() const { return {seat + local.position, local.scale, local.rotation}; }
     Placement world() const;
@@ -44,6 +47,19 @@ struct Node {
     static Node& allocate();
     /// Frees the node and everything below it, without running any handler.
     static void release(Node& node);
+};
+
+/// While one lives, which must be while no node moves, every node's `world` is worked out once and then remembered:
+/// a picture asks it of the same parents again and again.
+class PlacementHold {
+public:
+    PlacementHold();
+    ~PlacementHold();
+    PlacementHold(const PlacementHold&) = delete;
+    PlacementHold& operator=(const PlacementHold&) = delete;
+
+private:
+    bool owner_;
 };
 
 /// Says that the next picture may differ from the last one.

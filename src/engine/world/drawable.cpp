@@ -56,6 +56,7 @@ void drawWorld(DrawList& list) {
     list.add(FillDraw{{0, 0, view.screenSize.x, view.screenSize.y}, camera->background()});
 
     const Rect visible = view.visible();
+    const PlacementHold hold; // Drawing moves nothing.
     std::vector<std::pair<DrawOrder, const Drawable*>> queue;
     for (const auto& [serial, drawable] : Drawable::active()) {
         if (overlap(drawable->bounds(), visible))
