@@ -5,6 +5,7 @@
 #include "engine/world/change.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -18,6 +19,19 @@ DrawOrder orderOf(const Drawable& drawable) {
     if (const SortingGroup* group = drawable.object().tryGetAbove<SortingGroup>())
         return {group->sorting(), group->serial(), drawable.sorting(), drawable.serial()};
     return {drawable.sorting(), drawable.serial(), {}, 0};
+}
+
+/// The active drawables in the order of their roster, kept in a row while none come or go: a map is slow to walk.
+const std::vector<const Drawable*>& activeDrawables() {
+    static std::vector<const Drawable*> row;
+    static std::optional<std::uint64_t> madeAt;
+    if (madeAt != Drawable::comings()) {
+        row.clear();
+        for (const auto& [serial, drawable] : Drawable::active())
+            row.push_back(drawable);
+        madeAt = Drawable::comings();
+    }
+    return row;
 }
 
 /// Keeps the world's origin on a whole pixel, so that a panning map moves as one piece instead of shimmering.
@@ -58,7 +72,7 @@ void drawWorld(DrawList& list) {
     const Rect visible = view.visible();
     const PlacementHold hold; // Drawing moves nothing.
     std::vector<std::pair<DrawOrder, const Drawable*>> queue;
-    for (const auto& [serial, drawable] : Drawable::active()) {
+    for (const Drawable* drawable : activeDrawables()) {
         if (overlap(drawable->bounds(), visible))
             queue.emplace_back(orderOf(*drawable), drawable);
     }
