@@ -15,6 +15,8 @@ struct Placement {
     Vec3 unapply(Vec3 point) const;
     /// The placement of a child, given its local one.
     Placement then(const Placement& local) const;
+
+    bool operator==(const Placement&) const = default;
 };
 
 /// What an `Object` handle points at. Only the engine looks inside.
