@@ -30,6 +30,8 @@ DrawOrder orderOf(const Drawable& drawable) {
 class GroupFinder {
 public:
     const SortingGroup* above(const Drawable& drawable) {
+        if (SortingGroup::made() == 0)
+            return nullptr;
         const Object object = drawable.object();
         if (const SortingGroup* own = object.tryGet<SortingGroup>())
             return own;
