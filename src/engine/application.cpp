@@ -52,6 +52,9 @@ struct Application::State {
 
     DrawList frame;
     std::optional<std::uint64_t> frameChangeCount;
+    /// The interface's part of `frame`, kept while only the world changes.
+    DrawList interface;
+    std::optional<std::uint64_t> interfaceChangeCount;
     screen::Resolution frameResolution;
     bool frameIsShown = false;
     std::uint64_t framesDrawn = 0;
@@ -144,9 +147,14 @@ const DrawList& Application::frame() {
     if (state.frameChangeCount == changeCount() && state.frameResolution == screen::resolution())
         return state.frame;
 
+    if (state.interfaceChangeCount != interfaceChangeCount() || state.frameResolution != screen::resolution()) {
+        state.interface.clear();
+        runLogged([&] { drawInterface(state.interface); });
+        state.interfaceChangeCount = interfaceChangeCount();
+    }
     DrawList list;
     runLogged([&] { drawWorld(list); });
-    runLogged([&] { drawInterface(list); });
+    list.append(state.interface);
     state.frameIsShown = state.frameIsShown && list == state.frame;
     state.frame = std::move(list);
     state.frameChangeCount = changeCount();

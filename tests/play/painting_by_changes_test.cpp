@@ -2,6 +2,8 @@
 #include "core/state/game_data.h"
 #include "engine/render/paint.h"
 #include "engine/render/repainter.h"
+#include "engine/ui/interface.h"
+#include "engine/world/drawable.h"
 #include "support/in_game_test.h"
 
 #include <functional>
@@ -50,6 +52,11 @@ protected:
         const auto differing = std::inner_product(painted.row(0), painted.row(painted.height()), expected.row(0),
                                                   std::ptrdiff_t{0}, std::plus<>(), std::not_equal_to<>());
         EXPECT_EQ(differing, 0) << what;
+        // What the frame kept from the last one, such as the interface while only the world moved, is as drawn afresh.
+        engine::DrawList fresh;
+        engine::drawWorld(fresh);
+        engine::drawInterface(fresh);
+        EXPECT_TRUE(list == fresh) << what;
         return areas;
     }
 

@@ -83,6 +83,9 @@ using DrawCommand = std::variant<SpriteDraw, SlicedDraw, FillDraw, LineDraw, Tex
 class DrawList {
 public:
     void add(DrawCommand command) { commands_.push_back(std::move(command)); }
+    void append(const DrawList& later) {
+        commands_.insert(commands_.end(), later.commands_.begin(), later.commands_.end());
+    }
     void clear() { commands_.clear(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
 

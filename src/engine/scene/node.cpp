@@ -18,6 +18,11 @@ Pool& pool() {
 }
 
 std::uint64_t changes = 0;
+std::uint64_t worldChanges = 0;
+
+/// The number of the hold in force, or 0.
+std::uint64_t holding = 0;
+std::uint64_t holds = 0;
 
 Vec3 rotated(Vec3 point, float degrees) {
     if (degrees == 0)
@@ -52,7 +57,23 @@ Placement Placement::then(const Placement& local) const {
 }
 
 Placement Node::world() const {
-    return parent ? parent->world().then(inParent()) : inParent();
+    if (holding == 0)
+        return parent ? parent->world().then(inParent()) : inParent();
+    if (heldFor != holding) {
+        heldWorld = parent ? parent->world().then(inParent()) : inParent();
+        heldFor = holding;
+    }
+    return heldWorld;
+}
+
+PlacementHold::PlacementHold() : owner_(holding == 0) {
+    if (owner_)
+        holding = ++holds;
+}
+
+PlacementHold::~PlacementHold() {
+    if (owner_)
+        holding = 0;
 }
 
 void Node::notifyChildrenChanged() const {
@@ -83,8 +104,17 @@ void markChanged() {
     ++changes;
 }
 
+void markWorldChanged() {
+    ++changes;
+    ++worldChanges;
+}
+
 std::uint64_t changeCount() {
     return changes;
+}
+
+std::uint64_t interfaceChangeCount() {
+    return changes - worldChanges;
 }
 
 } // namespace engine

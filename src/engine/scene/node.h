@@ -15,6 +15,8 @@ struct Placement {
     Vec3 unapply(Vec3 point) const;
     /// The placement of a child, given its local one.
     Placement then(const Placement& local) const;
+
+    bool operator==(const Placement&) const = default;
 };
 
 /// What an `Object` handle points at. Only the engine looks inside.
@@ -36,6 +38,9 @@ struct Node {
     bool shown = true;
     bool active = false;
     bool doomed = false;
+    /// `world`, as worked out under the hold of this number.
+    mutable Placement heldWorld;
+    mutable std::uint64_t heldFor = 0;
 
     Placement inParent() const { return {seat + local.position, local.scale, local.rotation}; }
     Placement world() const;
@@ -46,9 +51,27 @@ struct Node {
     static void release(Node& node);
 };
 
+/// While one lives, which must be while no node moves, every node's `world` is worked out once and then remembered:
+/// a picture asks it of the same parents again and again.
+class PlacementHold {
+public:
+    PlacementHold();
+    ~PlacementHold();
+    PlacementHold(const PlacementHold&) = delete;
+    PlacementHold& operator=(const PlacementHold&) = delete;
+
+private:
+    bool owner_;
+};
+
 /// Says that the next picture may differ from the last one.
 void markChanged();
-/// Rises with every `markChanged`.
+/// Says that the next picture may differ from the last one in the world alone: the interface, which reads only its
+/// boxes and their widgets, is laid out and drawn as before.
+void markWorldChanged();
+/// Rises with every `markChanged` and `markWorldChanged`.
 std::uint64_t changeCount();
+/// Rises with every `markChanged`, but not with `markWorldChanged`.
+std::uint64_t interfaceChangeCount();
 
 } // namespace engine

@@ -68,8 +68,9 @@ Object copyTree(Node& original, Object parent, bool shown) {
 
 template <class T>
 void change(const Node& node, T& field, T value) {
+    // The interface walks only boxes, so a node without one lies in the world.
     if (node.active && field != value)
-        markChanged();
+        node.box ? markChanged() : markWorldChanged();
     field = value;
 }
 

@@ -17,7 +17,7 @@ namespace {
 class Stage {
 public:
     std::span<const Placed> boxes() {
-        if (changeCount() != changes_ || screen::size() != screen_)
+        if (interfaceChangeCount() != changes_ || screen::size() != screen_)
             rebuild();
         return placed_;
     }
@@ -37,7 +37,7 @@ private:
         std::vector<Waiting> canvases;
         findCanvases(sceneRoot().node(), whole, canvases);
         placeLayers(canvases);
-        changes_ = changeCount();
+        changes_ = interfaceChangeCount();
     }
 
     /// A canvas stands at the top of the scene, so the map need not be searched.

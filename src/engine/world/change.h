@@ -4,13 +4,13 @@
 
 namespace engine {
 
-/// Stores something that is seen, asking for a new picture only if it differs: many are set in every frame.
+/// Stores something that the world shows, asking for a new picture only if it differs: many are set in every frame.
 template <class T>
 void setVisibly(T& field, T value) {
     if (field == value)
         return;
     field = std::move(value);
-    markChanged();
+    markWorldChanged();
 }
 
 } // namespace engine

@@ -114,6 +114,7 @@ bool boundsMeet(const Rect& a, const Rect& b) {
 }
 
 std::vector<Contact> findContacts() {
+    const PlacementHold hold; // Nothing moves until the contacts are reported.
     std::vector<Placed> placed = placeAll();
     std::vector<Contact> found;
     for (Placed& sensor : placed) {

@@ -48,6 +48,14 @@ private:
 /// Within the group its members keep their sorting among themselves.
 class SortingGroup : public Rostered<SortingGroup> {
 public:
+    SortingGroup() { ++made_; }
+    SortingGroup(const SortingGroup& other) : Rostered(other), sorting_(other.sorting_) { ++made_; }
+    ~SortingGroup() override { --made_; }
+    SortingGroup& operator=(const SortingGroup&) = delete;
+
+    /// How many there are, on active objects or not. Most pictures have none, and so need not look for one.
+    static std::size_t made() { return made_; }
+
     Sorting sorting() const { return sorting_; }
     void setSorting(Sorting sorting);
 
@@ -55,6 +63,7 @@ public:
 
 private:
     Sorting sorting_;
+    static inline std::size_t made_ = 0;
 };
 
 /// Whether `upper` is drawn after `lower`, and so covers it where the two meet.

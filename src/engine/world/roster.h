@@ -11,16 +11,21 @@ namespace engine {
 template <class Kind>
 class Rostered : public Attachment {
 public:
-    ~Rostered() override { roster().erase(serial_); }
+    ~Rostered() override { leave(); }
 
-    void onOpen() override { roster()[serial_] = static_cast<Kind*>(this); }
-    void onClose() override { roster().erase(serial_); }
+    void onOpen() override {
+        roster()[serial_] = static_cast<Kind*>(this);
+        ++comings_;
+    }
+    void onClose() override { leave(); }
 
     /// Rises with every one that is made.
     std::uint64_t serial() const { return serial_; }
 
     /// The active ones by serial number, which is the order of their layout.
     static const std::map<std::uint64_t, Kind*>& active() { return roster(); }
+    /// Rises whenever one comes onto the list or leaves it.
+    static std::uint64_t comings() { return comings_; }
 
 private:
     friend Kind;
@@ -33,7 +38,13 @@ private:
         return members;
     }
 
+    void leave() {
+        if (roster().erase(serial_) != 0)
+            ++comings_;
+    }
+
     static inline std::uint64_t lastSerial = 0;
+    static inline std::uint64_t comings_ = 0;
     std::uint64_t serial_ = ++lastSerial;
 };
 

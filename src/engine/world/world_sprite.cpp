@@ -65,6 +65,7 @@ void Scenery::add(Sprite sprite, Vec2 position, Vec2 scale, Color color) {
     const Rect area = standing(sprite, position, {size.x * scale.x, size.y * scale.y});
     extent_ = pieces_.empty() ? area : united(extent_, area);
     pieces_.push_back({sprite, area, color, scale.x < 0, scale.y < 0});
+    drawn_.reset();
     markChanged();
 }
 
@@ -74,13 +75,19 @@ Rect Scenery::bounds() const {
 
 void Scenery::draw(DrawList& list, const WorldView& view) const {
     const Placement placement = object_.node().world();
-    const Rect visible = view.visible();
-    for (const Piece& piece : pieces_) {
-        if (!overlap(coveredBy(piece.area, placement), visible))
-            continue;
-        list.add(SpriteDraw{piece.sprite, view.toScreen(placed(piece.area, placement)), piece.color, placement.rotation,
-                            piece.flipX != (placement.scale.x < 0), piece.flipY != (placement.scale.y < 0)});
+    if (!drawn_ || drawn_->placement != placement || drawn_->view != view) {
+        drawn_ = Drawn{placement, view, {}};
+        const Rect visible = view.visible();
+        for (const Piece& piece : pieces_) {
+            if (!overlap(coveredBy(piece.area, placement), visible))
+                continue;
+            drawn_->pieces.push_back(SpriteDraw{piece.sprite, view.toScreen(placed(piece.area, placement)), piece.color,
+                                                placement.rotation, piece.flipX != (placement.scale.x < 0),
+                                                piece.flipY != (placement.scale.y < 0)});
+        }
     }
+    for (const SpriteDraw& piece : drawn_->pieces)
+        list.add(piece);
 }
 
 } // namespace engine

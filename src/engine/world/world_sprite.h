@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/node.h"
 #include "engine/world/drawable.h"
 
 #include <optional>
@@ -53,8 +55,16 @@ private:
         bool flipY = false;
     };
 
+    /// What `draw` added, and what it depended on: most pictures draw the scenery just as the last one did.
+    struct Drawn {
+        Placement placement;
+        WorldView view;
+        std::vector<SpriteDraw> pieces;
+    };
+
     std::vector<Piece> pieces_;
     Rect extent_;
+    mutable std::optional<Drawn> drawn_;
 };
 
 } // namespace engine
