@@ -112,13 +112,19 @@ TEST_F(World, ASpriteStandsAndMirrorsOnItsPivot) {
     EXPECT_TRUE(spritesDrawn().at(0).flipX);
 }
 
-TEST_F(World, OnlySceneryInViewIsDrawn) {
-    auto& scenery = place("scenery", {}).add<Scenery>();
+TEST_F(World, OnlySceneryInViewIsDrawnWhereItStandsNow) {
+    const Object layer = place("scenery", {});
+    auto& scenery = layer.add<Scenery>();
     scenery.add(Sprite("a"), {-10.5f, 0});
     scenery.add(Sprite("b"), {30, 0});
     EXPECT_EQ(namesDrawn(), "a");
     camera.object().setPosition({25, 0, 0});
     EXPECT_EQ(namesDrawn(), "b");
+    // A picture draws the pieces that the last one drew only while the camera, the scenery and its pieces stay.
+    layer.setPosition({36, 0, 0});
+    EXPECT_EQ(namesDrawn(), "a");
+    scenery.add(Sprite("c"), {-11, 0});
+    EXPECT_EQ(namesDrawn(), "ac");
 }
 
 TEST_F(World, ParametersChooseWhatIsAnimated) {

@@ -2,6 +2,7 @@
 #include "core/state/game_data.h"
 #include "engine/render/paint.h"
 #include "engine/render/repainter.h"
+#include "engine/scene/node.h"
 #include "engine/ui/interface.h"
 #include "engine/world/drawable.h"
 #include "support/in_game_test.h"
@@ -53,10 +54,16 @@ protected:
                                                   std::ptrdiff_t{0}, std::plus<>(), std::not_equal_to<>());
         EXPECT_EQ(differing, 0) << what;
         // What the frame kept from the last one, such as the interface while only the world moved, is as drawn afresh.
+        // The mark lays the interface out anew for that, and the frame then takes it in, so that the next frame keeps
+        // just what it would have kept in play.
+        engine::markChanged();
         engine::DrawList fresh;
+        engine::DrawList interface;
+        engine::drawInterface(interface);
         engine::drawWorld(fresh);
-        engine::drawInterface(fresh);
+        fresh.append(interface);
         EXPECT_TRUE(list == fresh) << what;
+        player.picture();
         return areas;
     }
 
