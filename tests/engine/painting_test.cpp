@@ -213,5 +213,29 @@ TEST_F(Painting, AFramePaintedOverTheLastWhereItChangedEqualsAWholePaint) {
     }
 }
 
+TEST_F(Painting, APictureCreepingByFractionsOfAPixelIsRepaintedOnlyWhenItReachesTheNextOne) {
+    const Sprite quarters("quarters");
+    const Rect clip{100, 100, 200, 200};
+    Repainter byChanges;
+    int unchanged = 0;
+    for (int step = 0; step < 40; ++step) {
+        const float creep = 0.3f * static_cast<float>(step);
+        DrawList list;
+        list.add(FillDraw{{0, 0, screenSize, screenSize}, Color::hex(grey)});
+        // One crosses the edge of its clip, one is scaled, one is laid as it is.
+        list.add(PushClip{clip});
+        list.add(SpriteDraw{quarters, {39.6f + creep, 150, 60.3f, 40}});
+        list.add(PopClip{});
+        list.add(SpriteDraw{quarters, {300.6f + creep, 320.2f, 33.5f, 20}, {1, 1, 1, 0.6f}});
+        list.add(SpriteDraw{quarters, {400.6f + creep, 100.4f, 16, 16}});
+        unchanged += byChanges.paint(list, {screenSize, screenSize}).empty() ? 1 : 0;
+        paint(list, {screenSize, screenSize}, painter);
+        EXPECT_TRUE(std::equal(painter.canvas().row(0), painter.canvas().row(screenSize), byChanges.canvas().row(0)))
+            << step;
+    }
+    // Most steps leave every picture on the pixels it stood on.
+    EXPECT_GT(unchanged, 20);
+}
+
 } // namespace
 } // namespace engine

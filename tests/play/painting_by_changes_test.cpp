@@ -76,7 +76,9 @@ TEST_F(PaintingByChanges, EveryFrameEqualsAWholePaint) {
     const int today = game().date;
     const Painted walking = watch(
         "the figure walking", [&] { player.click("NormalSpeed"); }, 20);
-    EXPECT_GE(walking.inPart, 18);
+    // A step shorter than a pixel may leave everything on the pixels it stood on, and then nothing is painted.
+    EXPECT_EQ(walking.whole, 0);
+    EXPECT_GE(walking.inPart, 10);
     for (int frame = 0; game().date == today && frame < 60; ++frame) {
         player.frames();
         paintAndCompare("the days passing, frame " + std::to_string(frame));

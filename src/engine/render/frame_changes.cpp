@@ -2,6 +2,7 @@
 
 #include "engine/plane.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/software_painter.h"
 
 #include <algorithm>
 #include <numeric>
@@ -122,10 +123,33 @@ std::vector<FrameChanges::Item> itemsOf(const DrawList& list, Rect screen) {
     return items;
 }
 
+/// Whether `now` paints under `clip` just the pixels that `was` did, for a picture that has only moved: one that is not
+/// turned lies on the nearest whole pixels, as the painter lays it, so a move by a fraction of a pixel may leave it
+/// there.
+bool standsOnSamePixels(const DrawCommand& was, const DrawCommand& now, Rect clip, float height) {
+    const auto* before = std::get_if<SpriteDraw>(&was);
+    const auto* after = std::get_if<SpriteDraw>(&now);
+    if (!before || !after || before->rotation != 0)
+        return false;
+    SpriteDraw unmoved = *after;
+    unmoved.area.x = before->area.x;
+    unmoved.area.y = before->area.y;
+    if (!(unmoved == *before))
+        return false;
+    const auto fromTop = [height](Rect area) {
+        return Rect{area.x, height - area.y - area.height, area.width, area.height};
+    };
+    const Rect from = fromTop(before->area);
+    const Rect to = fromTop(after->area);
+    // The painter leaves out what does not meet the clip before it rounds the place.
+    return onWholePixels(from) == onWholePixels(to) && overlap(from, clip) == overlap(to, clip);
+}
+
 /// The items of one frame.
 struct Frame {
     const DrawList& list;
     const std::vector<FrameChanges::Item>& items;
+    float height;
 
     int size() const { return static_cast<int>(items.size()); }
     Rect reach(int item) const { return items[item].reach; }
@@ -133,8 +157,10 @@ struct Frame {
     bool same(int item, const Frame& other, int otherItem) const {
         const FrameChanges::Item& mine = items[item];
         const FrameChanges::Item& theirs = other.items[otherItem];
-        return mine.reach == theirs.reach && mine.clip == theirs.clip &&
-               list.commands()[mine.command] == other.list.commands()[theirs.command];
+        const DrawCommand& command = list.commands()[mine.command];
+        const DrawCommand& otherCommand = other.list.commands()[theirs.command];
+        return mine.clip == theirs.clip && ((mine.reach == theirs.reach && command == otherCommand) ||
+                                            standsOnSamePixels(command, otherCommand, mine.clip, height));
     }
 
     /// The first item from `from` on that is the same as `other`'s item, or none.
@@ -222,7 +248,8 @@ std::vector<Rect> FrameChanges::next(const DrawList& list, screen::Resolution re
     std::vector<Item> items = itemsOf(list, screen);
     std::vector<Rect> areas{screen};
     if (resolution == lastResolution_) {
-        const std::vector<Rect> unshared = unsharedAreas({last_, lastItems_}, {list, items});
+        const std::vector<Rect> unshared =
+            unsharedAreas({last_, lastItems_, screen.height}, {list, items, screen.height});
         if (unshared.size() <= mostChanges)
             areas = merged(unshared);
         if (changedShare(areas, screen) > mostChangedShare)

@@ -85,6 +85,8 @@ Rect directedSource(const Stamp& stamp) {
             stamp.flipX ? -source.width : source.width, stamp.flipY ? -source.height : source.height};
 }
 
+} // namespace
+
 /// The size is rounded apart from the place, so that a moving picture keeps its tiles, and upward, so that pictures
 /// laid edge to edge leave no gap.
 Rect onWholePixels(Rect area) {
@@ -92,8 +94,6 @@ Rect onWholePixels(Rect area) {
     return {std::floor(area.x + 0.5f), std::floor(area.y + 0.5f), std::ceil(area.width - slack),
             std::ceil(area.height - slack)};
 }
-
-} // namespace
 
 std::size_t SoftwarePainter::TileKey::hash() const {
     return hashOf(bitmap, source.x, source.y, source.width, source.height, scaledSize.x, scaledSize.y, column, row);
