@@ -14,7 +14,7 @@ namespace engine {
 /// A pixel keeps its colour if every command that may touch it is drawn in both frames, alike, under the same clip and
 /// in the same order among them. So the commands that both frames share in order are paired off, and the rest, the
 /// old place of what moved or went away and the new place of what moved or came, mark what changed. An upright
-/// picture that moved by less than takes it onto other pixels is painted as before, and so counts as shared.
+/// picture that moved too little to reach other pixels is painted as before, and so counts as shared.
 class FrameChanges {
 public:
     struct Item;
