@@ -57,7 +57,7 @@ void askAboutSwap(Object picker, int holder, std::string postLabel) {
     comfirmWindowClass::choosePeopleState = stateText(choosePeople);
     comfirmWindowClass::targetWorkPeopleName = GetPeopleData::Name(holderData);
     comfirmWindowClass::targetState = std::move(postLabel);
-    // A head who has died makes way, but takes no post: the heir's is left vacant.
+    // One who can take no post, such as a head who has died, makes way but takes none: the post left stays vacant.
     comfirmWindowClass::targetWorkPeopleNewState =
         canTakePost(holderData) ? comfirmWindowClass::choosePeopleState : trans("无");
     windowManagerClass::onlyOpenNewWindow(picker["comfirmWindow"]);
