@@ -3,6 +3,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/records/countdown.h"
 #include "core/state/settings.h"
+#include "engine/platform/random.h"
 #include "engine/ui/box.h"
 #include "firm/rules/branch_list.h"
 #include "firm/rules/research.h"
@@ -283,6 +284,16 @@ TEST_F(FirmPlay, FoundingDuringTheTutorialStillEndsAtTheBranch) {
     player.click("createButton");
     EXPECT_THAT(readMessages(), testing::Contains(HasSubstr("open for business")));
     EXPECT_TRUE(player.canClick("ChangeButton"));
+}
+
+TEST_F(FirmPlay, TheDiceNameIsFoundedWhole) {
+    enterFirmOf("zangke");
+    engine::scriptRandomInts({4});
+    player.click("Touzi");
+    EXPECT_EQ(player.text("InputField"), "ProsperityPeak");
+    player.click("createButton");
+    EXPECT_THAT(readMessages(), ElementsAre(HasSubstr("open for business")));
+    EXPECT_EQ(game().selfFirm, "ProsperityPeak Firm");
 }
 
 TEST_F(FirmPlay, TheRankingCopesWithFirmsThatHoldNothing) {
