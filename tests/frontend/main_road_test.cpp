@@ -452,6 +452,7 @@ TEST_F(Saving, ADamagedSlotAndNoisySettingsHarmNothingElse) {
     std::ofstream(storage::settingsFile()) << "noise";
     player.restart();
     player.waitForScene("Cover");
+    player.click("noticeWindow//OKButton");
     player.click("LoadButton");
 
     player.click(slotRow(2));
