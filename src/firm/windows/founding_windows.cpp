@@ -41,7 +41,7 @@ public:
     Field() { object().get<InputField>().setLimit(longestName); }
 
     void inputEndEdit() {
-        const std::string name = fitName(object().get<InputField>().text());
+        const std::string name = nameIn(object());
         if (const std::string_view objection = objectionTo(name); !objection.empty())
             return showAlert(objection);
         object().get<InputField>().setText(name);
