@@ -271,6 +271,71 @@ std::vector<Change> unwritableGames() {
     };
 }
 
+/// A played game emptied of its people, money and days, and of all that play brought.
+void notBegun(GameData& data) {
+    const GameData fresh;
+    unpeopled(data);
+    data.removeFamilyData.clear();
+    data.money = 0;
+    data.date = fresh.date;
+    data.title = fresh.title;
+    data.homeLv = fresh.homeLv;
+    data.firm = fresh.firm;
+    for (const Record& place : data.cityData)
+        place.get(city::selfFirmData).set(branch::establish, false);
+    data.playerGoodsData.clear();
+    data.wareHouseGoodsData.clear();
+    for (const Record& cart : data.ZaijuData)
+        cart.set(vehicle::exist, false).set(vehicle::Lv, 0).set(vehicle::LvMax, 0);
+    for (const Record& place : data.cityData)
+        place.set(city::GongXian, 0).set(city::comLv, 0).set(city::FirmsData, {});
+    data.fame = 0;
+    data.FirmTech.clear();
+    data.TeamPropList.clear();
+    data.finishedAchieves.clear();
+    data.title0Date = data.title1Date = data.title2Date = data.title3Date = fresh.title0Date;
+    data.title4Date = data.title5Date = data.title6Date = data.title7Date = fresh.title0Date;
+    data.MaxOnceSell = 0;
+}
+
+/// What only play brings, each given to a game that has not begun.
+std::vector<Change> gainsOfPlay() {
+    return {
+        {"a title", [](GameData& data) { data.title = 0; }},
+        {"a mansion", [](GameData& data) { data.homeLv = 1; }},
+        {"a firm", [](GameData& data) { data.firm = firmTool::playerFirm; }},
+        {"a branch",
+         [](GameData& data) { data.cityData.front().get(city::selfFirmData).set(branch::establish, true); }},
+        // The caravan's and the warehouse's goods and the carts passed to the new founder as well.
+        {"cargo", [](GameData& data) { data.playerGoodsData.push_back(load("daogu")); }},
+        {"goods in the warehouse", [](GameData& data) { data.wareHouseGoodsData.push_back(load("daogu")); }},
+        {"a cart", [](GameData& data) { data.ZaijuData.front() = ZaijuWindowClass::newVehicle("Ma", 1); }},
+        // So did everything else that play brings, and control earned commission once the founder was named.
+        {"control of a market",
+         [](GameData& data) {
+             data.cityData.front()
+                 .edit(city::FirmsData)
+                 .push_back(firmTool::newCityFirm(firmTool::playerFirm).set(cityFirm::Zhangkong, {{"daogu", 10'000}}));
+         }},
+        {"research", [](GameData& data) { data.FirmTech["ZhangkongEDu"] = 3; }},
+        {"research points", [](GameData& data) { data.YanxueDian = 5; }},
+        {"fame", [](GameData& data) { data.fame = 500; }},
+        {"a contribution to a city", [](GameData& data) { data.cityData.front().set(city::GongXian, 900); }},
+        {"commerce in a city", [](GameData& data) { data.cityData.front().set(city::comLv, 3); }},
+        {"a caravan prop", [](GameData& data) { data.TeamPropList.emplace_back("Shuihu"); }},
+        {"an heirloom", [](GameData& data) { data.heirLoomDic["suanpan"] = 1; }},
+        {"a rare treasure", [](GameData& data) { data.playerZhenbaoData["linglongyu"] = 2; }},
+        {"an item", [](GameData& data) { data.DaojuDic["ShangxueEXPSmall"] = 3; }},
+        {"an achievement", [](GameData& data) { data.finishedAchieves.emplace_back("buyGoodCount1"); }},
+        {"the day of a title", [](GameData& data) { data.title2Date = 300; }},
+        {"a best sale", [](GameData& data) { data.MaxOnceSell = 50'000; }},
+        {"a cart's level", [](GameData& data) { data.ZaijuData.front().set(vehicle::LvMax, 4); }},
+        {"merger deeds", [](GameData& data) { data.Jianbingwenshu = 2; }},
+        {"treasure points", [](GameData& data) { data.BaowuDian = 40; }},
+        {"a journey under way", [](GameData& data) { underWayTo(data, "guilin"); }},
+    };
+}
+
 /// The corpus is played in shards, so that they run side by side.
 constexpr int corpusShards = 4;
 
@@ -373,6 +438,11 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
         cases.emplace_back(name, absurd(change));
     for (const auto& [name, change] : unwritableGames())
         cases.emplace_back(name, absurd(change));
+    for (const auto& [name, gain] : gainsOfPlay())
+        cases.emplace_back(std::string("a game whose founder is not named, with ") + name, absurd([&](GameData& data) {
+                               notBegun(data);
+                               gain(data);
+                           }));
     for (const auto& [name, bytes] : unsavableGames())
         cases.emplace_back(name, bytes);
     cases.emplace_back("the sound save", sound);
@@ -484,68 +554,10 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
 TEST_F(DamagedSaves, AGameWhoseFounderIsNotNamedHoldsNothingThatOnlyPlayBrings) {
     // Emptied of its people, money and days, a played game was taken for one not begun, and the new founder inherited
     // what the game had won.
-    const auto notBegun = [](GameData& data) {
-        const GameData fresh;
-        unpeopled(data);
-        data.removeFamilyData.clear();
-        data.money = 0;
-        data.date = fresh.date;
-        data.title = fresh.title;
-        data.homeLv = fresh.homeLv;
-        data.firm = fresh.firm;
-        for (const Record& place : data.cityData)
-            place.get(city::selfFirmData).set(branch::establish, false);
-        data.playerGoodsData.clear();
-        data.wareHouseGoodsData.clear();
-        for (const Record& cart : data.ZaijuData)
-            cart.set(vehicle::exist, false).set(vehicle::Lv, 0).set(vehicle::LvMax, 0);
-        for (const Record& place : data.cityData)
-            place.set(city::GongXian, 0).set(city::comLv, 0).set(city::FirmsData, {});
-        data.fame = 0;
-        data.FirmTech.clear();
-        data.TeamPropList.clear();
-        data.finishedAchieves.clear();
-        data.title0Date = data.title1Date = data.title2Date = fresh.title0Date;
-        data.MaxOnceSell = 0;
-    };
     files::replace(storage::slotFile(damagedSlot), absurd(notBegun));
     EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::saved);
 
-    const std::pair<const char*, std::function<void(GameData&)>> gains[] = {
-        {"a title", [](GameData& data) { data.title = 0; }},
-        {"a mansion", [](GameData& data) { data.homeLv = 1; }},
-        {"a firm", [](GameData& data) { data.firm = firmTool::playerFirm; }},
-        {"a branch",
-         [](GameData& data) { data.cityData.front().get(city::selfFirmData).set(branch::establish, true); }},
-        // The caravan's and the warehouse's goods and the carts passed to the new founder as well.
-        {"cargo", [](GameData& data) { data.playerGoodsData.push_back(load("daogu")); }},
-        {"goods in the warehouse", [](GameData& data) { data.wareHouseGoodsData.push_back(load("daogu")); }},
-        {"a cart", [](GameData& data) { data.ZaijuData.front() = ZaijuWindowClass::newVehicle("Ma", 1); }},
-        // So did everything else that play brings, and control earned commission once the founder was named.
-        {"control of a market",
-         [](GameData& data) {
-             data.cityData.front()
-                 .edit(city::FirmsData)
-                 .push_back(firmTool::newCityFirm(firmTool::playerFirm).set(cityFirm::Zhangkong, {{"daogu", 10'000}}));
-         }},
-        {"research", [](GameData& data) { data.FirmTech["ZhangkongEDu"] = 3; }},
-        {"research points", [](GameData& data) { data.YanxueDian = 5; }},
-        {"fame", [](GameData& data) { data.fame = 500; }},
-        {"a contribution to a city", [](GameData& data) { data.cityData.front().set(city::GongXian, 900); }},
-        {"commerce in a city", [](GameData& data) { data.cityData.front().set(city::comLv, 3); }},
-        {"a caravan prop", [](GameData& data) { data.TeamPropList.emplace_back("Shuihu"); }},
-        {"an heirloom", [](GameData& data) { data.heirLoomDic["suanpan"] = 1; }},
-        {"a rare treasure", [](GameData& data) { data.playerZhenbaoData["linglongyu"] = 2; }},
-        {"an item", [](GameData& data) { data.DaojuDic["ShangxueEXPSmall"] = 3; }},
-        {"an achievement", [](GameData& data) { data.finishedAchieves.emplace_back("buyGoodCount1"); }},
-        {"the day of a title", [](GameData& data) { data.title2Date = 300; }},
-        {"a best sale", [](GameData& data) { data.MaxOnceSell = 50'000; }},
-        {"a cart's level", [](GameData& data) { data.ZaijuData.front().set(vehicle::LvMax, 4); }},
-        {"merger deeds", [](GameData& data) { data.Jianbingwenshu = 2; }},
-        {"treasure points", [](GameData& data) { data.BaowuDian = 40; }},
-        {"a journey under way", [](GameData& data) { underWayTo(data, "guilin"); }},
-    };
-    for (const auto& [name, gain] : gains) {
+    for (const auto& [name, gain] : gainsOfPlay()) {
         files::replace(storage::slotFile(damagedSlot), absurd([&](GameData& data) {
                            notBegun(data);
                            gain(data);
