@@ -27,6 +27,7 @@
 #include "support/in_game_test.h"
 #include "travel/rules/journey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -657,6 +658,18 @@ TEST_F(DamagedSaves, AnAutosaveOnTheRoadLoadsAndPlays) {
     files::replace(storage::slotFile(damagedSlot), autosave);
     EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::saved);
     EXPECT_EQ(tryDamaged(autosave), "");
+}
+
+TEST_F(DamagedSaves, FamilyMembersWhoShareAnIDAreLeftToTheLoad) {
+    // Older games wrote them, and the load keeps the first of them.
+    const std::string bytes = absurd([](GameData& data) {
+        data.familyData.push_back(data.familyData.back().deepCopy().set(person::nameB, "twin"));
+    });
+    files::replace(storage::slotFile(damagedSlot), bytes);
+    EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::saved);
+    EXPECT_EQ(tryDamaged(bytes), "");
+    EXPECT_TRUE(std::ranges::none_of(game().familyData,
+                                     [](const Record& member) { return member.get(person::nameB) == "twin"; }));
 }
 
 TEST_F(DamagedSaves, TheLoadWindowListsAnImpossibleGameAsDamaged) {

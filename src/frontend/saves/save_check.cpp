@@ -228,16 +228,19 @@ std::vector<std::pair<std::string_view, bool>> gainsOfPlay(const GameData& data)
 }
 
 /// Each person has an ID of their own, among the family, the expelled and the staff: people are found by it, and one
-/// who leaves takes whoever else has it along. An older save's people without one are given one at the load. Each new
-/// person takes the next after `uniqueID`.
+/// who leaves takes whoever else has it along. An older save's people without one are given one at the load, which
+/// also keeps only the first of the family members who share one. Each new person takes the next after `uniqueID`.
 void checkIDs(const GameData& data) {
     std::unordered_set<int> held;
+    int highest = 0;
     for (const RecordList* people : {&data.familyData, &data.removeFamilyData, &data.staffData})
         for (const Record& someone : *people) {
             const int id = someone.get(person::ID);
-            refuseIf(id != 0 && !held.insert(id).second, "two people have the ID {}", id);
-            refuseIf(id > data.uniqueID, "the ID {} is beyond the last one issued, {}", id, data.uniqueID);
+            const bool heldBefore = !held.insert(id).second;
+            refuseIf(id != 0 && heldBefore && people != &data.familyData, "two people have the ID {}", id);
+            highest = std::max(highest, id);
         }
+    refuseIf(highest > data.uniqueID, "the ID {} is beyond the last one issued, {}", highest, data.uniqueID);
 }
 
 void checkPeople(const GameData& data) {
