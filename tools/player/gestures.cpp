@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 #include <ranges>
 
 using namespace engine;
@@ -281,13 +282,22 @@ void Player::tap(const Target& target) {
     if (!isOnScreen(pixel()))
         throw Failure("Cannot tap {}: the camera does not stay where it can be seen.", path);
     // The map may still be moving, as while a move button pops up or the map glides to show one: the tap is judged
-    // again once the pointer has come, until nothing moved in the frame that took.
+    // again, in the frame that the pointer takes to come or else in the next, until nothing moved in that frame.
     const int longestWait = static_cast<int>(patience) * framesPerSecond;
     for (int waited = 0;; ++waited) {
         const std::vector<Rect> before = placesAround(object);
-        hoverAt(pixelToTap(object));
-        if (placesAround(object) == before)
+        std::optional<Failure> refusal;
+        try {
+            hoverAt(pixelToTap(object));
+        } catch (const Failure& failure) {
+            refusal = failure;
+            frames();
+        }
+        if (placesAround(object) == before) {
+            if (refusal)
+                throw *refusal;
             break;
+        }
         if (waited == longestWait)
             throw Failure("Cannot tap {}: the map does not stand still.", path);
     }
