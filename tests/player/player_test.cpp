@@ -190,7 +190,12 @@ TEST_F(Playing, TapsACityWhereNoOtherCitysButtonLiesOverIt) {
     // The button lies over the middle of the city, which is tapped beside it.
     player.tap("suzhou");
     EXPECT_THAT(tapped, ElementsAre(suzhou));
-    button.setScale(2.5f);
+    // The map is judged once it stands still: while the camera glides, and while the button grows over the city.
+    tapped.clear();
+    moveTo(Camera::main()->object(), {6, 3, Camera::main()->object().position().z}, 0.2f);
+    player.tap("suzhou");
+    EXPECT_THAT(tapped, ElementsAre(suzhou));
+    scaleTo(button, 2.5f, 0.15f);
     EXPECT_THAT(failureOf([&] { player.tap("suzhou"); }), HasSubstr("covered by yangzhou/MoveButton"));
 }
 

@@ -844,9 +844,15 @@ void Autopilot::research() {
         return;
     const std::string tile = "Left/" + std::string(enumName(*tech));
     trader.useMenu({"shanghaoButton", "researchButton", tile});
-    if (!player.isShown("Right/Button"))
-        trader.click({tile}); // The window remembers its choice, and a second click takes it back.
-    trader.click({"Right/Button"});
+    try {
+        if (!player.isShown("Right/Button"))
+            trader.click({tile}); // The window remembers its choice, and a second click takes it back.
+        trader.click({"Right/Button"});
+    } catch (const play::Failure&) {
+        // A message on the road took the window away; the next round tries again.
+        if (isWindowOpen(windowName::ShanghaoKejiWindow))
+            throw;
+    }
     trader.closeWindows();
 }
 

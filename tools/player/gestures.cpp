@@ -1,8 +1,11 @@
 // What the player's hands do. Everything here reaches the game as input events.
 #include "player/player.h"
 
+#include "core/state/game_data.h"
+#include "core/state/map_state.h"
 #include "engine/plane.h"
 #include "engine/platform/input.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 #include <ranges>
 
 using namespace engine;
@@ -34,14 +38,6 @@ Kind& widgetOf(Object object, std::string_view kind) {
     if (auto* widget = object.tryGet<Kind>())
         return *widget;
     throw Failure("{} is not {}.", exactPath(object), kind);
-}
-
-/// A city and its copy on an overlay share a name; the copy comes later and lies on top.
-Object lastWithCollider(const std::vector<Object>& objects) {
-    for (const Object object : objects | std::views::reverse)
-        if (object.tryGet<Collider>() != nullptr)
-            return object;
-    throw Failure("There is no collider to tap on:{}", play::listPaths(objects));
 }
 
 bool hangsOnSomethingTapped(Object object) {
@@ -73,13 +69,34 @@ std::vector<Vec2> pointsToTap(Object object) {
     return points;
 }
 
-bool isCity(Object object) {
-    return object.tag() == "city" || object.tag() == "copyCity";
+/// The tag of the cities that the map's mode taps: on the plain map and while a new home is picked, the cities; on the
+/// map of a query, their copies, except where the copies only light up the cities to browse or the firm's branches.
+std::string_view tappedCityTag() {
+    using namespace emptyWindowClass;
+    if (IsYuanzhu)
+        return "copyCity";
+    if (IsShanghaoView || IsCheckCityInfo)
+        return "city";
+    return cameraControl::touchMode == TouchMode::overlay ? "copyCity" : "city";
+}
+
+/// Of the things on the map that a path fits, the one that the map's mode taps: a city or its copy, which share a name
+/// and a place, or else the last, which lies on top.
+Object tappedAmong(const std::vector<Object>& objects) {
+    const auto tappable = [](Object object) { return object.tryGet<Collider>() != nullptr; };
+    const auto city = std::ranges::find_if(
+        objects, [&](Object object) { return tappable(object) && object.tag() == tappedCityTag(); });
+    if (city != objects.end())
+        return *city;
+    for (const Object object : objects | std::views::reverse)
+        if (tappable(object))
+            return object;
+    throw Failure("There is no collider to tap on:{}", play::listPaths(objects));
 }
 
 /// What a tap at that point of the map reaches in place of `object`, if anything, in the map's order: what hangs on a
-/// thing that is tapped, as a city's move button does, lies over the whole map; then comes the nearest city, before a
-/// rival's flag. A city and its copy on a query's map are tapped apart.
+/// thing that is tapped, as a city's move button does, lies over the whole map; then comes the nearest city of those
+/// that the map's mode taps, before a rival's flag. A city's namesake in the same place is the same to the map.
 Object takerInstead(Object object, Vec2 point) {
     const std::vector<Object> hits = collidersAt(point);
     if (std::ranges::find(hits, object) == hits.end())
@@ -88,9 +105,9 @@ Object takerInstead(Object object, Vec2 point) {
         std::ranges::find_if(hits, [&](Object hit) { return hangsOnSomethingTapped(hit) && !hit.isWithin(object); });
     if (over != hits.end() || hangsOnSomethingTapped(object))
         return over == hits.end() ? Object{} : *over;
-    const auto city = std::ranges::find_if(
-        hits, [&](Object hit) { return isCity(object) ? hit.tag() == object.tag() : isCity(hit); });
-    return city == hits.end() || *city == object ? Object{} : *city;
+    const auto city = std::ranges::find(hits, tappedCityTag(), &Object::tag);
+    const bool same = city == hits.end() || city->name() == object.name();
+    return same ? Object{} : *city;
 }
 
 Camera& mapCamera() {
@@ -106,6 +123,40 @@ bool isOnScreen(Vec2 pixel) {
 void lookAt(Vec2 point) {
     const Object eye = mapCamera().object();
     eye.setPosition({point.x, point.y, eye.position().z});
+}
+
+/// A pixel where a tap reaches `object`: its middle, or else another point of it that is in the open.
+Vec2 pixelToTap(Object object) {
+    std::string covered;
+    for (const Vec2 at : pointsToTap(object)) {
+        const Vec2 pixel = mapCamera().worldToScreen(at);
+        const Object cover = isOnScreen(pixel) ? topmostAt(pixel) : Object{};
+        const Object taker = cover ? cover : takerInstead(object, at);
+        if (!isOnScreen(pixel) || taker == object)
+            continue;
+        if (!taker)
+            return pixel;
+        if (covered.empty())
+            covered = exactPath(taker);
+    }
+    throw Failure("Cannot tap {}: it is covered by {}.", exactPath(object),
+                  covered.empty() ? "the edge of the screen" : covered);
+}
+
+/// Where `object` lies, and each thing that hangs on another, as a move button does: on the screen, or in the world
+/// while the camera follows the running caravan, as the map then never stands still.
+std::vector<Rect> placesAround(Object object) {
+    const bool following = cameraControl::followPlayer && !game().gamePause;
+    const WorldView view = mapCamera().view();
+    const auto placeOf = [&](Object thing) {
+        const Rect area = rectHolding(thing.get<Collider>().worldShape().corners);
+        return following ? area : view.toScreen(area);
+    };
+    std::vector<Rect> places{placeOf(object)};
+    for (const auto& [serial, collider] : Collider::active())
+        if (hangsOnSomethingTapped(collider->object()))
+            places.push_back(placeOf(collider->object()));
+    return places;
 }
 
 std::vector<input::Key> parseChord(std::string_view chord) {
@@ -215,7 +266,7 @@ void Player::back() {
 }
 
 void Player::tap(const Target& target) {
-    const Object object = lastWithCollider(target.all());
+    const Object object = tappedAmong(target.all());
     const std::string path = exactPath(object);
     const Vec2 point = middleOf(object);
     const auto pixel = [&] { return mapCamera().worldToScreen(point); };
@@ -230,20 +281,28 @@ void Player::tap(const Target& target) {
     }
     if (!isOnScreen(pixel()))
         throw Failure("Cannot tap {}: the camera does not stay where it can be seen.", path);
-    // Where the middle is covered, another point of it may be in the open.
-    std::string covered;
-    for (const Vec2 at : pointsToTap(object)) {
-        const Vec2 pixelAt = mapCamera().worldToScreen(at);
-        const Object cover = isOnScreen(pixelAt) ? topmostAt(pixelAt) : Object{};
-        const Object taker = cover ? cover : takerInstead(object, at);
-        if (!isOnScreen(pixelAt) || taker == object)
-            continue;
-        if (!taker)
-            return clickAt(pixelAt);
-        if (covered.empty())
-            covered = exactPath(taker);
+    // The map may still be moving, as while a move button pops up or the map glides to show one: the tap is judged
+    // again, in the frame that the pointer takes to come or else in the next, until nothing moved in that frame.
+    const int longestWait = static_cast<int>(patience) * framesPerSecond;
+    for (int waited = 0;; ++waited) {
+        const std::vector<Rect> before = placesAround(object);
+        std::optional<Failure> refusal;
+        try {
+            hoverAt(pixelToTap(object));
+        } catch (const Failure& failure) {
+            refusal = failure;
+            frames();
+        }
+        if (placesAround(object) == before) {
+            if (refusal)
+                throw *refusal;
+            break;
+        }
+        if (waited == longestWait)
+            throw Failure("Cannot tap {}: the map does not stand still.", path);
     }
-    throw Failure("Cannot tap {}: it is covered by {}.", path, covered.empty() ? "the edge of the screen" : covered);
+    setPointerDown(true);
+    release();
 }
 
 void Player::slide(const Target& slider, float value) {

@@ -14,8 +14,11 @@ std::string closeAlert(Player& player) {
     return text;
 }
 
+/// An alert that opens while the page waits to be turned lies over it, and is read first.
 std::string turnPage(Player& player) {
     player.waitUntil([] { return peopleWindowClass::CanClose; }, "the page to settle");
+    if (alertWindowClass::InAlert)
+        return closeAlert(player);
     std::string text = player.text("peopleWindow/mainLabel");
     player.click("peopleWindow/buttonBg");
     return text;

@@ -83,7 +83,9 @@ public:
     /// Taps something on the map that has a collider, such as a city, first moving the camera there if need be, at its
     /// middle or else at another point where nothing lies over it: neither the HUD nor what hangs on another city, as a
     /// move button does, nor another city that the map gives the tap to first. What hangs on a city is tapped where it
-    /// stands. Off the screen or covered, it fails.
+    /// stands. Of a city and its copy, it taps the one that the map's mode takes. It is judged once the map stands
+    /// still, as it does not while a move button pops up or the map glides; a camera that follows the running caravan
+    /// may move. Off the screen or covered, it fails.
     void tap(const Target& target);
     /// Clicks the place on a slider that stands for `value`.
     void slide(const Target& slider, float value);
