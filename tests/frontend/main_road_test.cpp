@@ -523,6 +523,71 @@ TEST_F(Saving, TheNamesOfAnOlderSaveComeInAsPlainText) {
     EXPECT_TRUE(passesAudit(player));
 }
 
+/// A save whose texts the load reads in full, the seconds its load took before it read them in time linear in the
+/// text, and what the load makes of them.
+struct SlowLoad {
+    std::string_view name;
+    std::function<void()> prepare;
+    double secondsBefore = 0;
+    std::function<void()> check;
+};
+
+void addSideMessage(std::string text) {
+    game().sideWindowListNew.push_back(
+        Record().set(sideMessage::date, 1).set(sideMessage::message, std::move(text)).set(sideMessage::TargetCity, ""));
+}
+
+std::string lastSideMessage() {
+    return game().sideWindowListNew.back().get(sideMessage::message);
+}
+
+class SlowLoads : public Saving, public testing::WithParamInterface<SlowLoad> {};
+
+TEST_P(SlowLoads, TakeATenthOfTheirFormerTime) {
+    GetParam().prepare();
+    saveInto(5);
+    player.restart();
+    player.waitForScene("Cover");
+    const auto start = std::chrono::steady_clock::now();
+    player.click("ResumeButton");
+    player.waitForScene("GameScene");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, GetParam().secondsBefore / 10);
+    GetParam().check();
+}
+
+/// Each "<" is followed, far on, by the end of a tag.
+std::string openingsBeforeATag(std::size_t count) {
+    return std::string(count, '<') + "<b>x</b>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextsAtTheBounds, SlowLoads,
+    testing::Values(
+        SlowLoad{"ManyOpenings", [] { addSideMessage(openingsBeforeATag(400'000)); }, 11,
+                 [] { EXPECT_EQ(lastSideMessage(), openingsBeforeATag(400'000)); }},
+        SlowLoad{"AMillionOpenings", [] { addSideMessage(openingsBeforeATag(1'000'000)); }, 62,
+                 [] { EXPECT_EQ(lastSideMessage(), openingsBeforeATag(1'000'000)); }},
+        SlowLoad{"ManyBoldsThenTheirEnds",
+                 [] {
+                     std::string text;
+                     for (int i = 0; i < 200'000; ++i)
+                         text += "<b>";
+                     for (int i = 0; i < 200'000; ++i)
+                         text += "</b>";
+                     addSideMessage(text + "x");
+                 },
+                 35, [] { EXPECT_EQ(lastSideMessage().size(), 1'400'001); }},
+        SlowLoad{"ManyNamesThatLoseTheirTagsBesideALongChronicle",
+                 [] {
+                     for (int i = 0; i < 2'000; ++i)
+                         hireClerk(10).set(person::nameB, fmt::format("<{}", i));
+                     game().familyDashijiRecord.assign(5'000, std::string(100, 'x'));
+                     game().familyDashijiRecord.back() = "<1999 joined";
+                 },
+                 24, [] { EXPECT_EQ(game().familyDashijiRecord.back(), "1999 joined"); }}),
+    [](const testing::TestParamInfo<SlowLoad>& slowLoad) { return std::string(slowLoad.param.name); });
+
 class SavingInEnglish : public Saving {
 protected:
     SavingInEnglish() : Saving({.language = "EN"}) {}
