@@ -523,6 +523,28 @@ TEST_F(Saving, TheNamesOfAnOlderSaveComeInAsPlainText) {
     EXPECT_TRUE(passesAudit(player));
 }
 
+TEST_F(Saving, TheLoadWindowShowsTheHeadsNameAsTheGameWillAndAsFastForALongOne) {
+    saveInto(5);
+    const GameData saved = storage::readSlot(5);
+    const auto isHead = [&](const Record& member) { return member.get(person::ID) == saved.bossID; };
+    // Tags, line marks, a control and a right-to-left mark, and then as long a name as the game can save again.
+    std::ranges::find_if(saved.familyData, isHead)
+        ->set(person::nameA, "<b>沈\u202E")
+        .set(person::nameB, "*n云\x01</b>" + std::string(1'800'000, 'x'));
+    storage::writeSlot(5, saved);
+    player.restart();
+    player.waitForScene("Cover");
+
+    const auto start = std::chrono::steady_clock::now();
+    player.click("LoadButton");
+    player.click(slotRow(5));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Only the head of a wrong name is quoted.
+    EXPECT_EQ(player.text("saveDataInfo//fame//Right").substr(0, 100), "b沈n云/b" + std::string(20, 'x'));
+    // The name as it stood took 1.5 s and 2 GB to lay out.
+    EXPECT_LT(seconds, 0.15);
+}
+
 /// A save whose texts the load reads in full, the seconds its load took before it read them in time linear in the
 /// text, and what the load makes of them.
 struct SlowLoad {
