@@ -200,6 +200,7 @@ GameData lateGame() {
     for (int id = 1; id <= familySize + staffSize; ++id) {
         (id <= familySize ? data.familyData : data.staffData).push_back(makePerson(id));
     }
+    data.uniqueID = familySize + staffSize;
     data.bossID = familySize;
     data.familyData.back().set(person::boss, true).set(person::BeBoss, true);
     data.familyNameA = "沈";

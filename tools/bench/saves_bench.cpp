@@ -3,6 +3,8 @@
 #include "core/services/storage/save_format.h"
 #include "engine/platform/platform.h"
 #include "formats/files/whole_file.h"
+#include "core/state/records/person.h"
+#include "frontend/saves/save_check.h"
 #include "frontend/saves/slots.h"
 #include "player/player.h"
 #include "support/hostile_saves.h"
@@ -64,15 +66,47 @@ void summariseFullSlots(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+/// The largest game that the slot lists still show as playable, which is also one that the game can save again: the
+/// measured game with as many more employees as that allows. It is looked for in the slot `scratch`.
+GameData largestPlayableGame(int scratch) {
+    const auto gameWith = [](int extra) {
+        GameData data = measuredGame();
+        const Record employee = data.staffData.at(0);
+        for (int i = 0; i < extra; ++i)
+            data.staffData.push_back(employee.deepCopy().set(person::ID, ++data.uniqueID));
+        return data;
+    };
+    int fits = 0;
+    for (int step = 8192; step > 0; step /= 2) {
+        try {
+            storage::writeSlot(scratch, gameWith(fits + step));
+            readPlayableSlot(scratch);
+            fits += step;
+        } catch (const std::exception&) {
+            // One step too many.
+        }
+    }
+    return gameWith(fits);
+}
+
 /// The worst files that could lie in a slot: one as large as a slot may be, whose class declares a member for every
-/// two of its bytes, and the largest game that the format lets through.
+/// two of its bytes; the largest game that the format lets through, which is refused once read; and the largest game
+/// that is listed as playable.
 std::string hostileSave(std::int64_t shape) {
     constexpr std::size_t largestSlot = std::size_t{16} << 20;
-    return shape == 0 ? hostile::hugeMemberCount(largestSlot / 2 - 64) : storage::encode(hostile::largestGame());
+    switch (shape) {
+    case 0:
+        return hostile::hugeMemberCount(largestSlot / 2 - 64);
+    case 1:
+        return storage::encode(hostile::largestGame());
+    default:
+        return storage::encode(largestPlayableGame(1));
+    }
 }
 
 /// Opening the title's load window, as the player does, over 20 late games and one hostile file in the last slot; or
-/// over 21 hostile files. The budget is 1 s.
+/// over 21 hostile files. The budget is 1 s, but 2 s for 21 of the largest playable games, each of which is read and
+/// checked whole.
 void openLoadWindow(benchmark::State& state, bool allHostile) {
     Player player({.language = "EN"});
     player.waitForScene("Cover");
@@ -102,7 +136,7 @@ BENCHMARK(serialiseLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveWithoutSync)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(summariseFullSlots)->Unit(benchmark::kMillisecond);
-BENCHMARK(openLoadWindowBesideAHostileSlot)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(openLoadWindowOfHostileSlots)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(openLoadWindowBesideAHostileSlot)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(openLoadWindowOfHostileSlots)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
