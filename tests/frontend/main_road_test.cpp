@@ -585,29 +585,28 @@ std::string openingsBeforeATag(std::size_t count) {
 
 INSTANTIATE_TEST_SUITE_P(
     TextsAtTheBounds, SlowLoads,
-    testing::Values(
-        SlowLoad{"ManyOpenings", [] { addSideMessage(openingsBeforeATag(400'000)); }, 11,
-                 [] { EXPECT_EQ(lastSideMessage(), openingsBeforeATag(400'000)); }},
-        SlowLoad{"AMillionOpenings", [] { addSideMessage(openingsBeforeATag(1'000'000)); }, 62,
-                 [] { EXPECT_EQ(lastSideMessage(), openingsBeforeATag(1'000'000)); }},
-        SlowLoad{"ManyBoldsThenTheirEnds",
-                 [] {
-                     std::string text;
-                     for (int i = 0; i < 200'000; ++i)
-                         text += "<b>";
-                     for (int i = 0; i < 200'000; ++i)
-                         text += "</b>";
-                     addSideMessage(text + "x");
-                 },
-                 35, [] { EXPECT_EQ(lastSideMessage().size(), 1'400'001); }},
-        SlowLoad{"ManyNamesThatLoseTheirTagsBesideALongChronicle",
-                 [] {
-                     for (int i = 0; i < 2'000; ++i)
-                         hireClerk(10).set(person::nameB, fmt::format("<{}", i));
-                     game().familyDashijiRecord.assign(5'000, std::string(100, 'x'));
-                     game().familyDashijiRecord.back() = "<1999 joined";
-                 },
-                 24, [] { EXPECT_EQ(game().familyDashijiRecord.back(), "1999 joined"); }}),
+    testing::Values(SlowLoad{"ManyOpenings", [] { addSideMessage(openingsBeforeATag(400'000)); }, 11,
+                             [] { EXPECT_TRUE(lastSideMessage() == openingsBeforeATag(400'000)); }},
+                    SlowLoad{"AMillionOpenings", [] { addSideMessage(openingsBeforeATag(1'000'000)); }, 62,
+                             [] { EXPECT_TRUE(lastSideMessage() == openingsBeforeATag(1'000'000)); }},
+                    SlowLoad{"ManyBoldsThenTheirEnds",
+                             [] {
+                                 std::string text;
+                                 for (int i = 0; i < 200'000; ++i)
+                                     text += "<b>";
+                                 for (int i = 0; i < 200'000; ++i)
+                                     text += "</b>";
+                                 addSideMessage(text + "x");
+                             },
+                             35, [] { EXPECT_EQ(lastSideMessage().size(), 1'400'001); }},
+                    SlowLoad{"ManyNamesThatLoseTheirTagsBesideALongChronicle",
+                             [] {
+                                 for (int i = 0; i < 2'000; ++i)
+                                     hireClerk(10).set(person::nameB, fmt::format("<{}", i));
+                                 game().familyDashijiRecord.assign(5'000, std::string(100, 'x'));
+                                 game().familyDashijiRecord.back() = "<1999 joined";
+                             },
+                             24, [] { EXPECT_EQ(game().familyDashijiRecord.back(), "1999 joined"); }}),
     [](const testing::TestParamInfo<SlowLoad>& slowLoad) { return std::string(slowLoad.param.name); });
 
 class SavingInEnglish : public Saving {

@@ -1,9 +1,9 @@
 #include "late_game.h"
 
 #include "core/services/storage/save_format.h"
+#include "core/state/records/person.h"
 #include "engine/platform/platform.h"
 #include "formats/files/whole_file.h"
-#include "core/state/records/person.h"
 #include "frontend/saves/save_check.h"
 #include "frontend/saves/slots.h"
 #include "player/player.h"
