@@ -540,9 +540,10 @@ TEST_F(Saving, TheLoadWindowShowsTheHeadsNameAsTheGameWillAndAsFastForALongOne) 
     player.click(slotRow(5));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // Only the head of a wrong name is quoted.
-    EXPECT_EQ(player.text("saveDataInfo//fame//Right").substr(0, 100), "b沈n云/b" + std::string(20, 'x'));
+    EXPECT_EQ(player.text("saveDataInfo//fame//Right").substr(0, 100), "b沈n云/b" + std::string(8, 'x'));
     // The name as it stood took 1.5 s and 2 GB to lay out.
     EXPECT_LT(seconds, 0.15);
+    EXPECT_TRUE(passesAudit(player));
 }
 
 /// A save whose texts the load reads in full, the seconds its load took before it read them in time linear in the

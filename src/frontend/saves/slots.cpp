@@ -42,10 +42,10 @@ bool isUnplayable(int slot) {
     return found != unplayable.end() && stampOf(slot) == found->second;
 }
 
-/// The head's name as the game shows it once the save is loaded, plain, and cut to what the row has room for before
-/// anything lays it out.
+/// The head's name as the game shows it once the save is loaded, plain, and cut before anything lays it out to what
+/// the row has room for: a little more than the longest part of a name that a player can type.
 std::string headName(const GameData& data) {
-    constexpr int longestPart = 24;
+    constexpr int longestPart = 12;
     const auto isHead = [&](const Record& member) { return member.get(person::ID) == data.bossID; };
     const auto head = std::find_if(data.familyData.rbegin(), data.familyData.rend(), isHead);
     if (head == data.familyData.rend())
