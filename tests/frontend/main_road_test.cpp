@@ -29,6 +29,14 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// How many times as long as a release build this one takes: the sanitizers' build is not optimised and checks every
+/// access to memory.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double slowness = 10;
+#else
+constexpr double slowness = 1;
+#endif
+
 std::string slotRow(int slot) {
     return "SaveDataWindow//Content/*[" + std::to_string(slot) + "]";
 }
@@ -542,12 +550,12 @@ TEST_F(Saving, TheLoadWindowShowsTheHeadsNameAsTheGameWillAndAsFastForALongOne) 
     // Only the head of a wrong name is quoted.
     EXPECT_EQ(player.text("saveDataInfo//fame//Right").substr(0, 100), "b沈n云/b" + std::string(8, 'x'));
     // The name as it stood took 1.5 s and 2 GB to lay out.
-    EXPECT_LT(seconds, 0.15);
+    EXPECT_LT(seconds, 0.15 * slowness);
     EXPECT_TRUE(passesAudit(player));
 }
 
-/// A save whose texts the load reads in full, the seconds its load took before it read them in time linear in the
-/// text, and what the load makes of them.
+/// A save whose texts the load reads in full, the seconds its load took in a release build before it read them in time
+/// linear in the text, and what the load makes of them.
 struct SlowLoad {
     std::string_view name;
     std::function<void()> prepare;
@@ -575,7 +583,7 @@ TEST_P(SlowLoads, TakeATenthOfTheirFormerTime) {
     player.click("ResumeButton");
     player.waitForScene("GameScene");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, GetParam().secondsBefore / 10);
+    EXPECT_LT(seconds, GetParam().secondsBefore / 10 * slowness);
     GetParam().check();
 }
 
