@@ -21,6 +21,7 @@
 #include "family/windows/treasure_window.h"
 #include "firm/rules/rival_setup.h"
 #include "frontend/saves/load_game.h"
+#include "frontend/saves/save_check.h"
 #include "hud/hud.h"
 #include "market/rules/city_records.h"
 #include "people/rules/picker_state.h"
@@ -100,6 +101,7 @@ class Clock : public engine::Component {
             dateTextClass::updateDateText();
             game().initName ? resumeGameInProgress() : introduceNewGame();
             rebuildWhatIsNotSaved();
+            checkSavable(game());
         });
     }
 

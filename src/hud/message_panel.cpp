@@ -10,12 +10,21 @@
 #include "hud/hud_root.h"
 #include "travel/map/camera.h"
 
+#include <fmt/format.h>
+
 using engine::Object;
 
 namespace {
 
 std::string dateOf(const Record& message) {
     return dateTextClass::returnYMDDate(message.get(sideMessage::date), dateMode::YMD);
+}
+
+/// A message as it reads on paper: the emphasis meant for the dark panel would all but vanish there.
+std::string onPaper(const Record& message) {
+    const auto span = [](std::string_view color) { return fmt::format("<color={}>", color); };
+    return replaceAll(message.get(sideMessage::message), span(textColor::sideMessageEmphasis),
+                      span(textColor::emphasis));
 }
 
 } // namespace
@@ -137,7 +146,7 @@ class Window : public engine::Component {
         rebuildList(list.content(), engine::objectTemplate("Prefeb/line/messageLine"), history,
                     [](Object row, const Record& message) {
                         setText(row["date"], dateOf(message));
-                        setText(row["message"], message.get(sideMessage::message));
+                        setText(row["message"], onPaper(message));
                     });
         list.scrollToBottom();
     }

@@ -3,6 +3,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/records/countdown.h"
 #include "core/state/settings.h"
+#include "engine/platform/random.h"
 #include "engine/ui/box.h"
 #include "firm/rules/branch_list.h"
 #include "firm/rules/research.h"
@@ -250,10 +251,9 @@ TEST_F(FirmPlay, TypingAFirmsNameStopsWhereTheNameIsCut) {
     }
 }
 
-TEST_F(FirmPlay, AChineseNameIsShorterAndMustNotBeARivals) {
+TEST_F(FirmPlay, AChineseNameIsChineseAndNotARivals) {
     using namespace FirmNameInputClass;
     CoverClass::sysData.language = "CN";
-    EXPECT_EQ(fitName("一二三四五六七"), "一二三四五六");
     EXPECT_EQ(firmTool::firmRefusal("zangke", "福禄"), "存在重名");
     EXPECT_EQ(firmTool::firmRefusal("yizhou", "Fulu"), "贡献不足");
     EXPECT_EQ(objectionTo("茶A"), "");
@@ -283,6 +283,18 @@ TEST_F(FirmPlay, FoundingDuringTheTutorialStillEndsAtTheBranch) {
     player.click("createButton");
     EXPECT_THAT(readMessages(), testing::Contains(HasSubstr("open for business")));
     EXPECT_TRUE(player.canClick("ChangeButton"));
+}
+
+TEST_F(FirmPlay, TheDiceNameIsFoundedWhole) {
+    enterFirmOf("zangke");
+    engine::scriptRandomInts({4});
+    player.click("Touzi");
+    EXPECT_EQ(player.text("InputField"), "ProsperityPeak");
+    // A look into the field types nothing, and so cuts nothing.
+    player.click("InputField");
+    player.click("createButton");
+    EXPECT_THAT(readMessages(), ElementsAre(HasSubstr("open for business")));
+    EXPECT_EQ(game().selfFirm, "ProsperityPeak Firm");
 }
 
 TEST_F(FirmPlay, TheRankingCopesWithFirmsThatHoldNothing) {

@@ -15,15 +15,19 @@
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "firm/rules/shares.h"
 #include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/load_game.h"
 #include "frontend/saves/slots.h"
+#include "player/trader.h"
 #include "support/carts.h"
 #include "support/family.h"
 #include "support/firms.h"
 #include "support/in_game_test.h"
+#include "travel/rules/journey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -65,13 +69,14 @@ void controlIn(GameData& data, std::string_view good) {
 /// An envoy who opens every slot of aid, the first of them aiding `place`.
 void aid(GameData& data, std::string_view place) {
     Record envoy = data.staffData.front().deepCopy();
-    envoy.set(person::ID, 900)
+    const int id = ++data.uniqueID;
+    envoy.set(person::ID, id)
         .set(person::state, "Shizhe")
         .set(person::Meili, 100)
         .set(person::BaseMeili, 100)
         .set(person::Wuxing, 100);
     data.staffData.push_back(envoy);
-    data.ShanghaoGaoguan["Shizhe"] = 900;
+    data.ShanghaoGaoguan["Shizhe"] = id;
     data.YuanzhuData.assign(5, YuanzhuDataClass{});
     data.YuanzhuData.front().CityName = place;
     data.YuanzhuData.front().Progress = 99;
@@ -126,6 +131,11 @@ protected:
         SaveDataWindowClass::saveIndex = damagedSlot;
         engine::loadScene("GameScene");
         player.seconds(0.5f);
+        // A game that the load leaves past the bounds of a file is refused there, since it could never be saved.
+        if (engine::sceneName() == "Cover" && refusedAsUnsavable()) {
+            readMessages();
+            return allSlots() != before ? "changed a slot" : "";
+        }
         // However long its first month, the game passes a first of the month, and the monthly rules run, unless the
         // calendar ends first.
         const int until = std::min(game().date + 31, dateTextClass::lastDay);
@@ -153,8 +163,179 @@ protected:
         return problem;
     }
 
+    /// Saves that read whole and pass every check, but whose game the load completes past the bounds of a file: every
+    /// save and autosave of it failed.
+    std::vector<std::pair<std::string, std::string>> unsavableGames() const {
+        // The load writes the head's name out whole once more, as the head's full name.
+        std::string longName = absurd([](GameData& data) {
+            for (const Record& member : data.familyData)
+                if (member.get(person::ID) == data.bossID)
+                    member.set(person::nameA, std::string(2'100'000, 'x'));
+        });
+        // The load gives each employee who lacks it a fitness: as many as the file can hold without one.
+        const Record employee = storage::decodeGame(sound).staffData.front();
+        employee.erase(person::Tige);
+        employee.erase(person::BaseTige);
+        const auto withStaff = [&](int extra) {
+            return absurd([&](GameData& data) {
+                for (int i = 0; i < extra; ++i)
+                    data.staffData.push_back(employee.deepCopy().set(person::ID, ++data.uniqueID));
+            });
+        };
+        int fits = 0;
+        for (int step = 8192; step > 0; step /= 2) {
+            try {
+                withStaff(fits + step);
+                fits += step;
+            } catch (const std::runtime_error&) {
+                // One step too many.
+            }
+        }
+        return {{"a head's name that the load writes twice", std::move(longName)},
+                {"staff whom the load gives more than the file can hold", withStaff(fits)}};
+    }
+
+    /// Whether the load has just refused the game in the damaged slot, as one that could not be saved again.
+    static bool refusedAsUnsavable() {
+        const std::vector<std::string>& warnings = engine::loggedLines(engine::LogLevel::warning);
+        return !warnings.empty() && warnings.back().find("cannot be saved") != std::string::npos &&
+               summariseSlot(damagedSlot).state == SlotSummary::State::damaged;
+    }
+
     std::string sound;
 };
+
+/// A change to a sound save that makes one that no game writes, with its name.
+using Change = std::pair<const char*, std::function<void(GameData&)>>;
+
+/// The player's record in a city's firms.
+Record playersFirmIn(GameData& data, std::string_view place) {
+    for (const Record& city : data.cityData)
+        if (city.get(city::cityName) == place)
+            for (const Record& firm : city.get(city::FirmsData))
+                if (firm.get(cityFirm::FirmName) == firmTool::playerFirm)
+                    return firm;
+    throw std::logic_error("no such firm");
+}
+
+/// A caravan on its way to `place`.
+void underWayTo(GameData& data, std::string_view place) {
+    data.canMove = true;
+    data.playerInCity = "moving";
+    data.playerTargetCity = place;
+}
+
+/// States that no game can write, though each reads whole, and the slot list shows them as damaged. Each was played:
+/// control without a firm earned a fortune in commission, the staff member who shared the head's ID took the head
+/// along when the staff left unpaid, a newborn took the head's ID, and a caravan that could not go on brought back
+/// its alert after every close, never moved, and kept the System menu hidden.
+std::vector<Change> unwritableGames() {
+    const auto noFirm = [](GameData& data) {
+        data.firm.clear();
+        for (const Record& place : data.cityData)
+            place.get(city::selfFirmData).set(branch::establish, false);
+    };
+    return {
+        {"control without a firm or a branch",
+         [=](GameData& data) {
+             noFirm(data);
+             playersFirmIn(data, "guilin").edit(cityFirm::Zhangkong)["daogu"] = 1000;
+         }},
+        {"control started without a firm or a branch",
+         [=](GameData& data) {
+             noFirm(data);
+             playersFirmIn(data, "guilin").edit(cityFirm::StartZhangkong).emplace_back("daogu");
+         }},
+        {"control above a good's whole market",
+         [](GameData& data) {
+             playersFirmIn(data, "guilin").edit(cityFirm::Zhangkong)["daogu"] = firmTool::marketVolume("daogu") + 1;
+         }},
+        {"control below none",
+         [](GameData& data) { playersFirmIn(data, "guilin").edit(cityFirm::Zhangkong)["daogu"] = -1; }},
+        {"an employee with the head's ID", [](GameData& data) { data.staffData.front().set(person::ID, data.bossID); }},
+        {"an expelled member with an employee's ID",
+         [](GameData& data) {
+             data.removeFamilyData.push_back(
+                 data.familyData.back().deepCopy().set(person::ID, data.staffData.front().get(person::ID)));
+         }},
+        {"the last ID issued below those in use", [](GameData& data) { data.uniqueID = data.bossID; }},
+        {"a caravan under way at its utmost fatigue",
+         [](GameData& data) {
+             underWayTo(data, "guilin");
+             data.PilaoValueFloat = data.PilaoMaxFloat;
+         }},
+        {"a caravan under way to a city whose prop it lacks",
+         [](GameData& data) {
+             underWayTo(data, "dunhuang");
+             data.TeamPropList.clear();
+         }},
+    };
+}
+
+/// A played game emptied of its people, money and days, and of all that play brought.
+void notBegun(GameData& data) {
+    const GameData fresh;
+    unpeopled(data);
+    data.removeFamilyData.clear();
+    data.money = 0;
+    data.date = fresh.date;
+    data.title = fresh.title;
+    data.homeLv = fresh.homeLv;
+    data.firm = fresh.firm;
+    for (const Record& place : data.cityData)
+        place.get(city::selfFirmData).set(branch::establish, false);
+    data.playerGoodsData.clear();
+    data.wareHouseGoodsData.clear();
+    for (const Record& cart : data.ZaijuData)
+        cart.set(vehicle::exist, false).set(vehicle::Lv, 0).set(vehicle::LvMax, 0);
+    for (const Record& place : data.cityData)
+        place.set(city::GongXian, 0).set(city::comLv, 0).set(city::FirmsData, {});
+    data.fame = 0;
+    data.FirmTech.clear();
+    data.TeamPropList.clear();
+    data.finishedAchieves.clear();
+    data.title0Date = data.title1Date = data.title2Date = data.title3Date = fresh.title0Date;
+    data.title4Date = data.title5Date = data.title6Date = data.title7Date = fresh.title0Date;
+    data.MaxOnceSell = 0;
+}
+
+/// What only play brings, each given to a game that has not begun.
+std::vector<Change> gainsOfPlay() {
+    return {
+        {"a title", [](GameData& data) { data.title = 0; }},
+        {"a mansion", [](GameData& data) { data.homeLv = 1; }},
+        {"a firm", [](GameData& data) { data.firm = firmTool::playerFirm; }},
+        {"a branch",
+         [](GameData& data) { data.cityData.front().get(city::selfFirmData).set(branch::establish, true); }},
+        // The caravan's and the warehouse's goods and the carts passed to the new founder as well.
+        {"cargo", [](GameData& data) { data.playerGoodsData.push_back(load("daogu")); }},
+        {"goods in the warehouse", [](GameData& data) { data.wareHouseGoodsData.push_back(load("daogu")); }},
+        {"a cart", [](GameData& data) { data.ZaijuData.front() = ZaijuWindowClass::newVehicle("Ma", 1); }},
+        // So did everything else that play brings, and control earned commission once the founder was named.
+        {"control of a market",
+         [](GameData& data) {
+             data.cityData.front()
+                 .edit(city::FirmsData)
+                 .push_back(firmTool::newCityFirm(firmTool::playerFirm).set(cityFirm::Zhangkong, {{"daogu", 10'000}}));
+         }},
+        {"research", [](GameData& data) { data.FirmTech["ZhangkongEDu"] = 3; }},
+        {"research points", [](GameData& data) { data.YanxueDian = 5; }},
+        {"fame", [](GameData& data) { data.fame = 500; }},
+        {"a contribution to a city", [](GameData& data) { data.cityData.front().set(city::GongXian, 900); }},
+        {"commerce in a city", [](GameData& data) { data.cityData.front().set(city::comLv, 3); }},
+        {"a caravan prop", [](GameData& data) { data.TeamPropList.emplace_back("Shuihu"); }},
+        {"an heirloom", [](GameData& data) { data.heirLoomDic["suanpan"] = 1; }},
+        {"a rare treasure", [](GameData& data) { data.playerZhenbaoData["linglongyu"] = 2; }},
+        {"an item", [](GameData& data) { data.DaojuDic["ShangxueEXPSmall"] = 3; }},
+        {"an achievement", [](GameData& data) { data.finishedAchieves.emplace_back("buyGoodCount1"); }},
+        {"the day of a title", [](GameData& data) { data.title2Date = 300; }},
+        {"a best sale", [](GameData& data) { data.MaxOnceSell = 50'000; }},
+        {"a cart's level", [](GameData& data) { data.ZaijuData.front().set(vehicle::LvMax, 4); }},
+        {"merger deeds", [](GameData& data) { data.Jianbingwenshu = 2; }},
+        {"treasure points", [](GameData& data) { data.BaowuDian = 40; }},
+        {"a journey under way", [](GameData& data) { underWayTo(data, "guilin"); }},
+    };
+}
 
 /// The corpus is played in shards, so that they run side by side.
 constexpr int corpusShards = 4;
@@ -256,6 +437,15 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
     };
     for (const auto& [name, change] : changes)
         cases.emplace_back(name, absurd(change));
+    for (const auto& [name, change] : unwritableGames())
+        cases.emplace_back(name, absurd(change));
+    for (const auto& [name, gain] : gainsOfPlay())
+        cases.emplace_back(std::string("a game whose founder is not named, with ") + name, absurd([&](GameData& data) {
+                               notBegun(data);
+                               gain(data);
+                           }));
+    for (const auto& [name, bytes] : unsavableGames())
+        cases.emplace_back(name, bytes);
     cases.emplace_back("the sound save", sound);
     return cases;
 }
@@ -365,43 +555,121 @@ TEST_F(DamagedSaves, LevelsAndPlacesBeyondTheGamesAreListedAsDamaged) {
 TEST_F(DamagedSaves, AGameWhoseFounderIsNotNamedHoldsNothingThatOnlyPlayBrings) {
     // Emptied of its people, money and days, a played game was taken for one not begun, and the new founder inherited
     // what the game had won.
-    const auto notBegun = [](GameData& data) {
-        const GameData fresh;
-        unpeopled(data);
-        data.removeFamilyData.clear();
-        data.money = 0;
-        data.date = fresh.date;
-        data.title = fresh.title;
-        data.homeLv = fresh.homeLv;
-        data.firm = fresh.firm;
-        for (const Record& place : data.cityData)
-            place.get(city::selfFirmData).set(branch::establish, false);
-        data.playerGoodsData.clear();
-        data.wareHouseGoodsData.clear();
-        for (const Record& cart : data.ZaijuData)
-            cart.set(vehicle::exist, false);
-    };
     files::replace(storage::slotFile(damagedSlot), absurd(notBegun));
     EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::saved);
 
-    const std::pair<const char*, std::function<void(GameData&)>> gains[] = {
-        {"a title", [](GameData& data) { data.title = 0; }},
-        {"a mansion", [](GameData& data) { data.homeLv = 1; }},
-        {"a firm", [](GameData& data) { data.firm = firmTool::playerFirm; }},
-        {"a branch",
-         [](GameData& data) { data.cityData.front().get(city::selfFirmData).set(branch::establish, true); }},
-        // The caravan's and the warehouse's goods and the carts passed to the new founder as well.
-        {"cargo", [](GameData& data) { data.playerGoodsData.push_back(load("daogu")); }},
-        {"goods in the warehouse", [](GameData& data) { data.wareHouseGoodsData.push_back(load("daogu")); }},
-        {"a cart", [](GameData& data) { data.ZaijuData.front() = ZaijuWindowClass::newVehicle("Ma", 1); }},
-    };
-    for (const auto& [name, gain] : gains) {
+    for (const auto& [name, gain] : gainsOfPlay()) {
         files::replace(storage::slotFile(damagedSlot), absurd([&](GameData& data) {
                            notBegun(data);
                            gain(data);
                        }));
         EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged) << name;
     }
+}
+
+TEST_F(DamagedSaves, WhatNoGameWritesIsListedAsDamaged) {
+    for (const auto& [name, change] : unwritableGames()) {
+        files::replace(storage::slotFile(damagedSlot), absurd(change));
+        EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged) << name;
+    }
+}
+
+TEST_F(DamagedSaves, AGameThatCouldNeverBeSavedAgainIsRefusedAtItsLoad) {
+    // Each loaded and played, and every save and autosave of it failed. The slot list reads no more than the file,
+    // which is within the bounds, so it is the load that finds the game past them and refuses it.
+    for (const auto& [name, bytes] : unsavableGames()) {
+        files::replace(storage::slotFile(damagedSlot), bytes);
+        CoverClass::sysData.saveIndexRecord = damagedSlot;
+        GameManager::saveSystemData();
+        player.restart();
+        player.waitForScene("Cover");
+        player.click("ResumeButton");
+        player.waitForScene("Cover");
+        player.waitFor("noticeWindow//OKButton");
+        EXPECT_EQ(player.text("noticeWindow/mainText"), trans("存档已损坏")) << name;
+        player.click("noticeWindow//OKButton");
+        EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged) << name;
+        EXPECT_EQ(bytesOf(storage::slotFile(damagedSlot)), bytes) << name;
+    }
+}
+
+TEST_F(DamagedSaves, ANewGameLoadsWhetherSavedBeforeOrAfterTheNaming) {
+    // What the start writes is none of what play brings: before the naming the cities, an empty cart slot and the
+    // firm's vacant offices; at it the rivals, the player's place in every market with no control, and the founder.
+    constexpr int beforeNaming = 3;
+    constexpr int afterNaming = 4;
+    const auto load = [&](int slot) {
+        player.restart();
+        player.waitForScene("Cover");
+        player.click("LoadButton");
+        player.click("SaveDataWindow//Content/*[" + std::to_string(slot) + "]");
+        player.click("saveDataInfo/okButton");
+        player.waitForScene("GameScene");
+        player.seconds(1);
+        return engine::sceneName() == "GameScene" && SaveDataWindowClass::saveIndex == slot;
+    };
+    player.restart();
+    player.waitForScene("Cover");
+    player.click("StartButton");
+    player.waitForScene("GameScene");
+    readDialogue();
+    // There is no menu before the naming, so only the game writes such a save.
+    ASSERT_TRUE(GameManager::SaveGame(beforeNaming));
+    player.click("initNameWindow/okButton");
+    readDialogue();
+    player.click("bronWindow/okButton");
+    player.click("closeTutorialButton");
+    readMessages();
+    player.click("settingButton");
+    player.click("ButtonList/saveButton");
+    player.click("SaveDataWindow//Content/*[" + std::to_string(afterNaming) + "]");
+    player.click("saveDataInfo/saveButton");
+    ASSERT_TRUE(storage::slotExists(afterNaming));
+
+    EXPECT_TRUE(load(beforeNaming));
+    EXPECT_FALSE(game().initName);
+    EXPECT_TRUE(load(afterNaming));
+    EXPECT_TRUE(game().initName);
+}
+
+TEST_F(DamagedSaves, AnAutosaveOnTheRoadLoadsAndPlays) {
+    // Under way, and tiring as it goes: the checks of a journey take such a save as it is.
+    std::string farthest;
+    for (const Record& place : game().cityData) {
+        const std::string& name = place.get(city::cityName);
+        if (!propNeededFor(name) && (farthest.empty() || moveToButtonClass::estimatedDistance(name) >
+                                                             moveToButtonClass::estimatedDistance(farthest)))
+            farthest = name;
+    }
+    CoverClass::sysData.autoSave = "month";
+    Trader(player).setOut(farthest);
+    for (int second = 0; second < 40 && !storage::slotExists(storage::autosaveSlot); ++second) {
+        readMessages();
+        if (player.canClick("HighSpeed"))
+            player.click("HighSpeed");
+        player.seconds(1);
+    }
+    ASSERT_TRUE(storage::slotExists(storage::autosaveSlot));
+    const std::string autosave = bytesOf(storage::slotFile(storage::autosaveSlot));
+    const GameData onTheRoad = storage::decodeGame(autosave);
+    ASSERT_TRUE(onTheRoad.canMove);
+    EXPECT_GT(onTheRoad.PilaoValueFloat, 0);
+    CoverClass::sysData.autoSave = "none";
+    files::replace(storage::slotFile(damagedSlot), autosave);
+    EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::saved);
+    EXPECT_EQ(tryDamaged(autosave), "");
+}
+
+TEST_F(DamagedSaves, FamilyMembersWhoShareAnIDAreLeftToTheLoad) {
+    // Older games wrote them, and the load keeps the first of them.
+    const std::string bytes = absurd([](GameData& data) {
+        data.familyData.push_back(data.familyData.back().deepCopy().set(person::nameB, "twin"));
+    });
+    files::replace(storage::slotFile(damagedSlot), bytes);
+    EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::saved);
+    EXPECT_EQ(tryDamaged(bytes), "");
+    EXPECT_TRUE(std::ranges::none_of(game().familyData,
+                                     [](const Record& member) { return member.get(person::nameB) == "twin"; }));
 }
 
 TEST_F(DamagedSaves, TheLoadWindowListsAnImpossibleGameAsDamaged) {

@@ -116,6 +116,32 @@ TEST_F(DamagedSettings, ARepairThatCannotBeStoredIsToldOnTheTitle) {
     EXPECT_TRUE(player.canClick("StartButton"));
 }
 
+TEST_F(DamagedSettings, AnUnreadableFileIsKeptAsideAndTheResetIsToldOnce) {
+    const auto aside = [](std::string_view suffix) { return fs::path(storage::settingsFile()) += suffix; };
+    const std::string english = encoded([](systemData& settings) { settings.language = "EN"; });
+    const std::string cutShort = english.substr(0, english.size() / 2);
+    bootOn(cutShort);
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), "设置已损坏，已恢复为默认设置");
+    player.click("noticeWindow//OKButton");
+    EXPECT_TRUE(player.canClick("StartButton"));
+    EXPECT_EQ(files::read(aside(".damaged"), 1 << 16), cutShort);
+    EXPECT_EQ(storage::readSettings().language, "CN") << "a fresh file in its place";
+
+    player.restart();
+    player.waitForScene("Cover");
+    player.seconds(0.5f);
+    EXPECT_FALSE(player.isShown("noticeWindow"));
+
+    // One damaged earlier is not written over: here a game has taken the settings' place.
+    const std::string wrongTypes = storage::encode(game());
+    bootOn(wrongTypes);
+    player.waitFor("noticeWindow//OKButton");
+    EXPECT_EQ(files::read(aside(".damaged"), 1 << 16), cutShort);
+    EXPECT_EQ(files::read(aside(".damaged-2"), maxSlotSize), wrongTypes);
+    EXPECT_TRUE(slotsUnchanged());
+}
+
 TEST_F(DamagedSettings, ValuesThatTheControlsCanSetAreKept) {
     bootOn(encoded([](systemData& settings) {
         settings.musicVolume = 0;
@@ -204,6 +230,9 @@ TEST_F(DamagedSettings, NoDamagedOrHandMadeFileLeavesASettingOutOfRangeOrTouches
         SCOPED_TRACE(i);
         bootOn(files[i]);
         ASSERT_TRUE(inRange(sysData));
+        ASSERT_NO_THROW(storage::readSettings());
+        if (player.isShown("noticeWindow"))
+            player.click("noticeWindow//OKButton");
         ASSERT_TRUE(player.canClick("StartButton"));
         ASSERT_TRUE(slotsUnchanged());
     }

@@ -427,6 +427,32 @@ TEST_F(Saving, QuickSaveTakesAFreeSlotAndAsksWhenThereIsNone) {
     EXPECT_TRUE(player.isShown("SaveDataWindow"));
 }
 
+TEST_F(Saving, AQuickSaveNeverGoesWhereTheAutosaveWrites) {
+    player.click("settingButton");
+    EXPECT_EQ(player.text("QuickSaveText"), "将保存至存档1");
+    player.click("QuickSave");
+    EXPECT_FALSE(storage::slotExists(storage::autosaveSlot));
+    EXPECT_TRUE(storage::slotExists(1));
+    player.back();
+    player.frames(2);
+    EXPECT_TRUE(sees(player, trans("保存成功")));
+
+    // A game continued from the autosave is quick-saved beside it, and from then on into that slot.
+    GameManager::SaveGame(storage::autosaveSlot);
+    openSlots("loadButton");
+    player.click(slotRow(storage::autosaveSlot));
+    player.click("saveDataInfo/loadButton");
+    player.click("OKButton");
+    player.waitForScene("GameScene");
+    const std::string autosave = files::read(storage::slotFile(storage::autosaveSlot), std::size_t{1} << 24);
+    player.click("settingButton");
+    EXPECT_EQ(player.text("QuickSaveText"), "将保存至存档2");
+    player.click("QuickSave");
+    EXPECT_EQ(player.text("QuickSaveText"), "将覆盖存档2");
+    EXPECT_TRUE(storage::slotExists(2));
+    EXPECT_EQ(files::read(storage::slotFile(storage::autosaveSlot), std::size_t{1} << 24), autosave);
+}
+
 TEST_F(Saving, ADamagedSlotAndNoisySettingsHarmNothingElse) {
     saveInto(2);
     saveInto(3);
@@ -434,6 +460,7 @@ TEST_F(Saving, ADamagedSlotAndNoisySettingsHarmNothingElse) {
     std::ofstream(storage::settingsFile()) << "noise";
     player.restart();
     player.waitForScene("Cover");
+    player.click("noticeWindow//OKButton");
     player.click("LoadButton");
 
     player.click(slotRow(2));

@@ -1,12 +1,18 @@
+#include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
 #include "core/services/side_messages.h"
+#include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "engine/ui/scroll_list.h"
+#include "engine/ui/text.h"
 #include "people/rules/new_people.h"
 #include "support/in_game_test.h"
 
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 using Hud = InGameTest;
 
@@ -28,6 +34,18 @@ TEST_F(Hud, TheMessagePanelFollowsTheNewsGoesBackToTheTopAndFolds) {
     player.click("bigButton");
     player.seconds(0.3f);
     EXPECT_TRUE(player.canClick("ToTheButton"));
+}
+
+TEST_F(Hud, TheHistoryEmphasisesInAColourThatReadsOnPaperAndThePanelKeepsItsOwn) {
+    GetCityData::TotalBuyNumByData(GetCityData::findCityData("zangke"), 25);
+    player.frames(2);
+    const auto newest = [&](std::string_view lines) { return player.findAll(lines).back().get<engine::Text>().text(); };
+    EXPECT_THAT(newest("sideWindow//PCSideLine"), HasSubstr("<color=#FDFF92>"));
+
+    player.click("historyButton");
+    const std::string history = newest("messageHistoryWindow//messageLine/message");
+    EXPECT_THAT(history, HasSubstr("<color=#986A4F>" + trans("zangke") + "</color>"));
+    EXPECT_THAT(history, Not(HasSubstr("#FDFF92")));
 }
 
 TEST_F(Hud, TheMonthsSummarySlidesInOnceAndAgreesWithTheHeader) {

@@ -6,6 +6,8 @@
 #include "market/rules/investment.h"
 #include "support/in_game_test.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using testing::ElementsAre;
@@ -44,7 +46,7 @@ TEST_F(Investing, TheFirstLevelIsFreeAndTheNextArePaidFor) {
     player.slide("dealWindow/Slider", 1);
     EXPECT_THAT(player.text("dealWindow/resultLabel"), HasSubstr("本次免费"));
     player.click("dealWindow/OKButton");
-    EXPECT_THAT(news(), ElementsAre(trans("zangke") + "商业等级提升至1", "解锁了新的商品"));
+    EXPECT_THAT(news(), ElementsAre(trans("zangke") + "商业等级提升至1"));
     EXPECT_EQ(game().money, 10000);
 
     buyUpTo(3);
@@ -58,14 +60,28 @@ TEST_F(Investing, TheFirstLevelIsFreeAndTheNextArePaidFor) {
     EXPECT_EQ(home.get(city::comLv), 2);
 }
 
-TEST_F(Investing, LinesMarkTheLevelsReachedAndSkipGoodsThatTheCityLacks) {
+TEST_F(Investing, LinesMarkTheLevelsReachedAndPromiseOnlyTheStock) {
     home.set(city::comLv, 4);
     game().firstInvest = true;
     openWindow();
-    EXPECT_EQ(line(1), "等级1 解锁新商品" + trans("mianhua") + "(○)");
+    EXPECT_EQ(line(1), "等级1(○)");
+    EXPECT_EQ(line(2), "等级2 本城商品库存+10%(○)");
     EXPECT_EQ(line(3), "等级3(○)");
     EXPECT_EQ(line(4), "等级4 本城商品库存+10%(○)");
     EXPECT_EQ(line(5), "等级5(X)");
+    EXPECT_EQ(line(6), "等级6 本城商品库存+10%(X)");
+    EXPECT_TRUE(player.findAll("investLine/Image").empty());
+}
+
+TEST_F(Investing, ALevelPaidForOpensNoGoodThatTheMarketKeepsLocked) {
+    game().firstInvest = true;
+    game().money = 60000;
+    openWindow();
+    buyUpTo(5);
+    EXPECT_THAT(news(), ElementsAre(trans("zangke") + "商业等级提升至5"));
+    EXPECT_EQ(home.get(city::comLv), 5);
+    for (const int level : {1, 3, 5})
+        EXPECT_EQ(line(level), fmt::format("等级{}(○)", level));
 }
 
 TEST_F(Investing, AtTheTopThereIsNothingLeftToBuy) {
@@ -76,13 +92,13 @@ TEST_F(Investing, AtTheTopThereIsNothingLeftToBuy) {
     EXPECT_FALSE(player.canClick("dealWindow/OKButton"));
 }
 
-TEST_F(Investing, ManyLevelsAtOnceAnnounceNewGoodsOnce) {
+TEST_F(Investing, ManyLevelsAtOnceAreAnnouncedOnce) {
     game().firstInvest = true;
     EXPECT_EQ(investWindowClass::investmentCost(home, 10), 123250);
     game().firstInvestFinger = game().openTutorial = true;
     investWindowClass::invest(home, 10);
     EXPECT_EQ(game().money, 10000);
-    EXPECT_EQ(alertWindowClass::alertList.size(), 2U);
+    EXPECT_EQ(alertWindowClass::alertList.size(), 1U);
 }
 
 TEST_F(Investing, TheCityViewWaitsForAnAlertOfTheDay) {

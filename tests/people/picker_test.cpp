@@ -11,6 +11,7 @@
 #include "people/rules/items.h"
 #include "people/rules/picker_list.h"
 #include "people/rules/picker_state.h"
+#include "people/rules/posts.h"
 #include "people/rules/team_posts.h"
 #include "people/windows/person_window.h"
 #include "support/city_visit.h"
@@ -175,6 +176,23 @@ protected:
 
     std::string headerName() { return player.text("headerLeft/nameBg/left"); }
 };
+
+TEST_F(PickerInEnglish, AnHeirChosenAfterTheHeadsDeathLeavesTheirPostVacantAsTheExchangeSays) {
+    const Record heir = giveSpouse();
+    changePeopleClass::putPeopleToNewState(heir.get(person::ID), "Huwei");
+    HealthyClass::HealthyChangeByData(head, -fullHealth);
+    readMessages();
+    select(0);
+    player.click("chooseButton");
+    EXPECT_EQ(player.text("comfirmWindow//old1Label"), trans("Huwei"));
+    EXPECT_EQ(player.text("comfirmWindow//new1Label"), trans("家主"));
+    EXPECT_EQ(player.text("comfirmWindow//old2Label"), trans("家主"));
+    EXPECT_EQ(player.text("comfirmWindow//new2Label"), "None");
+    player.click("comfirmWindow/OKButton");
+    closeAlerts();
+    EXPECT_EQ(game().bossID, heir.get(person::ID));
+    EXPECT_EQ(game().HuweiID, 0);
+}
 
 TEST_F(PickerInEnglish, AnHeirIsNamedAsTheFounderWasAlsoInAnOlderGame) {
     EXPECT_EQ(headerName(), GetPeopleData::Name(head));

@@ -131,6 +131,7 @@ TEST_F(Records, TheBookShowsWhatWasPlayed) {
     peopleWindowClass::addNewPeopleSay({"First", "Second"}, "fulu");
     peopleWindowClass::openPeopleWindow();
     showAlert("A notice");
+    showAlert("载具已全部修理");
     readMessages();
 
     player.click("tujianButton");
@@ -148,6 +149,9 @@ TEST_F(Records, TheBookShowsWhatWasPlayed) {
     EXPECT_EQ(player.text("mainText"), "First");
     EXPECT_EQ(player.text("peopleName"), trans("fulu") + " Firm");
     player.click("page3Slider");
+    EXPECT_EQ(player.text("mainText"), trans("载具已全部修理"));
+    EXPECT_EQ(player.text("mainText"), "All your carts are as good as new.");
+    player.click("leftArrow");
     EXPECT_EQ(player.text("mainText"), "A notice");
 
     player.click("page4Slider");
@@ -156,6 +160,19 @@ TEST_F(Records, TheBookShowsWhatWasPlayed) {
     EXPECT_THAT(player.text("buysellDataLine"), HasSubstr(trans("daogu")));
     player.click("cityToggle");
     EXPECT_THAT(player.text("baseDataLine"), HasSubstr("Zangke"));
+}
+
+class RecordsInTraditional : public InGameTest {
+protected:
+    RecordsInTraditional() : InGameTest({.language = "TC"}) {}
+};
+
+TEST_F(RecordsInTraditional, TheNoticesAreReadInTheGamesScript) {
+    showAlert("购买了新载具");
+    readMessages();
+    player.click("tujianButton");
+    player.click("page3Slider");
+    EXPECT_EQ(player.text("mainText"), "購買了新載具");
 }
 
 TEST_F(Records, ADialoguePageOfASaveWhoseSpeakerIsNoNumberKeepsTheLastPortrait) {

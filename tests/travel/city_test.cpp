@@ -1,4 +1,5 @@
 #include "core/rules/lookups.h"
+#include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
@@ -8,9 +9,10 @@
 #include "engine/platform/random.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
-#include "travel/rules/city_list.h"
 #include "travel/rules/exploration.h"
 #include "travel/rules/team_props.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -158,12 +160,21 @@ TEST_F(CityList, ARowLeadsToItsCityOnTheMapAndBackAgain) {
     EXPECT_FALSE(player.isShown("blackBg"));
 }
 
-TEST_F(CityList, DisclosesGoodsByPermitAndCommercialLevel) {
-    const Record market = findCityData("yizhou").set(city::comLv, 3);
-    std::vector<bool> disclosed;
+TEST_F(CityList, ShowsEachGoodAsItsMarketDoesWhateverThePermitAndTheLevel) {
+    const Record market = findCityData("yizhou").set(city::comLv, 5).set(city::allowBuy, false);
+    market.set(city::GongXian, staticData::goodsNeedGongXian("mogu"));
+    player.choose("Dropdown2", 5);
+    player.click("page1Slider");
+    player.frames(10);
+    const auto lines = player.findAll("cityGoodInfoLine");
+    const auto row =
+        std::ranges::find_if(lines, [&](engine::Object line) { return player.text(line["name"]) == trans("yizhou"); });
+    ASSERT_NE(row, lines.end());
+    std::vector<bool> shown;
     for (int place = 0; place < 6; ++place)
-        disclosed.push_back(CityListWindowClass::isGoodDisclosed(market, place));
-    EXPECT_THAT(disclosed, ElementsAre(false, true, true, false, true, true));
+        shown.push_back(player.text((*row)[fmt::format("good{0}/Text", place)]) != trans("未解锁"));
+    // Wood, azaleas and mushrooms are sold to this contribution; embroidery and the rest need more.
+    EXPECT_THAT(shown, ElementsAre(true, true, true, false, false, false));
 }
 
 } // namespace

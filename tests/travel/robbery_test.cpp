@@ -1,11 +1,13 @@
 #include "travel/rules/robbery.h"
 
+#include "core/rules/map_nodes.h"
 #include "core/rules/world_tables.h"
 #include "core/services/window_stack.h"
 #include "core/state/records/cargo.h"
 #include "engine/platform/random.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
+#include "travel/map/caravan_marker.h"
 
 namespace {
 
@@ -40,7 +42,6 @@ protected:
         player.key("space");
         player.waitUntil(isMessageShowing, "the robbers");
         readDialogue();
-        game().gamePause = true;
     }
 
     std::vector<std::string> fight() {
@@ -63,6 +64,45 @@ TEST_F(Robbery, SparesTheUntitledAndWaitsBetweenRaids) {
     game().title = 0;
     EXPECT_EQ(framesUntilRaid(), 120);
     EXPECT_EQ(framesUntilRaid(), 920);
+}
+
+TEST_F(Robbery, HoldTheDaysAndTheCaravanUntilTheyAreAnswered) {
+    game().title = 0;
+    robberClass::loopTimes = 115;
+    player.tap("guilin");
+    player.seconds(0.2f);
+    player.tap("MoveButton");
+    player.waitUntil(isMessageShowing, "the robbers");
+    readDialogue();
+
+    // Longer than the whole way takes at normal speed.
+    const float wholeWay = mapDistance("zangke", "guilin");
+    const int day = game().date;
+    const engine::Vec3 where = playerMoveClass::caravanPosition();
+    const auto standsStill = [&](const char* view) {
+        player.seconds(wholeWay);
+        EXPECT_TRUE(player.isShown(view)) << view;
+        EXPECT_FALSE(isMessageShowing()) << view;
+        EXPECT_EQ(game().date, day) << view;
+        EXPECT_EQ(playerMoveClass::caravanPosition(), where) << view;
+    };
+    standsStill("robWindow");
+    player.click("cargoButton");
+    standsStill("goodMenuWindow");
+    player.back();
+    standsStill("robWindow");
+    engine::scriptRandomInts({robWindowClass::winRate});
+    player.click("battleButton");
+    player.seconds(1);
+    EXPECT_TRUE(player.isShown("battleingWindow"));
+    EXPECT_EQ(game().date, day);
+
+    player.waitUntil(isMessageShowing, "the end of the fight");
+    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("不敌劫匪")));
+    EXPECT_THAT(unitsCarried(), ElementsAre(4));
+    game().title = -1; // no second raid on the rest of the way
+    player.waitUntil([] { return !game().canMove; }, "the caravan to arrive", 60);
+    EXPECT_EQ(game().playerInCity, "guilin");
 }
 
 TEST_F(Robbery, PayingCostsAQuarterOfEachLot) {

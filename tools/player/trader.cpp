@@ -25,6 +25,7 @@
 #include "player/messages.h"
 #include "tasks/rules/board.h"
 #include "tasks/rules/task_pools.h"
+#include "travel/rules/robbery.h"
 #include "travel/rules/team_props.h"
 #include "travel/rules/vehicles.h"
 
@@ -225,7 +226,9 @@ void Trader::settle() {
             player.click("chooseButton");
             player.click("comfirmWindow/OKButton");
         } else if (player.canClick("robWindow//giveMoneyButton")) {
-            clickUnlessInterrupted("robWindow//giveMoneyButton");
+            // The robbers hold everything up until they are paid, or given goods where the purse is short.
+            const bool canPay = game().money >= static_cast<float>(robWindowClass::robMoney);
+            clickUnlessInterrupted(canPay ? "robWindow//giveMoneyButton" : "robWindow//giveGoodButton");
         } else if (isWindowOpen("chooseEventWindow")) {
             clickUnlessInterrupted("buttonB");
         } else if (isAnyWindowOpen() && player.isShown("comfirmBargainWindow")) {

@@ -26,6 +26,8 @@ public:
     void useCity(std::initializer_list<std::string> controls);
     /// Rests and repairs first, if need be.
     void travelTo(const std::string& cityName);
+    /// Rests and repairs first, if need be, and starts the caravan toward a city.
+    void setOut(const std::string& cityName);
     /// Lets the clock run on the map.
     void waitUntil(const std::function<bool()>& done);
 
@@ -91,8 +93,6 @@ public:
 
 private:
     void rest();
-    /// Rests and repairs first, if need be, and starts the caravan toward a city.
-    void setOut(const std::string& cityName);
     void repairCarts();
     /// Buys a good, if any, and tops the load up with what else pays on the road to a city.
     void loadFor(const std::string& destination, const std::string& good);

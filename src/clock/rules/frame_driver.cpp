@@ -20,8 +20,9 @@ std::int64_t GetTimestamp(engine::Ticks localTime) {
 } // namespace
 
 void FrameDriver::onFrame() {
-    // The days stand still while the player reads, and while the game asks whether to quit.
-    ForcePauseGame = isMessageShowing() || isWindowOpen(windowName::quitWindow);
+    // The days stand still while the player reads, while robbers wait for an answer, and while the game asks whether
+    // to quit.
+    ForcePauseGame = isMessageShowing() || robWindowClass::awaitsAnswer() || isWindowOpen(windowName::quitWindow);
     if (ForcePauseGame)
         return;
     if (EventClass::canStartEvent())

@@ -85,6 +85,10 @@ int returnInventoryWithRankFunc(std::string_view goodName, int comLv, int /*hist
     return toInt(MathClass::FloatPointNums(stock, 0));
 }
 
+bool raisesStock(int comLv) {
+    return effectiveLevel(comLv) > effectiveLevel(comLv - 1);
+}
+
 } // namespace returnInventoryWithRank
 
 namespace compareCityRankClass {

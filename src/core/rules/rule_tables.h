@@ -30,6 +30,9 @@ inline constexpr float investAddInventory = 0.1f;
 /// The standard stock of a good in a market of commercial level `comLv`. Past purchases do not change it.
 int returnInventoryWithRankFunc(std::string_view goodName, int comLv, int historyBuy = 0);
 
+/// Whether reaching the commercial level raises the standard stock.
+bool raisesStock(int comLv);
+
 } // namespace returnInventoryWithRank
 
 namespace compareCityRankClass {

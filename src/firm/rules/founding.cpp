@@ -4,7 +4,6 @@
 #include "core/rules/ledger.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/static_data.h"
-#include "core/rules/typed_names.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
@@ -73,10 +72,6 @@ namespace FirmNameInputClass {
 
 int longestName() {
     return speaks("CN") || speaks("TC") ? longestChineseName : longestLatinName;
-}
-
-std::string fitName(std::string_view typed) {
-    return plainName(typed, longestName());
 }
 
 std::string_view objectionTo(std::string_view name) {

@@ -21,8 +21,6 @@ namespace FirmNameInputClass {
 
 /// How long a name may be in the current language, in UTF-16 units.
 int longestName();
-/// What is kept of a typed name: as much as the language allows, as plain text.
-std::string fitName(std::string_view typed);
 /// What the player is told about a name on leaving the field.
 std::string_view objectionTo(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
+#include "core/rules/typed_names.h"
 #include "core/services/dialogue.h"
 #include "core/windows/window.h"
 #include "engine/ui/input_field.h"
@@ -23,8 +24,10 @@ std::string foundingTerms() {
     // clang-format on
 }
 
+/// The field's text as it stands, made plain. The field keeps what the player types short; a suggested name may be
+/// longer, and is taken whole.
 std::string nameIn(Object field) {
-    return FirmNameInputClass::fitName(field.get<InputField>().text());
+    return plainName(field.get<InputField>().text());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 #include "frontend/saves/game_manager.h"
+#include "frontend/title/notice.h"
 
 #include <fmt/format.h>
 
@@ -17,12 +18,24 @@ namespace {
 
 using CoverClass::sysData;
 
+/// The player may want back what could not be read, so it is kept beside the fresh file that takes its place.
+void replaceUnreadableSettings() {
+    try {
+        engine::logWarning(fmt::format("The unreadable settings are kept as {}", storage::setSettingsAside().string()));
+    } catch (const std::system_error& error) {
+        engine::logWarning(fmt::format("The unreadable settings could not be kept: {}", error.what()));
+    }
+    CoverClass::tell("设置已损坏，已恢复为默认设置");
+    GameManager::saveSystemData();
+}
+
 void readSettings() {
     try {
         if (std::filesystem::exists(storage::settingsFile()))
             sysData = storage::readSettings();
     } catch (const std::runtime_error& error) {
         engine::logWarning(fmt::format("发生了错误 {0}", error.what()));
+        replaceUnreadableSettings();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
 #include "core/services/storage/save_files.h"
+#include "core/services/storage/save_format.h"
 #include "core/services/storage/schema.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
@@ -30,8 +31,11 @@
 #include "family/rules/mansion.h"
 #include "family/rules/rare_treasures.h"
 #include "firm/rules/firm_data.h"
+#include "firm/rules/shares.h"
 #include "firm/rules/techs.h"
 #include "market/rules/city_records.h"
+#include "travel/rules/journey.h"
+#include "travel/rules/team_props.h"
 #include "travel/rules/vehicle_prices.h"
 
 #include <fmt/format.h>
@@ -39,9 +43,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -166,6 +172,77 @@ void refuseOutside(std::string_view what, int value, int lowest, int highest) {
     refuseIf(value < lowest || value > highest, "{} is {}", what, value);
 }
 
+/// Whether a count of something held, such as items or rare treasures, has any.
+bool holdsAny(const StringIntMap& counts) {
+    return std::ranges::any_of(counts, [](const auto& entry) { return entry.second != 0; });
+}
+
+/// Whether a firm's record in a city holds or has started control of a good.
+bool controls(const Record& firm) {
+    return holdsAny(firm.get(cityFirm::Zhangkong)) || !firm.get(cityFirm::StartZhangkong).empty();
+}
+
+bool hasBranch(const GameData& data) {
+    return std::ranges::any_of(data.cityData, [](const Record& place) {
+        return place.has(city::selfFirmData) && place.get(city::selfFirmData).get(branch::establish);
+    });
+}
+
+bool underWay(const GameData& data) {
+    return data.canMove || data.playerInCity == "moving";
+}
+
+/// What only play brings, each with whether the game holds it.
+std::vector<std::pair<std::string_view, bool>> gainsOfPlay(const GameData& data) {
+    const GameData fresh;
+    const auto anyCity = [&](const auto& holds) { return std::ranges::any_of(data.cityData, holds); };
+    const auto anyCart = [&](const auto& holds) { return std::ranges::any_of(data.ZaijuData, holds); };
+    const int titleDates[] = {data.title0Date, data.title1Date, data.title2Date, data.title3Date,
+                              data.title4Date, data.title5Date, data.title6Date, data.title7Date};
+    return {
+        {"a title", data.title != fresh.title},
+        {"a mansion", data.homeLv != fresh.homeLv},
+        {"a firm", data.firm != fresh.firm},
+        {"a branch", hasBranch(data)},
+        {"control of a market",
+         anyCity([](const Record& place) { return std::ranges::any_of(place.get(city::FirmsData), controls); })},
+        {"research", holdsAny(data.FirmTech) || data.YanxueDian != 0 || data.YanxueEXP != 0},
+        {"fame", data.fame != 0},
+        {"a contribution to a city", anyCity([](const Record& place) { return place.get(city::GongXian) != 0; })},
+        {"commerce in a city", anyCity([](const Record& place) { return place.get(city::comLv) != 0; })},
+        {"goods", !data.playerGoodsData.empty() || !data.wareHouseGoodsData.empty()},
+        {"a cart", anyCart([](const Record& cart) { return cart.get(vehicle::exist); })},
+        {"a cart's level",
+         anyCart([](const Record& cart) { return cart.get(vehicle::Lv) != 0 || cart.get(vehicle::LvMax) != 0; })},
+        {"a caravan prop", !data.TeamPropList.empty()},
+        {"an heirloom", !data.heirLoomDic.empty()},
+        {"a rare treasure", holdsAny(data.playerZhenbaoData)},
+        {"an item", holdsAny(data.DaojuDic)},
+        {"treasure points", data.BaowuDian != 0},
+        {"merger deeds", data.Jianbingwenshu != 0},
+        {"an achievement", !data.finishedAchieves.empty()},
+        {"the day of a title", std::ranges::any_of(titleDates, [&](int day) { return day != fresh.title0Date; })},
+        {"a best sale", data.MaxOnceSell != 0},
+        {"a journey under way", underWay(data)},
+    };
+}
+
+/// Each person has an ID of their own, among the family, the expelled and the staff: people are found by it, and one
+/// who leaves takes whoever else has it along. An older save's people without one are given one at the load, which
+/// also keeps only the first of the family members who share one. Each new person takes the next after `uniqueID`.
+void checkIDs(const GameData& data) {
+    std::unordered_set<int> held;
+    int highest = 0;
+    for (const RecordList* people : {&data.familyData, &data.removeFamilyData, &data.staffData})
+        for (const Record& someone : *people) {
+            const int id = someone.get(person::ID);
+            const bool heldBefore = !held.insert(id).second;
+            refuseIf(id != 0 && heldBefore && people != &data.familyData, "two people have the ID {}", id);
+            highest = std::max(highest, id);
+        }
+    refuseIf(highest > data.uniqueID, "the ID {} is beyond the last one issued, {}", highest, data.uniqueID);
+}
+
 void checkPeople(const GameData& data) {
     const std::initializer_list<KeyName> personKeys{person::ID,     person::gender, person::born,
                                                     person::dead,   person::boss,   person::relation,
@@ -176,6 +253,7 @@ void checkPeople(const GameData& data) {
     for (const RecordList* people : {&data.familyData, &data.staffData})
         for (const Record& someone : *people)
             refuseOutside("a health", someone.get(person::healthy), 0, fullHealth);
+    checkIDs(data);
     if (!data.initName) {
         // Until the founder is named, the game is where every new one begins: nobody in it, no money, the first day.
         // Naming founds the family afresh, so a game that had begun would lose its people, its money and its head.
@@ -183,17 +261,10 @@ void checkPeople(const GameData& data) {
         const bool begun = !data.familyData.empty() || !data.removeFamilyData.empty() || !data.staffData.empty() ||
                            data.money != 0 || data.date != fresh.date;
         refuseIf(begun, "the founder of a game on day {} is not named", data.date);
-        // Nor has it anything that only play brings, which the new founder would inherit.
-        const bool branched = std::ranges::any_of(data.cityData, [](const Record& place) {
-            return place.has(city::selfFirmData) && place.get(city::selfFirmData).has(branch::establish) &&
-                   place.get(city::selfFirmData).get(branch::establish);
-        });
-        refuseIf(data.title != fresh.title || data.homeLv != fresh.homeLv || data.firm != fresh.firm || branched,
-                 "a game whose founder is not named has a title, a mansion or a firm");
-        const bool carted = std::ranges::any_of(
-            data.ZaijuData, [](const Record& cart) { return cart.has(vehicle::exist) && cart.get(vehicle::exist); });
-        refuseIf(!data.playerGoodsData.empty() || !data.wareHouseGoodsData.empty() || carted,
-                 "a game whose founder is not named has goods or a cart");
+        // Nor has it anything that only play brings, which the new founder would inherit: the game cannot be played
+        // before the naming, and its start writes none of these.
+        for (const auto& [gain, held] : gainsOfPlay(data))
+            refuseIf(held, "a game whose founder is not named has {}", gain);
         return;
     }
     const bool headFound = std::ranges::any_of(
@@ -235,6 +306,19 @@ void checkFirms(const GameData& data) {
                 refuseIf(firmTool::isRival(firmName) && !data.EnemyData.contains(firmName),
                          "a city has a branch of {}, who is not among the rivals", firmName);
             }
+    // Control is gained by the branches, each good at most to its whole market, and the player's earns commission each
+    // month: without a firm or a branch, the player has none.
+    const bool founded = data.firm == firmTool::playerFirm || hasBranch(data);
+    for (const Record& place : data.cityData)
+        for (const Record& firm : place.get(city::FirmsData)) {
+            refuseIf(!founded && firm.get(cityFirm::FirmName) == firmTool::playerFirm && controls(firm),
+                     "the player controls a market without a firm");
+            for (const auto& [good, held] : firm.get(cityFirm::Zhangkong)) {
+                const int whole = staticData::findGood(good) != nullptr ? firmTool::marketVolume(good) : 0;
+                refuseIf(held < 0 || held > whole, "a firm controls {} of \"{}\", whose market is {}", held, good,
+                         whole);
+            }
+        }
     // A branch manager works in the branch of a city, and an aid goes to a city or to none. A vacant post may be noted
     // under any name.
     for (const auto& [place, manager] : data.ZhanguiIDList)
@@ -260,9 +344,22 @@ void checkWhereabouts(const GameData& data) {
     for (const auto& [field, place] : places)
         refuseIf(!isPlace(*place), "{} is \"{}\"", field, *place);
     // A caravan under way, or free to set out again after the load, goes to a place on the map.
-    const bool underWay = data.canMove || data.playerInCity == "moving";
-    refuseIf(underWay && findMapNode(data.playerTargetCity) == nullptr, "the caravan is under way to \"{}\"",
+    refuseIf(underWay(data) && findMapNode(data.playerTargetCity) == nullptr, "the caravan is under way to \"{}\"",
              data.playerTargetCity);
+    // It sets out only when it is not too tired and has the prop that its city needs, and neither is ever lost: at
+    // its utmost fatigue it is carried to the nearest city, and a prop is kept for good. The load gives an older save
+    // without a limit the new game's.
+    if (underWay(data)) {
+        const auto owns = [&](TeamPropEnum prop) {
+            return std::ranges::find(data.TeamPropList, enumName(prop)) != data.TeamPropList.end();
+        };
+        const float limit = (data.PilaoMaxFloat != 0 ? data.PilaoMaxFloat : GameData().PilaoMaxFloat) +
+                            (owns(TeamPropEnum::Bingchuanchongcao) ? TeamPropWindowClass::BingchuanchongcaoEffect : 0);
+        refuseIf(data.PilaoValueFloat >= limit, "the caravan is under way at a fatigue of {}", data.PilaoValueFloat);
+        if (const std::optional<TeamPropEnum> needed = propNeededFor(data.playerTargetCity))
+            refuseIf(!owns(*needed), "the caravan is under way to {} without {}", data.playerTargetCity,
+                     enumName(*needed));
+    }
     // A rival is one of the five, since the branches that it founds carry its name; it is always in a city or bound
     // for one, and "none" between journeys.
     const auto isCityOrNone = [](const std::string& place) {
@@ -349,6 +446,14 @@ void checkPlayable(const GameData& data) {
     checkFirms(data);
     checkWhereabouts(data);
     checkGoods(data);
+}
+
+void checkSavable(const GameData& data) {
+    try {
+        storage::encode(data);
+    } catch (const std::runtime_error& error) {
+        throw ImpossibleGame(fmt::format("the game as loaded cannot be saved: {}", error.what()));
+    }
 }
 
 GameData readPlayableSlot(int slot) {

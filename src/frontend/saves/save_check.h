@@ -15,6 +15,11 @@ public:
 /// saves lack. Only what the rules index by, divide by or look up is checked; odd but harmless values pass.
 void checkPlayable(const GameData& data);
 
+/// Throws `ImpossibleGame` unless the game is within the bounds of a file, as the writer checks them. What the load
+/// completes can take a file that was within them past them, and then every save would fail: this is checked on the
+/// game as the load leaves it, at a cost of a save without the writing.
+void checkSavable(const GameData& data);
+
 /// The game in a slot, read and checked. A file that cannot be read throws as `storage::readSlot` does; an impossible
 /// game throws `ImpossibleGame`.
 GameData readPlayableSlot(int slot);

@@ -12,11 +12,12 @@ namespace {
 
 using SaveDataWindowClass::saveIndex;
 
-/// The slot that the game belongs to, or else the first without a file, or else none.
+/// The slot that the game belongs to, or else the first without a file, or else none. The autosave's slot is never
+/// one: the next game's autosave would overwrite it without a word.
 int quickSaveSlot() {
-    if (saveIndex != storage::noSlot)
+    if (saveIndex != storage::noSlot && saveIndex != storage::autosaveSlot)
         return saveIndex;
-    for (int slot = 0; slot < storage::slotCount; ++slot)
+    for (int slot = storage::autosaveSlot + 1; slot < storage::slotCount; ++slot)
         if (!storage::slotExists(slot))
             return slot;
     return storage::noSlot;

@@ -2,8 +2,6 @@
 
 #include "core/state/record.h"
 
-#include <string>
-
 /// Buying commercial levels for a city.
 namespace investWindowClass {
 
@@ -18,12 +16,6 @@ int worthOfLevels(const Record& town, int level);
 
 /// What the player pays for them.
 int investmentCost(const Record& town, int level);
-
-/// Whether a level is announced as unlocking a good. The others raise the stock.
-bool unlocksAGood(int level);
-
-/// That good; empty if the city has too few.
-std::string goodUnlockedAt(const Record& town, int level);
 
 /// Pays, raises the city to `level` and queues the news. The caller has tested the cash, and opens the alerts.
 void invest(const Record& town, int level);

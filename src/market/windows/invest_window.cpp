@@ -57,13 +57,6 @@ namespace {
 
 constexpr engine::Color unreachedColor = engine::Color::hex(0x878787);
 
-/// Shows the good's picture on a level's line, and words what the level brings.
-std::string unlockNewGood(const std::string& good, Object line) {
-    line["Image"].show();
-    setImage(line["Image"], ReturnResource::returnGoodIcon(good));
-    return trans("解锁新商品") + blankTrans() + trans(good);
-}
-
 std::string stockRiseText() {
     const int percent = toInt(returnInventoryWithRank::investAddInventory * 100);
     return fmt::format("{0}{1}{2}%", trans("本城商品库存+"), blankTrans(), percent);
@@ -120,11 +113,10 @@ private:
 
     void fillLine(Object line, int level) const {
         std::string text = fmt::format("{0}{1}{2}", trans("等级"), blankTrans(), level);
-        if (!unlocksAGood(level)) {
+        // A level that adds no stock brings nothing else either: the market's locks go by contribution.
+        if (returnInventoryWithRank::raisesStock(level)) {
             text += " " + stockRiseText();
             line["stockIcon"].show();
-        } else if (const std::string good = goodUnlockedAt(cityData, level); !good.empty()) {
-            text += " " + unlockNewGood(good, line);
         }
         const bool reached = comLv >= level;
         setText(line["Text"], text + (reached ? "(○)" : "(X)"));

@@ -95,11 +95,15 @@ std::string stateText(const Record& someone) {
     return trans(state);
 }
 
+bool canTakePost(const Record& someone) {
+    return someone.get(person::healthy) >= 1 && !someone.get(person::dead);
+}
+
 void changePeopleClass::putPeopleToNewState(int peopleID, std::string_view state) {
     const std::string post(state); // The caller's text may be the very "state" that is overwritten.
     if (peopleID != 0) {
         const Record appointee = FindPeopleWithID(peopleID);
-        if (appointee.get(person::healthy) < 1 || appointee.get(person::dead))
+        if (!canTakePost(appointee))
             return;
         appointee.set(person::state, post);
         peopleToolClass::addStory(appointee, appointmentStory(post));

@@ -11,6 +11,8 @@
 int holderOf(choosePeopleTypeEnum post);
 /// A person's "state" in words. A branch manager's names the city.
 std::string stateText(const Record& someone);
+/// Whether a person can be put into a post: the dead and the dying cannot, and a post meant for them stays vacant.
+bool canTakePost(const Record& someone);
 
 namespace changePeopleClass {
 

@@ -52,10 +52,14 @@ void showQueuedMessages() {
 void askAboutSwap(Object picker, int holder, std::string postLabel) {
     if (choosePeopleType == chooseFirmZhangGui)
         postLabel = trans(SelfFirmWindowClass_2_0::currentCityName) + LanguageData::blankTrans() + postLabel;
+    const Record holderData = FindClass::FindPeopleWithID(holder);
     comfirmWindowClass::choosePeopleName = GetPeopleData::Name(choosePeople);
     comfirmWindowClass::choosePeopleState = stateText(choosePeople);
-    comfirmWindowClass::targetWorkPeopleName = GetPeopleData::Name(FindClass::FindPeopleWithID(holder));
+    comfirmWindowClass::targetWorkPeopleName = GetPeopleData::Name(holderData);
     comfirmWindowClass::targetState = std::move(postLabel);
+    // One who can take no post, such as a head who has died, makes way but takes none: the post left stays vacant.
+    comfirmWindowClass::targetWorkPeopleNewState =
+        canTakePost(holderData) ? comfirmWindowClass::choosePeopleState : trans("无");
     windowManagerClass::onlyOpenNewWindow(picker["comfirmWindow"]);
 }
 

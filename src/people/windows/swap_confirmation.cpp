@@ -16,7 +16,7 @@ private:
         setText(find("new1Label"), targetState);
         setText(find("name2Label"), targetWorkPeopleName);
         setText(find("old2Label"), targetState);
-        setText(find("new2Label"), choosePeopleState);
+        setText(find("new2Label"), targetWorkPeopleNewState);
     }
 };
 

@@ -116,8 +116,9 @@ class DialogueLog : public Log {
 class AlertLog : public Log {
     std::vector<AlertRecord>& records() const override { return game().alertRecord; }
 
+    // Stored as queued, so looked up as the alert window does; a finished text passes through.
     void present(AlertRecord& alert) const override {
-        setText(sheet["mainText/Viewport/Content"], alert.get(alertKey::content));
+        setTextTrans(sheet["mainText/Viewport/Content"], alert.get(alertKey::content));
     }
 };
 

@@ -14,9 +14,6 @@
 namespace CityListWindowClass {
 namespace {
 
-/// The commercial levels that disclose the second to the fourth good.
-constexpr std::array disclosingLevels{1, 3, 5};
-
 bool passes(const Record& market, const Filter& filter) {
     const CityStaticRecord& place = dataToolClass::findCityDataStatic(market.get(city::cityName));
     return (filter.province.empty() || place.belong == filter.province) &&
@@ -45,13 +42,6 @@ std::vector<ListedCity> withTravelDays(const RecordList& cities, bool nearestFir
         std::ranges::stable_sort(
             rows, {}, [](const ListedCity& row) { return row.needDay.value_or(std::numeric_limits<int>::max()); });
     return rows;
-}
-
-bool isGoodDisclosed(const Record& market, int place) {
-    if (place == 0)
-        return market.get(city::allowBuy);
-    const auto later = static_cast<std::size_t>(place - 1);
-    return later >= disclosingLevels.size() || market.get(city::comLv) >= disclosingLevels[later];
 }
 
 } // namespace CityListWindowClass

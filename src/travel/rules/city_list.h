@@ -29,7 +29,4 @@ RecordList citiesPassing(const Filter& filter);
 /// The cities with their days from the caravan. Sorted, those out of reach come last.
 std::vector<ListedCity> withTravelDays(const RecordList& cities, bool nearestFirst);
 
-/// Whether the list discloses the good at this place of the city's market.
-bool isGoodDisclosed(const Record& market, int place);
-
 } // namespace CityListWindowClass

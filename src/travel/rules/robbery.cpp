@@ -7,6 +7,7 @@
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
+#include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/records/cargo.h"
 #include "market/rules/cargo.h"
@@ -75,6 +76,17 @@ int ransom() {
 
 void calHandOverGoods(int handOverNum) {
     dataToolClass::lostSomeGoods(std::max(dataToolClass::returnTeamGoodCount() / handOverNum, 1));
+}
+
+bool awaitsAnswer() {
+    if (isWindowOpen("robWindow") || isWindowOpen("battleingWindow"))
+        return true;
+    // The robbers' window hides under the cargo that it shows, and comes back when the player goes back.
+    using windowManagerClass::FindWindowByName;
+    const std::vector<engine::Object>& stack = backButtonClass::windowList;
+    return isWindowOpen(windowName::goodMenuWindow) && stack.size() >= 2 &&
+           stack.back() == FindWindowByName(windowName::goodMenuWindow) &&
+           stack[stack.size() - 2] == FindWindowByName("robWindow");
 }
 
 } // namespace robWindowClass

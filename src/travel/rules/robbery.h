@@ -23,6 +23,8 @@ int returnRobWinRate();
 int ransom();
 /// Gives up one in `handOverNum` of the cargo's units, and at least one.
 void calHandOverGoods(int handOverNum);
+/// Whether the robbers' window, its fight or the cargo looked at from it is showing: the robbers wait for an answer.
+bool awaitsAnswer();
 } // namespace robWindowClass
 
 namespace battleingWindowClass {

@@ -5,6 +5,7 @@
 #include "core/state/records/city.h"
 #include "core/windows/window.h"
 #include "engine/ui/widgets.h"
+#include "market/rules/deals.h"
 #include "travel/map/camera.h"
 #include "travel/map/overlay.h"
 #include "travel/rules/city_list.h"
@@ -65,12 +66,13 @@ void showLocked(Object slot) {
     slot["Price"].hide();
 }
 
+/// Each good as the market shows it.
 void showGoods(Object row, const Record& market) {
     int place = 0;
     for (const Record& good : market.get(city::goods)) {
-        const Object slot = row[fmt::format("good{0}", place)];
+        const Object slot = row[fmt::format("good{0}", place++)];
         slot.show();
-        if (isGoodDisclosed(market, place++))
+        if (shichangBuyWindowClass::isUnlocked(market, good))
             showGood(slot, good, market.get(city::comLv));
         else
             showLocked(slot);

@@ -53,4 +53,14 @@ void writeSettings(const systemData& settings) {
     files::replace(settingsFile(), encode(settings));
 }
 
+std::filesystem::path setSettingsAside() {
+    const auto named = [](std::string_view suffix) { return std::filesystem::path(settingsFile()) += suffix; };
+    std::filesystem::path aside = named(".damaged");
+    std::error_code unknown; // then the move finds out
+    for (int earlier = 2; std::filesystem::exists(aside, unknown); ++earlier)
+        aside = named(fmt::format(".damaged-{}", earlier));
+    std::filesystem::rename(settingsFile(), aside);
+    return aside;
+}
+
 } // namespace storage

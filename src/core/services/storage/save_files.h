@@ -34,4 +34,8 @@ systemData readSettings();
 /// Replaces the stored settings.
 void writeSettings(const systemData& settings);
 
+/// Moves a settings file that cannot be read out of the way, to "systemData.damaged" or, if an earlier one is there,
+/// to "systemData.damaged-2", "-3" and so on, and says where.
+std::filesystem::path setSettingsAside();
+
 } // namespace storage
