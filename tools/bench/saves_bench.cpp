@@ -3,6 +3,7 @@
 #include "core/services/storage/save_format.h"
 #include "core/state/records/person.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
 #include "formats/files/whole_file.h"
 #include "frontend/saves/save_check.h"
 #include "frontend/saves/slots.h"
@@ -66,9 +67,28 @@ void summariseFullSlots(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
-/// The largest game that the slot lists still show as playable, which is also one that the game can save again: the
-/// measured game with as many more employees as that allows. It is looked for in the slot `scratch`.
-GameData largestPlayableGame(int scratch) {
+/// Whether the game in `slot` loads as the player loads it from the title, with all that the load completes: a save
+/// that the game could not write again once loaded is refused there, though the slot lists show it as playable.
+bool loadsFromTheTitle(Player& player, int slot) {
+    player.click("LoadButton");
+    player.click("SaveDataWindow//Content/*[" + std::to_string(slot) + "]");
+    player.click("saveDataInfo/okButton");
+    player.waitForScene("GameScene");
+    player.seconds(1);
+    if (engine::sceneName() == "GameScene") {
+        player.restart();
+        player.waitForScene("Cover");
+        return true;
+    }
+    // Back on the title, which says that the slot is damaged.
+    player.waitFor("noticeWindow//OKButton");
+    player.click("noticeWindow//OKButton");
+    return false;
+}
+
+/// The largest game that loads, and so that the slot lists show as playable and the game can save again: the measured
+/// game with as many more employees as that allows. It is looked for in the slot `scratch`.
+GameData largestPlayableGame(Player& player, int scratch) {
     const auto gameWith = [](int extra) {
         GameData data = measuredGame();
         const Record employee = data.staffData.at(0);
@@ -80,19 +100,19 @@ GameData largestPlayableGame(int scratch) {
     for (int step = 8192; step > 0; step /= 2) {
         try {
             storage::writeSlot(scratch, gameWith(fits + step));
-            readPlayableSlot(scratch);
-            fits += step;
         } catch (const std::exception&) {
-            // One step too many.
+            continue; // Past the bounds of a file.
         }
+        if (loadsFromTheTitle(player, scratch))
+            fits += step;
     }
     return gameWith(fits);
 }
 
 /// The worst files that could lie in a slot: one as large as a slot may be, whose class declares a member for every
 /// two of its bytes; the largest game that the format lets through, which is refused once read; and the largest game
-/// that is listed as playable.
-std::string hostileSave(std::int64_t shape) {
+/// that loads.
+std::string hostileSave(Player& player, std::int64_t shape) {
     constexpr std::size_t largestSlot = std::size_t{16} << 20;
     switch (shape) {
     case 0:
@@ -100,17 +120,17 @@ std::string hostileSave(std::int64_t shape) {
     case 1:
         return storage::encode(hostile::largestGame());
     default:
-        return storage::encode(largestPlayableGame(1));
+        return storage::encode(largestPlayableGame(player, 1));
     }
 }
 
 /// Opening the title's load window, as the player does, over 20 late games and one hostile file in the last slot; or
-/// over 21 hostile files. The budget is 1 s, but 2 s for 21 of the largest playable games, each of which is read and
+/// over 21 hostile files. The budget is 1 s, but 2 s for 21 of the largest games that load, each of which is read and
 /// checked whole.
 void openLoadWindow(benchmark::State& state, bool allHostile) {
     Player player({.language = "EN"});
     player.waitForScene("Cover");
-    const std::string hostile = hostileSave(state.range(0));
+    const std::string hostile = hostileSave(player, state.range(0));
     const std::string late = storage::encode(measuredGame());
     for (int slot = 0; slot < storage::slotCount; ++slot) {
         files::replace(storage::slotFile(slot), allHostile || slot == storage::slotCount - 1 ? hostile : late);
