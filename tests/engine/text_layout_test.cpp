@@ -2,7 +2,11 @@
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -50,6 +54,59 @@ TEST(Markup, WhatIsNoTagIsShownAsTyped) {
         EXPECT_EQ(stripMarkup(text), text);
     EXPECT_EQ(stripMarkup("<b>1<2</b>"), "1<2");
     EXPECT_EQ(layoutText("<b>x</b>", {.markup = false})->glyphs.size(), 8u);
+}
+
+/// The characters in runs of one style, each run as "{style}text": "b" for bold and the tint as #RRGGBBAA.
+std::string styleRuns(std::string_view text) {
+    std::string runs;
+    std::string current = "none";
+    for (const StyledCharacter& styled : parseMarkup(text)) {
+        std::string style = styled.bold ? "b" : "";
+        if (const auto tint = styled.tint) {
+            const auto channel = [](float value) { return static_cast<unsigned>(std::lround(value * 255)); };
+            style += fmt::format("#{:02X}{:02X}{:02X}{:02X}", channel(tint->r), channel(tint->g), channel(tint->b),
+                                 channel(tint->a));
+        }
+        if (style != current)
+            runs += "{" + style + "}";
+        current = style;
+        utf8::append(runs, styled.character);
+    }
+    return runs;
+}
+
+TEST(Markup, TrickyTextsKeepTheirStyles) {
+    const auto cases = std::to_array<std::pair<std::string_view, std::string_view>>({
+        {"<b>x</b>", "{b}x"},
+        {"<b>open", "{}<b>open"},
+        {"shut</b>", "{}shut</b>"},
+        {"a > b <b>c</b> >", "{}a > b {b}c{} >"},
+        {"<<b>>x<</b>>", "{}<{b}>x<{}>"},
+        {"<b<b>x</b>", "{}<b{b}x"},
+        {"<b>x<b>y</b>z", "{}<b>x{b}y{}z"},
+        {"<b><b>x</b>y</b>z", "{b}xy{}z"},
+        {"<b><color=red>x</b>y</color>z", "{b#FF0000FF}x{#FF0000FF}y{}z"},
+        {"<color=red>a<b>b</color>c</b>d", "{#FF0000FF}a{b#FF0000FF}b{b}c{}d"},
+        {"<color=red>a<color=green>b</color>c</color>d", "{#FF0000FF}a{#008000FF}b{#FF0000FF}c{}d"},
+        {"<color=red><color=#0f0>x</color></color></color>", "{#00FF00FF}x{}</color>"},
+        {"</b><b>x", "{}</b><b>x"},
+        {"<b>a</b></b>b</b>", "{b}a{}</b>b</b>"},
+        {"<b>x</b><b>y", "{b}x{}<b>y"},
+        {"<color=#12345678>x</color>", "{#12345678}x"},
+        {"<color=blue>x</color>", "{}<color=blue>x</color>"},
+        {"<color=#GGG>x</color><color=#>y</color><color=#1234567>z</color>",
+         "{}<color=#GGG>x</color><color=#>y</color><color=#1234567>z</color>"},
+        {"<color=red>x</color=red>", "{}<color=red>x</color=red>"},
+        {"<b>*nx</b>*n", "{b}*nx{}*n"},
+        {"<b>x</b", "{}<b>x</b"},
+        {"<b>x</ b><B>y</B>", "{}<b>x</ b><B>y</B>"},
+        {"<>< b><color=>x</color>", "{}<>< b><color=>x</color>"},
+        {"<b>商</b>队<color=maroon>𠮷</color>", "{b}商{}队{#800000FF}𠮷"},
+        {"<color=red><b>x</color></b>y<b></b>", "{b#FF0000FF}x{}y"},
+        {"<<<b>>>x</b>>><", "{}<<{b}>>x{}>><"},
+    });
+    for (const auto& [text, runs] : cases)
+        EXPECT_EQ(styleRuns(text), runs) << text;
 }
 
 TEST(TextLayout, MeasuresLinesAndAlignsThem) {

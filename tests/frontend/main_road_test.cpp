@@ -29,6 +29,14 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// How many times as long as a release build this one takes: the sanitizers' build is not optimised and checks every
+/// access to memory.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double slowness = 10;
+#else
+constexpr double slowness = 1;
+#endif
+
 std::string slotRow(int slot) {
     return "SaveDataWindow//Content/*[" + std::to_string(slot) + "]";
 }
@@ -549,6 +557,93 @@ TEST_F(Saving, TheNamesOfAnOlderSaveComeInAsPlainText) {
     EXPECT_TRUE(sees(player, "b沈n云成为第一代家主"));
     EXPECT_TRUE(passesAudit(player));
 }
+
+TEST_F(Saving, TheLoadWindowShowsTheHeadsNameAsTheGameWillAndAsFastForALongOne) {
+    saveInto(5);
+    const GameData saved = storage::readSlot(5);
+    const auto isHead = [&](const Record& member) { return member.get(person::ID) == saved.bossID; };
+    // Tags, line marks, a control and a right-to-left mark, and then as long a name as the game can save again.
+    std::ranges::find_if(saved.familyData, isHead)
+        ->set(person::nameA, "<b>沈\u202E")
+        .set(person::nameB, "*n云\x01</b>" + std::string(1'800'000, 'x'));
+    storage::writeSlot(5, saved);
+    player.restart();
+    player.waitForScene("Cover");
+
+    const auto start = std::chrono::steady_clock::now();
+    player.click("LoadButton");
+    player.click(slotRow(5));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Only the head of a wrong name is quoted.
+    EXPECT_EQ(player.text("saveDataInfo//fame//Right").substr(0, 100), "b沈n云/b" + std::string(8, 'x'));
+    // The name as it stood took 1.5 s and 2 GB to lay out.
+    EXPECT_LT(seconds, 0.15 * slowness);
+    EXPECT_TRUE(passesAudit(player));
+}
+
+/// A save whose texts the load reads in full, the seconds its load took in a release build before it read them in time
+/// linear in the text, and what the load makes of them.
+struct SlowLoad {
+    std::string_view name;
+    std::function<void()> prepare;
+    double secondsBefore = 0;
+    std::function<void()> check;
+};
+
+void addSideMessage(std::string text) {
+    game().sideWindowListNew.push_back(
+        Record().set(sideMessage::date, 1).set(sideMessage::message, std::move(text)).set(sideMessage::TargetCity, ""));
+}
+
+std::string lastSideMessage() {
+    return game().sideWindowListNew.back().get(sideMessage::message);
+}
+
+class SlowLoads : public Saving, public testing::WithParamInterface<SlowLoad> {};
+
+TEST_P(SlowLoads, TakeATenthOfTheirFormerTime) {
+    GetParam().prepare();
+    saveInto(5);
+    player.restart();
+    player.waitForScene("Cover");
+    const auto start = std::chrono::steady_clock::now();
+    player.click("ResumeButton");
+    player.waitForScene("GameScene");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, GetParam().secondsBefore / 10 * slowness);
+    GetParam().check();
+}
+
+/// Each "<" is followed, far on, by the end of a tag.
+std::string openingsBeforeATag(std::size_t count) {
+    return std::string(count, '<') + "<b>x</b>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextsAtTheBounds, SlowLoads,
+    testing::Values(SlowLoad{"ManyOpenings", [] { addSideMessage(openingsBeforeATag(400'000)); }, 11,
+                             [] { EXPECT_TRUE(lastSideMessage() == openingsBeforeATag(400'000)); }},
+                    SlowLoad{"AMillionOpenings", [] { addSideMessage(openingsBeforeATag(1'000'000)); }, 62,
+                             [] { EXPECT_TRUE(lastSideMessage() == openingsBeforeATag(1'000'000)); }},
+                    SlowLoad{"ManyBoldsThenTheirEnds",
+                             [] {
+                                 std::string text;
+                                 for (int i = 0; i < 200'000; ++i)
+                                     text += "<b>";
+                                 for (int i = 0; i < 200'000; ++i)
+                                     text += "</b>";
+                                 addSideMessage(text + "x");
+                             },
+                             35, [] { EXPECT_EQ(lastSideMessage().size(), 1'400'001); }},
+                    SlowLoad{"ManyNamesThatLoseTheirTagsBesideALongChronicle",
+                             [] {
+                                 for (int i = 0; i < 2'000; ++i)
+                                     hireClerk(10).set(person::nameB, fmt::format("<{}", i));
+                                 game().familyDashijiRecord.assign(5'000, std::string(100, 'x'));
+                                 game().familyDashijiRecord.back() = "<1999 joined";
+                             },
+                             24, [] { EXPECT_EQ(game().familyDashijiRecord.back(), "1999 joined"); }}),
+    [](const testing::TestParamInfo<SlowLoad>& slowLoad) { return std::string(slowLoad.param.name); });
 
 class SavingInEnglish : public Saving {
 protected:

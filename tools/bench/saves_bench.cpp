@@ -1,8 +1,11 @@
 #include "late_game.h"
 
 #include "core/services/storage/save_format.h"
+#include "core/state/records/person.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
 #include "formats/files/whole_file.h"
+#include "frontend/saves/save_check.h"
 #include "frontend/saves/slots.h"
 #include "player/player.h"
 #include "support/hostile_saves.h"
@@ -64,19 +67,70 @@ void summariseFullSlots(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+/// Whether the game in `slot` loads as the player loads it from the title, with all that the load completes: a save
+/// that the game could not write again once loaded is refused there, though the slot lists show it as playable.
+bool loadsFromTheTitle(Player& player, int slot) {
+    player.click("LoadButton");
+    player.click("SaveDataWindow//Content/*[" + std::to_string(slot) + "]");
+    player.click("saveDataInfo/okButton");
+    player.waitForScene("GameScene");
+    player.seconds(1);
+    if (engine::sceneName() == "GameScene") {
+        player.restart();
+        player.waitForScene("Cover");
+        return true;
+    }
+    // Back on the title, which says that the slot is damaged.
+    player.waitFor("noticeWindow//OKButton");
+    player.click("noticeWindow//OKButton");
+    return false;
+}
+
+/// The largest game that loads, and so that the slot lists show as playable and the game can save again: the measured
+/// game with as many more employees as that allows. It is looked for in the slot `scratch`.
+GameData largestPlayableGame(Player& player, int scratch) {
+    const auto gameWith = [](int extra) {
+        GameData data = measuredGame();
+        const Record employee = data.staffData.at(0);
+        for (int i = 0; i < extra; ++i)
+            data.staffData.push_back(employee.deepCopy().set(person::ID, ++data.uniqueID));
+        return data;
+    };
+    int fits = 0;
+    for (int step = 8192; step > 0; step /= 2) {
+        try {
+            storage::writeSlot(scratch, gameWith(fits + step));
+        } catch (const std::exception&) {
+            continue; // Past the bounds of a file.
+        }
+        if (loadsFromTheTitle(player, scratch))
+            fits += step;
+    }
+    return gameWith(fits);
+}
+
 /// The worst files that could lie in a slot: one as large as a slot may be, whose class declares a member for every
-/// two of its bytes, and the largest game that the format lets through.
-std::string hostileSave(std::int64_t shape) {
+/// two of its bytes; the largest game that the format lets through, which is refused once read; and the largest game
+/// that loads.
+std::string hostileSave(Player& player, std::int64_t shape) {
     constexpr std::size_t largestSlot = std::size_t{16} << 20;
-    return shape == 0 ? hostile::hugeMemberCount(largestSlot / 2 - 64) : storage::encode(hostile::largestGame());
+    switch (shape) {
+    case 0:
+        return hostile::hugeMemberCount(largestSlot / 2 - 64);
+    case 1:
+        return storage::encode(hostile::largestGame());
+    default:
+        return storage::encode(largestPlayableGame(player, 1));
+    }
 }
 
 /// Opening the title's load window, as the player does, over 20 late games and one hostile file in the last slot; or
-/// over 21 hostile files. The budget is 1 s.
+/// over 21 hostile files. The budget is 1 s, but 2 s for 21 of the largest games that load, each of which is read and
+/// checked whole.
 void openLoadWindow(benchmark::State& state, bool allHostile) {
     Player player({.language = "EN"});
     player.waitForScene("Cover");
-    const std::string hostile = hostileSave(state.range(0));
+    const std::string hostile = hostileSave(player, state.range(0));
     const std::string late = storage::encode(measuredGame());
     for (int slot = 0; slot < storage::slotCount; ++slot) {
         files::replace(storage::slotFile(slot), allHostile || slot == storage::slotCount - 1 ? hostile : late);
@@ -102,7 +156,7 @@ BENCHMARK(serialiseLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveWithoutSync)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(summariseFullSlots)->Unit(benchmark::kMillisecond);
-BENCHMARK(openLoadWindowBesideAHostileSlot)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(openLoadWindowOfHostileSlots)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(openLoadWindowBesideAHostileSlot)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(openLoadWindowOfHostileSlots)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/text/utf8.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -46,15 +47,28 @@ void trim(std::u32string& name) {
         name.pop_back();
 }
 
-std::u32string plain(std::string_view typed) {
+int utf16Units(char32_t character) {
+    return character > 0xFFFF ? 2 : 1;
+}
+
+/// The name as plain text, trimmed. Given `utf16Limit`, it reads the name only until a letter starts past the limit,
+/// which settles what the first `utf16Limit` units are, so that a long name costs what a short one does.
+std::u32string plain(std::string_view typed, int utf16Limit = std::numeric_limits<int>::max()) {
     std::u32string name;
-    for (const char32_t character : engine::utf8::decode(typed)) {
-        if (!isKept(character))
+    int units = 0;
+    for (std::size_t offset = 0; offset < typed.size();) {
+        const char32_t character = engine::utf8::next(typed, offset);
+        if (!isKept(character) || (name.empty() && (isBlank(character) || isMark(character))))
             continue;
-        if (character == U'n')
-            while (!name.empty() && name.back() == U'*')
+        if (character == U'n') {
+            for (; !name.empty() && name.back() == U'*'; --units)
                 name.pop_back();
+        }
+        const bool settles = units >= utf16Limit && !isBlank(character) && !isMark(character) && character != U'*';
         name += character;
+        units += utf16Units(character);
+        if (settles)
+            break;
     }
     trim(name);
     return name;
@@ -67,7 +81,8 @@ std::string plainName(std::string_view typed) {
 }
 
 std::string plainName(std::string_view typed, int utf16Limit) {
-    std::u32string kept = engine::utf8::decode(engine::utf8::truncate(plainName(typed), utf16Limit));
+    std::u32string kept =
+        engine::utf8::decode(engine::utf8::truncate(engine::utf8::encode(plain(typed, utf16Limit)), utf16Limit));
     trim(kept);
     return engine::utf8::encode(kept);
 }

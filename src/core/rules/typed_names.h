@@ -14,5 +14,6 @@
 /// The name as plain text.
 std::string plainName(std::string_view typed);
 
-/// The name as plain text, cut to at most `utf16Limit` UTF-16 units without parting a letter from its marks.
+/// The name as plain text, cut to at most `utf16Limit` UTF-16 units without parting a letter from its marks. Only as
+/// much of a long name is read as that needs.
 std::string plainName(std::string_view typed, int utf16Limit);

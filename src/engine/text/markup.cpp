@@ -2,7 +2,6 @@
 
 #include "engine/text/utf8.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -40,11 +39,15 @@ std::optional<Tag> readTag(std::string_view inside) {
     return std::nullopt;
 }
 
-/// The tags of `text` that have a partner, in order.
+/// The tags of `text` that have a partner, in order. Each "<" is read up to the first ">" after it, and a closing tag
+/// pairs with the latest opening one of its kind that has no partner yet, in one pass over the text.
 std::vector<Tag> findTags(std::string_view text) {
     std::vector<Tag> tags;
+    std::array<std::vector<std::size_t>, 2> unpairedOpeners; // By kind, indices into `tags`.
+    std::size_t end = 0;
     for (std::size_t start = text.find('<'); start != std::string_view::npos; start = text.find('<', start + 1)) {
-        const std::size_t end = text.find('>', start);
+        if (end <= start)
+            end = text.find('>', start);
         if (end == std::string_view::npos)
             break;
         std::optional<Tag> tag = readTag(text.substr(start + 1, end - start - 1));
@@ -52,12 +55,12 @@ std::vector<Tag> findTags(std::string_view text) {
             continue;
         tag->start = start;
         tag->length = end + 1 - start;
-        if (tag->closes) {
-            const auto opener = std::find_if(tags.rbegin(), tags.rend(), [&](const Tag& earlier) {
-                return earlier.kind == tag->kind && !earlier.closes && !earlier.paired;
-            });
-            if (opener != tags.rend())
-                opener->paired = tag->paired = true;
+        std::vector<std::size_t>& openers = unpairedOpeners.at(static_cast<std::size_t>(tag->kind));
+        if (!tag->closes) {
+            openers.push_back(tags.size());
+        } else if (!openers.empty()) {
+            tags[openers.back()].paired = tag->paired = true;
+            openers.pop_back();
         }
         tags.push_back(*tag);
     }

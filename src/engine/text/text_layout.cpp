@@ -50,7 +50,10 @@ std::vector<char> findBreaks(const std::vector<StyledCharacter>& characters) {
 /// Fills lines greedily from the left.
 class LineFiller {
 public:
-    LineFiller(const TextFormat& format, float maxWidth) : maxWidth_(maxWidth) { layout_.format = format; }
+    LineFiller(const TextFormat& format, float maxWidth, std::size_t characters) : maxWidth_(maxWidth) {
+        layout_.format = format;
+        layout_.glyphs.reserve(characters);
+    }
 
     void add(const StyledCharacter& styled, bool mayBreakAfter) {
         if (styled.character == U'\n') {
@@ -122,10 +125,37 @@ private:
     std::size_t lastBreak_ = 0;
 };
 
+/// A text's characters and where its lines may break, which every width it is laid out in shares: a label that shrinks
+/// its text to fit tries several widths in a row.
+class ReadText {
+public:
+    void read(std::string_view text, bool markup, bool wraps) {
+        if (text != text_ || markup != markup_) {
+            text_ = text;
+            markup_ = markup;
+            characters_ = readCharacters(text, {.markup = markup});
+            breaks_.clear();
+        }
+        if (wraps && breaks_.size() != characters_.size())
+            breaks_ = findBreaks(characters_);
+    }
+
+    const std::vector<StyledCharacter>& characters() const { return characters_; }
+    const std::vector<char>& breaks() const { return breaks_; }
+
+private:
+    std::string text_;
+    bool markup_ = false;
+    std::vector<StyledCharacter> characters_;
+    std::vector<char> breaks_;
+};
+
 TextLayout computeLayout(std::string_view text, const TextFormat& format, float maxWidth) {
-    const std::vector<StyledCharacter> characters = readCharacters(text, format);
-    const std::vector<char> breaks = maxWidth == unlimitedWidth ? std::vector<char>() : findBreaks(characters);
-    LineFiller filler(format, maxWidth);
+    static ReadText read;
+    read.read(text, format.markup, maxWidth != unlimitedWidth);
+    const std::vector<StyledCharacter>& characters = read.characters();
+    const std::vector<char>& breaks = read.breaks();
+    LineFiller filler(format, maxWidth, characters.size());
     for (std::size_t index = 0; index < characters.size(); ++index)
         filler.add(characters[index], index < breaks.size() && breaks[index] == LINEBREAK_ALLOWBREAK);
     return filler.finish();

@@ -8,6 +8,7 @@
 #include "family/rules/living_family.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 
 namespace loadGame {
@@ -23,9 +24,11 @@ using Respellings = std::vector<std::pair<std::string, std::string>>;
 /// it cannot be told from the game's own markup in a text.
 bool isOnlyMarkup(std::string_view name) {
     std::string left;
+    std::size_t end = 0; // The first ">" from where it was last looked for.
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (name[i] == '<') {
-            const std::size_t end = name.find('>', i);
+            if (end <= i)
+                end = name.find('>', i);
             if (end != std::string_view::npos) {
                 i = end;
                 continue;
@@ -77,20 +80,92 @@ void makePersonPlain(const Record& someone, Renamings& renamings, Respellings& r
     respell(respellings, beforeB, afterB, false);
 }
 
+/// Finds, for every place in a text, the longest of the old spellings that starts there, in time linear in the text:
+/// the spellings are looked for backwards, as an automaton of their reversed bytes that reads the text from its end.
+class OldSpellings {
+public:
+    explicit OldSpellings(const Respellings& respellings) {
+        for (std::size_t index = 0; index < respellings.size(); ++index)
+            add(respellings[index].first, static_cast<int>(index));
+        link();
+    }
+
+    /// The index of the longest spelling that starts at each place, or -1.
+    std::vector<int> longestAt(std::string_view text) const {
+        std::vector<int> longest(text.size(), -1);
+        int state = 0;
+        for (std::size_t at = text.size(); at-- > 0;) {
+            state = step(state, text[at]);
+            longest[at] = nodes_[static_cast<std::size_t>(state)].longest;
+        }
+        return longest;
+    }
+
+private:
+    struct Node {
+        std::map<char, int> next;
+        int fallback = 0; ///< The node of the longest proper suffix that is also in the automaton.
+        int own = -1;     ///< The spelling that ends here.
+        int longest = -1; ///< The longest spelling among this node's suffixes.
+    };
+
+    void add(std::string_view spelling, int index) {
+        int node = 0;
+        for (auto byte = spelling.rbegin(); byte != spelling.rend(); ++byte) {
+            const auto [next, added] =
+                nodes_[static_cast<std::size_t>(node)].next.try_emplace(*byte, static_cast<int>(nodes_.size()));
+            node = next->second;
+            if (added)
+                nodes_.emplace_back();
+        }
+        // Of two equal spellings, the first is taken.
+        Node& end = nodes_[static_cast<std::size_t>(node)];
+        if (end.own < 0)
+            end.own = index;
+    }
+
+    /// Sets the fallbacks breadth first, so that a node's are set before its children's.
+    void link() {
+        std::deque<int> queue{0};
+        while (!queue.empty()) {
+            const int parent = queue.front();
+            queue.pop_front();
+            for (const auto& [byte, child] : nodes_[static_cast<std::size_t>(parent)].next) {
+                Node& node = nodes_[static_cast<std::size_t>(child)];
+                node.fallback = parent == 0 ? 0 : step(nodes_[static_cast<std::size_t>(parent)].fallback, byte);
+                node.longest = node.own >= 0 ? node.own : nodes_[static_cast<std::size_t>(node.fallback)].longest;
+                queue.push_back(child);
+            }
+        }
+    }
+
+    int step(int state, char byte) const {
+        for (;;) {
+            const Node& node = nodes_[static_cast<std::size_t>(state)];
+            if (const auto next = node.next.find(byte); next != node.next.end())
+                return next->second;
+            if (state == 0)
+                return 0;
+            state = node.fallback;
+        }
+    }
+
+    std::vector<Node> nodes_ = std::vector<Node>(1);
+};
+
 /// Spells the names in a text that the save composed with them as they are now, in one pass: at each place the longest
 /// name that stands there is replaced, and what has been written is never read again.
-void respellText(std::string& text, const Respellings& respellings) {
+void respellText(std::string& text, const Respellings& respellings, const OldSpellings& oldSpellings) {
+    const std::vector<int> longest = oldSpellings.longestAt(text);
     std::string spelt;
     for (std::size_t at = 0; at < text.size();) {
-        const auto name = std::ranges::find_if(respellings, [&](const auto& respelling) {
-            return text.compare(at, respelling.first.size(), respelling.first) == 0;
-        });
-        if (name == respellings.end()) {
+        if (longest[at] < 0) {
             spelt += text[at++];
             continue;
         }
-        spelt += name->second;
-        at += name->first.size();
+        const auto& [before, after] = respellings[static_cast<std::size_t>(longest[at])];
+        spelt += after;
+        at += before.size();
     }
     text = std::move(spelt);
 }
@@ -112,11 +187,10 @@ void respellTexts(Respellings& respellings) {
         return;
     // The longest first, so that a whole name goes before a part of it.
     std::ranges::stable_sort(respellings, std::greater{}, [](const auto& pair) { return pair.first.size(); });
+    const OldSpellings oldSpellings(respellings);
+    const auto respellOne = [&](std::string& text) { respellText(text, respellings, oldSpellings); };
     GameData& state = game();
-    const auto respellAll = [&](StringList& texts) {
-        for (std::string& text : texts)
-            respellText(text, respellings);
-    };
+    const auto respellAll = [&](StringList& texts) { std::ranges::for_each(texts, respellOne); };
     for (StringList* texts :
          {&state.familyDashijiRecord, &state.familyWugongRecord, &state.familyBossList, &state.huaiyunNameList})
         respellAll(*texts);
@@ -127,11 +201,11 @@ void respellTexts(Respellings& respellings) {
     for (const RecordList* messages : {&state.sideWindowListNew, &state.sideWindowList})
         for (const Record& message : *messages)
             if (message.has(sideMessage::message))
-                respellText(message.edit(sideMessage::message), respellings);
+                respellOne(message.edit(sideMessage::message));
     for (std::vector<StringMap>* pages : {&state.alertRecord, &state.peopleSayRecord})
         for (StringMap& page : *pages)
             for (auto& [key, text] : page)
-                respellText(text, respellings);
+                respellOne(text);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "frontend/saves/slots.h"
 
 #include "core/rules/people_data.h"
+#include "core/rules/typed_names.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "core/state/settings.h"
@@ -41,10 +42,19 @@ bool isUnplayable(int slot) {
     return found != unplayable.end() && stampOf(slot) == found->second;
 }
 
+/// The head's name as the game shows it once the save is loaded, plain, and cut before anything lays it out to what
+/// the row has room for: a little more than the longest part of a name that a player can type.
 std::string headName(const GameData& data) {
+    constexpr int longestPart = 12;
     const auto isHead = [&](const Record& member) { return member.get(person::ID) == data.bossID; };
     const auto head = std::find_if(data.familyData.rbegin(), data.familyData.rend(), isHead);
-    return head == data.familyData.rend() ? "" : GetPeopleData::Name(*head);
+    if (head == data.familyData.rend())
+        return "";
+    const auto part = [&](Key<std::string> key) {
+        const std::string* typed = head->find(key);
+        return typed ? plainName(*typed, longestPart) : std::string();
+    };
+    return GetPeopleData::DisplayName(part(person::nameA), part(person::nameB));
 }
 
 } // namespace
