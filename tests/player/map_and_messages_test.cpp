@@ -9,6 +9,9 @@
 #include "support/in_game_test.h"
 #include "travel/map/move_button.h"
 
+#include <algorithm>
+#include <fmt/ranges.h>
+
 namespace {
 
 using testing::ElementsAre;
@@ -25,6 +28,27 @@ TEST_F(OnTheMap, ReadsAnAlertThatOpensOverAPageBeforeThePage) {
     // As one that research finishes on the day that the page comes up, while the page waits to be turned.
     engine::after(0.05f, [] { showAlert("研学点不足"); });
     EXPECT_THAT(readMessages(), ElementsAre(trans("研学点不足"), trans("银两不足")));
+}
+
+/// Opens an alert `frames` frames after the page showing may be turned, as the pointer comes to turn it and presses.
+void alertOnceThePageSettles(int frames) {
+    engine::after(0, [frames] {
+        if (!peopleWindowClass::CanClose || frames > 0)
+            return alertOnceThePageSettles(peopleWindowClass::CanClose ? frames - 1 : frames);
+        showAlert("研学点不足");
+    });
+}
+
+TEST_F(OnTheMap, ReadsAnAlertThatOpensAsThePageIsTurnedOnce) {
+    for (int frames = 0; frames <= 3; ++frames) {
+        SCOPED_TRACE(fmt::format("The alert opens {} frames after the page settles", frames));
+        peopleWindowClass::addNewPeopleSay({"银两不足", "当前仅为城市浏览模式"}, speaker::mentor);
+        peopleWindowClass::openPeopleWindow();
+        alertOnceThePageSettles(frames);
+        const std::vector<std::string> read = readMessages();
+        EXPECT_EQ(std::ranges::count(read, trans("银两不足")), 1) << fmt::format("{}", fmt::join(read, " / "));
+        EXPECT_EQ(read.size(), 3u) << fmt::format("{}", fmt::join(read, " / "));
+    }
 }
 
 TEST_F(OnTheMap, TapsTheCityThatPickingANewHomeTakes) {

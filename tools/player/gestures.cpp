@@ -17,6 +17,7 @@
 #include "engine/world/collider.h"
 #include "player/paths.h"
 #include "player/reach.h"
+#include "travel/map/map_taps.h"
 
 #include <algorithm>
 #include <array>
@@ -69,23 +70,12 @@ std::vector<Vec2> pointsToTap(Object object) {
     return points;
 }
 
-/// The tag of the cities that the map's mode taps: on the plain map and while a new home is picked, the cities; on the
-/// map of a query, their copies, except where the copies only light up the cities to browse or the firm's branches.
-std::string_view tappedCityTag() {
-    using namespace emptyWindowClass;
-    if (IsYuanzhu)
-        return "copyCity";
-    if (IsShanghaoView || IsCheckCityInfo)
-        return "city";
-    return cameraControl::touchMode == TouchMode::overlay ? "copyCity" : "city";
-}
-
 /// Of the things on the map that a path fits, the one that the map's mode taps: a city or its copy, which share a name
 /// and a place, or else the last, which lies on top.
 Object tappedAmong(const std::vector<Object>& objects) {
     const auto tappable = [](Object object) { return object.tryGet<Collider>() != nullptr; };
-    const auto city = std::ranges::find_if(
-        objects, [&](Object object) { return tappable(object) && object.tag() == tappedCityTag(); });
+    const auto city =
+        std::ranges::find_if(objects, [&](Object object) { return tappable(object) && clickMain::takesTap(object); });
     if (city != objects.end())
         return *city;
     for (const Object object : objects | std::views::reverse)
@@ -105,7 +95,7 @@ Object takerInstead(Object object, Vec2 point) {
         std::ranges::find_if(hits, [&](Object hit) { return hangsOnSomethingTapped(hit) && !hit.isWithin(object); });
     if (over != hits.end() || hangsOnSomethingTapped(object))
         return over == hits.end() ? Object{} : *over;
-    const auto city = std::ranges::find(hits, tappedCityTag(), &Object::tag);
+    const auto city = std::ranges::find_if(hits, clickMain::takesTap);
     const bool same = city == hits.end() || city->name() == object.name();
     return same ? Object{} : *city;
 }

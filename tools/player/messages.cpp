@@ -2,6 +2,7 @@
 
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
+#include "player/failure.h"
 #include "player/player.h"
 
 namespace play {
@@ -14,14 +15,23 @@ std::string closeAlert(Player& player) {
     return text;
 }
 
-/// An alert that opens while the page waits to be turned lies over it, and is read first.
+/// An alert that opens while the page waits to be turned, or as the pointer comes to turn it, lies over it and is read
+/// first; the page is turned after.
 std::string turnPage(Player& player) {
-    player.waitUntil([] { return peopleWindowClass::CanClose; }, "the page to settle");
+    using namespace peopleWindowClass;
+    player.waitUntil([] { return CanClose; }, "the page to settle");
     if (alertWindowClass::InAlert)
         return closeAlert(player);
     std::string text = player.text("peopleWindow/mainLabel");
-    player.click("peopleWindow/buttonBg");
-    return text;
+    try {
+        player.click("peopleWindow/buttonBg");
+    } catch (const Failure&) {
+        if (!alertWindowClass::InAlert)
+            throw;
+    }
+    // A page that is turned closes, or brings the next one, which cannot be turned at once.
+    const bool stands = InPeopleSay && CanClose;
+    return alertWindowClass::InAlert && stands ? closeAlert(player) : text;
 }
 
 } // namespace

@@ -89,16 +89,14 @@ void pickCopy(Object copy) {
 
 /// Whether the tap has been dealt with.
 bool tapOnCity(Object hit) {
-    const TouchMode mode = cameraControl::touchMode;
-    if (hit.tag() == "copyCity") {
-        pickCopy(hit);
-    } else if (hit.tag() == "city" && mode == TouchMode::pickHome) {
-        moveHouseWindowClass::clickCity(hit.name());
-    } else if (hit.tag() == "city" && mode == TouchMode::map) {
-        clickCity::clickCityFunc(hit);
-    } else {
+    if (!takesTap(hit))
         return false;
-    }
+    if (hit.tag() == "copyCity")
+        pickCopy(hit);
+    else if (cameraControl::touchMode == TouchMode::pickHome)
+        moveHouseWindowClass::clickCity(hit.name());
+    else
+        clickCity::clickCityFunc(hit);
     return true;
 }
 
@@ -113,16 +111,29 @@ void tapOnOpenMap(const std::vector<Object>& colliders) {
     }
 }
 
+bool isPicking() {
+    using namespace emptyWindowClass;
+    return IsYuanzhu || IsShanghaoView || IsCheckCityInfo;
+}
+
 } // namespace
+
+bool takesTap(Object hit) {
+    using namespace emptyWindowClass;
+    if (isPicking())
+        return hit.tag() == (IsYuanzhu ? "copyCity" : "city");
+    const TouchMode mode = cameraControl::touchMode;
+    return hit.tag() == "copyCity" || (hit.tag() == "city" && (mode == TouchMode::map || mode == TouchMode::pickHome));
+}
 
 void clickMainFunc(const std::vector<Object>& colliders) {
     using namespace emptyWindowClass;
     if (!CanClick)
         return;
-    if (!IsYuanzhu && !IsShanghaoView && !IsCheckCityInfo)
+    if (!isPicking())
         return tapOnOpenMap(colliders);
-    if (const Object city = firstTagged(colliders, IsYuanzhu ? "copyCity" : "city"))
-        IsYuanzhu || IsShanghaoView ? clickCity::clickCityFunc(city) : browse(city);
+    if (const auto city = std::ranges::find_if(colliders, takesTap); city != colliders.end())
+        IsYuanzhu || IsShanghaoView ? clickCity::clickCityFunc(*city) : browse(*city);
 }
 
 } // namespace clickMain
