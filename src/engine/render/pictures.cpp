@@ -77,6 +77,19 @@ const Glyph& ofGlyph(const font::GlyphRequest& request) {
     return glyphs.get({request}, [&] { return makeGlyph(request); });
 }
 
+Held heldSprites() {
+    return {sprites.size(), sprites.bytes()};
+}
+
+std::vector<int> heldLevels(Sprite sprite) {
+    std::vector<int> levels;
+    for (int halvings = 0; halvings <= mostHalvings; ++halvings) {
+        if (sprites.peek({&sprite.info(), halvings}) != nullptr)
+            levels.push_back(halvings);
+    }
+    return levels;
+}
+
 void endFrame() {
     sprites.endFrame();
     glyphs.endFrame();
