@@ -49,6 +49,11 @@ public:
         ++frame_;
     }
 
+    /// Drops all that this frame has not used.
+    void dropUnused() { shrinkTo(0); }
+
+    void setBudget(std::size_t budgetBytes) { budget_ = budgetBytes; }
+
     std::size_t size() const { return entries_.size(); }
     /// What the values take, and the cache's own share.
     std::size_t bytes() const { return bytes_; }

@@ -67,7 +67,7 @@ private:
 
     Bitmap canvas_;
     Rect clip_;
-    FrameCache<TileKey, Tile> tiles_{32 * megabyte};
+    FrameCache<TileKey, Tile> tiles_{0}; ///< Its budget goes by the size of the canvas.
     bool roughScaling_ = false;
     bool paintedRoughly_ = false;
 };
