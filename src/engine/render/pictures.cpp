@@ -25,8 +25,8 @@ struct GlyphKey : font::GlyphRequest {
     std::size_t hash() const { return hashOf(character, bold, size, shift, spread); }
 };
 
-/// Room for the map's ground around the view at the widest zoom that draws it whole, with what lies over it; panning
-/// further lets the ground go that is furthest behind.
+/// Room for the map's ground around the view at the widest zoom that draws it at full size, with what lies over it;
+/// panning further lets the ground go that lies furthest behind.
 FrameCache<SpriteKey, Bitmap> sprites(48 * megabyte);
 FrameCache<GlyphKey, Glyph> glyphs(8 * megabyte);
 bool dropAfterFrame = false;
@@ -40,7 +40,7 @@ Bitmap decode(Sprite sprite) {
 
 /// Halved from the nearest finer level at hand, or else from the file. The levels between are not kept: a picture is
 /// seldom drawn at more than one.
-Bitmap make(Sprite sprite, int halvings) {
+Bitmap makeLevel(Sprite sprite, int halvings) {
     int level = halvings;
     const Bitmap* finer = nullptr;
     while (level > 0 && finer == nullptr)
@@ -52,7 +52,7 @@ Bitmap make(Sprite sprite, int halvings) {
 }
 
 const Bitmap& halved(Sprite sprite, int halvings) {
-    return sprites.get({&sprite.info(), halvings}, [&] { return make(sprite, halvings); });
+    return sprites.get({&sprite.info(), halvings}, [&] { return makeLevel(sprite, halvings); });
 }
 
 /// The pixel for each coverage. Partly covered ones are strengthened a little: brush strokes are thin, and would
