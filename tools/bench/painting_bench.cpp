@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 
 namespace {
@@ -84,7 +85,33 @@ void zoomMapInSoftware(benchmark::State& state) {
         state.range(0) != 0);
 }
 
+/// The first zoom in from the widest zoom, once the map has shown there, as a window paints it: the steps that draw
+/// the ground finer than before need it at a level not yet at hand. Reports the slowest step. Only the first run in a
+/// process starts from nothing at hand, so measure this one alone.
+void firstZoomInSoftware(benchmark::State& state) {
+    Application application(Application::Headless{{1280, 720}});
+    addMapLayer("ground", Sorting("ground"));
+    addMapLayer("scenery", Sorting("scenery"));
+    Camera& camera = Object::create("camera", sceneRoot()).add<Camera>();
+    SoftwarePainter painter;
+    double slowestMs = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        camera.setSize(32);
+        paint(application.frame(), screen::resolution(), painter);
+        painter.setRoughScaling(true);
+        for (int step = 1; step < 28; ++step) {
+            camera.setSize(32 - static_cast<float>(step) * 0.8f);
+            const auto start = std::chrono::steady_clock::now();
+            paint(application.frame(), screen::resolution(), painter);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            slowestMs = std::max(slowestMs, took.count());
+        }
+    }
+    state.counters["slowestStepMs"] = slowestMs;
+}
+
 BENCHMARK(panMapInSoftware)->Arg(16)->Arg(32)->Arg(54)->Unit(benchmark::kMillisecond);
 BENCHMARK(zoomMapInSoftware)->ArgName("roughly")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstZoomInSoftware)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
