@@ -85,10 +85,14 @@ void zoomMapInSoftware(benchmark::State& state) {
         state.range(0) != 0);
 }
 
-/// The first zoom in from the widest zoom, once the map has shown there, as a window paints it: the steps that draw
-/// the ground finer than before need it at a level not yet at hand. Reports the slowest step. Only the first run in a
-/// process starts from nothing at hand, so measure this one alone.
+/// The first zoom in to the narrowest zoom, as a window paints it, once the map has shown at the argument's size: from
+/// the widest zoom (32) straight in, where the ground was never drawn finer; from the desktop's own (16) out to the
+/// widest and back in, as a player first does. Reports the slowest step. Only the first run in a process starts from
+/// nothing at hand, so measure one case alone.
 void firstZoomInSoftware(benchmark::State& state) {
+    constexpr float widest = 32;
+    constexpr float narrowest = 10;
+    constexpr float notch = 0.8f;
     Application application(Application::Headless{{1280, 720}});
     addMapLayer("ground", Sorting("ground"));
     addMapLayer("scenery", Sorting("scenery"));
@@ -96,22 +100,27 @@ void firstZoomInSoftware(benchmark::State& state) {
     SoftwarePainter painter;
     double slowestMs = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        camera.setSize(32);
+        float size = static_cast<float>(state.range(0));
+        camera.setSize(size);
         paint(application.frame(), screen::resolution(), painter);
         painter.setRoughScaling(true);
-        for (int step = 1; step < 28; ++step) {
-            camera.setSize(32 - static_cast<float>(step) * 0.8f);
+        const auto step = [&](float to) {
+            camera.setSize(to);
             const auto start = std::chrono::steady_clock::now();
             paint(application.frame(), screen::resolution(), painter);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             slowestMs = std::max(slowestMs, took.count());
-        }
+        };
+        for (; size + notch <= widest; size += notch)
+            step(size + notch);
+        for (; size - notch >= narrowest; size -= notch)
+            step(size - notch);
     }
     state.counters["slowestStepMs"] = slowestMs;
 }
 
 BENCHMARK(panMapInSoftware)->Arg(16)->Arg(32)->Arg(54)->Unit(benchmark::kMillisecond);
 BENCHMARK(zoomMapInSoftware)->ArgName("roughly")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(firstZoomInSoftware)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstZoomInSoftware)->ArgName("from")->Arg(32)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
