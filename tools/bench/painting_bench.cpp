@@ -87,8 +87,8 @@ void zoomMapInSoftware(benchmark::State& state) {
 
 /// The first zoom in to the narrowest zoom, as a window paints it, once the map has shown at the argument's size: from
 /// the widest zoom (32) straight in, where the ground was never drawn finer; from the desktop's own (16) out to the
-/// widest and back in, as a player first does. Reports the slowest step. Only the first run in a process starts from
-/// nothing at hand, so measure one case alone.
+/// widest and back in, as a player first does. Reports the slowest step out and the slowest step in. Only the first run
+/// in a process starts from nothing at hand, so measure one case alone.
 void firstZoomInSoftware(benchmark::State& state) {
     constexpr float widest = 32;
     constexpr float narrowest = 10;
@@ -98,13 +98,14 @@ void firstZoomInSoftware(benchmark::State& state) {
     addMapLayer("scenery", Sorting("scenery"));
     Camera& camera = Object::create("camera", sceneRoot()).add<Camera>();
     SoftwarePainter painter;
-    double slowestMs = 0;
+    double slowestOutMs = 0;
+    double slowestInMs = 0;
     for ([[maybe_unused]] auto iteration : state) {
         float size = static_cast<float>(state.range(0));
         camera.setSize(size);
         paint(application.frame(), screen::resolution(), painter);
         painter.setRoughScaling(true);
-        const auto step = [&](float to) {
+        const auto step = [&](float to, double& slowestMs) {
             camera.setSize(to);
             const auto start = std::chrono::steady_clock::now();
             paint(application.frame(), screen::resolution(), painter);
@@ -112,11 +113,12 @@ void firstZoomInSoftware(benchmark::State& state) {
             slowestMs = std::max(slowestMs, took.count());
         };
         for (; size + notch <= widest; size += notch)
-            step(size + notch);
+            step(size + notch, slowestOutMs);
         for (; size - notch >= narrowest; size -= notch)
-            step(size - notch);
+            step(size - notch, slowestInMs);
     }
-    state.counters["slowestStepMs"] = slowestMs;
+    state.counters["slowestOutMs"] = slowestOutMs;
+    state.counters["slowestInMs"] = slowestInMs;
 }
 
 BENCHMARK(panMapInSoftware)->Arg(16)->Arg(32)->Arg(54)->Unit(benchmark::kMillisecond);
