@@ -329,7 +329,7 @@ public:
     SmallScreen() : InGameTest({.size = {1280, 720}}) {}
 };
 
-TEST_F(SmallScreen, AZoomOutAndBackFindsTheGroundAsItWasAndALongStayLetsItsFinerLevelGo) {
+TEST_F(SmallScreen, AZoomOutAndBackFindsTheGroundAsItWas) {
     const auto paint = [&] { player.screenshot(engine::dataFolder() / "shot.png"); };
     const auto wheel = [&](int notches) {
         for (int notch = 0; notch < std::abs(notches); ++notch)
@@ -351,11 +351,6 @@ TEST_F(SmallScreen, AZoomOutAndBackFindsTheGroundAsItWasAndALongStayLetsItsFiner
     EXPECT_EQ(both.front(), near.front());
     wheel(25);
     EXPECT_EQ(engine::pictures::heldLevels(ground), both);
-
-    wheel(-25);
-    player.seconds(11);
-    paint();
-    EXPECT_THAT(engine::pictures::heldLevels(ground), testing::ElementsAre(both.back()));
 }
 
 TEST_F(View, BrowsingLightsEveryCityAndComesBackFromEach) {

@@ -52,20 +52,6 @@ public:
     /// Drops all that this frame has not used.
     void dropUnused() { shrinkTo(0); }
 
-    /// Drops what this frame has not used and `stale(key, value)` holds for. `stale` may peek into the cache.
-    template <class Stale>
-    void dropUnusedWhere(Stale stale) {
-        std::vector<typename Entries::iterator> dropped;
-        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if (entry->second.lastUse != frame_ && stale(entry->first, entry->second.value))
-                dropped.push_back(entry);
-        }
-        for (const auto entry : dropped) {
-            bytes_ -= cost(entry->second);
-            entries_.erase(entry);
-        }
-    }
-
     void setBudget(std::size_t budgetBytes) { budget_ = budgetBytes; }
 
     std::size_t size() const { return entries_.size(); }
