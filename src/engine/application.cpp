@@ -56,6 +56,8 @@ struct Application::State {
     DrawList interface;
     std::optional<std::uint64_t> interfaceChangeCount;
     screen::Resolution frameResolution;
+    /// The scene that the last frame showed.
+    Object frameScene;
     bool frameIsShown = false;
     std::uint64_t framesDrawn = 0;
 
@@ -144,6 +146,10 @@ void Application::answerClose() {
 
 const DrawList& Application::frame() {
     State& state = *state_;
+    if (sceneRoot() != state.frameScene) {
+        state.frameScene = sceneRoot();
+        pictures::dropUnusedAfterNextFrame();
+    }
     if (state.frameChangeCount == changeCount() && state.frameResolution == screen::resolution())
         return state.frame;
 

@@ -2,6 +2,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/paint.h"
+#include "engine/render/pictures.h"
 #include "engine/render/repainter.h"
 #include "engine/render/software_painter.h"
 #include "engine/test_assets.h"
@@ -110,6 +111,28 @@ TEST_F(Painting, AZoomIsStretchedWhereNothingScaledIsAtHandAndOnceItHoldsStillPa
     list.add(picture(330));
     paint(list, {screenSize, screenSize}, afresh);
     EXPECT_TRUE(std::equal(painter.canvas().row(0), painter.canvas().row(screenSize), afresh.canvas().row(0)));
+}
+
+TEST_F(Painting, AShrunkPictureKeepsOnlyTheLevelDrawnAndComesBackFromItsFileAsItWas) {
+    const Sprite checks("checks");
+    const auto shown = [&](float size) {
+        show({SpriteDraw{checks, {0, 0, size, size}}});
+        return std::vector<Pixel>(painter.canvas().row(0), painter.canvas().row(screenSize));
+    };
+    pictures::dropUnusedAfterNextFrame();
+    show({});
+    EXPECT_THAT(pictures::heldLevels(checks), ElementsAre());
+
+    const std::vector<Pixel> small = shown(37);
+    EXPECT_THAT(pictures::heldLevels(checks), ElementsAre(2));
+    shown(100);
+    EXPECT_THAT(pictures::heldLevels(checks), ElementsAre(1, 2));
+
+    pictures::dropUnusedAfterNextFrame();
+    show({});
+    EXPECT_THAT(pictures::heldLevels(checks), ElementsAre());
+    EXPECT_EQ(shown(37), small);
+    EXPECT_THAT(pictures::heldLevels(checks), ElementsAre(2));
 }
 
 TEST_F(Painting, SlicedBordersKeepTheirWidthWhileTheMiddleStretchesOrRepeats) {

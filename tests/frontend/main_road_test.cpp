@@ -9,6 +9,7 @@
 #include "core/state/state_json.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/input.h"
+#include "engine/render/pictures.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
@@ -285,6 +286,24 @@ TEST_F(Title, RestoresEveryCaptionAfterATourOfTheLanguagesAndRemembersTheChoice)
     choose("EN");
     player.restart();
     player.waitForText("New Game");
+}
+
+TEST_F(Title, LetsGoOfItsPicturesOnceAGameBeginsAndTakesThemUpAgainWhenItIsBack) {
+    const engine::Sprite background("Image/cover/title");
+    const auto paint = [&] { player.screenshot(engine::dataFolder() / "shot.png"); };
+    player.waitForScene("Cover");
+    paint();
+    EXPECT_THAT(engine::pictures::heldLevels(background), testing::ElementsAre(0));
+
+    player.click("StartButton");
+    player.waitForScene("GameScene");
+    paint();
+    EXPECT_THAT(engine::pictures::heldLevels(background), testing::IsEmpty());
+
+    player.restart();
+    player.waitForScene("Cover");
+    paint();
+    EXPECT_THAT(engine::pictures::heldLevels(background), testing::ElementsAre(0));
 }
 
 TEST_F(Title, ASlotThatCannotBeDeletedSaysSoAndClosesTheQuestion) {

@@ -5,8 +5,10 @@
 #include "core/state/map_state.h"
 #include "core/state/records/rival.h"
 #include "engine/plane.h"
+#include "engine/platform/assets.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/pictures.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspect.h"
 #include "engine/world/camera.h"
@@ -319,6 +321,36 @@ TEST_F(View, MouseAndKeysKeepWithinTheMapAndADragIsNoTap) {
     for (int i = 0; i < 40; ++i)
         player.wheel(1);
     EXPECT_NEAR(camera().size(), 10.4f, 0.41f);
+}
+
+/// At this size the widest zoom draws the ground halved, and the usual one at full size.
+class SmallScreen : public InGameTest {
+public:
+    SmallScreen() : InGameTest({.size = {1280, 720}}) {}
+};
+
+TEST_F(SmallScreen, AZoomOutAndBackFindsTheGroundAsItWas) {
+    const auto paint = [&] { player.screenshot(engine::dataFolder() / "shot.png"); };
+    const auto wheel = [&](int notches) {
+        for (int notch = 0; notch < std::abs(notches); ++notch)
+            player.wheel(notches > 0 ? 1 : -1);
+        paint();
+    };
+    player.hoverAt({640, 360});
+    paint();
+    // A piece of the ground in view, drawn at the one level that the usual view needs.
+    engine::Sprite ground("Map/ground_0_0");
+    for (int piece = 1; piece < 32 && engine::pictures::heldLevels(ground).empty(); ++piece)
+        ground = engine::Sprite(fmt::format("Map/ground_{}_{}", piece % 8, piece / 8));
+    const std::vector near = engine::pictures::heldLevels(ground);
+    ASSERT_EQ(near.size(), 1);
+
+    wheel(-25);
+    const std::vector both = engine::pictures::heldLevels(ground);
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both.front(), near.front());
+    wheel(25);
+    EXPECT_EQ(engine::pictures::heldLevels(ground), both);
 }
 
 TEST_F(View, BrowsingLightsEveryCityAndComesBackFromEach) {

@@ -5,8 +5,10 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/random.h"
 #include "engine/render/paint.h"
+#include "engine/render/pictures.h"
 #include "engine/render/repainter.h"
 #include "engine/render/software_painter.h"
+#include "engine/scene/routine.h"
 #include "measured_play.h"
 #include "player/player.h"
 #include "player/prepared_game.h"
@@ -68,6 +70,37 @@ void runningFrame(benchmark::State& state) {
     state.counters["areas"] = benchmark::Counter(static_cast<double>(areas), benchmark::Counter::kAvgIterations);
 }
 
+/// The decoded pictures and scaled copies that are kept, in count and MiB: on the title, on the first frame of the
+/// measured game's map once the title is left, and after that game has run twenty seconds, painted by changes as a
+/// window paints it. The budget is 100 MiB resident in the real program.
+void heldPictures(benchmark::State& state) {
+    engine::setPrintedLogLevel(engine::LogLevel::error);
+    for (auto _ : state) {
+        Player player({.size = {1280, 720}});
+        engine::Repainter repainter;
+        const auto count = [&](const std::string& where) {
+            repainter.paint(player.picture(), engine::screen::resolution());
+            const engine::pictures::Held held = engine::pictures::heldSprites();
+            const engine::SoftwarePainter& painter = repainter.painter();
+            state.counters[where + "Pictures"] = static_cast<double>(held.count);
+            state.counters[where + "MiB"] = static_cast<double>(held.bytes) / engine::megabyte;
+            state.counters[where + "Scaled"] = static_cast<double>(painter.scaledCount());
+            state.counters[where + "ScaledMiB"] = static_cast<double>(painter.scaledBytes()) / engine::megabyte;
+        };
+        player.waitForScene("Cover");
+        count("title");
+        playMeasuredGame(player);
+        count("map");
+        game().gamePause = false;
+        for (int frame = 0; frame < 20 * engine::framesPerSecond; ++frame) {
+            player.frames();
+            repainter.paint(player.picture(), engine::screen::resolution());
+        }
+        count("running");
+        state.counters["residentMiB"] = residentMiB();
+    }
+}
+
 /// The first day from `from` on that ends without a turn of the year, and with a turn of the month or without one.
 int dayBefore(int from, bool monthTurns) {
     for (int day = from;; ++day) {
@@ -97,6 +130,7 @@ void dayTick(benchmark::State& state) {
 BENCHMARK(firstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(travellingFrame)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(runningFrame)->ArgName("byChanges")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(heldPictures)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(dayTick)->ArgName("monthTurns")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

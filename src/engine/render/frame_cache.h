@@ -36,12 +36,27 @@ public:
         return &found->second.value;
     }
 
+    /// The value for `key` if it is at hand, or none, without counting as a use.
+    const Value* peek(const Key& key) const {
+        const auto found = entries_.find(key);
+        return found != entries_.end() ? &found->second.value : nullptr;
+    }
+
     /// When over budget, drops what has gone unused longest; never what this frame has used.
     void endFrame() {
         if (bytes_ > budget_)
             shrinkTo(budget_ / 4 * 3);
         ++frame_;
     }
+
+    /// Drops all that this frame has not used.
+    void dropUnused() { shrinkTo(0); }
+
+    void setBudget(std::size_t budgetBytes) { budget_ = budgetBytes; }
+
+    std::size_t size() const { return entries_.size(); }
+    /// What the values take, and the cache's own share.
+    std::size_t bytes() const { return bytes_; }
 
 private:
     struct Entry {

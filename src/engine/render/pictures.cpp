@@ -6,6 +6,7 @@
 #include "engine/render/frame_cache.h"
 
 #include <array>
+#include <utility>
 
 namespace engine::pictures {
 namespace {
@@ -24,8 +25,11 @@ struct GlyphKey : font::GlyphRequest {
     std::size_t hash() const { return hashOf(character, bold, size, shift, spread); }
 };
 
-FrameCache<SpriteKey, Bitmap> sprites(96 * megabyte);
+/// Room for the map's ground around the view at the widest zoom that draws it at full size, with what lies over it;
+/// panning further lets the ground go that lies furthest behind.
+FrameCache<SpriteKey, Bitmap> sprites(48 * megabyte);
 FrameCache<GlyphKey, Glyph> glyphs(8 * megabyte);
+bool dropAfterFrame = false;
 
 Bitmap decode(Sprite sprite) {
     Bitmap bitmap = Bitmap::load(fileOf(sprite));
@@ -34,9 +38,21 @@ Bitmap decode(Sprite sprite) {
     return bitmap;
 }
 
+/// Halved from the nearest finer level at hand, or else from the file. The levels between are not kept: a picture is
+/// seldom drawn at more than one.
+Bitmap makeLevel(Sprite sprite, int halvings) {
+    int level = halvings;
+    const Bitmap* finer = nullptr;
+    while (level > 0 && finer == nullptr)
+        finer = sprites.peek({&sprite.info(), --level});
+    Bitmap made = finer != nullptr ? finer->halved() : decode(sprite);
+    for (level += finer != nullptr ? 1 : 0; level < halvings; ++level)
+        made = made.halved();
+    return made;
+}
+
 const Bitmap& halved(Sprite sprite, int halvings) {
-    return sprites.get({&sprite.info(), halvings},
-                       [&] { return halvings == 0 ? decode(sprite) : halved(sprite, halvings - 1).halved(); });
+    return sprites.get({&sprite.info(), halvings}, [&] { return makeLevel(sprite, halvings); });
 }
 
 /// The pixel for each coverage. Partly covered ones are strengthened a little: brush strokes are thin, and would
@@ -77,7 +93,26 @@ const Glyph& ofGlyph(const font::GlyphRequest& request) {
     return glyphs.get({request}, [&] { return makeGlyph(request); });
 }
 
+void dropUnusedAfterNextFrame() {
+    dropAfterFrame = true;
+}
+
+Held heldSprites() {
+    return {sprites.size(), sprites.bytes()};
+}
+
+std::vector<int> heldLevels(Sprite sprite) {
+    std::vector<int> levels;
+    for (int halvings = 0; halvings <= mostHalvings; ++halvings) {
+        if (sprites.peek({&sprite.info(), halvings}) != nullptr)
+            levels.push_back(halvings);
+    }
+    return levels;
+}
+
 void endFrame() {
+    if (std::exchange(dropAfterFrame, false))
+        sprites.dropUnused();
     sprites.endFrame();
     glyphs.endFrame();
 }

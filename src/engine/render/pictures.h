@@ -24,6 +24,19 @@ struct Glyph {
 
 const Glyph& ofGlyph(const font::GlyphRequest& request);
 
+/// At the end of the next frame that is painted, the sprites that it did not draw are dropped: so a scene lets go of
+/// the last one's pictures. They are read from their files again when they are drawn.
+void dropUnusedAfterNextFrame();
+
+/// The decoded sprites at hand, with the cache's own share of the bytes.
+struct Held {
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+};
+Held heldSprites();
+/// How often each decoded copy of the sprite at hand has been halved.
+std::vector<int> heldLevels(Sprite sprite);
+
 void endFrame();
 
 } // namespace engine::pictures

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr int tileSize = 256;
+/// The scaled pictures kept, in screens' worth of pixels: what a frame shows, where pictures lie over each other and
+/// tiles reach past the edges, and what panning brings into view again.
+constexpr std::size_t screensOfScaledTiles = 4;
 
 /// The pixels that an area touches: from `left` and `top` up to but not including `right` and `bottom`.
 struct PixelRange {
@@ -101,8 +104,10 @@ std::size_t SoftwarePainter::TileKey::hash() const {
 
 void SoftwarePainter::beginFrame(int width, int height) {
     paintedRoughly_ = false;
-    if (canvas_.width() != width || canvas_.height() != height)
+    if (canvas_.width() != width || canvas_.height() != height) {
         canvas_ = Bitmap(width, height);
+        tiles_.setBudget(screensOfScaledTiles * canvas_.bytes());
+    }
 }
 
 void SoftwarePainter::fill(Rect area, Color color) {

@@ -20,6 +20,9 @@ public:
     void setRoughScaling(bool rough) { roughScaling_ = rough; }
     /// Whether the last frame stretched anything, and so should be painted again once it holds still.
     bool paintedRoughly() const { return paintedRoughly_; }
+    /// The scaled pictures kept, with the cache's own share of the bytes.
+    std::size_t scaledCount() const { return tiles_.size(); }
+    std::size_t scaledBytes() const { return tiles_.bytes(); }
 
     void beginFrame(int width, int height) override;
     void endFrame() override { tiles_.endFrame(); }
@@ -64,7 +67,7 @@ private:
 
     Bitmap canvas_;
     Rect clip_;
-    FrameCache<TileKey, Tile> tiles_{32 * megabyte};
+    FrameCache<TileKey, Tile> tiles_{0}; ///< Its budget goes by the size of the canvas.
     bool roughScaling_ = false;
     bool paintedRoughly_ = false;
 };
