@@ -30,15 +30,20 @@ void addMapLayer(const std::string& table, Sorting sorting) {
     }
 }
 
+/// The map's ground and scenery, and the camera that looks at them.
+Camera& addMap() {
+    addMapLayer("ground", Sorting("ground"));
+    addMapLayer("scenery", Sorting("scenery"));
+    return Object::create("camera", sceneRoot()).add<Camera>();
+}
+
 /// Builds and paints frames of the map's ground and scenery in software at 1280 by 720, moving the camera each time.
 /// The moves repeat after `round` frames. With `roughly`, pictures not at hand are stretched as while the map zooms,
 /// and once it holds still the frame painted again must be the one painted without.
 template <class Move>
 void paintMap(benchmark::State& state, Move move, int round, bool roughly = false) {
     Application application(Application::Headless{{1280, 720}});
-    addMapLayer("ground", Sorting("ground"));
-    addMapLayer("scenery", Sorting("scenery"));
-    Camera& camera = Object::create("camera", sceneRoot()).add<Camera>();
+    Camera& camera = addMap();
     SoftwarePainter painter;
     int frame = 0;
     const auto paintNext = [&] {
@@ -94,9 +99,7 @@ void firstZoomInSoftware(benchmark::State& state) {
     constexpr float narrowest = 10;
     constexpr float notch = 0.8f;
     Application application(Application::Headless{{1280, 720}});
-    addMapLayer("ground", Sorting("ground"));
-    addMapLayer("scenery", Sorting("scenery"));
-    Camera& camera = Object::create("camera", sceneRoot()).add<Camera>();
+    Camera& camera = addMap();
     SoftwarePainter painter;
     double slowestOutMs = 0;
     double slowestInMs = 0;
