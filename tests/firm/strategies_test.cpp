@@ -1,5 +1,6 @@
 #include "clock/rules/countdowns.h"
 #include "core/rules/ledger.h"
+#include "core/rules/numbers.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/window_stack.h"
@@ -65,6 +66,23 @@ TEST_F(Strategies, CostNothingForGoodsHeldInFull) {
     EXPECT_EQ(CelueCost({CelueType::Xuanchuan, "zangke", "daogu"}), riceValue * 10);
     EXPECT_EQ(CelueCost({CelueType::Zaoyao, "zangke", "", true}), riceValue * 50);
     EXPECT_EQ(CelueCost({CelueType::JiageZhan, "zangke", "mianhua"}), 0);
+}
+
+TEST_F(Strategies, AWonPriceWarTellsWhatItTookNotWhatItAsked) {
+    splitMarket("daogu", 95);
+    const int rivals = held("daogu", "caifeng");
+    ASSERT_LT(rivals, toInt(controlAtStake(CelueType::JiageZhan)));
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    toolClass::addMoney(riceValue * 30, moneyType::sellGood);
+    openStrategiesForRice();
+    player.click("JiageZhan/Button");
+    player.click("closeButton");
+    game().date = game().CountDaysData.at(0).get(countdown::Date) - 1;
+    player.click("HighSpeed");
+    player.waitFor("alertWindow");
+    EXPECT_THAT(closeAlerts(), testing::Contains("Caifeng Firm has lost " + toolClass::returnShortMoney(rivals) +
+                                                 " coins' worth of control over Rice in Zangke."));
+    EXPECT_EQ(held("daogu", "caifeng"), 0);
 }
 
 TEST_F(Strategies, AreRefusedWithoutTheMoney) {
