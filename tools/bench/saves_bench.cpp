@@ -2,6 +2,7 @@
 
 #include "core/services/storage/save_format.h"
 #include "core/state/records/person.h"
+#include "core/state/records/side_message.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "formats/files/whole_file.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <fstream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -152,11 +154,79 @@ void openLoadWindowOfHostileSlots(benchmark::State& state) {
     openLoadWindow(state, true);
 }
 
+/// Continuing the game in `bytes` from the title's load window, up to the first frame of the game or the title's word
+/// that the save is damaged. The budget is 1 s. The peak of resident memory is the whole run's, so each of these is
+/// measured alone.
+void continueFromTheTitle(benchmark::State& state, const std::string& bytes) {
+    Player player({.language = "EN"});
+    player.waitForScene("Cover");
+    for (auto _ : state) {
+        files::replace(storage::slotFile(1), bytes);
+        player.click("LoadButton");
+        player.click("SaveDataWindow//Content/*[1]");
+        const auto start = std::chrono::steady_clock::now();
+        player.click("saveDataInfo/okButton");
+        player.waitUntil(
+            [&] { return engine::sceneName() == "GameScene" || player.canClick("noticeWindow//OKButton"); },
+            "the game or the title's word");
+        const bool loaded = engine::sceneName() == "GameScene";
+        if (loaded)
+            player.frames(1);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (loaded) {
+            player.restart();
+            player.waitForScene("Cover");
+        } else {
+            player.click("noticeWindow//OKButton");
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["fileBytes"] = static_cast<double>(bytes.size());
+    state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// The late game with one side message of three million plain letters, which no game writes.
+void continueWithALongSideMessage(benchmark::State& state) {
+    GameData data = measuredGame();
+    data.sideWindowListNew.push_back(Record()
+                                         .set(sideMessage::date, data.date)
+                                         .set(sideMessage::message, std::string(3'000'000, 'x'))
+                                         .set(sideMessage::TargetCity, ""));
+    continueFromTheTitle(state, storage::encode(data));
+}
+
+/// The late game with as many more living members of its family as the argument, each a copy of one of them under a
+/// new ID. 2,400 are about as many as the bound on unfolding leaves room for.
+void continueWithALargeFamily(benchmark::State& state) {
+    GameData data = measuredGame();
+    // The late game's own stories and histories would leave no room for so many.
+    data.alertRecord.clear();
+    data.peopleSayRecord.clear();
+    for (const RecordList* people : {&data.familyData, &data.removeFamilyData, &data.staffData})
+        for (const Record& someone : *people)
+            someone.set(person::story, {});
+    const Record member = *std::ranges::find_if(data.familyData, [&](const Record& someone) {
+        return !someone.get(person::dead) && someone.get(person::ID) != data.bossID;
+    });
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        data.familyData.push_back(member.deepCopy().set(person::affinity, {}).set(person::ID, ++data.uniqueID));
+    continueFromTheTitle(state, storage::encode(data));
+}
+
 BENCHMARK(serialiseLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveWithoutSync)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(summariseFullSlots)->Unit(benchmark::kMillisecond);
 BENCHMARK(openLoadWindowBesideAHostileSlot)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(openLoadWindowOfHostileSlots)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(continueWithALongSideMessage)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(continueWithALargeFamily)
+    ->Arg(600)
+    ->Arg(1200)
+    ->Arg(2400)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
