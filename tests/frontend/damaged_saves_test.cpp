@@ -801,4 +801,33 @@ TEST_F(DamagedSaves, AFestivalThatNoneIsOrASideMessageLongerThanTheGameWritesCan
     player.waitForText("丰收节还有");
 }
 
+TEST_F(DamagedSaves, AGameSavedWithMoreSideMessagesThanTheGameKeepsGoesOnWithTheNewest) {
+    // 20,000 of them took the load two seconds, and the game never cut the list back, so its own saves loaded as
+    // slowly.
+    backToTheTitleWith(player, absurd([](GameData& data) {
+                           data.sideWindowListNew.clear();
+                           for (int i = 0; i < 20'000; ++i)
+                               data.sideWindowListNew.push_back(sideMessageOf(data.date, fmt::format("news {}", i)));
+                       }));
+    player.click("ResumeButton");
+    player.waitForScene("GameScene");
+    readMessages();
+    player.click("historyButton");
+    const std::vector<engine::Object> rows = player.findAll("messageHistoryWindow//messageLine/message");
+    ASSERT_EQ(rows.size(), std::size_t{sideWindowClass::keptMessages});
+    EXPECT_EQ(play::textOf(rows.front()), "news 19800");
+    EXPECT_EQ(play::textOf(rows.back()), "news 19999");
+    player.click("messageHistoryWindow//closeButton");
+
+    player.click("settingButton");
+    player.click("ButtonList/saveButton");
+    player.click("SaveDataWindow//Content/*[3]");
+    player.click("saveDataInfo/saveButton");
+    readMessages();
+    const RecordList saved = storage::decodeGame(bytesOf(storage::slotFile(3))).sideWindowListNew;
+    ASSERT_EQ(saved.size(), std::size_t{sideWindowClass::keptMessages});
+    EXPECT_EQ(saved.front().get(sideMessage::message), "news 19800");
+    EXPECT_EQ(saved.back().get(sideMessage::message), "news 19999");
+}
+
 } // namespace
