@@ -12,6 +12,7 @@
 #include "support/hostile_saves.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <fstream>
@@ -202,6 +203,18 @@ void loadWithALongSideMessage(benchmark::State& state) {
     loadFromTheTitle(state, storage::encode(data));
 }
 
+/// The late game with as many side messages as the argument, of which the game keeps the newest 200.
+void loadWithManySideMessages(benchmark::State& state) {
+    GameData data = measuredGame();
+    data.sideWindowListNew.clear();
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        data.sideWindowListNew.push_back(Record()
+                                             .set(sideMessage::date, data.date)
+                                             .set(sideMessage::message, fmt::format("news {}", i))
+                                             .set(sideMessage::TargetCity, ""));
+    loadFromTheTitle(state, storage::encode(data));
+}
+
 /// The late game with as many more living members of its family as the argument, each a copy of one of them under a
 /// new ID. 2,400 are about as many as the bound on unfolding leaves room for.
 void loadWithALargeFamily(benchmark::State& state) {
@@ -227,6 +240,12 @@ BENCHMARK(summariseFullSlots)->Unit(benchmark::kMillisecond);
 BENCHMARK(openLoadWindowBesideAHostileSlot)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(openLoadWindowOfHostileSlots)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(loadWithALongSideMessage)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadWithManySideMessages)
+    ->Arg(5000)
+    ->Arg(20'000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(loadWithALargeFamily)
     ->Arg(600)
     ->Arg(1200)
