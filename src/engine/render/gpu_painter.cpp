@@ -22,6 +22,7 @@ SDL_Rect toSdl(Rect area) {
 
 void GpuPainter::beginFrame(int /*width*/, int /*height*/) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    textures_.dropIf([](const Texture& texture) { return texture.bitmap.expired(); });
 }
 
 void GpuPainter::endFrame() {
@@ -69,7 +70,11 @@ void GpuPainter::line(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void GpuPainter::stamp(const Bitmap& bitmap, const Stamp& stamp) {
-    const Texture& texture = textures_.get({bitmap.id()}, [&] { return upload(bitmap); });
+    const Texture& texture = textures_.get({bitmap.id()}, [&] {
+        Texture made = upload(bitmap);
+        made.bitmap = bitmap.lifetime();
+        return made;
+    });
     if (!texture.handle)
         return;
 
