@@ -96,7 +96,7 @@ public:
 
     void openInvestWindow() {
         if (!currntCityData.get(city::allowBuy))
-            return showAlert("投资需要经营许可文书(市场里购买)");
+            return showAlert("投资需要经商许可文书(市场里购买)");
         goTo("investWindow");
     }
 
