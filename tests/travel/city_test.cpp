@@ -74,6 +74,16 @@ TEST_F(City, RefusesInvestingWithoutAPermitAndExploringWhenTired) {
     EXPECT_THAT(closeAlerts(), ElementsAre("你太疲劳了，无法探索"));
 }
 
+class CityInEnglish : public InGameTest {
+protected:
+    CityInEnglish() : InGameTest({.language = "EN"}) {}
+};
+
+TEST_F(CityInEnglish, NamesTheProvincesContributionWithASingleBlank) {
+    player.tap("zangke");
+    EXPECT_EQ(player.text("cityInfo/Fugongxian/Key"), "Tian Province Contribution");
+}
+
 TEST_F(City, ExploringFindsThePropOfTheHomeProvinceForLess) {
     findCityData("zangke").set(city::GongXian, 79);
     EXPECT_FALSE(TeamPropWindowClass::CanGetNewTeamProp());
