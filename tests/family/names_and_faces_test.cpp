@@ -1,3 +1,4 @@
+#include "clock/rules/household_month.h"
 #include "core/rules/people_data.h"
 #include "core/rules/portrait_parts.h"
 #include "core/services/texts.h"
@@ -15,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 class Household : public InGameTest {
 protected:
@@ -66,6 +68,17 @@ protected:
         return found;
     }
 };
+
+TEST_F(HouseholdInEnglish, TheWorkIncomeLogPutsTheWordApartFromTheAmount) {
+    timeAddOne::calWugongIncome(game().date);
+    ASSERT_FALSE(game().familyWugongRecord.empty());
+    player.click("familyButton");
+    player.click("wugongButton");
+    player.click("page1Slider");
+    const std::vector<engine::Object> lines = player.findAll("wugongRecordLine");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(player.text(lines.back()), MatchesRegex(".* Outside work [0-9.]+K? Coins"));
+}
 
 TEST_F(HouseholdInEnglish, EveryFamilyWindowAndTheHandOverNameAMemberGivenNameFirst) {
     const Record father = isMale(head) ? head : spouse;
