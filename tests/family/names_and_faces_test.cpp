@@ -6,6 +6,7 @@
 #include "core/state/settings.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/image.h"
 #include "family/rules/family_tree.h"
 #include "family/rules/renaming.h"
 #include "people/windows/person_window.h"
@@ -311,5 +312,27 @@ TEST_F(Household, OnlyAnAdvertisementWatchedToItsEndStandsInForThePill) {
     player.waitForText("易容成功");
     EXPECT_NE(face(), old);
 }
+
+/// The household's doors in a language, and the vignettes that they show.
+class HouseholdDoors : public Household, public testing::WithParamInterface<std::string> {
+protected:
+    HouseholdDoors() : Household({.language = GetParam()}) {}
+
+    std::string paintingOf(const std::string& door) const {
+        return player.find(door + "/painting").get<engine::Image>().sprite().name();
+    }
+};
+
+TEST_P(HouseholdDoors, ShowThePlaquesInTheScriptOfTheGame) {
+    player.click("familyButton");
+    const std::string script = GetParam() == "TC" ? "TC" : "";
+    EXPECT_EQ(paintingOf("registerButton"), "Image/scene/ancestralHall" + script);
+    EXPECT_EQ(paintingOf("eduButton"), "Image/scene/school" + script);
+    EXPECT_EQ(paintingOf("heirButton"), "Image/scene/permit" + script);
+    EXPECT_EQ(paintingOf("heirloomButton"), "Image/scene/treasureShop" + script);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HouseholdDoors, testing::Values("CN", "TC", "EN"),
+                         [](const auto& language) { return language.param; });
 
 } // namespace

@@ -21,9 +21,17 @@ engine::Sprite returnImage(std::string_view path) {
     return spriteIn("Image/", path);
 }
 
-engine::Sprite letteredImage(std::string_view path) {
+std::string scriptEnding() {
     const std::string& language = CoverClass::sysData.language;
-    return returnImage(std::string(path) + (language == "CN" ? "" : language));
+    return language == "CN" ? "" : language;
+}
+
+engine::Sprite letteredImage(std::string_view path) {
+    return returnImage(std::string(path) + scriptEnding());
+}
+
+engine::Sprite scenePainting(std::string_view name) {
+    return engine::Sprite(engine::inReadersScript(fmt::format("Image/scene/{}", name)));
 }
 
 engine::Sprite returnImage_Icon(std::string_view path) {
