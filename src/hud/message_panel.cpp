@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 using engine::Object;
 
@@ -55,6 +56,25 @@ std::string hexOf(engine::Color color) {
     return fmt::format("#{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
 }
 
+/// The opening of a colour span as it reads on paper, and whether its text is then set in bold, by the colour as the
+/// message writes it. The theme never changes, so each is worked out once.
+struct PaperSpan {
+    std::string opening;
+    bool emboldens = false;
+};
+
+const PaperSpan& paperSpanOf(std::string_view value) {
+    static std::map<std::string, PaperSpan, std::less<>> known;
+    if (const auto found = known.find(value); found != known.end())
+        return found->second;
+    const std::optional<engine::Color> tint =
+        engine::parseMarkupColor(value == textColor::sideMessageEmphasis ? textColor::emphasis : value);
+    const std::optional<engine::Color> ink = tint ? std::optional(readableOnPaper(*tint)) : std::nullopt;
+    PaperSpan span{.opening = fmt::format("<color={}>", ink ? hexOf(*ink) : value),
+                   .emboldens = ink && *ink != *tint && engine::isEmphasisTint(*tint)};
+    return known.emplace(value, std::move(span)).first->second;
+}
+
 /// A message as it reads on paper. The tints meant for the dark panel, and the pale ones, would all but vanish there:
 /// each takes a colour that reads on paper, and stays bold where the tint made it so.
 std::string onPaper(const Record& message) {
@@ -65,15 +85,10 @@ std::string onPaper(const Record& message) {
     std::string result;
     std::vector<bool> emboldened; // For each span open at this point, whether its new colour is set in bold.
     while (!text.empty()) {
-        const std::size_t end = text.find('>');
-        if (text.starts_with(opening) && end != std::string_view::npos) {
-            const std::string_view value = text.substr(opening.size(), end - opening.size());
-            const std::optional<engine::Color> tint =
-                engine::parseMarkupColor(value == textColor::sideMessageEmphasis ? textColor::emphasis : value);
-            const std::optional<engine::Color> ink = tint ? std::optional(readableOnPaper(*tint)) : std::nullopt;
-            const bool bold =
-                ink && *ink != *tint && engine::isEmphasisTint(*tint) && text.find(closing) != std::string_view::npos;
-            result += fmt::format("{}{}{}>", bold ? "<b>" : "", opening, ink ? hexOf(*ink) : value);
+        if (const std::size_t end = text.find('>'); text.starts_with(opening) && end != std::string_view::npos) {
+            const PaperSpan& span = paperSpanOf(text.substr(opening.size(), end - opening.size()));
+            const bool bold = span.emboldens && text.find(closing) != std::string_view::npos;
+            result += (bold ? "<b>" : "") + span.opening;
             emboldened.push_back(bold);
             text.remove_prefix(end + 1);
         } else if (text.starts_with(closing) && !emboldened.empty()) {
