@@ -78,8 +78,11 @@ void setScriptEnding(std::function<std::string()> ending) {
 }
 
 std::string inReadersScript(std::string_view name) {
-    std::string copy = scriptEnding ? std::string(name) + scriptEnding() : std::string();
-    return copy.size() > name.size() && spriteExists(copy) ? copy : std::string(name);
+    const std::string ending = scriptEnding ? scriptEnding() : std::string();
+    if (ending.empty())
+        return std::string(name);
+    std::string copy = std::string(name) + ending;
+    return spriteExists(copy) ? copy : std::string(name);
 }
 
 std::vector<std::string> spriteNames(std::string_view prefix) {
