@@ -1,6 +1,7 @@
 #include "clock/rules/household_month.h"
 #include "core/rules/people_data.h"
 #include "core/rules/portrait_parts.h"
+#include "core/services/resources.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/settings.h"
@@ -323,13 +324,15 @@ protected:
     }
 };
 
-TEST_P(HouseholdDoors, ShowThePlaquesInTheScriptOfTheGame) {
+TEST_P(HouseholdDoors, ShowThePicturesWordsInTheScriptOfTheGame) {
     player.click("familyButton");
     const std::string script = GetParam() == "TC" ? "TC" : "";
     EXPECT_EQ(paintingOf("registerButton"), "Image/scene/ancestralHall" + script);
     EXPECT_EQ(paintingOf("eduButton"), "Image/scene/school" + script);
     EXPECT_EQ(paintingOf("heirButton"), "Image/scene/permit" + script);
     EXPECT_EQ(paintingOf("heirloomButton"), "Image/scene/treasureShop" + script);
+    EXPECT_EQ(ReturnResource::returnHeirloomIcon("lunyu").name(), "Image/icon/chuanjiabao/lunyu" + script)
+        << "Pictures that code looks up are copied too";
 }
 
 INSTANTIATE_TEST_SUITE_P(, HouseholdDoors, testing::Values("CN", "TC", "EN"),

@@ -11,8 +11,9 @@
 namespace ReturnResource {
 namespace {
 
+/// A picture that holds words shows its copy in the reader's script, where it has one.
 engine::Sprite spriteIn(std::string_view folder, std::string_view name) {
-    return engine::Sprite(fmt::format("{}{}", folder, name));
+    return engine::Sprite(engine::inReadersScript(fmt::format("{}{}", folder, name)));
 }
 
 } // namespace
@@ -28,10 +29,6 @@ std::string scriptEnding() {
 
 engine::Sprite letteredImage(std::string_view path) {
     return returnImage(std::string(path) + scriptEnding());
-}
-
-engine::Sprite scenePainting(std::string_view name) {
-    return engine::Sprite(engine::inReadersScript(fmt::format("Image/scene/{}", name)));
 }
 
 engine::Sprite returnImage_Icon(std::string_view path) {

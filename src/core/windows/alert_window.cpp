@@ -56,7 +56,7 @@ class Window : public engine::Component {
         const std::string scene = alert.get(sceneKey);
         find("painting").setShown(!scene.empty());
         if (!scene.empty())
-            setImage(find("painting"), ReturnResource::scenePainting(scene));
+            setImage(find("painting"), ReturnResource::returnImage("scene/" + scene));
         setTextTrans(find("Scroll View/Viewport/Content"), alert.get(alertKey::content));
         find("Scroll View").get<engine::ScrollList>().scrollToTop();
         engine::logInfo("alert MyUpdate:" + alert.get(alertKey::content));

@@ -87,7 +87,7 @@ private:
     void showControls(const PickerMode& mode) const {
         const bool isRegister = mode.type == choosePeopleTypeEnum::Zupu;
         setTextTrans(find("titleBar/windowTitle"), mode.title);
-        setImage(find("scene"), ReturnResource::scenePainting(mode.scene));
+        setImage(find("scene"), ReturnResource::returnImage("scene/" + std::string(mode.scene)));
         find("titleBar/closeButton").setShown(CanBack);
         find("titleBar/backButton").setShown(CanBack);
         find("header").setShown(mode.listsHousehold());
