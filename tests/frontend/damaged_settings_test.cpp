@@ -5,6 +5,7 @@
 #include "formats/files/whole_file.h"
 #include "support/in_game_test.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,8 @@ testing::AssertionResult inRange(const systemData& settings) {
     expect(between(settings.RenwuOffset, 0, 200), "RenwuOffset");
     expect(between(settings.MenuOffset, 0, 120), "MenuOffset");
     expect(settings.mouseClickEffect >= 1 && settings.mouseClickEffect <= 3, "mouseClickEffect");
+    const std::string_view intervals[]{"none", "month", "3month", "6month", "year"};
+    expect(std::ranges::find(intervals, settings.autoSave) != std::end(intervals), "autoSave");
     expect(settings.saveIndexRecord >= -1 && settings.saveIndexRecord <= 20, "saveIndexRecord");
     expect(settings.language == "CN" || settings.language == "TC" || settings.language == "EN", "language");
     const auto isInTable = [](const auto& hotkey) {
@@ -153,6 +156,7 @@ TEST_F(DamagedSettings, ValuesThatTheControlsCanSetAreKept) {
         settings.MenuOffset = 120;
         settings.mouseClickEffect = 3;
         settings.saveIndexRecord = 20;
+        settings.autoSave = "3month";
         settings.language = "TC";
         settings.HotkeyDic = StringMap{{"设置", "ESC"}};
     }));
@@ -165,6 +169,7 @@ TEST_F(DamagedSettings, ValuesThatTheControlsCanSetAreKept) {
     EXPECT_EQ(sysData.MenuOffset, 120);
     EXPECT_EQ(sysData.mouseClickEffect, 3);
     EXPECT_EQ(sysData.saveIndexRecord, 20);
+    EXPECT_EQ(sysData.autoSave, "3month");
     EXPECT_EQ(sysData.language, "TC");
     EXPECT_EQ(sysData.HotkeyDic, (StringMap{{"设置", "ESC"}}));
 
@@ -192,6 +197,11 @@ std::vector<std::string> corpus() {
         [](systemData& s) { s.language = ""; },
         [](systemData& s) { s.language = "cn"; },
         [](systemData& s) { s.language = std::string(5000, 'E'); },
+        // Autosave was off without a word, and the game settings window ticked "Never".
+        [](systemData& s) { s.autoSave = "JP"; },
+        [](systemData& s) { s.autoSave = ""; },
+        [](systemData& s) { s.autoSave = "Month"; },
+        [](systemData& s) { s.autoSave = std::string(3'000'000, 'E'); },
         [](systemData& s) {
             s.HotkeyDic = StringMap{{"镜头向上", ""}};
         },
