@@ -13,6 +13,7 @@
 #include "core/state/records/vehicle.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "firm/rules/shares.h"
@@ -591,6 +592,31 @@ TEST_F(DamagedSaves, AGameThatCouldNeverBeSavedAgainIsRefusedAtItsLoad) {
         EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged) << name;
         EXPECT_EQ(bytesOf(storage::slotFile(damagedSlot)), bytes) << name;
     }
+}
+
+TEST_F(DamagedSaves, ARefusedLoadLeavesTheTitleOnTheScreenUntilItSaysSo) {
+    // It drew a frame of the map and the HUD before the title said that the save was damaged.
+    const std::string bytes = unsavableGames().front().second;
+    files::replace(storage::slotFile(damagedSlot), bytes);
+    CoverClass::sysData.saveIndexRecord = damagedSlot;
+    GameManager::saveSystemData();
+    player.restart();
+    player.waitForScene("Cover");
+    player.click("ResumeButton");
+    engine::DrawList title = player.picture();
+    int gameFrames = 0;
+    for (int frame = 0; frame < 600 && !player.isShown("noticeWindow//OKButton"); ++frame) {
+        player.frames(1);
+        if (engine::sceneName() != "GameScene") {
+            title = player.picture();
+            continue;
+        }
+        ++gameFrames;
+        EXPECT_TRUE(player.picture() == title) << "frame " << frame;
+    }
+    EXPECT_GT(gameFrames, 0) << "the scene of the game was never started";
+    EXPECT_EQ(engine::sceneName(), "Cover");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), trans("存档已损坏"));
 }
 
 TEST_F(DamagedSaves, ANewGameLoadsWhetherSavedBeforeOrAfterTheNaming) {
