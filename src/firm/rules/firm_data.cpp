@@ -5,6 +5,7 @@
 #include "core/rules/numbers.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/records/person.h"
 #include "firm/rules/rival_setup.h"
 
 namespace GetFirmData {
@@ -49,7 +50,11 @@ bool hasStarted(const Record& FirmData, std::string_view good) {
 }
 
 int GaoguanID(choosePeopleTypeEnum Type) {
-    return game().ShanghaoGaoguan[enumName(Type)];
+    // As the firm page shows it: an ID that names nobody, or one of the dead, leaves the office vacant, so that it
+    // starts nothing and costs nothing.
+    const int id = game().ShanghaoGaoguan[enumName(Type)];
+    const Record holder = id == 0 ? Record() : FindClass::FindPeopleWithID(id);
+    return holder.empty() || holder.get(person::dead) ? 0 : id;
 }
 
 Record officer(choosePeopleTypeEnum office) {
