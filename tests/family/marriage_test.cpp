@@ -1,4 +1,6 @@
+#include "clock/rules/countdowns.h"
 #include "clock/rules/day_tick.h"
+#include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/people_data.h"
 #include "core/services/texts.h"
@@ -178,6 +180,27 @@ TEST_F(Marriage, IsCalledOffWhenTheSuitorHasDied) {
     meirenWindowClass::SongPinResult(game().songPinDate);
     EXPECT_EQ(game().money, before + static_cast<float>(game().songPinMoney));
     EXPECT_EQ(suitor.get(person::coupleID), 0);
+}
+
+TEST_F(Marriage, AnAnswerThatComesWithNoGiftOnItsWayReturnsNothing) {
+    // A countdown left with no betrothal, the last gift still on record, paid that gift back, once per countdown.
+    game().songPinDate = dateTextClass::noDate;
+    game().songPinMoney = 5600;
+    game().marryPeople = head().deepCopy();
+    const int due = game().date + 2;
+    CountDaysClass::AddNewCount(CountDayType::Marry, due);
+    CountDaysClass::AddNewCount(CountDayType::Marry, due);
+    play::restartGameScene(player);
+    const float before = game().money;
+    std::vector<std::string> news;
+    player.click("HighSpeed");
+    while (game().date <= due + 1) {
+        player.waitUntil([&] { return game().date > due + 1 || isMessageShowing(); }, "the days to pass", 40);
+        std::ranges::copy(readMessages(), std::back_inserter(news));
+    }
+    EXPECT_THAT(news, testing::Each(testing::Not(HasSubstr(trans("收回聘金")))));
+    EXPECT_LT(game().money, before + 5600);
+    EXPECT_TRUE(game().CountDaysData.empty());
 }
 
 TEST_F(Marriage, AMatchmakerAboveTheHomeCitysRankCostsNothing) {
