@@ -203,6 +203,37 @@ TEST_F(Marriage, AnAnswerThatComesWithNoGiftOnItsWayReturnsNothing) {
     EXPECT_TRUE(game().CountDaysData.empty());
 }
 
+TEST_F(Marriage, OnlyAWifeGivesBirthAndOnceForEachPregnancy) {
+    // A man and a daughter who never married each gave birth, and a wife listed twice had two babies.
+    settleDown(10);
+    const Record wife = giveSpouse();
+    const Record son = giveChild(wife, 22, "male");
+    const Record daughter = giveChild(wife, 20, "female");
+    const Record widow = giveSpouse(son);
+    son.set(person::dead, true);
+    widow.set(person::coupleID, 0);
+    readMessages();
+    const int due = game().date + 3;
+    for (const Record& expecting : {head(), daughter, wife, wife, widow}) {
+        expecting.set(person::huaiyun, due);
+        game().huaiyunIDList.push_back(expecting.get(person::ID));
+    }
+    play::restartGameScene(player);
+    const std::size_t before = game().familyData.size();
+    player.click("HighSpeed");
+    while (game().date <= due + 10) {
+        player.waitUntil([&] { return game().date > due + 10 || isMessageShowing(); }, "the days to pass", 40);
+        readMessages();
+    }
+    std::vector<int> mothers;
+    for (std::size_t i = before; i < game().familyData.size(); ++i)
+        mothers.push_back(game().familyData[i].get(person::motherID));
+    EXPECT_THAT(mothers, ElementsAre(wife.get(person::ID), widow.get(person::ID)));
+    EXPECT_TRUE(game().huaiyunIDList.empty());
+    EXPECT_EQ(head().get(person::huaiyun), 0);
+    EXPECT_EQ(daughter.get(person::huaiyun), 0);
+}
+
 TEST_F(Marriage, AMatchmakerAboveTheHomeCitysRankCostsNothing) {
     toolClass::addMoney(200'000, moneyType::sellGood);
     readMessages();
