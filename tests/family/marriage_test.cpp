@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace {
 
@@ -232,6 +233,21 @@ TEST_F(Marriage, OnlyAWifeGivesBirthAndOnceForEachPregnancy) {
     EXPECT_TRUE(game().huaiyunIDList.empty());
     EXPECT_EQ(head().get(person::huaiyun), 0);
     EXPECT_EQ(daughter.get(person::huaiyun), 0);
+}
+
+TEST_F(Marriage, TheCountOfHeadsStopsAtTheEndOfItsRange) {
+    // It turned over, and the heir became head no. -2147483648.
+    constexpr int most = std::numeric_limits<int>::max();
+    game().bossDaiShu = most;
+    const Record heir = raiseHeir();
+    enterBedroom();
+    player.click("handOverButton");
+    player.click(player.row("chooseNewBossWindow//Content", GetPeopleData::Name(heir)));
+    player.click("chooseButton");
+    const std::vector<std::string> told = closeAlerts();
+    EXPECT_THAT(told, Contains(HasSubstr(std::to_string(most))));
+    EXPECT_THAT(told, testing::Each(testing::Not(HasSubstr("-"))));
+    EXPECT_EQ(game().bossDaiShu, most);
 }
 
 TEST_F(Marriage, AMatchmakerAboveTheHomeCitysRankCostsNothing) {
