@@ -21,6 +21,7 @@
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/load_game.h"
 #include "frontend/saves/slots.h"
+#include "people/rules/new_people.h"
 #include "player/trader.h"
 #include "support/carts.h"
 #include "support/family.h"
@@ -270,6 +271,21 @@ std::vector<Change> unwritableGames() {
              underWayTo(data, "dunhuang");
              data.TeamPropList.clear();
          }},
+        // The chronicle named head no. -5 and a fortune of "0", a treasure cost the player less than no fame, and a
+        // wage that no recruit is offered was paid, 2.15 billion in the first month.
+        {"no head counted", [](GameData& data) { data.bossDaiShu = 0; }},
+        {"a head count below none", [](GameData& data) { data.bossDaiShu = -5; }},
+        {"a fortune that is not a number",
+         [](GameData& data) { data.familyBossAssetListFloat = {1e6f, std::numeric_limits<float>::quiet_NaN()}; }},
+        {"an endless fortune",
+         [](GameData& data) { data.familyBossAssetListFloat = {std::numeric_limits<float>::infinity()}; }},
+        {"an endless debt",
+         [](GameData& data) { data.familyBossAssetListFloat = {-std::numeric_limits<float>::infinity()}; }},
+        {"a treasure bought fewer than no times",
+         [](GameData& data) { data.playerZhenbaoHistoryData["wenfangsibao"] = -1; }},
+        {"a wage below none", [](GameData& data) { data.staffData.front().set(person::salary, -1); }},
+        {"a wage above any offered",
+         [](GameData& data) { data.staffData.front().set(person::salary, generaPeopleClass::highestWage + 1); }},
     };
 }
 
@@ -401,6 +417,18 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
          [](GameData& data) { data.goodValueRandomEvent = std::numeric_limits<int>::max(); }},
         {"a wage of 2^31-1",
          [](GameData& data) { data.staffData.front().set(person::salary, std::numeric_limits<int>::max()); }},
+        {"the head count at 2^31-1", [](GameData& data) { data.bossDaiShu = std::numeric_limits<int>::max(); }},
+        {"a fortune of 3.4e38", [](GameData& data) { data.familyBossAssetListFloat = {3.4e38f}; }},
+        {"a treasure bought a hundred million times",
+         [](GameData& data) { data.playerZhenbaoHistoryData["wenfangsibao"] = 100'000'000; }},
+        {"a stock far below none where a rival is bound",
+         [](GameData& data) {
+             const Record& firm = data.EnemyData.begin()->second;
+             for (const Record& place : data.cityData)
+                 if (place.get(city::cityName) == firm.get(rival::TargetCity))
+                     for (const Record& good : place.get(city::goods))
+                         good.set(cityGood::inventory, -1'000'000'000);
+         }},
         {"a city name of a million letters",
          [](GameData& data) { data.cityData.back().set(city::cityName, std::string(1'000'000, 'x')); }},
         // Its saves were refused once the days had passed the calendar's end.
