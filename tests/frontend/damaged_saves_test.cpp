@@ -276,7 +276,9 @@ std::vector<Change> unwritableGames() {
         {"no head counted", [](GameData& data) { data.bossDaiShu = 0; }},
         {"a head count below none", [](GameData& data) { data.bossDaiShu = -5; }},
         {"a fortune that is not a number",
-         [](GameData& data) { data.familyBossAssetListFloat = {1e6f, std::numeric_limits<float>::quiet_NaN()}; }},
+         [](GameData& data) {
+             data.familyBossAssetListFloat = {1e6f, std::numeric_limits<float>::quiet_NaN()};
+         }},
         {"an endless fortune",
          [](GameData& data) { data.familyBossAssetListFloat = {std::numeric_limits<float>::infinity()}; }},
         {"an endless debt",
