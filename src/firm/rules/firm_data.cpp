@@ -15,6 +15,13 @@ Record holder(int id) {
     return id == 0 ? Record() : FindClass::FindPeopleWithID(id);
 }
 
+/// As the firm page shows it: an ID that names nobody, or one of the dead, leaves the office vacant, so that it starts
+/// nothing and costs nothing.
+Record officeHolder(choosePeopleTypeEnum office) {
+    const Record someone = holder(game().ShanghaoGaoguan[enumName(office)]);
+    return someone.empty() || someone.get(person::dead) ? Record() : someone;
+}
+
 } // namespace
 
 const std::string& FirmName(const Record& FirmData) {
@@ -50,15 +57,11 @@ bool hasStarted(const Record& FirmData, std::string_view good) {
 }
 
 int GaoguanID(choosePeopleTypeEnum Type) {
-    // As the firm page shows it: an ID that names nobody, or one of the dead, leaves the office vacant, so that it
-    // starts nothing and costs nothing.
-    const int id = game().ShanghaoGaoguan[enumName(Type)];
-    const Record holder = id == 0 ? Record() : FindClass::FindPeopleWithID(id);
-    return holder.empty() || holder.get(person::dead) ? 0 : id;
+    return officeHolder(Type).get(person::ID);
 }
 
 Record officer(choosePeopleTypeEnum office) {
-    return holder(GaoguanID(office));
+    return officeHolder(office);
 }
 
 Record branchManager(std::string_view cityName) {
