@@ -2,6 +2,7 @@
 #include "core/services/storage/save_format.h"
 #include "core/state/game_data.h"
 #include "core/state/settings.h"
+#include "engine/ui/image.h"
 #include "formats/files/whole_file.h"
 #include "support/in_game_test.h"
 
@@ -143,6 +144,20 @@ TEST_F(DamagedSettings, AnUnreadableFileIsKeptAsideAndTheResetIsToldOnce) {
     EXPECT_EQ(files::read(aside(".damaged"), 1 << 16), cutShort);
     EXPECT_EQ(files::read(aside(".damaged-2"), maxSlotSize), wrongTypes);
     EXPECT_TRUE(slotsUnchanged());
+}
+
+TEST_F(DamagedSettings, AnUnknownAutosaveIntervalSavesYearlyAgain) {
+    // It stayed through every write of the settings, the game never saved itself, and the window ticked "Never".
+    bootOn(encoded([](systemData& settings) { settings.autoSave = "JP"; }));
+    EXPECT_EQ(storage::readSettings().autoSave, "year");
+    play::startPreparedGame(player);
+    player.click("settingButton");
+    player.click("gameButton");
+    const auto mark = [&](const char* choice) {
+        return player.find(std::string("autoSave/") + choice + "/Mark").get<engine::Image>().sprite().name();
+    };
+    EXPECT_EQ(mark("year"), "Kit/check-on");
+    EXPECT_EQ(mark("none"), "Kit/check-off");
 }
 
 TEST_F(DamagedSettings, ValuesThatTheControlsCanSetAreKept) {
