@@ -12,6 +12,7 @@
 #include "firm/rules/research.h"
 #include "firm/rules/techs.h"
 #include "people/rules/posts.h"
+#include "support/family.h"
 #include "support/firms.h"
 #include "support/in_game_test.h"
 
@@ -108,6 +109,32 @@ TEST_F(FirmPlay, AFirmIsFoundedAndEarnsFromTheGoodItControls) {
     EXPECT_THAT(player.text("YueYongjin/Value"), testing::StartsWith("84"));
     const auto width = [&](const char* path) { return player.find(firstGood + path).get<engine::Box>().size().x; };
     EXPECT_NEAR(width("ScaleBg/Scale1") / width("ScaleBg"), 12.0 / base, 0.002);
+}
+
+TEST_F(FirmPlay, AnOfficeHeldByNobodyIsVacantAndCostsNothing) {
+    // The firm page showed no grand manager, yet one started control of every good in reach each month, and the firm
+    // paid for it: 4 million a month against 144 thousand.
+    const Record own = giveBranch("zangke");
+    const int deadMember = giveSpouse().set(person::dead, true).get(person::ID);
+    const auto monthOfCosts = [&](int holder) {
+        game().ShanghaoGaoguan["DaZhanggui"] = holder;
+        GetFirmData::StartZhangkong(own).clear();
+        game().money = 1e8f;
+        play::restartGameScene(player);
+        const int before = game().ShanghaoCostYear;
+        const int until = game().date + 31;
+        playUntil([&] { return game().date > until; });
+        return game().ShanghaoCostYear - before;
+    };
+    const int vacant = monthOfCosts(0);
+    EXPECT_TRUE(GetFirmData::StartZhangkong(own).empty());
+    for (const int nobody : {987654, -1, deadMember}) {
+        EXPECT_EQ(monthOfCosts(nobody), vacant) << nobody;
+        EXPECT_TRUE(GetFirmData::StartZhangkong(own).empty()) << nobody;
+    }
+    const Record manager = hireOfficer(choosePeopleTypeEnum::DaZhanggui, 50);
+    EXPECT_GT(monthOfCosts(manager.get(person::ID)), vacant);
+    EXPECT_FALSE(GetFirmData::StartZhangkong(own).empty());
 }
 
 TEST_F(FirmPlay, ResearchMakesRoomForAnotherBranch) {

@@ -91,6 +91,20 @@ TEST_F(Rivals, BuyFromTheLastGoodBackUntilTheCaravanIsFull) {
     EXPECT_EQ(firm.get(rival::CityGongxian).get("zangke"), 6);
 }
 
+TEST_F(Rivals, BuyNothingOfAStockBelowNone) {
+    // A rival bought a load of minus a million, which its later control of the good then went below none by.
+    RecordList& market = GetCityData::GoodsDataByData(dataToolClass::findCityData("zangke"));
+    for (const Record& offer : market)
+        offer.set(cityGood::inventory, -1'000'000);
+    standIn("zangke", "zangke");
+    firm.set(rival::GoodData, {});
+    play::restartGameScene(player);
+    player.click("HighSpeed");
+    player.waitUntil([&] { return !firm.get(rival::GoodData).empty(); }, "the rival to buy");
+    for (const auto& [good, units] : firm.get(rival::GoodData))
+        EXPECT_EQ(units, 0) << good;
+}
+
 TEST_F(Rivals, MoveInRealTimeButNotWhilePlayStandsStill) {
     const std::string target = firm.get(rival::TargetCity);
     play::restartGameScene(player);

@@ -15,6 +15,7 @@
 #include "core/state/records/vehicle.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "firm/rules/shares.h"
@@ -22,6 +23,7 @@
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/load_game.h"
 #include "frontend/saves/slots.h"
+#include "people/rules/new_people.h"
 #include "player/trader.h"
 #include "support/carts.h"
 #include "support/family.h"
@@ -273,6 +275,23 @@ std::vector<Change> unwritableGames() {
              underWayTo(data, "dunhuang");
              data.TeamPropList.clear();
          }},
+        // The chronicle named head no. -5 and a fortune of "0", a treasure cost the player less than no fame, and a
+        // wage that no recruit is offered was paid, 2.15 billion in the first month.
+        {"no head counted", [](GameData& data) { data.bossDaiShu = 0; }},
+        {"a head count below none", [](GameData& data) { data.bossDaiShu = -5; }},
+        {"a fortune that is not a number",
+         [](GameData& data) {
+             data.familyBossAssetListFloat = {1e6f, std::numeric_limits<float>::quiet_NaN()};
+         }},
+        {"an endless fortune",
+         [](GameData& data) { data.familyBossAssetListFloat = {std::numeric_limits<float>::infinity()}; }},
+        {"an endless debt",
+         [](GameData& data) { data.familyBossAssetListFloat = {-std::numeric_limits<float>::infinity()}; }},
+        {"a treasure bought fewer than no times",
+         [](GameData& data) { data.playerZhenbaoHistoryData["wenfangsibao"] = -1; }},
+        {"a wage below none", [](GameData& data) { data.staffData.front().set(person::salary, -1); }},
+        {"a wage above any offered",
+         [](GameData& data) { data.staffData.front().set(person::salary, generaPeopleClass::highestWage + 1); }},
     };
 }
 
@@ -404,6 +423,18 @@ std::vector<std::pair<std::string, std::string>> DamagedSaveCorpus::corpus() con
          [](GameData& data) { data.goodValueRandomEvent = std::numeric_limits<int>::max(); }},
         {"a wage of 2^31-1",
          [](GameData& data) { data.staffData.front().set(person::salary, std::numeric_limits<int>::max()); }},
+        {"the head count at 2^31-1", [](GameData& data) { data.bossDaiShu = std::numeric_limits<int>::max(); }},
+        {"a fortune of 3.4e38", [](GameData& data) { data.familyBossAssetListFloat = {3.4e38f}; }},
+        {"a treasure bought a hundred million times",
+         [](GameData& data) { data.playerZhenbaoHistoryData["wenfangsibao"] = 100'000'000; }},
+        {"a stock far below none where a rival is bound",
+         [](GameData& data) {
+             const Record& firm = data.EnemyData.begin()->second;
+             for (const Record& place : data.cityData)
+                 if (place.get(city::cityName) == firm.get(rival::TargetCity))
+                     for (const Record& good : place.get(city::goods))
+                         good.set(cityGood::inventory, -1'000'000'000);
+         }},
         {"a city name of a million letters",
          [](GameData& data) { data.cityData.back().set(city::cityName, std::string(1'000'000, 'x')); }},
         // Its saves were refused once the days had passed the calendar's end.
@@ -595,6 +626,31 @@ TEST_F(DamagedSaves, AGameThatCouldNeverBeSavedAgainIsRefusedAtItsLoad) {
         EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::damaged) << name;
         EXPECT_EQ(bytesOf(storage::slotFile(damagedSlot)), bytes) << name;
     }
+}
+
+TEST_F(DamagedSaves, ARefusedLoadLeavesTheTitleOnTheScreenUntilItSaysSo) {
+    // It drew a frame of the map and the HUD before the title said that the save was damaged.
+    const std::string bytes = unsavableGames().front().second;
+    files::replace(storage::slotFile(damagedSlot), bytes);
+    CoverClass::sysData.saveIndexRecord = damagedSlot;
+    GameManager::saveSystemData();
+    player.restart();
+    player.waitForScene("Cover");
+    player.click("ResumeButton");
+    engine::DrawList title = player.picture();
+    int gameFrames = 0;
+    for (int frame = 0; frame < 600 && !player.isShown("noticeWindow//OKButton"); ++frame) {
+        player.frames(1);
+        if (engine::sceneName() != "GameScene") {
+            title = player.picture();
+            continue;
+        }
+        ++gameFrames;
+        EXPECT_TRUE(player.picture() == title) << "frame " << frame;
+    }
+    EXPECT_GT(gameFrames, 0) << "the scene of the game was never started";
+    EXPECT_EQ(engine::sceneName(), "Cover");
+    EXPECT_EQ(player.text("noticeWindow/mainText"), trans("存档已损坏"));
 }
 
 TEST_F(DamagedSaves, ANewGameLoadsWhetherSavedBeforeOrAfterTheNaming) {

@@ -3,6 +3,7 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
+#include "core/rules/numbers.h"
 #include "core/rules/people_data.h"
 #include "core/services/alerts.h"
 #include "core/services/header.h"
@@ -48,7 +49,7 @@ std::string stepDown(const Record& head) {
 
 /// Likewise.
 std::string takeOffice(const Record& successor) {
-    ++game().bossDaiShu;
+    game().bossDaiShu = saturatingAdd(game().bossDaiShu, 1);
     dataToolClass::removeJob(successor, false);
     successor.set(person::boss, true).set(person::state, "leader");
     const std::string story =

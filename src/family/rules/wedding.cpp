@@ -76,7 +76,8 @@ void wed(const Record& member) {
 } // namespace
 
 void SongPinResult(int date) {
-    if (game().songPinDate > date)
+    // With no gift on its way, as after its answer, there is nothing to answer and nothing to give back.
+    if (game().songPinDate == dateTextClass::noDate || game().songPinDate > date)
         return;
     game().songPinDate = dateTextClass::noDate;
     const bool accepts = engine::randomInt(0, 101) <= game().songPinRate;

@@ -88,7 +88,8 @@ void buyCargo(const Record& firm, std::string_view cityName) {
         firm.add(rival::TotalGongxian, contribution);
         int& inCity = firm.edit(rival::CityGongxian)[cityName];
         inCity = saturatingAdd(inCity, contribution);
-        const int bought = std::min(wanted, offer.get(cityGood::inventory));
+        // A stock below none sells nothing.
+        const int bought = std::clamp(offer.get(cityGood::inventory), 0, wanted);
         firm.edit(rival::GoodData)[good] = bought;
         dataToolClass::ChangeCityGoodData(Trade::Buy, good, bought, cityName);
         if (bought == wanted)

@@ -124,6 +124,9 @@ void leaveDamagedSlot(std::string_view problem) {
     // Left current, the slot would be overwritten by the next quick save.
     SaveDataWindowClass::saveIndex = storage::noSlot;
     CoverClass::damagedSlotLeft = true;
+    // The title comes at the end of the frame, and until then it stays on the screen: nothing is shown of a game
+    // that is not loaded.
+    engine::withholdScene();
     settingWindowClass::returnAuthor(false);
 }
 

@@ -36,6 +36,7 @@
 #include "firm/rules/shares.h"
 #include "firm/rules/techs.h"
 #include "market/rules/city_records.h"
+#include "people/rules/new_people.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/team_props.h"
 #include "travel/rules/vehicle_prices.h"
@@ -437,6 +438,22 @@ void checkGoods(const GameData& data) {
     }
 }
 
+/// Numbers of the family and the staff that only grow from where the game sets them, or that the game never writes
+/// outside a range: the ordinal of the head, the fortunes at each succession that the chronicle quotes, the rare
+/// treasures' purchase counts that their price in fame rises by, and the wages.
+void checkTallies(const GameData& data) {
+    // The founder is the first head, and each succession counts one more.
+    refuseIf(data.bossDaiShu < 1, "bossDaiShu is {}", data.bossDaiShu);
+    for (const float fortune : data.familyBossAssetListFloat)
+        refuseIf(!std::isfinite(fortune), "a head's fortune is {}", fortune);
+    // Nothing counts the purchases yet; a count below none would make a treasure pay the player fame.
+    for (const auto& [treasure, bought] : data.playerZhenbaoHistoryData)
+        refuseIf(bought < 0, "\"{}\" was bought {} times", treasure, bought);
+    // A wage is set once, at the hiring, from the recruit's attributes.
+    for (const Record& employee : data.staffData)
+        refuseOutside("a wage", employee.get(person::salary), 0, generaPeopleClass::highestWage);
+}
+
 /// Each side message is laid out whole in the panel at the start, so one longer than the game writes would cost the
 /// start seconds and gigabytes.
 void checkSideMessages(const GameData& data) {
@@ -458,6 +475,7 @@ void checkPlayable(const GameData& data) {
     checkWhereabouts(data);
     checkGoods(data);
     checkSideMessages(data);
+    checkTallies(data);
 }
 
 void checkSavable(const GameData& data) {

@@ -31,7 +31,6 @@ constexpr int aptitudeForSecondSkill = 26;
 constexpr int aptitudeForSecondAttribute = 40;
 constexpr int aptitudeForThirdSkill = 46;
 
-constexpr int wagePerAttributePoint = 12;
 constexpr int giftPerAttributePoint = 1000;
 /// The gift is divided by this less the matchmaker's level.
 constexpr int giftDivisorAtLevelZero = 6;
