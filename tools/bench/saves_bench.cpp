@@ -37,13 +37,13 @@ void loadLateGame(benchmark::State& state) {
     }
 }
 
-/// A save as the slot list makes it, up to the bytes in the file, but without waiting for the disk. The budget is
-/// 8 ms.
+/// A save as the slot list makes it, with the load's checks and up to the bytes in the file, but without waiting for
+/// the disk. The budget is 8 ms.
 void saveWithoutSync(benchmark::State& state) {
     const GameData data = measuredGame();
     const auto file = std::filesystem::temp_directory_path() / ("quellmark-bench-save-" + std::to_string(getpid()));
     for (auto _ : state) {
-        const std::string bytes = storage::encode(data);
+        const std::string bytes = checkedSave(data);
         std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
     }
     std::filesystem::remove(file);
