@@ -1,3 +1,4 @@
+#include "core/rules/calendar.h"
 #include "core/services/city_node.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
@@ -5,7 +6,9 @@
 #include "core/state/settings.h"
 #include "engine/platform/random.h"
 #include "engine/ui/box.h"
+#include "engine/ui/text.h"
 #include "firm/rules/branch_list.h"
+#include "firm/rules/city_aid.h"
 #include "firm/rules/research.h"
 #include "firm/rules/techs.h"
 #include "support/firms.h"
@@ -200,6 +203,29 @@ TEST_F(FirmPlay, AnEnvoysMonthsOfAidRaiseTheContribution) {
     playUntil([] { return game().date > 65; });
     EXPECT_EQ(GetCityData::GongxianByName("zangke"), 1);
     EXPECT_EQ(game().YuanzhuData[0].Progress, 20);
+}
+
+TEST_F(FirmPlay, AnIllnessThatLowersTheEnvoysCharmClosesASlotAndSaysWhich) {
+    giveBranch("zangke");
+    hireOfficer(choosePeopleTypeEnum::Shizhe, 30); // Charm for three cities, and 30% a month in each.
+    game().YuanzhuData = {{"yizhou", 10}, {"zangke", 10}, {"puan", 24}, {}, {}};
+    const int month = dateTextClass::returnYMDInt(game().date).month;
+    // Every draw goes the unlucky way, so the envoy falls ill as the month turns: health 90 leaves 27 of 30.
+    engine::biasRandom(engine::RandomBias::lowest);
+    playUntil([&] { return dateTextClass::returnYMDInt(game().date).month != month; });
+    engine::biasRandom(engine::RandomBias::none);
+
+    EXPECT_EQ(game().YuanzhuData, (std::vector<YuanzhuDataClass>{{"yizhou", 37}, {"zangke", 37}, {}, {}, {}}));
+    std::vector<std::string> told;
+    for (const engine::Object line : player.findAll("sideWindow//PCSideLine"))
+        told.push_back(line.get<engine::Text>().text());
+    EXPECT_THAT(told, testing::Contains(HasSubstr(
+                          "charm of 27 serves only 2 cities: aid to <color=#FDFF92>Puan</color> has stopped")));
+
+    player.click("shanghaoButton");
+    player.click("aidButton");
+    EXPECT_THAT(player.text("Shangxue/Hint"), HasSubstr("advances 27% a month")) << "what the month gave";
+    EXPECT_EQ(player.findAll("YuanzhuLine").size(), 2U);
 }
 
 TEST_F(FirmPlay, LookingUpAGoodLeadsBackToTheBuyOuts) {

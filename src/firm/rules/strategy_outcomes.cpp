@@ -73,11 +73,14 @@ void changeControl(const Campaign& campaign, int change, std::string_view firm, 
 }
 
 void changeOwnControl(const Campaign& campaign, int change, std::string_view summary) {
-    const Record own = GetFirmData::GetSelfFirmData(GetCityData::FirmsDataByName(campaign.city));
-    const bool heldSome = !own.empty() && GetFirmData::totalControl(own) > 0;
+    const auto ownControl = [&] {
+        const Record own = GetFirmData::GetSelfFirmData(GetCityData::FirmsDataByName(campaign.city));
+        return own.empty() ? 0 : GetFirmData::totalControl(own);
+    };
+    const auto before = ownControl();
     changeControl(campaign, change, playerFirm, 0);
-    // Nothing is told of a loss where there was nothing to lose.
-    if (campaign.allGoods && (change > 0 || heldSome))
+    // Nothing is told of a gain where nothing was free, nor of a loss where there was nothing to lose.
+    if (campaign.allGoods && ownControl() != before)
         addNewAlert(trans(summary, {{"CityName", colored(trans(campaign.city))}}));
 }
 
