@@ -435,9 +435,8 @@ void checkGoods(const GameData& data) {
     }
 }
 
-/// Each new person takes the ID after `uniqueID`, and the staff and the candidates for hire take theirs a few at a
-/// time: a count near the end of the Int32 range would run past it, and the next save would be refused. Half the range
-/// is more than a game could ever issue.
+/// Each new person, born, married in or hired, takes the ID after `uniqueID`: near the end of the Int32 range the count
+/// would run past it, and every later save would be refused. Half the range is more than a game could ever issue.
 void checkRoomForIDs(const GameData& data) {
     constexpr int lastID = std::numeric_limits<int>::max() / 2;
     refuseIf(data.uniqueID > lastID, "uniqueID is {}, which leaves no room for new people", data.uniqueID);
@@ -470,10 +469,12 @@ std::size_t affinityEntriesToCome(const GameData& data) {
     for (const Record& member : data.familyData) {
         if (member.get(person::dead))
             continue;
-        const auto& affinity = member.get(person::affinity);
-        const auto held =
-            std::ranges::count_if(affinity, [&](const auto& entry) { return living.contains(entry.first); });
-        toCome += living.size() - static_cast<std::size_t>(held);
+        std::size_t held = 0;
+        // The load gives a member of an older save without one an empty map.
+        if (const IntIntMap* affinity = member.find(person::affinity))
+            held = static_cast<std::size_t>(
+                std::ranges::count_if(*affinity, [&](const auto& entry) { return living.contains(entry.first); }));
+        toCome += living.size() - held;
     }
     return toCome;
 }
