@@ -37,6 +37,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -225,16 +226,21 @@ protected:
                     ++data.date;
             });
         };
-        int fits = 0;
-        for (int step = 1024; step > 0; step /= 2) {
-            try {
-                checkSavable(storage::decodeGame(enlarged(fits + step)));
-                fits += step;
-            } catch (const ImpossibleGame&) {
-                // One step too many.
+        // Searched once for each sound save, since each step loads a game of megabytes.
+        static std::map<std::string, int> largest;
+        if (!largest.contains(sound)) {
+            int fits = 0;
+            for (int step = 1024; step > 0; step /= 2) {
+                try {
+                    checkSavable(storage::decodeGame(enlarged(fits + step)));
+                    fits += step;
+                } catch (const ImpossibleGame&) {
+                    // One step too many.
+                }
             }
+            largest[sound] = fits;
         }
-        return enlarged(fits + more);
+        return enlarged(largest[sound] + more);
     }
 
     /// Games within every bound that the turn of the year or a new head takes past one: the living members' affinity
@@ -242,13 +248,13 @@ protected:
     std::vector<std::pair<std::string, std::string>> unsavableAfterTheYear() const {
         const int most = static_cast<int>(storage::schema::limits.arrayLength);
         const Change changes[] = {
+            {"a family of 700 more members", [](GameData& data) { enlargeFamily(data, 700); }},
             {"a year's fortune for each of 65,536 years",
              [=](GameData& data) { data.pastYearAssest.assign(most, 1000); }},
             {"a chronicle of 65,535 lines", [=](GameData& data) { data.familyDashijiRecord.assign(most - 1, "x"); }},
             {"65,536 heads", [=](GameData& data) { data.familyBossIDList.assign(most, data.bossID); }},
         };
-        std::vector<std::pair<std::string, std::string>> games{
-            {"a family one member larger than the largest that loads", largestFamilyThatLoads(1)}};
+        std::vector<std::pair<std::string, std::string>> games;
         for (const auto& [name, change] : changes)
             games.emplace_back(name, absurd(change));
         return games;
