@@ -145,6 +145,17 @@ TEST(TextLayout, ABoxSizedFromATextHoldsTheSameLines) {
     }
 }
 
+TEST(TextLayout, LongTextsThatChangeEveryDayAreNotAllKept) {
+    // A countdown that names something very long reads anew each day; every day's layout of it was kept, about 5.5 MB
+    // a day, until thousands of other texts had come.
+    const std::string name(100'000, 'x');
+    for (int day = 180; day > 100; --day) {
+        const TextLayoutPtr layout = layoutText(fmt::format("{} ends in {} days", name, day), ten);
+        ASSERT_EQ(layout->glyphs.size(), name.size() + fmt::format(" ends in {} days", day).size());
+    }
+    EXPECT_LT(cachedLayoutBytes(), std::size_t{32} << 20);
+}
+
 TEST(TextLayout, ReportsCharactersTheTypefaceLacks) {
     EXPECT_THAT(missingGlyphs("商 龜\nTea\U0001F600"), ElementsAre(U'\U0001F600'));
 }

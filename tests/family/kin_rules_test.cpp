@@ -114,4 +114,20 @@ TEST_F(Kin, OlderRecordsAreRepaired) {
     EXPECT_EQ(wife.get(person::coupleID), first.get(person::ID));
 }
 
+TEST_F(Kin, OlderLinksByNameFindTheFirstBearerAndAWifeWhoseHusbandIsUnknownIsClaimed) {
+    const Record father = addMember(50).set(person::couple, "none");
+    // An employee of the same name comes after the family.
+    game().staffData.push_back(father.deepCopy().set(person::ID, ++game().uniqueID));
+    const Record wife = addMember(20, "female").set(person::couple, "Nobody");
+    const Record son = addMember(22).set(person::couple, fullName(wife)).set(person::fatherID, 0);
+    son.set(person::father, fullName(father)).set(person::mother, "Nobody");
+    initAliveFamilyData();
+    EXPECT_EQ(son.get(person::fatherID), father.get(person::ID));
+    EXPECT_EQ(son.get(person::motherID), 0);
+    EXPECT_EQ(son.get(person::coupleID), wife.get(person::ID));
+    // Whoever names her is taken for her husband.
+    EXPECT_EQ(wife.get(person::couple), fullName(son));
+    EXPECT_EQ(father.get(person::couple), "none");
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "firm/rules/city_aid.h"
 #include "firm/rules/research.h"
 #include "firm/rules/techs.h"
+#include "people/rules/posts.h"
 #include "support/firms.h"
 #include "support/in_game_test.h"
 
@@ -219,13 +220,50 @@ TEST_F(FirmPlay, AnIllnessThatLowersTheEnvoysCharmClosesASlotAndSaysWhich) {
     std::vector<std::string> told;
     for (const engine::Object line : player.findAll("sideWindow//PCSideLine"))
         told.push_back(line.get<engine::Text>().text());
-    EXPECT_THAT(told, testing::Contains(HasSubstr(
-                          "charm of 27 serves only 2 cities: aid to <color=#FDFF92>Puan</color> has stopped")));
+    EXPECT_THAT(told,
+                testing::Contains(HasSubstr(
+                    "At charm 27, your contact can keep only 2 of the aid slots open: aid to <color=#FDFF92>Puan")));
 
     player.click("shanghaoButton");
     player.click("aidButton");
     EXPECT_THAT(player.text("Shangxue/Hint"), HasSubstr("advances 27% a month")) << "what the month gave";
     EXPECT_EQ(player.findAll("YuanzhuLine").size(), 2U);
+}
+
+TEST_F(FirmPlay, EveryCityWhoseAidStopsIsNamedOnceWithItsReason) {
+    giveBranch("zangke");
+    const Record envoy = hireOfficer(choosePeopleTypeEnum::Shizhe, 35);
+    game().YuanzhuData = {{"yizhou", 10}, {"zangke", 10}, {"puan", 24}, {}, {}};
+    const auto told = [&] {
+        std::vector<std::string> lines;
+        for (const engine::Object line : player.findAll("sideWindow//PCSideLine"))
+            lines.push_back(line.get<engine::Text>().text());
+        return lines;
+    };
+    const std::size_t before = told().size();
+    const auto openFirmPage = [&] {
+        backToMap();
+        player.click("shanghaoButton");
+        const std::vector<std::string> all = told();
+        return std::vector(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    };
+
+    envoy.set(person::Meili, 15).set(person::BaseMeili, 15); // Enough for one slot of the three in use.
+    const auto stopped = [](const char* city) {
+        return HasSubstr("At charm 15, your contact can keep only 1 of the aid slots open: aid to <color=#FDFF92>" +
+                         std::string(city) + "</color> has stopped");
+    };
+    EXPECT_THAT(openFirmPage(), ElementsAre(stopped("Zangke"), stopped("Puan")));
+
+    // Charm regained opens the slots again, empty: the progress is gone, and nothing is told twice.
+    envoy.set(person::Meili, 35).set(person::BaseMeili, 35);
+    EXPECT_EQ(openFirmPage().size(), 2U);
+    EXPECT_EQ(game().YuanzhuData, (std::vector<YuanzhuDataClass>{{"yizhou", 10}, {}, {}, {}, {}}));
+
+    dataToolClass::removeJob(envoy, false);
+    EXPECT_THAT(openFirmPage().back(),
+                HasSubstr("With no contact in office, aid to <color=#FDFF92>Yizhou</color> has stopped"));
+    EXPECT_EQ(game().YuanzhuData, std::vector<YuanzhuDataClass>(5));
 }
 
 TEST_F(FirmPlay, LookingUpAGoodLeadsBackToTheBuyOuts) {

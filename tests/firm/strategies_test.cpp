@@ -80,7 +80,7 @@ TEST_F(Strategies, PublicityPromisesAndChargesOnlyWhatTheMarketLeavesFree) {
     player.waitFor("cityMenu/firmButton");
     player.click("cityMenu/firmButton");
     player.click("ZhangkongLine[0]/Button/Celue");
-    EXPECT_EQ(player.text("XuanChuan/Effect"), "Your control of this good rises by 0 coins.");
+    EXPECT_EQ(player.text("XuanChuan/Effect"), "At today's market, your control of this good rises by 0 coins.");
     EXPECT_EQ(player.text("XuanChuan/Money/Text"), moneyText(0));
     player.click("XuanChuan/Button");
     EXPECT_THAT(closeAlerts(), ElementsAre("Nothing is left free in this market: a promotion would add no control."));
@@ -92,7 +92,8 @@ TEST_F(Strategies, PublicityPromisesAndChargesOnlyWhatTheMarketLeavesFree) {
     const int cottonGain = toInt(controlAtStake(CelueType::Xuanchuan));
     player.click("AllCelue");
     EXPECT_EQ(player.text("XuanChuan/Effect"),
-              "Your control of the city's goods rises by " + toolClass::returnShortMoney(cottonGain) + "(+" +
+              "At today's market, your control of the city's goods rises by " +
+                  toolClass::returnShortMoney(cottonGain) + "(+" +
                   toolClass::returnShortMoney(cottonGain - toInt(plainControlAtStake(CelueType::Xuanchuan))) +
                   ") coins in all.");
     EXPECT_EQ(CelueCost({CelueType::Xuanchuan, "zangke", "", true}), cottonValue * 10);
@@ -108,7 +109,7 @@ TEST_F(Strategies, PublicityThatFillsTheMarketIsNotOfferedAgain) {
     toolClass::addMoney(1'000'000, moneyType::sellGood);
     const float cash = game().money;
     openStrategiesForRice();
-    EXPECT_EQ(player.text("XuanChuan/Effect"), "Your control of this good rises by 428 coins.");
+    EXPECT_EQ(player.text("XuanChuan/Effect"), "At today's market, your control of this good rises by 428 coins.");
     player.click("XuanChuan/Button");
     EXPECT_EQ(game().money, cash - static_cast<float>(riceValue * 10));
     player.click("closeButton");

@@ -1,4 +1,5 @@
 #include "core/rules/calendar.h"
+#include "core/services/side_messages.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/storage/save_format.h"
 #include "core/services/storage/schema.h"
@@ -916,6 +917,99 @@ TEST_F(DamagedSaves, AGameThatItsLoadWouldRefuseIsNotSavedAndThePlayerIsTold) {
         return line.get(sideMessage::message) == trans("自动保存失败：游戏数据有误");
     }));
     EXPECT_THAT(engine::loggedLines(engine::LogLevel::warning).back(), HasSubstr("YongjinLv is"));
+}
+
+} // namespace
+
+namespace {
+
+/// Slot 1 holds the sound save changed, and the title is shown anew.
+void backToTheTitleWith(Player& player, const std::string& bytes) {
+    files::replace(storage::slotFile(1), bytes);
+    player.restart();
+    player.waitForScene("Cover");
+}
+
+Record sideMessageOf(int date, std::string_view text) {
+    return Record().set(sideMessage::date, date).set(sideMessage::message, text).set(sideMessage::TargetCity, "");
+}
+
+TEST_F(DamagedSaves, AFestivalThatNoneIsOrASideMessageLongerThanTheGameWritesCannotBeContinued) {
+    // Such a festival was told by its name as it stood when it ended, and one of 100,000 letters kept 5.5 MB more for
+    // every day it ran; a side message of three million letters took the start three seconds and 1.8 GB.
+    const Change changes[] = {
+        {"a festival that none is",
+         [](GameData& data) {
+             data.currentHoliday = "nosuchholiday";
+             data.holidayLast = 30;
+         }},
+        {"the end of a festival that none is",
+         [](GameData& data) {
+             data.CountDaysData.push_back(Record()
+                                              .set(countdown::Type, "Jieri")
+                                              .set(countdown::Date, data.date + 30)
+                                              .set(countdown::City, "")
+                                              .set(countdown::GoodName, "nosuchholiday"));
+         }},
+        {"a side message longer than the game writes",
+         [](GameData& data) {
+             data.sideWindowListNew.push_back(
+                 sideMessageOf(data.date, std::string(sideWindowClass::longestMessage + 1, 'x')));
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        backToTheTitleWith(player, absurd(change));
+        EXPECT_EQ(continueSprite(player), "Image/cover/coverButtonGray") << name;
+        player.click("LoadButton");
+        EXPECT_THAT(player.text("SaveDataWindow//Content/*[1]"), HasSubstr(trans("存档已损坏"))) << name;
+        player.click("SaveDataWindow//closeButton");
+    }
+
+    // A festival under way, told by its own name, and the longest message that the game writes.
+    backToTheTitleWith(player, absurd([](GameData& data) {
+                           data.currentHoliday = "fengshoujie";
+                           data.holidayLast = 30;
+                           data.CountDaysData.push_back(Record()
+                                                            .set(countdown::Type, "Jieri")
+                                                            .set(countdown::Date, data.date + 30)
+                                                            .set(countdown::City, "")
+                                                            .set(countdown::GoodName, "fengshoujie"));
+                           data.sideWindowListNew.push_back(
+                               sideMessageOf(data.date, std::string(sideWindowClass::longestMessage, 'x')));
+                       }));
+    player.click("ResumeButton");
+    player.waitForScene("GameScene");
+    readMessages();
+    player.waitForText("丰收节还有");
+}
+
+TEST_F(DamagedSaves, AGameSavedWithMoreSideMessagesThanTheGameKeepsGoesOnWithTheNewest) {
+    // 20,000 of them took the load two seconds, and the game never cut the list back, so its own saves loaded as
+    // slowly.
+    backToTheTitleWith(player, absurd([](GameData& data) {
+                           data.sideWindowListNew.clear();
+                           for (int i = 0; i < 20'000; ++i)
+                               data.sideWindowListNew.push_back(sideMessageOf(data.date, fmt::format("news {}", i)));
+                       }));
+    player.click("ResumeButton");
+    player.waitForScene("GameScene");
+    readMessages();
+    player.click("historyButton");
+    const std::vector<engine::Object> rows = player.findAll("messageHistoryWindow//messageLine/message");
+    ASSERT_EQ(rows.size(), std::size_t{sideWindowClass::keptMessages});
+    EXPECT_EQ(play::textOf(rows.front()), "news 19800");
+    EXPECT_EQ(play::textOf(rows.back()), "news 19999");
+    player.click("messageHistoryWindow//closeButton");
+
+    player.click("settingButton");
+    player.click("ButtonList/saveButton");
+    player.click("SaveDataWindow//Content/*[3]");
+    player.click("saveDataInfo/saveButton");
+    readMessages();
+    const RecordList saved = storage::decodeGame(bytesOf(storage::slotFile(3))).sideWindowListNew;
+    ASSERT_EQ(saved.size(), std::size_t{sideWindowClass::keptMessages});
+    EXPECT_EQ(saved.front().get(sideMessage::message), "news 19800");
+    EXPECT_EQ(saved.back().get(sideMessage::message), "news 19999");
 }
 
 } // namespace

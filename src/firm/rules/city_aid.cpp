@@ -40,7 +40,7 @@ void tellAidClosed(const std::string& cityName, std::size_t openSlots) {
         serving.empty()
             ? trans("没有使者，{CityName}的援助已停止，进度清零", {{"CityName", city}})
             : trans(
-                  "使者魅力只有{Value}，只能援助{Max}个城市，{CityName}的援助已停止，进度清零",
+                  "使者魅力只有{Value}，只能开启{Max}个城市栏位，{CityName}的援助已停止，进度清零",
                   {{"Value", GetPeopleData::Meili(serving)}, {"Max", static_cast<int>(openSlots)}, {"CityName", city}}),
         cityName);
 }

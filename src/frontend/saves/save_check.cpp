@@ -1,15 +1,18 @@
 #include "frontend/saves/save_check.h"
 
+#include "clock/rules/festivals.h"
 #include "core/rules/calendar.h"
 #include "core/rules/lookups.h"
 #include "core/rules/map_nodes.h"
 #include "core/rules/rivals.h"
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
+#include "core/services/side_messages.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/storage/save_format.h"
 #include "core/services/storage/schema.h"
 #include "core/state/enum_names.h"
+#include "core/state/enums/countdown_types.h"
 #include "core/state/game_data.h"
 #include "core/state/game_fields.h"
 #include "core/state/records/branch.h"
@@ -27,6 +30,7 @@
 #include "core/state/records/treasure.h"
 #include "core/state/records/vehicle.h"
 #include "core/state/value.h"
+#include "engine/text/utf8.h"
 #include "family/rules/health.h"
 #include "family/rules/mansion.h"
 #include "family/rules/rare_treasures.h"
@@ -435,6 +439,30 @@ void checkGoods(const GameData& data) {
     }
 }
 
+/// The festival that runs, and the one that a festival's countdown tells of: each name is shown as the festival's own,
+/// and one that no festival has was shown as it stood. An older save's countdown names none.
+void checkFestival(const GameData& data) {
+    const std::string& running = data.currentHoliday;
+    refuseIf(!running.empty() && running != "none" && !JieRiClass::isFestival(running), "the festival \"{}\" runs",
+             running);
+    for (const RecordList* waiting : {&data.CountDaysData, &data.EventData})
+        for (const Record& due : *waiting) {
+            const std::string& festival = due.get(countdown::GoodName);
+            refuseIf(due.get(countdown::Type) == enumName(CountDayType::Jieri) && !festival.empty() &&
+                         !JieRiClass::isFestival(festival),
+                     "a countdown to the end of the festival \"{}\"", festival);
+        }
+}
+
+/// Each side message is laid out whole in the panel at the start, so one longer than the game writes would cost the
+/// start seconds and gigabytes.
+void checkSideMessages(const GameData& data) {
+    for (const Record& message : data.sideWindowListNew) {
+        const int length = engine::utf8::utf16Length(message.get(sideMessage::message));
+        refuseIf(length > sideWindowClass::longestMessage, "a side message is {} letters long", length);
+    }
+}
+
 /// Each new person, born, married in or hired, takes the ID after `uniqueID`: near the end of the Int32 range the count
 /// would run past it, and every later save would be refused. Half the range is more than a game could ever issue.
 void checkRoomForIDs(const GameData& data) {
@@ -453,6 +481,8 @@ void checkPlayable(const GameData& data) {
     checkFirms(data);
     checkWhereabouts(data);
     checkGoods(data);
+    checkFestival(data);
+    checkSideMessages(data);
     checkRoomForIDs(data);
 }
 
