@@ -173,14 +173,17 @@ void loadFromTheTitle(benchmark::State& state, const std::string& bytes) {
                 [&] { return engine::sceneName() == "GameScene" || player.canClick("noticeWindow//OKButton"); },
                 "the game or the title's word");
         }
-        loaded = engine::sceneName() == "GameScene";
+        // A game that its start refuses gives up its slot there, on the way back to the title.
+        const bool refusedAtItsStart = engine::sceneName() == "GameScene" && SaveDataWindowClass::saveIndex != 1;
+        loaded = engine::sceneName() == "GameScene" && !refusedAtItsStart;
         if (loaded)
             player.frames(1);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (loaded) {
             player.restart();
             player.waitForScene("Cover");
-        } else if (player.isShown("noticeWindow//OKButton")) {
+        } else if (refusedAtItsStart || player.isShown("noticeWindow//OKButton")) {
+            player.waitFor("noticeWindow//OKButton");
             player.click("noticeWindow//OKButton");
         } else {
             player.click("SaveDataWindow//closeButton");
