@@ -6,12 +6,21 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
 namespace {
 
 using testing::ElementsAre;
+
+/// How many times as long as a release build this one takes: the sanitizers' build is not optimised and checks every
+/// access to memory.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double slowness = 10;
+#else
+constexpr double slowness = 1;
+#endif
 
 /// At this size a Chinese character is ten wide.
 constexpr TextFormat ten{.size = 10};
@@ -107,6 +116,25 @@ TEST(Markup, TrickyTextsKeepTheirStyles) {
     });
     for (const auto& [text, runs] : cases)
         EXPECT_EQ(styleRuns(text), runs) << text;
+}
+
+TEST(Markup, IsReadInTimeLinearInTheText) {
+    // A save brings texts of any length to a label: the reader used to look for each "<"'s end, and each closing tag's
+    // partner, from afresh, and took up to a minute over texts like these.
+    std::string openingsBeforeATag(1'000'000, '<'); // Each is followed, far on, by a tag's end.
+    openingsBeforeATag += "<b>x</b>";
+    std::string boldsThenTheirEnds;
+    for (int i = 0; i < 200'000; ++i)
+        boldsThenTheirEnds += "<b>";
+    for (int i = 0; i < 200'000; ++i)
+        boldsThenTheirEnds += "</b>";
+    boldsThenTheirEnds += "x";
+    for (const auto& [text, shown] : {std::pair{&openingsBeforeATag, 1'000'001}, {&boldsThenTheirEnds, 1}}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(layoutText(*text, ten)->glyphs.size(), std::size_t(shown));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0 * slowness)
+            << text->size();
+    }
 }
 
 TEST(TextLayout, MeasuresLinesAndAlignsThem) {

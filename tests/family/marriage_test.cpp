@@ -20,6 +20,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 class Marriage : public InGameTest {
 protected:
@@ -159,6 +160,14 @@ TEST_F(Marriage, LeadsFromTheMatchmakerToAChildInTheTree) {
     const Record baby = game().familyData.back();
     openTree();
     EXPECT_EQ(labelInTree(baby), isMale(baby) ? "Son" : "Daughter");
+}
+
+TEST_F(Marriage, ARefusalReturnsTheGiftAndSaysHowMuchWithTheWordApart) {
+    sendGiftFor(head());
+    game().songPinRate = -1;
+    runUntilNews();
+    EXPECT_THAT(readMessages(), Contains(MatchesRegex("Gift Returned [0-9.]+K? Coins")));
+    EXPECT_TRUE(spouseOfHead().empty());
 }
 
 TEST_F(Marriage, NeedsRoomInWhichThoseAboutToBeBornCount) {

@@ -44,7 +44,9 @@
 
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int damagedSlot = 2;
 
@@ -934,36 +936,16 @@ Record sideMessageOf(int date, std::string_view text) {
     return Record().set(sideMessage::date, date).set(sideMessage::message, text).set(sideMessage::TargetCity, "");
 }
 
-TEST_F(DamagedSaves, AFestivalThatNoneIsOrASideMessageLongerThanTheGameWritesCannotBeContinued) {
-    // Such a festival was told by its name as it stood when it ended, and one of 100,000 letters kept 5.5 MB more for
-    // every day it ran; a side message of three million letters took the start three seconds and 1.8 GB.
-    const Change changes[] = {
-        {"a festival that none is",
-         [](GameData& data) {
-             data.currentHoliday = "nosuchholiday";
-             data.holidayLast = 30;
-         }},
-        {"the end of a festival that none is",
-         [](GameData& data) {
-             data.CountDaysData.push_back(Record()
-                                              .set(countdown::Type, "Jieri")
-                                              .set(countdown::Date, data.date + 30)
-                                              .set(countdown::City, "")
-                                              .set(countdown::GoodName, "nosuchholiday"));
-         }},
-        {"a side message longer than the game writes",
-         [](GameData& data) {
-             data.sideWindowListNew.push_back(
-                 sideMessageOf(data.date, std::string(sideWindowClass::longestMessage + 1, 'x')));
-         }},
-    };
-    for (const auto& [name, change] : changes) {
-        backToTheTitleWith(player, absurd(change));
-        EXPECT_EQ(continueSprite(player), "Image/cover/coverButtonGray") << name;
-        player.click("LoadButton");
-        EXPECT_THAT(player.text("SaveDataWindow//Content/*[1]"), HasSubstr(trans("存档已损坏"))) << name;
-        player.click("SaveDataWindow//closeButton");
-    }
+TEST_F(DamagedSaves, ASideMessageLongerThanTheGameWritesCannotBeContinued) {
+    // A side message of three million letters took the start three seconds and 1.8 GB.
+    backToTheTitleWith(player, absurd([](GameData& data) {
+                           data.sideWindowListNew.push_back(
+                               sideMessageOf(data.date, std::string(sideWindowClass::longestMessage + 1, 'x')));
+                       }));
+    EXPECT_EQ(continueSprite(player), "Image/cover/coverButtonGray");
+    player.click("LoadButton");
+    EXPECT_THAT(player.text("SaveDataWindow//Content/*[1]"), HasSubstr(trans("存档已损坏")));
+    player.click("SaveDataWindow//closeButton");
 
     // A festival under way, told by its own name, and the longest message that the game writes.
     backToTheTitleWith(player, absurd([](GameData& data) {
@@ -981,6 +963,33 @@ TEST_F(DamagedSaves, AFestivalThatNoneIsOrASideMessageLongerThanTheGameWritesCan
     player.waitForScene("GameScene");
     readMessages();
     player.waitForText("丰收节还有");
+}
+
+TEST_F(DamagedSaves, AFestivalOfAnotherVersionPlaysOnUntoldAndEnds) {
+    // Its id was told as it stood, in the countdown and at its end, and one of 100,000 letters kept 5.5 MB more for
+    // every day it ran.
+    const std::string unknown = "nosuchholiday" + std::string(100'000, 'x');
+    backToTheTitleWith(player, absurd([&](GameData& data) {
+                           data.currentHoliday = unknown;
+                           data.holidayLast = 3;
+                           data.CountDaysData.push_back(Record()
+                                                            .set(countdown::Type, "Jieri")
+                                                            .set(countdown::Date, data.date + 3)
+                                                            .set(countdown::City, "")
+                                                            .set(countdown::GoodName, unknown));
+                       }));
+    EXPECT_NE(continueSprite(player), "Image/cover/coverButtonGray");
+    player.click("ResumeButton");
+    player.waitForScene("GameScene");
+    readMessages();
+    EXPECT_FALSE(sees(player, "nosuchholiday"));
+
+    player.click("NormalSpeed");
+    player.waitUntil([] { return game().currentHoliday == "none"; }, "the festival to end");
+    player.frames(2);
+    EXPECT_FALSE(sees(player, "nosuchholiday"));
+    EXPECT_THAT(closeAlerts(), Not(Contains(HasSubstr("nosuchholiday"))));
+    EXPECT_TRUE(game().CountDaysData.empty());
 }
 
 TEST_F(DamagedSaves, AGameSavedWithMoreSideMessagesThanTheGameKeepsGoesOnWithTheNewest) {

@@ -1,5 +1,6 @@
 #include "late_game.h"
 
+#include "core/services/side_messages.h"
 #include "core/services/storage/save_format.h"
 #include "core/state/records/person.h"
 #include "core/state/records/side_message.h"
@@ -218,6 +219,24 @@ void loadWithManySideMessages(benchmark::State& state) {
     loadFromTheTitle(state, storage::encode(data));
 }
 
+/// The late game with as many side messages as the game keeps, each as long as a load accepts, in letters of the
+/// argument's kind: Latin or Chinese.
+void loadWithTheLongestSideMessages(benchmark::State& state) {
+    GameData data = measuredGame();
+    data.sideWindowListNew.clear();
+    const std::string_view letter = state.range(0) == 0 ? "x" : "商";
+    for (int i = 0; i < sideWindowClass::keptMessages; ++i) {
+        std::string text = std::to_string(i);
+        for (auto units = std::ssize(text); units < sideWindowClass::longestMessage; ++units)
+            text += letter;
+        data.sideWindowListNew.push_back(Record()
+                                             .set(sideMessage::date, data.date)
+                                             .set(sideMessage::message, text)
+                                             .set(sideMessage::TargetCity, ""));
+    }
+    loadFromTheTitle(state, storage::encode(data));
+}
+
 /// The late game with as many more living members of its family as the argument, each a copy of one of them under a
 /// new ID. 2,400 are about as many as the bound on unfolding leaves room for.
 void loadWithALargeFamily(benchmark::State& state) {
@@ -246,6 +265,11 @@ BENCHMARK(loadWithALongSideMessage)->UseManualTime()->Iterations(3)->Unit(benchm
 BENCHMARK(loadWithManySideMessages)
     ->Arg(5000)
     ->Arg(20'000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(loadWithTheLongestSideMessages)
+    ->DenseRange(0, 1)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

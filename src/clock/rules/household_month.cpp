@@ -44,8 +44,8 @@ void calWugongIncome(int date) {
         return;
     toolClass::addMoney(income, moneyType::daGong);
     StringList& log = game().familyWugongRecord;
-    log.push_back(dateTextClass::returnYMDDate(date, dateMode::YM) + " " + trans("务工收入") +
-                  LanguageData::blankTrans() + toolClass::returnShortMoney(income) + trans("两"));
+    log.push_back(dateTextClass::returnYMDDate(date, dateMode::YM) + " " +
+                  LanguageData::joinWords({trans("务工收入"), toolClass::returnShortMoney(income), trans("两")}));
     if (log.size() > monthsLogged)
         log.erase(log.begin());
 }

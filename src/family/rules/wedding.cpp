@@ -42,8 +42,8 @@ void reportCandidateGone() {
 void reportRefusal() {
     matchmakerSays({"很可惜，对方觉得这门婚事并不合适，聘金也退回来了。", "下次有婚事需求再来找老身吧。"});
     refundGift();
-    alertWindowClass::addNewAlertNoTranslate(trans("收回聘金") + LanguageData::blankTrans() +
-                                             toolClass::returnShortMoney(game().songPinMoney) + trans("两"));
+    alertWindowClass::addNewAlertNoTranslate(
+        LanguageData::joinWords({trans("收回聘金"), toolClass::returnShortMoney(game().songPinMoney), trans("两")}));
 }
 
 void joinFamily(const Record& spouse) {

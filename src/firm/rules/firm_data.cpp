@@ -77,7 +77,7 @@ void SetGaoguan(std::string_view Position, int ID) {
 }
 
 std::string withFirmSuffix(std::string_view name) {
-    return std::string(name) + LanguageData::blankTrans() + trans("商号");
+    return LanguageData::joinWords({name, trans("商号")});
 }
 
 std::string FirmNameTrans(std::string_view firm) {

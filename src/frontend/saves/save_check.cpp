@@ -1,6 +1,5 @@
 #include "frontend/saves/save_check.h"
 
-#include "clock/rules/festivals.h"
 #include "core/rules/calendar.h"
 #include "core/rules/lookups.h"
 #include "core/rules/map_nodes.h"
@@ -12,7 +11,6 @@
 #include "core/services/storage/save_format.h"
 #include "core/services/storage/schema.h"
 #include "core/state/enum_names.h"
-#include "core/state/enums/countdown_types.h"
 #include "core/state/game_data.h"
 #include "core/state/game_fields.h"
 #include "core/state/records/branch.h"
@@ -439,21 +437,6 @@ void checkGoods(const GameData& data) {
     }
 }
 
-/// The festival that runs, and the one that a festival's countdown tells of: each name is shown as the festival's own,
-/// and one that no festival has was shown as it stood. An older save's countdown names none.
-void checkFestival(const GameData& data) {
-    const std::string& running = data.currentHoliday;
-    refuseIf(!running.empty() && running != "none" && !JieRiClass::isFestival(running), "the festival \"{}\" runs",
-             running);
-    for (const RecordList* waiting : {&data.CountDaysData, &data.EventData})
-        for (const Record& due : *waiting) {
-            const std::string& festival = due.get(countdown::GoodName);
-            refuseIf(due.get(countdown::Type) == enumName(CountDayType::Jieri) && !festival.empty() &&
-                         !JieRiClass::isFestival(festival),
-                     "a countdown to the end of the festival \"{}\"", festival);
-        }
-}
-
 /// Each side message is laid out whole in the panel at the start, so one longer than the game writes would cost the
 /// start seconds and gigabytes.
 void checkSideMessages(const GameData& data) {
@@ -481,7 +464,6 @@ void checkPlayable(const GameData& data) {
     checkFirms(data);
     checkWhereabouts(data);
     checkGoods(data);
-    checkFestival(data);
     checkSideMessages(data);
     checkRoomForIDs(data);
 }
