@@ -338,10 +338,8 @@ std::vector<Change> unwritableGames() {
              underWayTo(data, "dunhuang");
              data.TeamPropList.clear();
          }},
-        // The chronicle named head no. -5 and a fortune of "0", a treasure cost the player less than no fame, and a
-        // wage that no recruit is offered was paid, 2.15 billion in the first month.
-        {"no head counted", [](GameData& data) { data.bossDaiShu = 0; }},
-        {"a head count below none", [](GameData& data) { data.bossDaiShu = -5; }},
+        // The chronicle quoted a fortune of "0", a treasure cost the player less than no fame, and a wage that no
+        // recruit is offered was paid, 2.15 billion in the first month.
         {"a fortune that is not a number",
          [](GameData& data) {
              data.familyBossAssetListFloat = {1e6f, std::numeric_limits<float>::quiet_NaN()};
@@ -793,6 +791,20 @@ TEST_F(DamagedSaves, FamilyMembersWhoShareAnIDAreLeftToTheLoad) {
     EXPECT_EQ(tryDamaged(bytes), "");
     EXPECT_TRUE(std::ranges::none_of(game().familyData,
                                      [](const Record& member) { return member.get(person::nameB) == "twin"; }));
+}
+
+TEST_F(DamagedSaves, AGameWithoutItsCountOfHeadsGoesOnWithTheFounders) {
+    // A save that lacks the count reads it as 0, with which the household would name head no. 0, and the next
+    // succession no. 1.
+    for (const int count : {0, -5}) {
+        const std::string bytes = absurd([count](GameData& data) { data.bossDaiShu = count; });
+        files::replace(storage::slotFile(damagedSlot), bytes);
+        EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::saved) << count;
+        ASSERT_EQ(tryDamaged(bytes), "") << count;
+        readMessages();
+        player.click("familyButton");
+        EXPECT_EQ(player.text("familyIndexWindow//bossGeneraLabel"), "1") << count;
+    }
 }
 
 TEST_F(DamagedSaves, TheLoadWindowListsAnImpossibleGameAsDamaged) {

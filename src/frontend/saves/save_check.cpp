@@ -439,11 +439,9 @@ void checkGoods(const GameData& data) {
 }
 
 /// Numbers of the family and the staff that only grow from where the game sets them, or that the game never writes
-/// outside a range: the ordinal of the head, the fortunes at each succession that the chronicle quotes, the rare
-/// treasures' purchase counts that their price in fame rises by, and the wages.
+/// outside a range: the fortunes at each succession that the chronicle quotes, the rare treasures' purchase counts
+/// that their price in fame rises by, and the wages. A count of heads below the founder's is the load's to complete.
 void checkTallies(const GameData& data) {
-    // The founder is the first head, and each succession counts one more.
-    refuseIf(data.bossDaiShu < 1, "bossDaiShu is {}", data.bossDaiShu);
     for (const float fortune : data.familyBossAssetListFloat)
         refuseIf(!std::isfinite(fortune), "a head's fortune is {}", fortune);
     // Nothing counts the purchases yet; a count below none would make a treasure pay the player fame.
