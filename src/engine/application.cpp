@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <variant>
 
@@ -66,6 +68,8 @@ struct Application::State {
     int stepsSinceZoom = stepsToSettle;
     bool shownRoughly = false;
 
+    std::ofstream frameTimes;
+
     void noteZoom() {
         const Camera* now = Camera::main();
         const bool zoomed = now != nullptr && now == camera && now->size() != cameraSize;
@@ -108,11 +112,30 @@ void Application::run() {
         if (state_->window)
             state_->window->pollEvents();
         const Clock::time_point now = Clock::now();
+        const std::uint64_t drawnBefore = state_->framesDrawn;
         due = std::max(due, now - (mostStepsPerPicture - 1) * stepLength);
+        const bool steps = due <= now;
         for (; due <= now && !quitRequested(); due += stepLength)
             step();
         runLogged([this] { present(); });
+        if (steps && state_->frameTimes.is_open())
+            noteFrameTime(now, Clock::now(), state_->framesDrawn != drawnBefore);
     }
+}
+
+void Application::recordFrameTimes(const std::filesystem::path& file) {
+    state_->frameTimes.open(file);
+    if (!state_->frameTimes)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void Application::noteFrameTime(std::chrono::steady_clock::time_point begun, std::chrono::steady_clock::time_point done,
+                                bool painted) {
+    using std::chrono::microseconds;
+    const auto micros = [](auto duration) { return std::chrono::duration_cast<microseconds>(duration).count(); };
+    // Flushed at once, so that a program that is stopped leaves its figures whole.
+    state_->frameTimes << micros(begun.time_since_epoch()) << ' ' << micros(done - begun) << ' ' << painted
+                       << std::endl;
 }
 
 void Application::step() {
