@@ -26,6 +26,10 @@
 #include <thread>
 #include <variant>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -40,6 +44,16 @@ constexpr std::string_view iconSprite = "Image/appIcon";
 /// A zoom holds still once the camera has kept its size this many steps; then what was stretched is painted afresh.
 /// A wheel zooms a notch at a time, and these few steps bridge the gaps between the notches of one turn.
 constexpr int stepsToSettle = 6;
+
+/// A picture that is let go gives its pages back to the system at once. Left to itself, the allocator raises the size
+/// from which it maps a block apart to that of each such block freed, and from then on carves pictures out of its
+/// heap, which keeps the pages of every picture dropped.
+void giveBackDroppedPictures() {
+#ifdef __GLIBC__
+    constexpr int mappedApartFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, mappedApartFrom);
+#endif
+}
 
 bool isCloseRequest(const input::Event& event) {
     return std::holds_alternative<input::CloseRequest>(event);
@@ -80,6 +94,7 @@ struct Application::State {
 };
 
 Application::Application(const std::string& title) : state_(std::make_unique<State>()) {
+    giveBackDroppedPictures();
     fontFile(false);
     fontFile(true);
     Window& window = state_->window.emplace(title);
@@ -91,6 +106,7 @@ Application::Application(const std::string& title) : state_(std::make_unique<Sta
 }
 
 Application::Application(Headless headless) : state_(std::make_unique<State>()) {
+    giveBackDroppedPictures();
     screen::setResolution(headless.resolution, false);
     screen::restoreMode();
     useManualClock();
