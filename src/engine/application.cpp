@@ -187,7 +187,7 @@ const DrawList& Application::frame() {
     State& state = *state_;
     if (sceneRoot() != state.frameScene) {
         state.frameScene = sceneRoot();
-        pictures::dropUnusedAfterNextFrame();
+        pictures::dropLargeUnusedAfterNextFrame();
     }
     if (state.frameChangeCount == changeCount() && state.frameResolution == screen::resolution())
         return state.frame;
