@@ -4,6 +4,7 @@
 #include "core/hooks.h"
 #include "core/services/platform_tool.h"
 #include "core/services/pointers.h"
+#include "core/services/resources.h"
 #include "core/services/scene_objects.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
@@ -80,6 +81,7 @@ void startGame(const LaunchOptions& options) {
     platformTool::Instanse.developer = options.developer;
     LanguageData::onCreate();
     engine::setTranslator([](std::string_view key) { return trans(key); });
+    engine::setScriptEnding([] { return ReturnResource::scriptEnding(); });
     engine::useLayouts();
 
     connectHud();

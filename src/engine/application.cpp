@@ -185,6 +185,8 @@ void Application::answerClose() {
 
 const DrawList& Application::frame() {
     State& state = *state_;
+    if (sceneWithheld())
+        return state.frame;
     if (sceneRoot() != state.frameScene) {
         state.frameScene = sceneRoot();
         pictures::dropLargeUnusedAfterNextFrame();

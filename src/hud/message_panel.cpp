@@ -4,6 +4,9 @@
 #include "core/state/records/side_message.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
+#include "engine/text/markup.h"
+#include "engine/text/tints.h"
+#include "engine/ui/kit.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "hud/hud.h"
@@ -11,6 +14,10 @@
 #include "travel/map/camera.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 using engine::Object;
 
@@ -20,11 +27,81 @@ std::string dateOf(const Record& message) {
     return dateTextClass::returnYMDDate(message.get(sideMessage::date), dateMode::YMD);
 }
 
-/// A message as it reads on paper: the emphasis meant for the dark panel would all but vanish there.
+/// What text on the history's paper and its stripes must reach against them.
+constexpr float readableContrast = 4.5f;
+
+float contrastOnPaper(engine::Color color) {
+    return std::min(engine::contrastRatio(color, engine::themeColor("paper")),
+                    engine::contrastRatio(color, engine::themeColor("stripe")));
+}
+
+/// The colour that a tint takes on paper: itself where it reads there, else the darker copy that the look gives it,
+/// else the tint itself darkened, in steps, until it reads.
+engine::Color readableOnPaper(engine::Color tint) {
+    if (contrastOnPaper(tint) >= readableContrast)
+        return tint;
+    if (const std::optional<engine::Color> copy = engine::underCopyOf(tint);
+        copy && contrastOnPaper(*copy) >= readableContrast)
+        return *copy;
+    constexpr float step = 0.05f;
+    constexpr float margin = 0.1f; // For the rounding to whole levels of each channel.
+    engine::Color darker = tint;
+    while (contrastOnPaper(darker) < readableContrast + margin)
+        darker = engine::mix(darker, engine::Color{0, 0, 0, tint.a}, step);
+    return darker;
+}
+
+std::string hexOf(engine::Color color) {
+    const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
+    return fmt::format("#{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
+}
+
+/// The opening of a colour span as it reads on paper, and whether its text is then set in bold, by the colour as the
+/// message writes it. The theme never changes, so each is worked out once.
+struct PaperSpan {
+    std::string opening;
+    bool emboldens = false;
+};
+
+const PaperSpan& paperSpanOf(std::string_view value) {
+    static std::map<std::string, PaperSpan, std::less<>> known;
+    if (const auto found = known.find(value); found != known.end())
+        return found->second;
+    const std::optional<engine::Color> tint =
+        engine::parseMarkupColor(value == textColor::sideMessageEmphasis ? textColor::emphasis : value);
+    const std::optional<engine::Color> ink = tint ? std::optional(readableOnPaper(*tint)) : std::nullopt;
+    PaperSpan span{.opening = fmt::format("<color={}>", ink ? hexOf(*ink) : value),
+                   .emboldens = ink && *ink != *tint && engine::isEmphasisTint(*tint)};
+    return known.emplace(value, std::move(span)).first->second;
+}
+
+/// A message as it reads on paper. The tints meant for the dark panel, and the pale ones, would all but vanish there:
+/// each takes a colour that reads on paper, and stays bold where the tint made it so.
 std::string onPaper(const Record& message) {
-    const auto span = [](std::string_view color) { return fmt::format("<color={}>", color); };
-    return replaceAll(message.get(sideMessage::message), span(textColor::sideMessageEmphasis),
-                      span(textColor::emphasis));
+    constexpr std::string_view opening = "<color=";
+    constexpr std::string_view closing = "</color>";
+    const std::string whole = message.get(sideMessage::message);
+    std::string_view text = whole;
+    std::string result;
+    std::vector<bool> emboldened; // For each span open at this point, whether its new colour is set in bold.
+    while (!text.empty()) {
+        if (const std::size_t end = text.find('>'); text.starts_with(opening) && end != std::string_view::npos) {
+            const PaperSpan& span = paperSpanOf(text.substr(opening.size(), end - opening.size()));
+            const bool bold = span.emboldens && text.find(closing) != std::string_view::npos;
+            result += (bold ? "<b>" : "") + span.opening;
+            emboldened.push_back(bold);
+            text.remove_prefix(end + 1);
+        } else if (text.starts_with(closing) && !emboldened.empty()) {
+            result += emboldened.back() ? "</color></b>" : closing;
+            emboldened.pop_back();
+            text.remove_prefix(closing.size());
+        } else {
+            const std::size_t next = std::min(text.size(), text.find('<', 1));
+            result += text.substr(0, next);
+            text.remove_prefix(next);
+        }
+    }
+    return result;
 }
 
 } // namespace

@@ -157,9 +157,9 @@ TEST_F(Days, CountdownsShowTheirDaysAndBecomeEventsInOrder) {
 }
 
 TEST_F(Days, AFestivalThatALongTickHasEndedIsStillNamed) {
-    CountDaysClass::AddNewCount(CountDayType::Jieri, 5, "", "guilin");
+    CountDaysClass::AddNewCount(CountDayType::Jieri, 5, "", "qiaoshoujie");
     timeAddOneFunc(10);
-    EXPECT_THAT(closeAlerts(), testing::ElementsAre(trans("guilin") + "已结束"));
+    EXPECT_THAT(closeAlerts(), testing::ElementsAre(trans("qiaoshoujie") + "已结束"));
 }
 
 TEST_F(Days, TheDeadBearNoChildren) {

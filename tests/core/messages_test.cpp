@@ -8,6 +8,7 @@
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/records/side_message.h"
 #include "core/state/settings.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/layouts.h"
@@ -56,6 +57,13 @@ TEST_F(Histories, KeepOnlyTheLatestAndNoQuestionsOrRepeats) {
     EXPECT_EQ(game().alertRecord.back().get(alertKey::content), "500");
     EXPECT_EQ(game().sideWindowListNew.size(), 200);
     EXPECT_EQ(sideWindowClass::NoRepeatMessage.size(), 251);
+}
+
+TEST_F(Histories, KeepAMessageNoLongerThanALoadAccepts) {
+    // A name that a damaged game brought along would otherwise make a message whose save is refused at its load.
+    sideWindowClass::addNewSideMessage(repeated("商", sideWindowClass::longestMessage + 1));
+    EXPECT_EQ(game().sideWindowListNew.back().get(sideMessage::message),
+              repeated("商", sideWindowClass::longestMessage));
 }
 
 class Windows : public InGameTest {

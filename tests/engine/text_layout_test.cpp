@@ -6,12 +6,21 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
 namespace {
 
 using testing::ElementsAre;
+
+/// How many times as long as a release build this one takes: the sanitizers' build is not optimised and checks every
+/// access to memory.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double slowness = 10;
+#else
+constexpr double slowness = 1;
+#endif
 
 /// At this size a Chinese character is ten wide.
 constexpr TextFormat ten{.size = 10};
@@ -109,6 +118,25 @@ TEST(Markup, TrickyTextsKeepTheirStyles) {
         EXPECT_EQ(styleRuns(text), runs) << text;
 }
 
+TEST(Markup, IsReadInTimeLinearInTheText) {
+    // A save brings texts of any length to a label: the reader used to look for each "<"'s end, and each closing tag's
+    // partner, from afresh, and took up to a minute over texts like these.
+    std::string openingsBeforeATag(1'000'000, '<'); // Each is followed, far on, by a tag's end.
+    openingsBeforeATag += "<b>x</b>";
+    std::string boldsThenTheirEnds;
+    for (int i = 0; i < 200'000; ++i)
+        boldsThenTheirEnds += "<b>";
+    for (int i = 0; i < 200'000; ++i)
+        boldsThenTheirEnds += "</b>";
+    boldsThenTheirEnds += "x";
+    for (const auto& [text, shown] : {std::pair{&openingsBeforeATag, 1'000'001}, {&boldsThenTheirEnds, 1}}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(layoutText(*text, ten)->glyphs.size(), std::size_t(shown));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0 * slowness)
+            << text->size();
+    }
+}
+
 TEST(TextLayout, MeasuresLinesAndAlignsThem) {
     const auto layout = layoutText("瀚岚商尊\n长安", {.size = 10, .align = TextAlign::center});
     EXPECT_EQ(layout->size, (Vec2{40, 28}));
@@ -143,6 +171,17 @@ TEST(TextLayout, ABoxSizedFromATextHoldsTheSameLines) {
         const auto first = layoutText(text, ten, width);
         EXPECT_EQ(linesOf(layoutText(text, ten, first->size.x)), linesOf(first)) << width;
     }
+}
+
+TEST(TextLayout, LongTextsThatChangeEveryDayAreNotAllKept) {
+    // A countdown that names something very long reads anew each day; every day's layout of it was kept, about 5.5 MB
+    // a day, until thousands of other texts had come.
+    const std::string name(100'000, 'x');
+    for (int day = 180; day > 100; --day) {
+        const TextLayoutPtr layout = layoutText(fmt::format("{} ends in {} days", name, day), ten);
+        ASSERT_EQ(layout->glyphs.size(), name.size() + fmt::format(" ends in {} days", day).size());
+    }
+    EXPECT_LT(cachedLayoutBytes(), std::size_t{32} << 20);
 }
 
 TEST(TextLayout, ReportsCharactersTheTypefaceLacks) {

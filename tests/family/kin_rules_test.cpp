@@ -114,4 +114,75 @@ TEST_F(Kin, OlderRecordsAreRepaired) {
     EXPECT_EQ(wife.get(person::coupleID), first.get(person::ID));
 }
 
+TEST_F(Kin, OlderLinksByNameFindTheFirstBearerAndAWifeWhoseHusbandIsUnknownIsClaimed) {
+    const Record father = addMember(50).set(person::couple, "none");
+    // An employee of the same name comes after the family.
+    game().staffData.push_back(father.deepCopy().set(person::ID, ++game().uniqueID));
+    const Record wife = addMember(20, "female").set(person::couple, "Nobody");
+    const Record son = addMember(22).set(person::couple, fullName(wife)).set(person::fatherID, 0);
+    son.set(person::father, fullName(father)).set(person::mother, "Nobody");
+    initAliveFamilyData();
+    EXPECT_EQ(son.get(person::fatherID), father.get(person::ID));
+    EXPECT_EQ(son.get(person::motherID), 0);
+    EXPECT_EQ(son.get(person::coupleID), wife.get(person::ID));
+    // Whoever names her is taken for her husband.
+    EXPECT_EQ(wife.get(person::couple), fullName(son));
+    EXPECT_EQ(father.get(person::couple), "none");
+}
+
+TEST_F(Kin, OlderLinksByNameKeepWhatTheyGaveForEveryKindOfFamily) {
+    const auto named = [](const Record& someone, std::string_view surname, std::string_view givenName) {
+        return someone.set(person::nameA, surname).set(person::nameB, givenName).set(person::couple, "none");
+    };
+    // A husband who works for the family, and one who was expelled.
+    const Record clerk = named(addMember(40), "Wu", "Clerk");
+    game().familyData.pop_back();
+    game().staffData.push_back(clerk);
+    const Record clerksWife = named(addMember(35, "female"), "Wu", "Mei").set(person::couple, "WuClerk");
+    const Record expelled = named(addMember(40), "Qin", "Gone");
+    game().familyData.pop_back();
+    game().removeFamilyData.push_back(expelled);
+    const Record widow = named(addMember(35, "female"), "Qin", "Lan").set(person::couple, "QinGone");
+    const Record orphan = named(addMember(10), "Qin", "Xiao").set(person::father, "QinGone");
+    // Twins of one name: the second's wife is nowhere, and the name is the husband's of a wife who is there.
+    const Record twin = named(addMember(30), "Zhou", "Er");
+    const Record otherTwin = named(addMember(30), "Zhou", "Er").set(person::couple, "ZhouFei");
+    const Record twinsWife = named(addMember(30, "female"), "Lin", "Jing").set(person::couple, "ZhouEr");
+    const Record twinsChild = named(addMember(5), "Zhou", "San").set(person::father, "ZhouEr");
+    // Two who name a woman whose own husband is nowhere: the later is taken.
+    const Record claimed = named(addMember(35, "female"), "Han", "Yu").set(person::couple, "HanNobody");
+    const Record firstSuitor = named(addMember(35), "Han", "Da").set(person::couple, "HanYu");
+    const Record secondSuitor = named(addMember(35), "Han", "Er").set(person::couple, "HanYu");
+    // A link already kept by ID stays.
+    const Record linked = named(addMember(8), "Wu", "Xiao").set(person::father, "WuClerk").set(person::fatherID, 99);
+    for (const Record& someone : game().familyData)
+        if (someone != linked)
+            someone.set(person::coupleID, 0).set(person::fatherID, 0).set(person::motherID, 0);
+
+    initAliveFamilyData();
+    const struct {
+        std::string_view who;
+        Record person;
+        std::string couple;
+        int coupleID, fatherID;
+    } expected[]{
+        {"the clerk's wife", clerksWife, "WuClerk", clerk.get(person::ID), 0},
+        {"the widow of the expelled", widow, "QinGone", 0, 0},
+        {"the child of the expelled", orphan, "none", 0, 0},
+        {"the first twin", twin, "LinJing", 0, 0},
+        {"the second twin", otherTwin, "ZhouFei", 0, 0},
+        {"the twin's wife", twinsWife, "ZhouEr", twin.get(person::ID), 0},
+        {"the twins' child", twinsChild, "none", 0, twin.get(person::ID)},
+        {"the woman named by two", claimed, "HanEr", 0, 0},
+        {"her first suitor", firstSuitor, "HanYu", claimed.get(person::ID), 0},
+        {"her second suitor", secondSuitor, "HanYu", claimed.get(person::ID), 0},
+        {"the child linked by ID", linked, "none", 0, 99},
+    };
+    for (const auto& [who, someone, couple, coupleID, fatherID] : expected) {
+        EXPECT_EQ(someone.get(person::couple), couple) << who;
+        EXPECT_EQ(someone.get(person::coupleID), coupleID) << who;
+        EXPECT_EQ(someone.get(person::fatherID), fatherID) << who;
+    }
+}
+
 } // namespace

@@ -1,4 +1,6 @@
+#include "clock/rules/countdowns.h"
 #include "clock/rules/day_tick.h"
+#include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/people_data.h"
 #include "core/services/texts.h"
@@ -14,12 +16,14 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 class Marriage : public InGameTest {
 protected:
@@ -161,6 +165,14 @@ TEST_F(Marriage, LeadsFromTheMatchmakerToAChildInTheTree) {
     EXPECT_EQ(labelInTree(baby), isMale(baby) ? "Son" : "Daughter");
 }
 
+TEST_F(Marriage, ARefusalReturnsTheGiftAndSaysHowMuchWithTheWordApart) {
+    sendGiftFor(head());
+    game().songPinRate = -1;
+    runUntilNews();
+    EXPECT_THAT(readMessages(), Contains(MatchesRegex("Gift Returned [0-9.]+K? Coins")));
+    EXPECT_TRUE(spouseOfHead().empty());
+}
+
 TEST_F(Marriage, NeedsRoomInWhichThoseAboutToBeBornCount) {
     settleDown(1);
     const Record suitor = raiseHeir();
@@ -178,6 +190,73 @@ TEST_F(Marriage, IsCalledOffWhenTheSuitorHasDied) {
     meirenWindowClass::SongPinResult(game().songPinDate);
     EXPECT_EQ(game().money, before + static_cast<float>(game().songPinMoney));
     EXPECT_EQ(suitor.get(person::coupleID), 0);
+}
+
+TEST_F(Marriage, AnAnswerThatComesWithNoGiftOnItsWayReturnsNothing) {
+    // A countdown left with no betrothal, the last gift still on record, paid that gift back, once per countdown.
+    game().songPinDate = dateTextClass::noDate;
+    game().songPinMoney = 5600;
+    game().marryPeople = head().deepCopy();
+    const int due = game().date + 2;
+    CountDaysClass::AddNewCount(CountDayType::Marry, due);
+    CountDaysClass::AddNewCount(CountDayType::Marry, due);
+    play::restartGameScene(player);
+    const float before = game().money;
+    std::vector<std::string> news;
+    player.click("HighSpeed");
+    while (game().date <= due + 1) {
+        player.waitUntil([&] { return game().date > due + 1 || isMessageShowing(); }, "the days to pass", 40);
+        std::ranges::copy(readMessages(), std::back_inserter(news));
+    }
+    EXPECT_THAT(news, testing::Each(testing::Not(HasSubstr(trans("收回聘金")))));
+    EXPECT_LT(game().money, before + 5600);
+    EXPECT_TRUE(game().CountDaysData.empty());
+}
+
+TEST_F(Marriage, OnlyAWifeGivesBirthAndOnceForEachPregnancy) {
+    // A man and a daughter who never married each gave birth, and a wife listed twice had two babies.
+    settleDown(10);
+    const Record wife = giveSpouse();
+    const Record son = giveChild(wife, 22, "male");
+    const Record daughter = giveChild(wife, 20, "female");
+    const Record widow = giveSpouse(son);
+    son.set(person::dead, true);
+    widow.set(person::coupleID, 0);
+    readMessages();
+    const int due = game().date + 3;
+    for (const Record& expecting : {head(), daughter, wife, wife, widow}) {
+        expecting.set(person::huaiyun, due);
+        game().huaiyunIDList.push_back(expecting.get(person::ID));
+    }
+    play::restartGameScene(player);
+    const std::size_t before = game().familyData.size();
+    player.click("HighSpeed");
+    while (game().date <= due + 10) {
+        player.waitUntil([&] { return game().date > due + 10 || isMessageShowing(); }, "the days to pass", 40);
+        readMessages();
+    }
+    std::vector<int> mothers;
+    for (std::size_t i = before; i < game().familyData.size(); ++i)
+        mothers.push_back(game().familyData[i].get(person::motherID));
+    EXPECT_THAT(mothers, ElementsAre(wife.get(person::ID), widow.get(person::ID)));
+    EXPECT_TRUE(game().huaiyunIDList.empty());
+    EXPECT_EQ(head().get(person::huaiyun), 0);
+    EXPECT_EQ(daughter.get(person::huaiyun), 0);
+}
+
+TEST_F(Marriage, TheCountOfHeadsStopsAtTheEndOfItsRange) {
+    // It turned over, and the heir became head no. -2147483648.
+    constexpr int most = std::numeric_limits<int>::max();
+    game().bossDaiShu = most;
+    const Record heir = raiseHeir();
+    enterBedroom();
+    player.click("handOverButton");
+    player.click(player.row("chooseNewBossWindow//Content", GetPeopleData::Name(heir)));
+    player.click("chooseButton");
+    const std::vector<std::string> told = closeAlerts();
+    EXPECT_THAT(told, Contains(HasSubstr(std::to_string(most))));
+    EXPECT_THAT(told, testing::Each(testing::Not(HasSubstr("-"))));
+    EXPECT_EQ(game().bossDaiShu, most);
 }
 
 TEST_F(Marriage, AMatchmakerAboveTheHomeCitysRankCostsNothing) {

@@ -1,10 +1,13 @@
+#include "clock/rules/household_month.h"
 #include "core/rules/people_data.h"
 #include "core/rules/portrait_parts.h"
+#include "core/services/resources.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/settings.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/image.h"
 #include "family/rules/family_tree.h"
 #include "family/rules/renaming.h"
 #include "people/windows/person_window.h"
@@ -15,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 class Household : public InGameTest {
 protected:
@@ -66,6 +70,17 @@ protected:
         return found;
     }
 };
+
+TEST_F(HouseholdInEnglish, TheWorkIncomeLogPutsTheWordApartFromTheAmount) {
+    timeAddOne::calWugongIncome(game().date);
+    ASSERT_FALSE(game().familyWugongRecord.empty());
+    player.click("familyButton");
+    player.click("wugongButton");
+    player.click("page1Slider");
+    const std::vector<engine::Object> lines = player.findAll("wugongRecordLine");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(player.text(lines.back()), MatchesRegex(".* Outside work [0-9.]+K? Coins"));
+}
 
 TEST_F(HouseholdInEnglish, EveryFamilyWindowAndTheHandOverNameAMemberGivenNameFirst) {
     const Record father = isMale(head) ? head : spouse;
@@ -298,5 +313,29 @@ TEST_F(Household, OnlyAnAdvertisementWatchedToItsEndStandsInForThePill) {
     player.waitForText("易容成功");
     EXPECT_NE(face(), old);
 }
+
+/// The household's doors in a language, and the vignettes that they show.
+class HouseholdDoors : public Household, public testing::WithParamInterface<std::string> {
+protected:
+    HouseholdDoors() : Household({.language = GetParam()}) {}
+
+    std::string paintingOf(const std::string& door) const {
+        return player.find(door + "/painting").get<engine::Image>().sprite().name();
+    }
+};
+
+TEST_P(HouseholdDoors, ShowThePicturesWordsInTheScriptOfTheGame) {
+    player.click("familyButton");
+    const std::string script = GetParam() == "TC" ? "TC" : "";
+    EXPECT_EQ(paintingOf("registerButton"), "Image/scene/ancestralHall" + script);
+    EXPECT_EQ(paintingOf("eduButton"), "Image/scene/school" + script);
+    EXPECT_EQ(paintingOf("heirButton"), "Image/scene/permit" + script);
+    EXPECT_EQ(paintingOf("heirloomButton"), "Image/scene/treasureShop" + script);
+    EXPECT_EQ(ReturnResource::returnHeirloomIcon("lunyu").name(), "Image/icon/chuanjiabao/lunyu" + script)
+        << "Pictures that code looks up are copied too";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HouseholdDoors, testing::Values("CN", "TC", "EN"),
+                         [](const auto& language) { return language.param; });
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "support/family.h"
 #include "support/in_game_test.h"
 
+#include <climits>
+
 namespace {
 
 using namespace BaowuWindowClass;
@@ -99,6 +101,17 @@ TEST_F(Treasures, TheSelectionOfAnotherGameCannotBeBrokenUp) {
     SelectBaowu = newTreasure("Baojian").deepCopy();
     onlyOpenNewWindow(windowName::BaowuWindow);
     EXPECT_FALSE(player.isShown("FenjieButton"));
+}
+
+TEST_F(Treasures, APriceInFameStopsAtTheEndOfItsRange) {
+    // Bought a hundred million times, a treasure's price ran over to "Fame -1794967196", and buying it gave that fame.
+    game().playerZhenbaoHistoryData["wenfangsibao"] = 100'000'000;
+    game().wareHouseMax = 2;
+    enterCapital("rareTreasureButton");
+    EXPECT_THAT(player.text("zhenbaoCell[0]/Icon/goodName"), testing::EndsWith(std::to_string(INT_MAX)));
+    player.click("zhenbaoCell[0]");
+    EXPECT_THAT(alertsOf("buyButton"), ElementsAre("商誉不足"));
+    EXPECT_EQ(game().fame, 0);
 }
 
 TEST_F(Treasures, TheShopSellsOneOfEachForFameIntoTheWarehouse) {

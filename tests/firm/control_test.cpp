@@ -102,7 +102,8 @@ TEST_F(Control, APriceWarEmptiesTheRivalAndBarsItForSixMonths) {
     ZhangkongData(own)[goods[0]] = 500;
     AddZhangkong("zangke", goods[0], -5000, "enemy", false, 6);
     alertWindowClass::openAlertWindow();
-    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("5000"), HasSubstr("6个月")));
+    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("减少了3000文"), HasSubstr("6个月")))
+        << "what it held, not the 5000 asked";
     EXPECT_EQ(ZhangkongData(own)[goods[0]], 500);
 
     game().date += 186;

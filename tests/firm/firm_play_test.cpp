@@ -1,3 +1,4 @@
+#include "core/rules/calendar.h"
 #include "core/services/city_node.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
@@ -5,9 +6,13 @@
 #include "core/state/settings.h"
 #include "engine/platform/random.h"
 #include "engine/ui/box.h"
+#include "engine/ui/text.h"
 #include "firm/rules/branch_list.h"
+#include "firm/rules/city_aid.h"
 #include "firm/rules/research.h"
 #include "firm/rules/techs.h"
+#include "people/rules/posts.h"
+#include "support/family.h"
 #include "support/firms.h"
 #include "support/in_game_test.h"
 
@@ -106,6 +111,32 @@ TEST_F(FirmPlay, AFirmIsFoundedAndEarnsFromTheGoodItControls) {
     EXPECT_NEAR(width("ScaleBg/Scale1") / width("ScaleBg"), 12.0 / base, 0.002);
 }
 
+TEST_F(FirmPlay, AnOfficeHeldByNobodyIsVacantAndCostsNothing) {
+    // The firm page showed no grand manager, yet one started control of every good in reach each month, and the firm
+    // paid for it: 4 million a month against 144 thousand.
+    const Record own = giveBranch("zangke");
+    const int deadMember = giveSpouse().set(person::dead, true).get(person::ID);
+    const auto monthOfCosts = [&](int holder) {
+        game().ShanghaoGaoguan["DaZhanggui"] = holder;
+        GetFirmData::StartZhangkong(own).clear();
+        game().money = 1e8f;
+        play::restartGameScene(player);
+        const int before = game().ShanghaoCostYear;
+        const int until = game().date + 31;
+        playUntil([&] { return game().date > until; });
+        return game().ShanghaoCostYear - before;
+    };
+    const int vacant = monthOfCosts(0);
+    EXPECT_TRUE(GetFirmData::StartZhangkong(own).empty());
+    for (const int nobody : {987654, -1, deadMember}) {
+        EXPECT_EQ(monthOfCosts(nobody), vacant) << nobody;
+        EXPECT_TRUE(GetFirmData::StartZhangkong(own).empty()) << nobody;
+    }
+    const Record manager = hireOfficer(choosePeopleTypeEnum::DaZhanggui, 50);
+    EXPECT_GT(monthOfCosts(manager.get(person::ID)), vacant);
+    EXPECT_FALSE(GetFirmData::StartZhangkong(own).empty());
+}
+
 TEST_F(FirmPlay, ResearchMakesRoomForAnotherBranch) {
     const Record home = giveBranch("zangke");
     giveBranch("mianzhu");
@@ -200,6 +231,66 @@ TEST_F(FirmPlay, AnEnvoysMonthsOfAidRaiseTheContribution) {
     playUntil([] { return game().date > 65; });
     EXPECT_EQ(GetCityData::GongxianByName("zangke"), 1);
     EXPECT_EQ(game().YuanzhuData[0].Progress, 20);
+}
+
+TEST_F(FirmPlay, AnIllnessThatLowersTheEnvoysCharmClosesASlotAndSaysWhich) {
+    giveBranch("zangke");
+    hireOfficer(choosePeopleTypeEnum::Shizhe, 30); // Charm for three cities, and 30% a month in each.
+    game().YuanzhuData = {{"yizhou", 10}, {"zangke", 10}, {"puan", 24}, {}, {}};
+    const int month = dateTextClass::returnYMDInt(game().date).month;
+    // Every draw goes the unlucky way, so the envoy falls ill as the month turns: health 90 leaves 27 of 30.
+    engine::biasRandom(engine::RandomBias::lowest);
+    playUntil([&] { return dateTextClass::returnYMDInt(game().date).month != month; });
+    engine::biasRandom(engine::RandomBias::none);
+
+    EXPECT_EQ(game().YuanzhuData, (std::vector<YuanzhuDataClass>{{"yizhou", 37}, {"zangke", 37}, {}, {}, {}}));
+    std::vector<std::string> told;
+    for (const engine::Object line : player.findAll("sideWindow//PCSideLine"))
+        told.push_back(line.get<engine::Text>().text());
+    EXPECT_THAT(told,
+                testing::Contains(HasSubstr(
+                    "At charm 27, your contact can keep only 2 of the aid slots open: aid to <color=#FDFF92>Puan")));
+
+    player.click("shanghaoButton");
+    player.click("aidButton");
+    EXPECT_THAT(player.text("Shangxue/Hint"), HasSubstr("advances 27% a month")) << "what the month gave";
+    EXPECT_EQ(player.findAll("YuanzhuLine").size(), 2U);
+}
+
+TEST_F(FirmPlay, EveryCityWhoseAidStopsIsNamedOnceWithItsReason) {
+    giveBranch("zangke");
+    const Record envoy = hireOfficer(choosePeopleTypeEnum::Shizhe, 35);
+    game().YuanzhuData = {{"yizhou", 10}, {"zangke", 10}, {"puan", 24}, {}, {}};
+    const auto told = [&] {
+        std::vector<std::string> lines;
+        for (const engine::Object line : player.findAll("sideWindow//PCSideLine"))
+            lines.push_back(line.get<engine::Text>().text());
+        return lines;
+    };
+    const std::size_t before = told().size();
+    const auto openFirmPage = [&] {
+        backToMap();
+        player.click("shanghaoButton");
+        const std::vector<std::string> all = told();
+        return std::vector(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    };
+
+    envoy.set(person::Meili, 15).set(person::BaseMeili, 15); // Enough for one slot of the three in use.
+    const auto stopped = [](const char* city) {
+        return HasSubstr("At charm 15, your contact can keep only 1 of the aid slots open: aid to <color=#FDFF92>" +
+                         std::string(city) + "</color> has stopped");
+    };
+    EXPECT_THAT(openFirmPage(), ElementsAre(stopped("Zangke"), stopped("Puan")));
+
+    // Charm regained opens the slots again, empty: the progress is gone, and nothing is told twice.
+    envoy.set(person::Meili, 35).set(person::BaseMeili, 35);
+    EXPECT_EQ(openFirmPage().size(), 2U);
+    EXPECT_EQ(game().YuanzhuData, (std::vector<YuanzhuDataClass>{{"yizhou", 10}, {}, {}, {}, {}}));
+
+    dataToolClass::removeJob(envoy, false);
+    EXPECT_THAT(openFirmPage().back(),
+                HasSubstr("With no contact in office, aid to <color=#FDFF92>Yizhou</color> has stopped"));
+    EXPECT_EQ(game().YuanzhuData, std::vector<YuanzhuDataClass>(5));
 }
 
 TEST_F(FirmPlay, LookingUpAGoodLeadsBackToTheBuyOuts) {

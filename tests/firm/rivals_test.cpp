@@ -5,6 +5,7 @@
 #include "core/state/records/city.h"
 #include "core/state/records/rival.h"
 #include "firm/rules/firm_month.h"
+#include "firm/rules/rates.h"
 #include "firm/rules/rival_journey.h"
 #include "firm/rules/rival_trade.h"
 #include "market/rules/city_records.h"
@@ -73,6 +74,20 @@ TEST_F(Rivals, TakingsAndContributionsStopAtTheEndOfTheirRange) {
     EXPECT_EQ(firm.get(rival::TotalGongxian), most);
 }
 
+TEST_F(Rivals, ALoadOrAPowerBelowNoneTakesNothingAway) {
+    // A save may say so: the sale cost the firm its power, and the power below none took control away, which every
+    // later save was refused for.
+    const float money = firm.get(rival::Money);
+    firm.set(rival::TargetCity, "mianzhu").set(rival::Zhangkongli, 2000.0f).set(rival::WaitFirmCityList, {});
+    firm.set(rival::GoodData, {{"daogu", -1'000'000}, {"mucai", std::numeric_limits<int>::min()}});
+    arrive("caifeng");
+    EXPECT_EQ(firm.get(rival::Money), money);
+    EXPECT_EQ(firm.get(rival::Zhangkongli), 2000);
+
+    firm.set(rival::Zhangkongli, -1e9f);
+    EXPECT_EQ(firmTool::ReturnEnemyZhangkongli("caifeng"), 0);
+}
+
 TEST_F(Rivals, BuyFromTheLastGoodBackUntilTheCaravanIsFull) {
     RecordList& market = GetCityData::GoodsDataByData(dataToolClass::findCityData("zangke"));
     market.clear();
@@ -89,6 +104,20 @@ TEST_F(Rivals, BuyFromTheLastGoodBackUntilTheCaravanIsFull) {
     EXPECT_EQ(firm.get(rival::GoodData), (StringIntMap{{"chaiji", 2}, {"xingzi", 0}, {"longyan", 8}}));
     EXPECT_EQ(market[1].get(cityGood::inventory), 42);
     EXPECT_EQ(firm.get(rival::CityGongxian).get("zangke"), 6);
+}
+
+TEST_F(Rivals, BuyNothingOfAStockBelowNone) {
+    // A rival bought a load of minus a million, which its later control of the good then went below none by.
+    RecordList& market = GetCityData::GoodsDataByData(dataToolClass::findCityData("zangke"));
+    for (const Record& offer : market)
+        offer.set(cityGood::inventory, -1'000'000);
+    standIn("zangke", "zangke");
+    firm.set(rival::GoodData, {});
+    play::restartGameScene(player);
+    player.click("HighSpeed");
+    player.waitUntil([&] { return !firm.get(rival::GoodData).empty(); }, "the rival to buy");
+    for (const auto& [good, units] : firm.get(rival::GoodData))
+        EXPECT_EQ(units, 0) << good;
 }
 
 TEST_F(Rivals, MoveInRealTimeButNotWhilePlayStandsStill) {

@@ -1,5 +1,6 @@
 #include "clock/rules/countdowns.h"
 #include "core/rules/ledger.h"
+#include "core/rules/numbers.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/window_stack.h"
@@ -65,6 +66,79 @@ TEST_F(Strategies, CostNothingForGoodsHeldInFull) {
     EXPECT_EQ(CelueCost({CelueType::Xuanchuan, "zangke", "daogu"}), riceValue * 10);
     EXPECT_EQ(CelueCost({CelueType::Zaoyao, "zangke", "", true}), riceValue * 50);
     EXPECT_EQ(CelueCost({CelueType::JiageZhan, "zangke", "mianhua"}), 0);
+}
+
+TEST_F(Strategies, PublicityPromisesAndChargesOnlyWhatTheMarketLeavesFree) {
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    const int cottonValue = staticData::goodsBaseValue("mianhua");
+    GetFirmData::StartZhangkong(giveBranch("zangke")) = {"daogu", "mianhua"};
+    splitMarket("daogu", 78);
+    toolClass::addMoney(1'000'000, moneyType::sellGood);
+    const float cash = game().money;
+
+    player.tap("zangke");
+    player.waitFor("cityMenu/firmButton");
+    player.click("cityMenu/firmButton");
+    player.click("ZhangkongLine[0]/Button/Celue");
+    EXPECT_EQ(player.text("XuanChuan/Effect"), "At today's market, your control of this good rises by 0 coins.");
+    EXPECT_EQ(player.text("XuanChuan/Money/Text"), moneyText(0));
+    player.click("XuanChuan/Button");
+    EXPECT_THAT(closeAlerts(), ElementsAre("Nothing is left free in this market: a promotion would add no control."));
+    EXPECT_EQ(game().money, cash);
+    EXPECT_TRUE(game().CountDaysData.empty());
+    player.back();
+
+    // On all goods, only cotton has room; rice, held in full by the two firms, adds nothing to the promise or the cost.
+    const int cottonGain = toInt(controlAtStake(CelueType::Xuanchuan));
+    player.click("AllCelue");
+    EXPECT_EQ(player.text("XuanChuan/Effect"),
+              "At today's market, your control of the city's goods rises by " +
+                  toolClass::returnShortMoney(cottonGain) + "(+" +
+                  toolClass::returnShortMoney(cottonGain - toInt(plainControlAtStake(CelueType::Xuanchuan))) +
+                  ") coins in all.");
+    EXPECT_EQ(CelueCost({CelueType::Xuanchuan, "zangke", "", true}), cottonValue * 10);
+    EXPECT_EQ(CelueCost({CelueType::JiageZhan, "zangke", "", true}), (riceValue + cottonValue) * 30)
+        << "a war is still worth its bar on the rival";
+}
+
+TEST_F(Strategies, PublicityThatFillsTheMarketIsNotOfferedAgain) {
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    splitMarket("daogu", 78);
+    const int left = 428;
+    GetFirmData::ZhangkongData(GetCityData::FirmsDataByName("zangke").back())["daogu"] -= left;
+    toolClass::addMoney(1'000'000, moneyType::sellGood);
+    const float cash = game().money;
+    openStrategiesForRice();
+    EXPECT_EQ(player.text("XuanChuan/Effect"), "At today's market, your control of this good rises by 428 coins.");
+    player.click("XuanChuan/Button");
+    EXPECT_EQ(game().money, cash - static_cast<float>(riceValue * 10));
+    player.click("closeButton");
+
+    game().date = game().CountDaysData.at(0).get(countdown::Date) - 1;
+    player.click("HighSpeed");
+    player.waitFor("alertWindow");
+    EXPECT_THAT(closeAlerts(),
+                ElementsAre("Your promotion in Zangke has run its course.",
+                            HasSubstr("MidasTouch Firm has gained 428 coins' worth of control over Rice"),
+                            "Nothing is left free in this market: a promotion would add no control."));
+    EXPECT_EQ(held("daogu", "self"), riceVolume * 78 / 100 + left);
+}
+
+TEST_F(Strategies, AWonPriceWarTellsWhatItTookNotWhatItAsked) {
+    splitMarket("daogu", 95);
+    const int rivals = held("daogu", "caifeng");
+    ASSERT_LT(rivals, toInt(controlAtStake(CelueType::JiageZhan)));
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    toolClass::addMoney(riceValue * 30, moneyType::sellGood);
+    openStrategiesForRice();
+    player.click("JiageZhan/Button");
+    player.click("closeButton");
+    game().date = game().CountDaysData.at(0).get(countdown::Date) - 1;
+    player.click("HighSpeed");
+    player.waitFor("alertWindow");
+    EXPECT_THAT(closeAlerts(), testing::Contains("Caifeng Firm has lost " + toolClass::returnShortMoney(rivals) +
+                                                 " coins' worth of control over Rice in Zangke."));
+    EXPECT_EQ(held("daogu", "caifeng"), 0);
 }
 
 TEST_F(Strategies, AreRefusedWithoutTheMoney) {

@@ -2,9 +2,11 @@
 #include "core/services/storage/save_format.h"
 #include "core/state/game_data.h"
 #include "core/state/settings.h"
+#include "engine/ui/image.h"
 #include "formats/files/whole_file.h"
 #include "support/in_game_test.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +35,8 @@ testing::AssertionResult inRange(const systemData& settings) {
     expect(between(settings.RenwuOffset, 0, 200), "RenwuOffset");
     expect(between(settings.MenuOffset, 0, 120), "MenuOffset");
     expect(settings.mouseClickEffect >= 1 && settings.mouseClickEffect <= 3, "mouseClickEffect");
+    const std::string_view intervals[]{"none", "month", "3month", "6month", "year"};
+    expect(std::ranges::find(intervals, settings.autoSave) != std::end(intervals), "autoSave");
     expect(settings.saveIndexRecord >= -1 && settings.saveIndexRecord <= 20, "saveIndexRecord");
     expect(settings.language == "CN" || settings.language == "TC" || settings.language == "EN", "language");
     const auto isInTable = [](const auto& hotkey) {
@@ -142,6 +146,20 @@ TEST_F(DamagedSettings, AnUnreadableFileIsKeptAsideAndTheResetIsToldOnce) {
     EXPECT_TRUE(slotsUnchanged());
 }
 
+TEST_F(DamagedSettings, AnUnknownAutosaveIntervalSavesYearlyAgain) {
+    // It stayed through every write of the settings, the game never saved itself, and the window ticked "Never".
+    bootOn(encoded([](systemData& settings) { settings.autoSave = "JP"; }));
+    EXPECT_EQ(storage::readSettings().autoSave, "year");
+    play::startPreparedGame(player);
+    player.click("settingButton");
+    player.click("gameButton");
+    const auto mark = [&](const char* choice) {
+        return player.find(std::string("autoSave/") + choice + "/Mark").get<engine::Image>().sprite().name();
+    };
+    EXPECT_EQ(mark("year"), "Kit/check-on");
+    EXPECT_EQ(mark("none"), "Kit/check-off");
+}
+
 TEST_F(DamagedSettings, ValuesThatTheControlsCanSetAreKept) {
     bootOn(encoded([](systemData& settings) {
         settings.musicVolume = 0;
@@ -153,6 +171,7 @@ TEST_F(DamagedSettings, ValuesThatTheControlsCanSetAreKept) {
         settings.MenuOffset = 120;
         settings.mouseClickEffect = 3;
         settings.saveIndexRecord = 20;
+        settings.autoSave = "3month";
         settings.language = "TC";
         settings.HotkeyDic = StringMap{{"设置", "ESC"}};
     }));
@@ -165,6 +184,7 @@ TEST_F(DamagedSettings, ValuesThatTheControlsCanSetAreKept) {
     EXPECT_EQ(sysData.MenuOffset, 120);
     EXPECT_EQ(sysData.mouseClickEffect, 3);
     EXPECT_EQ(sysData.saveIndexRecord, 20);
+    EXPECT_EQ(sysData.autoSave, "3month");
     EXPECT_EQ(sysData.language, "TC");
     EXPECT_EQ(sysData.HotkeyDic, (StringMap{{"设置", "ESC"}}));
 
@@ -192,6 +212,11 @@ std::vector<std::string> corpus() {
         [](systemData& s) { s.language = ""; },
         [](systemData& s) { s.language = "cn"; },
         [](systemData& s) { s.language = std::string(5000, 'E'); },
+        // Autosave was off without a word, and the game settings window ticked "Never".
+        [](systemData& s) { s.autoSave = "JP"; },
+        [](systemData& s) { s.autoSave = ""; },
+        [](systemData& s) { s.autoSave = "Month"; },
+        [](systemData& s) { s.autoSave = std::string(3'000'000, 'E'); },
         [](systemData& s) {
             s.HotkeyDic = StringMap{{"镜头向上", ""}};
         },

@@ -614,10 +614,6 @@ void addSideMessage(std::string text) {
         Record().set(sideMessage::date, 1).set(sideMessage::message, std::move(text)).set(sideMessage::TargetCity, ""));
 }
 
-std::string lastSideMessage() {
-    return game().sideWindowListNew.back().get(sideMessage::message);
-}
-
 class SlowLoads : public Saving, public testing::WithParamInterface<SlowLoad> {};
 
 TEST_P(SlowLoads, TakeATenthOfTheirFormerTime) {
@@ -640,21 +636,7 @@ std::string openingsBeforeATag(std::size_t count) {
 
 INSTANTIATE_TEST_SUITE_P(
     TextsAtTheBounds, SlowLoads,
-    testing::Values(SlowLoad{"ManyOpenings", [] { addSideMessage(openingsBeforeATag(400'000)); }, 11,
-                             [] { EXPECT_TRUE(lastSideMessage() == openingsBeforeATag(400'000)); }},
-                    SlowLoad{"AMillionOpenings", [] { addSideMessage(openingsBeforeATag(1'000'000)); }, 62,
-                             [] { EXPECT_TRUE(lastSideMessage() == openingsBeforeATag(1'000'000)); }},
-                    SlowLoad{"ManyBoldsThenTheirEnds",
-                             [] {
-                                 std::string text;
-                                 for (int i = 0; i < 200'000; ++i)
-                                     text += "<b>";
-                                 for (int i = 0; i < 200'000; ++i)
-                                     text += "</b>";
-                                 addSideMessage(text + "x");
-                             },
-                             35, [] { EXPECT_EQ(lastSideMessage().size(), 1'400'001); }},
-                    SlowLoad{"ManyNamesThatLoseTheirTagsBesideALongChronicle",
+    testing::Values(SlowLoad{"ManyNamesThatLoseTheirTagsBesideALongChronicle",
                              [] {
                                  for (int i = 0; i < 2'000; ++i)
                                      hireClerk(10).set(person::nameB, fmt::format("<{}", i));
@@ -663,6 +645,29 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                              24, [] { EXPECT_EQ(game().familyDashijiRecord.back(), "1999 joined"); }}),
     [](const testing::TestParamInfo<SlowLoad>& slowLoad) { return std::string(slowLoad.param.name); });
+
+TEST_F(Saving, SideMessagesOfTagsLongerThanTheGameWritesAreListedAsDamagedAtOnce) {
+    // Each loaded whole and was laid out at the start, in up to a minute before the markup was read in time linear in
+    // the text. No message of the game comes near them.
+    std::string boldsThenTheirEnds;
+    for (int i = 0; i < 200'000; ++i)
+        boldsThenTheirEnds += "<b>";
+    for (int i = 0; i < 200'000; ++i)
+        boldsThenTheirEnds += "</b>";
+    const std::string texts[] = {openingsBeforeATag(400'000), openingsBeforeATag(1'000'000), boldsThenTheirEnds + "x"};
+    constexpr int firstSlot = 5;
+    // The game writes no save that its load would refuse, so each goes into its slot as a file.
+    for (int slot = firstSlot; const std::string& text : texts) {
+        game().sideWindowListNew.clear();
+        addSideMessage(text);
+        storage::writeSlot(slot++, game());
+    }
+    const auto start = std::chrono::steady_clock::now();
+    openSlots("loadButton");
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5 * slowness);
+    for (int slot = firstSlot; slot < firstSlot + std::ssize(texts); ++slot)
+        EXPECT_THAT(player.text(slotRow(slot)), HasSubstr(trans("存档已损坏"))) << slot;
+}
 
 class SavingInEnglish : public Saving {
 protected:

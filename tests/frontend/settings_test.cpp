@@ -225,6 +225,23 @@ TEST_F(Bank, MovesMoneyOnlyOnceASliderMoveIsConfirmed) {
     EXPECT_EQ(game().money, 0);
 }
 
+class BankInEnglish : public InGameTest {
+protected:
+    BankInEnglish() : InGameTest({.language = "EN"}) {}
+};
+
+TEST_F(BankInEnglish, PutsTheWordApartFromEveryAmount) {
+    game().firstQianzhuangWindow = true;
+    game().money = 1000;
+    game().qianzhuangSave = 2000;
+    game().totalLixi = 30;
+    clickCity::currentCityName = game().playerInCity;
+    windowManagerClass::onlyOpenNewWindow("qianzhuangWindow");
+    player.slide("qianzhuangWindow/sl", 1);
+    for (const char* label : {"saveLabel", "totalLabel", "detailLabel"})
+        EXPECT_THAT(player.text(label), testing::MatchesRegex(".*[0-9]K? Coins")) << label;
+}
+
 TEST_F(Bank, NeverKeepsADebtAsANegativeDeposit) {
     game().firstQianzhuangWindow = true;
     game().money = -5000;

@@ -4,6 +4,10 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "engine/text/markup.h"
+#include "engine/text/tints.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/placed.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "people/rules/new_people.h"
@@ -12,7 +16,6 @@
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
 
 using Hud = InGameTest;
 
@@ -36,16 +39,36 @@ TEST_F(Hud, TheMessagePanelFollowsTheNewsGoesBackToTheTopAndFolds) {
     EXPECT_TRUE(player.canClick("ToTheButton"));
 }
 
-TEST_F(Hud, TheHistoryEmphasisesInAColourThatReadsOnPaperAndThePanelKeepsItsOwn) {
+/// The lowest contrast of any letter of a text, in the colour it is drawn in, against the paper and the stripes of the
+/// history's rows.
+float lowestContrastOnPaper(engine::Object label) {
+    const engine::Text& text = label.get<engine::Text>();
+    const engine::Color ink = text.look().color.value_or(engine::placedBox(label).value().ink);
+    float lowest = 21;
+    for (const engine::StyledCharacter& letter : engine::parseMarkup(text.text()))
+        for (const char* background : {"paper", "stripe"})
+            lowest = std::min(lowest, engine::contrastRatio(letter.tint.value_or(ink), engine::themeColor(background)));
+    return lowest;
+}
+
+TEST_F(Hud, TheHistoryDrawsEveryNameInAColourThatReadsOnPaperAndThePanelKeepsItsOwn) {
     GetCityData::TotalBuyNumByData(GetCityData::findCityData("zangke"), 25);
+    sideWindowClass::addNewSideMessage(
+        trans("<color=#729EE5>{CityName}</color>的<color=#729EE5>{GoodName}</color>正在促销，购买价格降低",
+              {{"CityName", trans("puan")}, {"GoodName", trans("daogu")}}));
     player.frames(2);
     const auto newest = [&](std::string_view lines) { return player.findAll(lines).back().get<engine::Text>().text(); };
-    EXPECT_THAT(newest("sideWindow//PCSideLine"), HasSubstr("<color=#FDFF92>"));
+    EXPECT_THAT(newest("sideWindow//PCSideLine"), HasSubstr("<color=#729EE5>"));
 
     player.click("historyButton");
-    const std::string history = newest("messageHistoryWindow//messageLine/message");
-    EXPECT_THAT(history, HasSubstr("<color=#986A4F>" + trans("zangke") + "</color>"));
-    EXPECT_THAT(history, Not(HasSubstr("#FDFF92")));
+    const std::vector<engine::Object> rows = player.findAll("messageHistoryWindow//messageLine/message");
+    ASSERT_GE(rows.size(), 2U);
+    for (const engine::Object row : rows) {
+        EXPECT_GE(lowestContrastOnPaper(row), 4.5f) << row.get<engine::Text>().text();
+    }
+    for (const engine::Object row : {rows.end()[-2], rows.back()})
+        EXPECT_THAT(row.get<engine::Text>().text(), HasSubstr("<b>")) << "The names stay bold.";
+    EXPECT_GE(lowestContrastOnPaper(player.findAll("messageHistoryWindow//messageLine/date").back()), 4.5f);
 }
 
 TEST_F(Hud, TheMonthsSummarySlidesInOnceAndAgreesWithTheHeader) {

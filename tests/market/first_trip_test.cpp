@@ -96,7 +96,7 @@ TEST_F(FirstTrip, APermitAndTwoLevelsBringALargerStockNextJanuary) {
 
     game().money = 30'000;
     player.click("investButton");
-    EXPECT_THAT(closeAlerts(), testing::ElementsAre("投资需要经营许可文书(市场里购买)"));
+    EXPECT_THAT(closeAlerts(), testing::ElementsAre("投资需要经商许可文书(市场里购买)"));
     for (const char* button : {"shichangButton", "buyAllowButton", "OKButton"})
         player.click(button);
     readMessages();

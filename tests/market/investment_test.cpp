@@ -64,14 +64,53 @@ TEST_F(Investing, LinesMarkTheLevelsReachedAndPromiseOnlyTheStock) {
     home.set(city::comLv, 4);
     game().firstInvest = true;
     openWindow();
-    EXPECT_EQ(line(1), "等级1(○)");
+    EXPECT_EQ(line(1), "等级1 库存不变，等级2起+10%(○)");
     EXPECT_EQ(line(2), "等级2 本城商品库存+10%(○)");
-    EXPECT_EQ(line(3), "等级3(○)");
+    EXPECT_EQ(line(3), "等级3 库存不变，等级4起+10%(○)");
     EXPECT_EQ(line(4), "等级4 本城商品库存+10%(○)");
-    EXPECT_EQ(line(5), "等级5(X)");
+    EXPECT_EQ(line(5), "等级5 库存不变，等级6起+10%(X)");
     EXPECT_EQ(line(6), "等级6 本城商品库存+10%(X)");
     EXPECT_TRUE(player.findAll("investLine/Image").empty());
 }
+
+/// The ten lines in a language, none of them cut.
+struct LevelLines {
+    std::string language;
+    std::vector<std::string> lines;
+};
+
+class InvestingIn : public InGameTest, public testing::WithParamInterface<LevelLines> {
+protected:
+    InvestingIn() : InGameTest({.language = GetParam().language}) {}
+};
+
+TEST_P(InvestingIn, EachLineSaysWhatItsLevelGives) {
+    dataToolClass::findCityData("zangke").set(city::comLv, 5);
+    game().firstInvest = true;
+    player.tap("zangke");
+    player.click("investButton");
+    std::vector<std::string> lines;
+    for (const engine::Object text : player.findAll("investLine/Text"))
+        lines.push_back(player.text(text));
+    EXPECT_EQ(lines, GetParam().lines);
+    EXPECT_TRUE(passesAudit(player));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , InvestingIn,
+    testing::Values(
+        LevelLines{"TC",
+                   {"等級1 庫存不變，等級2起+10%(○)", "等級2 本城商品庫存+10%(○)", "等級3 庫存不變，等級4起+10%(○)",
+                    "等級4 本城商品庫存+10%(○)", "等級5 庫存不變，等級6起+10%(○)", "等級6 本城商品庫存+10%(X)",
+                    "等級7 本城商品庫存+10%(X)", "等級8 本城商品庫存+10%(X)", "等級9 本城商品庫存+10%(X)",
+                    "等級10 本城商品庫存+10%(X)"}},
+        LevelLines{"EN",
+                   {"Level 1 Stock unchanged; +10% from Level 2(○)", "Level 2 Stock of this city's goods + 10%(○)",
+                    "Level 3 Stock unchanged; +10% from Level 4(○)", "Level 4 Stock of this city's goods + 10%(○)",
+                    "Level 5 Stock unchanged; +10% from Level 6(○)", "Level 6 Stock of this city's goods + 10%(X)",
+                    "Level 7 Stock of this city's goods + 10%(X)", "Level 8 Stock of this city's goods + 10%(X)",
+                    "Level 9 Stock of this city's goods + 10%(X)", "Level 10 Stock of this city's goods + 10%(X)"}}),
+    [](const auto& lines) { return lines.param.language; });
 
 TEST_F(Investing, ALevelPaidForOpensNoGoodThatTheMarketKeepsLocked) {
     game().firstInvest = true;
@@ -81,7 +120,7 @@ TEST_F(Investing, ALevelPaidForOpensNoGoodThatTheMarketKeepsLocked) {
     EXPECT_THAT(news(), ElementsAre(trans("zangke") + "商业等级提升至5"));
     EXPECT_EQ(home.get(city::comLv), 5);
     for (const int level : {1, 3, 5})
-        EXPECT_EQ(line(level), fmt::format("等级{}(○)", level));
+        EXPECT_EQ(line(level), fmt::format("等级{} 库存不变，等级{}起+10%(○)", level, level + 1));
 }
 
 TEST_F(Investing, AtTheTopThereIsNothingLeftToBuy) {

@@ -248,7 +248,7 @@ TEST_F(Trading, APermitIsOfferedUntilItIsHeld) {
 
     game().money = 3000;
     player.click("OKButton");
-    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("购买商品了")));
+    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("投资了")));
     EXPECT_EQ(game().money, 0);
     EXPECT_TRUE(player.canClick("sellTab"));
     EXPECT_FALSE(player.isShown("buyAllowButton"));

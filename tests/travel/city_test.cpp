@@ -69,9 +69,19 @@ TEST_F(City, RefusesInvestingWithoutAPermitAndExploringWhenTired) {
     game().PilaoValueFloat = 91;
     enter("puan");
     player.click("investButton");
-    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("经营许可文书")));
+    EXPECT_THAT(closeAlerts(), ElementsAre(HasSubstr("经商许可文书")));
     player.click("Tansuo");
     EXPECT_THAT(closeAlerts(), ElementsAre("你太疲劳了，无法探索"));
+}
+
+class CityInEnglish : public InGameTest {
+protected:
+    CityInEnglish() : InGameTest({.language = "EN"}) {}
+};
+
+TEST_F(CityInEnglish, NamesTheProvincesContributionWithASingleBlank) {
+    player.tap("zangke");
+    EXPECT_EQ(player.text("cityInfo/Fugongxian/Key"), "Tian Province Contribution");
 }
 
 TEST_F(City, ExploringFindsThePropOfTheHomeProvinceForLess) {

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-using LanguageData::blankTrans;
+using LanguageData::joinWords;
 using toolClass::returnShortMoney;
 
 void RandomEventClass::childAblityAdd(const Record& randomChild, Key<int> ablityName, int changeValue) {
@@ -45,11 +45,6 @@ Record head() {
     return FindClass::FindPeopleWithID(game().bossID);
 }
 
-/// Joins finished texts as the language joins words.
-std::string words(std::initializer_list<std::string> parts) {
-    return fmt::format("{}", fmt::join(parts, blankTrans()));
-}
-
 Step alert(std::string text) {
     return [=] { alertWindowClass::addNewAlert(text); };
 }
@@ -61,7 +56,7 @@ Step pay(int amount) {
 Step fame(int gain, std::string_view story) {
     return [=] {
         fameClass::changeFame(gain);
-        alertWindowClass::addNewAlert(words({trans(story), std::to_string(gain)}));
+        alertWindowClass::addNewAlert(joinWords({trans(story), std::to_string(gain)}));
     };
 }
 
@@ -80,7 +75,7 @@ Step spouse(int change) {
         if (coupleID == 0)
             return;
         GlobalFamilyClass::ChangePersonAffinity(coupleID, change);
-        alertWindowClass::addNewAlert(fmt::format("{}{:+}", words({trans("配偶"), trans("好感度")}), change));
+        alertWindowClass::addNewAlert(fmt::format("{}{:+}", joinWords({trans("配偶"), trans("好感度")}), change));
     };
 }
 
@@ -92,8 +87,8 @@ Step goods(int kinds, int fewest, int most, std::string_view before, std::option
         const std::string good = randomElement(first).get(cityGood::goodName);
         const int count = engine::randomInt(fewest, most + 1);
         dataToolClass::changePlayerGoodsData(good, count, 0);
-        const std::string gift = words({trans(before), std::to_string(count), trans(good)});
-        alertWindowClass::addNewAlert(after ? words({gift, trans(*after)}) : gift);
+        const std::string gift = joinWords({trans(before), std::to_string(count), trans(good)});
+        alertWindowClass::addNewAlert(after ? joinWords({gift, trans(*after)}) : gift);
     };
 }
 
@@ -117,12 +112,12 @@ CodedEvent famine(int title) {
     const std::string rate = fill("{Value}", {{"Value", 100 * ChooseEventWindow_2_0::addSpeedTemp}});
     CodedEvent event{
         trans("一群村民食不果腹，饿晕了过去") + "\n" + trans("在此经过的你") + "\n" +
-            words({trans("要花费(救助)"), returnShortMoney(cost), trans("两银子要伸出援手吗？")}),
+            joinWords({trans("要花费(救助)"), returnShortMoney(cost), trans("两银子要伸出援手吗？")}),
         option("帮 忙", "商誉增加", {pay(cost), fame(8 + 4 * title, "你慷慨解囊，村民们都非常感谢你，商誉+")}),
         option("开 溜", "移动速度提升",
                {speedUp(30),
-                alert(words({trans("你担心节外生枝，赶紧脚底抹油地跑了*n移动速度提升"), rate, trans("% 30天")}))})};
-    event.a.label.insert(0, words({trans("花费"), returnShortMoney(cost), trans("两")}) + "\n");
+                alert(joinWords({trans("你担心节外生枝，赶紧脚底抹油地跑了*n移动速度提升"), rate, trans("% 30天")}))})};
+    event.a.label.insert(0, joinWords({trans("花费"), returnShortMoney(cost), trans("两")}) + "\n");
     return event;
 }
 
@@ -142,7 +137,7 @@ CodedEvent slander(int) {
 
 CodedEvent fire(int title) {
     const int cost = 40000 * title + 80000;
-    return {words({trans("此地昨晚发生了火灾*n是否要帮助官府*n出资"), returnShortMoney(cost), trans("两重建？")}),
+    return {joinWords({trans("此地昨晚发生了火灾*n是否要帮助官府*n出资"), returnShortMoney(cost), trans("两重建？")}),
             option("出 资", "商誉增加",
                    {pay(cost), fame(8 + 4 * title, "在你的帮助下，倒塌的建筑物很快得到了修复，商誉+")}),
             option("不出资", "无事发生", {alert("你并不想帮忙，转身走开，无事发生")})};
@@ -154,19 +149,19 @@ std::string outingQuestion() {
 }
 
 CodedEvent dayOut(int) {
-    return {
-        outingQuestion(),
-        option("集 市", "魅力减少",
-               {learn(charm, -1, words({trans("你来到集市后职业病又犯了，不断地跟人砍价，冷落了配偶，魅力-"), "1"})),
-                spouse(-2)}),
-        option("湖 边", "魅力增加",
-               {learn(charm, +1, "你们来到落英缤纷的湖边泛舟，度过了美好的一天，魅力+1"), spouse(+2)})};
+    return {outingQuestion(),
+            option("集 市", "魅力减少",
+                   {learn(charm, -1,
+                          joinWords({trans("你来到集市后职业病又犯了，不断地跟人砍价，冷落了配偶，魅力-"), "1"})),
+                    spouse(-2)}),
+            option("湖 边", "魅力增加",
+                   {learn(charm, +1, "你们来到落英缤纷的湖边泛舟，度过了美好的一天，魅力+1"), spouse(+2)})};
 }
 
 CodedEvent eveningOut(int title) {
     const int cost = 15000 * title + 30000;
     const std::string spree =
-        words({trans("你们来到布庄大肆采购，花费了"), returnShortMoney(cost), trans("两，兴高采烈地回家了")});
+        joinWords({trans("你们来到布庄大肆采购，花费了"), returnShortMoney(cost), trans("两，兴高采烈地回家了")});
     return {outingQuestion(),
             option("酒 楼", "口才增加",
                    {learn(eloquence, +1, "你来到酒楼，有人抢了你预订的位子，你叫来老板理论，成功要回位子，口才+1"),

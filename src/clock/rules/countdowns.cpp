@@ -1,5 +1,6 @@
 #include "clock/rules/countdowns.h"
 
+#include "clock/rules/festivals.h"
 #include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
@@ -93,9 +94,19 @@ namespace CountDaysClass {
 namespace {
 
 /// A tick of several days may have ended the festival before its countdown is looked at.
-std::string festivalName(const Record& entry) {
+const std::string& festivalId(const Record& entry) {
     const std::string& stored = entry.get(countdown::GoodName);
-    return trans(game().currentHoliday == "none" && !stored.empty() ? stored : game().currentHoliday);
+    return game().currentHoliday == "none" && !stored.empty() ? stored : game().currentHoliday;
+}
+
+std::string festivalName(const Record& entry) {
+    return trans(festivalId(entry));
+}
+
+/// A save of another version may run a festival that is none of ours. It discounts nothing and puts up no banner, so
+/// its days and its end go untold rather than under a name the player never saw.
+bool isUntold(const Record& entry) {
+    return kindOf(entry) == Kind::festival && !JieRiClass::isFestival(festivalId(entry));
 }
 
 std::string describe(const Record& entry, int daysLeft) {
@@ -120,8 +131,11 @@ int daysLeft(const Record& entry) {
 
 void settle(const Record& due) {
     const Kind kind = kindOf(due);
-    if (kind == Kind::festival)
-        return showAlert(trans("{HolidayName}已结束", {{"HolidayName", festivalName(due)}}));
+    if (kind == Kind::festival) {
+        if (!isUntold(due))
+            showAlert(trans("{HolidayName}已结束", {{"HolidayName", festivalName(due)}}));
+        return;
+    }
     if (kind == Kind::publicity || kind == Kind::priceWar || kind == Kind::rumour)
         LastCelueData = due;
     if (kind != Kind::unknown)
@@ -139,7 +153,8 @@ void Refresh() {
     runningLines.clear();
     for (const Record& entry : RecordList(game().CountDaysData)) {
         if (const int days = daysLeft(entry); days >= 1) {
-            runningLines.push_back(describe(entry, days));
+            if (!isUntold(entry))
+                runningLines.push_back(describe(entry, days));
         } else {
             std::erase(game().CountDaysData, entry);
             settle(entry);

@@ -103,6 +103,10 @@ void initCheckJieri() {
         generaCityHolidayBg();
 }
 
+bool isFestival(std::string_view id) {
+    return findFestival(id) != nullptr;
+}
+
 bool isFestivalGood(std::string_view goodName) {
     return isRunning() && listToolClass::listContainString(holidayGoods, goodName);
 }

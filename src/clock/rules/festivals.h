@@ -20,6 +20,8 @@ void cleanAllHolidayBg();
 /// Brings back the goods and banners of the festival that a loaded game was saved in.
 void initCheckJieri();
 
+/// Whether `id` names one of the festivals.
+bool isFestival(std::string_view id);
 /// Whether a running festival makes this good cheaper.
 bool isFestivalGood(std::string_view goodName);
 /// What the player pays for one unit whose market price is `oldValue`.

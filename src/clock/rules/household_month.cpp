@@ -10,7 +10,23 @@
 #include "family/rules/outside_work.h"
 #include "people/rules/new_people.h"
 
+#include <algorithm>
+
 namespace timeAddOne {
+
+namespace {
+
+/// Only a wife carries a child: a woman with a husband, or whose late or departed husband still names her.
+bool mayBeExpecting(const Record& mother) {
+    if (mother.empty() || mother.get(person::dead) || mother.get(person::gender) != "female")
+        return false;
+    const int id = mother.get(person::ID);
+    const auto namesHer = [id](const Record& someone) { return someone.get(person::coupleID) == id; };
+    return mother.get(person::coupleID) != 0 || std::ranges::any_of(game().familyData, namesHer) ||
+           std::ranges::any_of(game().removeFamilyData, namesHer);
+}
+
+} // namespace
 
 void checkHuaiyun(int date) {
     IntList& expecting = game().huaiyunIDList;
@@ -18,13 +34,14 @@ void checkHuaiyun(int date) {
         return;
     const int motherID = expecting.front();
     const Record mother = findRecord(game().familyData, person::ID, motherID);
-    const bool isLiving = !mother.empty() && !mother.get(person::dead);
-    if (isLiving && date < mother.get(person::huaiyun))
+    const bool expects = mayBeExpecting(mother);
+    if (expects && date < mother.get(person::huaiyun))
         return;
     mother.set(person::huaiyun, 0);
-    if (isLiving)
+    if (expects)
         generaPeopleClass::generaNewPeople(generaPeopleType::Baby, "", motherID, date);
-    expecting.erase(expecting.begin());
+    // One pregnancy, one child, however often the mother is listed.
+    std::erase(expecting, motherID);
 }
 
 OutsideWork calWugongTotalIncome() {
@@ -44,8 +61,8 @@ void calWugongIncome(int date) {
         return;
     toolClass::addMoney(income, moneyType::daGong);
     StringList& log = game().familyWugongRecord;
-    log.push_back(dateTextClass::returnYMDDate(date, dateMode::YM) + " " + trans("务工收入") +
-                  LanguageData::blankTrans() + toolClass::returnShortMoney(income) + trans("两"));
+    log.push_back(dateTextClass::returnYMDDate(date, dateMode::YM) + " " +
+                  LanguageData::joinWords({trans("务工收入"), toolClass::returnShortMoney(income), trans("两")}));
     if (log.size() > monthsLogged)
         log.erase(log.begin());
 }

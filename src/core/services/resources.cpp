@@ -11,8 +11,9 @@
 namespace ReturnResource {
 namespace {
 
+/// A picture that holds words shows its copy in the reader's script, where it has one.
 engine::Sprite spriteIn(std::string_view folder, std::string_view name) {
-    return engine::Sprite(fmt::format("{}{}", folder, name));
+    return engine::Sprite(engine::inReadersScript(fmt::format("{}{}", folder, name)));
 }
 
 } // namespace
@@ -21,9 +22,13 @@ engine::Sprite returnImage(std::string_view path) {
     return spriteIn("Image/", path);
 }
 
-engine::Sprite letteredImage(std::string_view path) {
+std::string scriptEnding() {
     const std::string& language = CoverClass::sysData.language;
-    return returnImage(std::string(path) + (language == "CN" ? "" : language));
+    return language == "CN" ? "" : language;
+}
+
+engine::Sprite letteredImage(std::string_view path) {
+    return returnImage(std::string(path) + scriptEnding());
 }
 
 engine::Sprite returnImage_Icon(std::string_view path) {

@@ -11,10 +11,13 @@ enum class ButtonTypeEnum { grayButton, blueButton, brownButton, greenButton, re
 /// Pictures by the id of what they show. One that does not exist draws nothing.
 namespace ReturnResource {
 
-/// The picture at `path` below "Image/".
+/// The picture at `path` below "Image/". Here and below, a picture that holds words shows its copy in the reader's
+/// script where it has one ("TC" after the path).
 engine::Sprite returnImage(std::string_view path);
 /// A picture below "Image/" that has words in it, in the current language: "TC" or "EN" follows the path.
 engine::Sprite letteredImage(std::string_view path);
+/// What follows the name of a picture with words in it for the current language: nothing, "TC" or "EN".
+std::string scriptEnding();
 
 /// The picture at `path` below "Image/icon/".
 engine::Sprite returnImage_Icon(std::string_view path);

@@ -3,6 +3,7 @@
 #include "core/hooks.h"
 #include "core/state/game_data.h"
 #include "core/state/records/side_message.h"
+#include "engine/text/utf8.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ void sideWindowClass::addNewSideMessage(std::string_view message, std::string_vi
     RecordList& log = game().sideWindowListNew;
     const Record entry = log.emplace_back();
     entry.set(sideMessage::date, game().date)
-        .set(sideMessage::message, message)
+        .set(sideMessage::message, engine::utf8::truncate(message, longestMessage))
         .set(sideMessage::TargetCity, TargetCity);
     hooks::showSideMessage(entry);
     if (std::ssize(log) > keptMessages)

@@ -105,6 +105,17 @@ std::string blankTrans() {
     return trans("blank");
 }
 
+std::string joinWords(std::initializer_list<std::string_view> words) {
+    const std::string blank = blankTrans();
+    std::string result;
+    for (const std::string_view word : words) {
+        if (!result.empty() && !word.empty() && result.back() != ' ' && word.front() != ' ')
+            result += blank;
+        result += word;
+    }
+    return result;
+}
+
 std::string Money() {
     return blankTrans() + trans("文");
 }

@@ -63,6 +63,10 @@ std::string trans(std::string_view key, std::initializer_list<Fill> fills);
 /// The separator between words: a blank in English, nothing in Chinese.
 std::string blankTrans();
 
+/// Joins words with the separator. Where a word already ends or the next begins with a blank, as some English rows
+/// do ("Tian Province "), the join adds none, so that no two blanks stand together.
+std::string joinWords(std::initializer_list<std::string_view> words);
+
 /// What follows an amount of money.
 std::string Money();
 

@@ -52,6 +52,12 @@ bool isSlotOrNone(int slot) {
     return slot >= -1 && slot <= settingRange::lastSlot;
 }
 
+/// The choices of the game settings window: any other interval would never save, with the window showing "Never".
+bool isAutosaveInterval(const std::string& interval) {
+    return interval == "none" || interval == "month" || interval == "3month" || interval == "6month" ||
+           interval == "year";
+}
+
 bool isLanguage(const std::string& language) {
     return language == "CN" || language == "TC" || language == "EN";
 }
@@ -93,6 +99,7 @@ const Bound bounds[]{
     bound<&S::musicVolume, within<settingRange::volume>>("musicVolume"),
     bound<&S::effectVolume, within<settingRange::volume>>("effectVolume"),
     bound<&S::mouseClickEffect, isClickSound>("mouseClickEffect"),
+    bound<&S::autoSave, isAutosaveInterval>("autoSave"),
     bound<&S::saveIndexRecord, isSlotOrNone>("saveIndexRecord"),
     bound<&S::language, isLanguage>("language"),
     // As for a file that lacks the hotkeys altogether.

@@ -65,8 +65,9 @@ inline constexpr int lastSlot = 20;
 } // namespace settingRange
 
 /// Gives each setting that lies outside its range, as a damaged or hand-made file may have it, its default instead:
-/// a number that no slider reaches, a click sound, language or slot that does not exist, a hotkey that the table lacks.
-/// A piece of the HUD forgets with its place that it was ever moved. Returns the names of the settings that changed.
+/// a number that no slider reaches, a click sound, autosave interval, language or slot that does not exist, a hotkey
+/// that the table lacks. A piece of the HUD forgets with its place that it was ever moved. Returns the names of the
+/// settings that changed.
 std::vector<std::string_view> takeDefaultsOutOfRange(systemData& settings);
 
 namespace CoverClass {

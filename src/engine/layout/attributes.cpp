@@ -66,7 +66,7 @@ std::optional<std::pair<Color, float>> Attributes::outline(std::string_view name
 
 std::optional<Sprite> Attributes::sprite(std::string_view name) {
     const auto path = text(name);
-    return path ? std::optional(Sprite(*path)) : std::nullopt;
+    return path ? std::optional(Sprite(inReadersScript(*path))) : std::nullopt;
 }
 
 void Attributes::reject(std::string_view name, std::string_view expected) const {

@@ -27,6 +27,7 @@ Pixel toPixel(Color color) {
 
 Bitmap::Bitmap(int width, int height)
     : width_(width), height_(height), extent_{static_cast<float>(width), static_cast<float>(height)}, id_(++lastId),
+      life_(std::make_shared<const bool>()),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,8 @@ public:
 
     /// Tells this bitmap from every other, so that painters can keep what they derive from it.
     std::uint64_t id() const { return id_; }
+    /// Expires once this bitmap and every copy of it are gone, so that what a painter derives from it can go too.
+    std::weak_ptr<const void> lifetime() const { return life_; }
 
     Pixel* row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
     const Pixel* row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
@@ -48,6 +51,7 @@ private:
     int height_ = 0;
     Vec2 extent_;
     std::uint64_t id_ = 0;
+    std::shared_ptr<const bool> life_;
     std::vector<Pixel> pixels_;
 };
 

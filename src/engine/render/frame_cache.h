@@ -62,6 +62,17 @@ public:
         }
     }
 
+    /// Drops every value that `gone` is true of, whether this frame has used it or not.
+    template <class Gone>
+    void dropIf(Gone gone) {
+        std::erase_if(entries_, [&](const auto& entry) {
+            if (!gone(entry.second.value))
+                return false;
+            bytes_ -= cost(entry.second);
+            return true;
+        });
+    }
+
     void setBudget(std::size_t budgetBytes) { budget_ = budgetBytes; }
 
     std::size_t size() const { return entries_.size(); }

@@ -22,6 +22,7 @@ SDL_Rect toSdl(Rect area) {
 
 void GpuPainter::beginFrame(int /*width*/, int /*height*/) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    textures_.dropIf([](const Texture& texture) { return texture.bitmap.expired(); });
 }
 
 void GpuPainter::endFrame() {
@@ -69,17 +70,22 @@ void GpuPainter::line(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void GpuPainter::stamp(const Bitmap& bitmap, const Stamp& stamp) {
-    const Texture& texture = textures_.get({bitmap.id()}, [&] { return upload(bitmap); });
+    const Texture& texture = textures_.get({bitmap.id()}, [&] {
+        Texture made = upload(bitmap);
+        made.bitmap = bitmap.lifetime();
+        return made;
+    });
     if (!texture.handle)
         return;
 
     constexpr std::array<Vec2, 4> corners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     constexpr std::array triangles{0, 1, 2, 0, 2, 3};
     const SDL_Color tint = toSdl(stamp.tint, true);
+    const Rect target = stamp.rotation != 0 ? stamp.target : onWholePixels(stamp.target);
     std::array<SDL_Vertex, corners.size()> vertices{};
     std::ranges::transform(corners, vertices.begin(), [&](Vec2 corner) {
-        const Vec2 offset{(corner.x - 0.5f) * stamp.target.width, (corner.y - 0.5f) * stamp.target.height};
-        const Vec2 at = stamp.target.centre() + (stamp.rotation != 0 ? rotated(offset, -stamp.rotation) : offset);
+        const Vec2 offset{(corner.x - 0.5f) * target.width, (corner.y - 0.5f) * target.height};
+        const Vec2 at = target.centre() + (stamp.rotation != 0 ? rotated(offset, -stamp.rotation) : offset);
         const float x = stamp.source.x + (stamp.flipX ? 1 - corner.x : corner.x) * stamp.source.width;
         const float y = stamp.source.y + (stamp.flipY ? 1 - corner.y : corner.y) * stamp.source.height;
         // SDL refuses the whole shape if rounding leaves a corner just outside the texture.

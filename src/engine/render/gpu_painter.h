@@ -6,10 +6,15 @@
 
 namespace engine {
 
-/// Paints through an accelerated SDL renderer, as textured triangles.
+/// Paints through an accelerated SDL renderer, as textured triangles. A bitmap's texture is kept no longer than the
+/// bitmap is.
 class GpuPainter : public Painter {
 public:
     explicit GpuPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// The textures kept, with the cache's own share of the bytes.
+    std::size_t textureCount() const { return textures_.size(); }
+    std::size_t textureBytes() const { return textures_.bytes(); }
 
     void beginFrame(int width, int height) override;
     void endFrame() override;
@@ -29,6 +34,7 @@ private:
     struct Texture {
         sdl::Owned<SDL_Texture> handle;
         std::size_t size = 0;
+        std::weak_ptr<const void> bitmap; ///< Expires with the bitmap that was uploaded.
 
         std::size_t bytes() const { return size; }
     };

@@ -14,6 +14,16 @@ struct Stamp {
     bool flipY = false;
 };
 
+/// The pixels that an upright stamp onto `area` covers, in every painter: the place of a picture that is not turned
+/// counts only to the nearest pixel, so that its one-pixel lines stay sharp. The size is rounded apart from the place,
+/// so that a moving picture keeps its size and its scaled tiles, and upward, so that pictures laid edge to edge leave
+/// no gap.
+inline Rect onWholePixels(Rect area) {
+    constexpr float slack = 0.01f;
+    return {std::floor(area.x + 0.5f), std::floor(area.y + 0.5f), std::ceil(area.width - slack),
+            std::ceil(area.height - slack)};
+}
+
 /// The few strokes that every frame is made of. Unlike the rest of the engine, painters count pixels from the top
 /// left, as bitmaps do.
 class Painter {

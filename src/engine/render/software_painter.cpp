@@ -90,14 +90,6 @@ Rect directedSource(const Stamp& stamp) {
 
 } // namespace
 
-/// The size is rounded apart from the place, so that a moving picture keeps its tiles, and upward, so that pictures
-/// laid edge to edge leave no gap.
-Rect onWholePixels(Rect area) {
-    constexpr float slack = 0.01f;
-    return {std::floor(area.x + 0.5f), std::floor(area.y + 0.5f), std::ceil(area.width - slack),
-            std::ceil(area.height - slack)};
-}
-
 std::size_t SoftwarePainter::TileKey::hash() const {
     return hashOf(bitmap, source.x, source.y, source.width, source.height, scaledSize.x, scaledSize.y, column, row);
 }

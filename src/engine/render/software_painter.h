@@ -5,10 +5,6 @@
 
 namespace engine {
 
-/// The pixels that an upright stamp onto `area` covers: the place of a picture that is not turned counts only to the
-/// nearest pixel.
-Rect onWholePixels(Rect area);
-
 /// Paints into a bitmap with the processor alone: for screenshots, and for machines without a graphics card.
 /// Scaling is the costly part, so scaled pictures are kept; a frame of a panning map only copies and blends.
 class SoftwarePainter : public Painter {

@@ -15,6 +15,8 @@ using SpriteIndex = std::map<std::string, SpriteInfo, std::less<>>;
 
 std::vector<std::string> missingNames;
 
+std::function<std::string()> scriptEnding;
+
 /// Reads one line of "sprites.tsv". A heading or a comment gives a sprite that does not exist.
 SpriteInfo readIndexLine(const std::string& line) {
     std::istringstream fields(line);
@@ -69,6 +71,18 @@ bool Sprite::isSliced() const {
 bool spriteExists(std::string_view name) {
     const auto found = spriteIndex().find(name);
     return found != spriteIndex().end() && found->second.exists;
+}
+
+void setScriptEnding(std::function<std::string()> ending) {
+    scriptEnding = std::move(ending);
+}
+
+std::string inReadersScript(std::string_view name) {
+    const std::string ending = scriptEnding ? scriptEnding() : std::string();
+    if (ending.empty())
+        return std::string(name);
+    std::string copy = std::string(name) + ending;
+    return spriteExists(copy) ? copy : std::string(name);
 }
 
 std::vector<std::string> spriteNames(std::string_view prefix) {

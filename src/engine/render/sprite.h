@@ -2,6 +2,7 @@
 
 #include "engine/geometry.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,13 @@ private:
 
 /// Whether a picture is called `name`. Asking does not count as a miss.
 bool spriteExists(std::string_view name);
+
+/// Tells how the copies of pictures that hold words are named for the reader's script: by an ending such as "TC",
+/// or none. The game gives it; until then there is none.
+void setScriptEnding(std::function<std::string()> ending);
+
+/// `name`, or the name of its copy in the reader's script where there is one. The layouts' pictures are looked up so.
+std::string inReadersScript(std::string_view name);
 
 /// The names of all pictures that start with `prefix`, sorted.
 std::vector<std::string> spriteNames(std::string_view prefix = {});

@@ -33,6 +33,7 @@ Object root;
 std::string runningName;
 std::shared_ptr<SceneLoad::State> pendingLoad;
 std::uint64_t frames = 0;
+bool withheld = false;
 
 void dropPendingLoad() {
     if (const auto load = std::exchange(pendingLoad, {}))
@@ -54,6 +55,7 @@ void destroyRunningScene() {
     Lifecycle::destroyDoomed();
     killAllTweens();
     runningName.clear();
+    withheld = false;
 }
 
 void activate(SceneLoad::State& load) {
@@ -132,6 +134,14 @@ Object objectTemplate(std::string_view path) {
 
 void loadScene(std::string_view name) {
     requestLoad(name, 1);
+}
+
+void withholdScene() {
+    withheld = true;
+}
+
+bool sceneWithheld() {
+    return withheld;
 }
 
 SceneLoad SceneLoad::begin(std::string_view name) {

@@ -30,6 +30,10 @@ Object objectTemplate(std::string_view path);
 
 /// Replaces the scene when this frame is over.
 void loadScene(std::string_view name);
+/// Keeps the running scene off the screen until the next one starts, which leaves the last picture shown: for a
+/// scene that gives up as it starts.
+void withholdScene();
+bool sceneWithheld();
 
 /// A scene that is being built over several frames while the present one runs on.
 class SceneLoad {

@@ -19,6 +19,8 @@ namespace {
 /// Absorbs rounding, so that a text fits a box that was sized from it.
 constexpr float fitTolerance = 0.01f;
 constexpr std::size_t layoutsPerGeneration = 2048;
+/// A few long texts, such as one that changes every day, would otherwise keep gigabytes until thousands of others came.
+constexpr std::size_t bytesPerGeneration = std::size_t{8} << 20;
 
 bool isBlank(char32_t character) {
     return character == U' ' || character == U'\u3000';
@@ -161,33 +163,56 @@ TextLayout computeLayout(std::string_view text, const TextFormat& format, float 
     return filler.finish();
 }
 
-/// Remembers layouts in two generations: whatever goes unused for a whole generation is dropped.
+/// Remembers layouts in two generations: whatever goes unused for a whole generation is dropped. A generation ends
+/// after so many layouts or so many bytes.
 class LayoutCache {
 public:
     TextLayoutPtr get(std::string_view text, const TextFormat& format, float maxWidth) {
         const std::size_t key = hashOf(text, format.size, format.bold, format.align, format.lineHeight,
                                        format.letterSpacing, format.markup, maxWidth);
-        if (young_.size() >= layoutsPerGeneration)
+        if (young_.size() >= layoutsPerGeneration || youngBytes_ >= bytesPerGeneration) {
             old_ = std::exchange(young_, {});
-        if (auto survivor = old_.extract(key))
+            oldBytes_ = std::exchange(youngBytes_, 0);
+        }
+        if (auto survivor = old_.extract(key)) {
+            oldBytes_ -= survivor.mapped().bytes();
+            youngBytes_ += survivor.mapped().bytes();
             young_.insert(std::move(survivor));
+        }
 
         Entry& entry = young_[key];
-        if (!entry.layout || entry.text != text || entry.maxWidth != maxWidth || entry.layout->format != format)
+        if (!entry.layout || entry.text != text || entry.maxWidth != maxWidth || entry.layout->format != format) {
+            youngBytes_ -= entry.bytes();
             entry = {std::string(text), maxWidth, std::make_shared<TextLayout>(computeLayout(text, format, maxWidth))};
+            youngBytes_ += entry.bytes();
+        }
         return entry.layout;
     }
+
+    std::size_t bytes() const { return youngBytes_ + oldBytes_; }
 
 private:
     struct Entry {
         std::string text;
         float maxWidth = 0;
         TextLayoutPtr layout;
+
+        std::size_t bytes() const {
+            return text.capacity() +
+                   (layout ? sizeof(TextLayout) + layout->glyphs.capacity() * sizeof(PlacedGlyph) : 0);
+        }
     };
 
     std::unordered_map<std::size_t, Entry> young_;
     std::unordered_map<std::size_t, Entry> old_;
+    std::size_t youngBytes_ = 0;
+    std::size_t oldBytes_ = 0;
 };
+
+LayoutCache& layoutCache() {
+    static LayoutCache cache;
+    return cache;
+}
 
 } // namespace
 
@@ -196,10 +221,14 @@ float TextLayout::baseline(int line) const {
 }
 
 TextLayoutPtr layoutText(std::string_view text, const TextFormat& format, float maxWidth) {
-    static LayoutCache cache;
+    LayoutCache& cache = layoutCache();
     // Most texts fit, and then one layout serves every width.
     TextLayoutPtr unwrapped = cache.get(text, format, unlimitedWidth);
     return unwrapped->size.x <= maxWidth + fitTolerance ? unwrapped : cache.get(text, format, maxWidth);
+}
+
+std::size_t cachedLayoutBytes() {
+    return layoutCache().bytes();
 }
 
 std::vector<char32_t> missingGlyphs(std::string_view text) {

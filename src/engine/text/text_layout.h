@@ -56,6 +56,9 @@ inline constexpr float unlimitedWidth = std::numeric_limits<float>::infinity();
 /// Laying out again at the resulting width gives the same lines.
 TextLayoutPtr layoutText(std::string_view text, const TextFormat& format, float maxWidth = unlimitedWidth);
 
+/// What the layouts kept for asking again take, in bytes.
+std::size_t cachedLayoutBytes();
+
 /// The characters of `text` that the typeface cannot draw.
 std::vector<char32_t> missingGlyphs(std::string_view text);
 

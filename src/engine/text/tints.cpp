@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -22,6 +23,14 @@ constexpr std::array<std::pair<Color, Color>, 5> underCopies{{
     {Color::hex(0x2C98EC), Color::hex(0x1C5082)},
 }};
 
+/// How bright a colour looks, from 0 for black to 1 for white.
+float luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
 } // namespace
 
 bool isEmphasisTint(Color color) {
@@ -31,6 +40,12 @@ bool isEmphasisTint(Color color) {
 std::optional<Color> underCopyOf(Color color) {
     const auto found = std::ranges::find(underCopies, color.withAlpha(1), &std::pair<Color, Color>::first);
     return found != underCopies.end() ? std::optional(found->second) : std::nullopt;
+}
+
+float contrastRatio(Color one, Color other) {
+    const float first = luminance(one);
+    const float second = luminance(other);
+    return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
 }
 
 } // namespace engine

@@ -78,9 +78,9 @@ std::string offerText(const Subject& subject) {
     const int value = subject.value();
     if (value >= staticData::maxAblity)
         return trans(subject.mastered);
-    return fmt::format("{0} <b>{1}{2}</b> {3} <b>{4}{5}</b> \n{6} <b>{7}%</b> {8} <b>{9}</b>", trans("花费"),
-                       calCost(value), trans("两"), trans("以及"), calDay(value), trans("日"), trans(subject.word),
-                       calRate(value), trans("的概率提升至"), value + 1);
+    return fmt::format("{0} <b>{1}{2}{3}</b> {4} <b>{5}{6}</b> \n{7} <b>{8}%</b> {9} <b>{10}</b>", trans("花费"),
+                       calCost(value), LanguageData::blankTrans(), trans("两"), trans("以及"), calDay(value),
+                       trans("日"), trans(subject.word), calRate(value), trans("的概率提升至"), value + 1);
 }
 
 /// Offers the three subjects, each with its fee and its chance.

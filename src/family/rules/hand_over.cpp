@@ -3,6 +3,7 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
+#include "core/rules/numbers.h"
 #include "core/rules/people_data.h"
 #include "core/services/alerts.h"
 #include "core/services/header.h"
@@ -16,7 +17,6 @@
 #include "travel/map/caravan_marker.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 float recordAssetsAtHandOver(float assets) {
     FloatList& history = game().familyBossAssetListFloat;
@@ -31,33 +31,30 @@ float recordAssetsAtHandOver(float assets) {
 namespace chooseNewBossWindowClass {
 namespace {
 
-/// Joined by the language's blank.
-std::string phrase(std::initializer_list<std::string> words) {
-    return fmt::to_string(fmt::join(words, LanguageData::blankTrans()));
-}
-
 /// Returns the chronicle's line.
 std::string stepDown(const Record& head) {
-    const std::string story = phrase({trans("卸任第"), std::to_string(game().bossDaiShu), trans("代家主(卸任)")});
+    const std::string story =
+        LanguageData::joinWords({trans("卸任第"), std::to_string(game().bossDaiShu), trans("代家主(卸任)")});
     head.set(person::boss, false).set(person::state, "free");
     peopleToolClass::addStory(head, story);
 
     const float assets = std::trunc(moneyClass::returnTotalAsset());
     const float inherited = recordAssetsAtHandOver(assets);
-    std::string line = phrase({GetPeopleData::Name(head), story + ",", trans("在位期间带领家族资产从"),
-                               toolClass::returnShortMoney(inherited), trans("文增长至"),
-                               toolClass::returnShortMoney(assets), trans("两")});
+    std::string line = LanguageData::joinWords({GetPeopleData::Name(head), story + ",", trans("在位期间带领家族资产从"),
+                                                toolClass::returnShortMoney(inherited), trans("文增长至"),
+                                                toolClass::returnShortMoney(assets), trans("两")});
     peopleToolClass::addDashiji(line);
     return line;
 }
 
 /// Likewise.
 std::string takeOffice(const Record& successor) {
-    ++game().bossDaiShu;
+    game().bossDaiShu = saturatingAdd(game().bossDaiShu, 1);
     dataToolClass::removeJob(successor, false);
     successor.set(person::boss, true).set(person::state, "leader");
-    const std::string story = phrase({trans("成为第"), std::to_string(game().bossDaiShu), trans("代家主(就任)")});
-    std::string line = phrase({GetPeopleData::Name(successor), story});
+    const std::string story =
+        LanguageData::joinWords({trans("成为第"), std::to_string(game().bossDaiShu), trans("代家主(就任)")});
+    std::string line = LanguageData::joinWords({GetPeopleData::Name(successor), story});
     peopleToolClass::addStory(successor, story);
     peopleToolClass::addDashiji(line);
 

@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -89,17 +90,36 @@ void dropAbolished(const Record& member) {
     }
 }
 
-void linkParent(const Record& member, Key<int> idKey, Key<std::string> nameKey) {
+/// Older saves linked spouses and parents by name. A large family asks for every member's, so each is looked up here
+/// rather than by a walk over everyone: the first of the family, then of the staff, who bears it.
+class PeopleByName {
+public:
+    PeopleByName() {
+        for (const RecordList* people : {&game().familyData, &game().staffData})
+            for (const Record& someone : *people)
+                byName_.try_emplace(fullName(someone), someone);
+    }
+
+    Record find(const std::string& name) const {
+        const auto found = byName_.find(name);
+        return found != byName_.end() ? found->second : Record{};
+    }
+
+private:
+    std::unordered_map<std::string, Record> byName_;
+};
+
+void linkParent(const Record& member, Key<int> idKey, Key<std::string> nameKey, const PeopleByName& people) {
     if (member.get(idKey) == 0 && !member.get(nameKey).empty())
-        if (const int id = idOfName(member.get(nameKey)); id != 0)
+        if (const int id = people.find(member.get(nameKey)).get(person::ID); id != 0)
             member.set(idKey, id);
 }
 
-/// For someone whose spouse cannot be found by name: whoever names them is their spouse.
-void makeMarriageMutual(const std::string& name) {
+/// For those whose spouse cannot be found by name: whoever names them is their spouse.
+void makeMarriagesMutual(const std::set<std::string>& spouseUnknown, const PeopleByName& people) {
     for (const Record& other : game().familyData) {
-        if (other.get(person::couple) == name) {
-            dataToolClass::findPeopleDataWithName(name).set(person::couple, fullName(other));
+        if (const std::string name = other.get(person::couple); spouseUnknown.contains(name)) {
+            people.find(name).set(person::couple, fullName(other));
             engine::logInfo(fmt::format("将{}的配偶修正为{}", name, fullName(other))); // not a key
         }
     }
@@ -130,20 +150,20 @@ void initFamilyMemberID() {
 }
 
 void repairNameLinks() {
-    StringList spouseUnknown;
+    const PeopleByName people;
+    std::set<std::string> spouseUnknown;
     for (const Record& member : game().familyData) {
         if (const std::string& spouseName = member.get(person::couple); spouseName != "none") {
-            const Record spouse = dataToolClass::findPeopleDataWithName(spouseName);
+            const Record spouse = people.find(spouseName);
             if (spouse.empty())
-                spouseUnknown.push_back(fullName(member));
+                spouseUnknown.insert(fullName(member));
             else if (member.get(person::coupleID) == 0)
                 member.set(person::coupleID, spouse.get(person::ID));
         }
-        linkParent(member, person::fatherID, person::father);
-        linkParent(member, person::motherID, person::mother);
+        linkParent(member, person::fatherID, person::father, people);
+        linkParent(member, person::motherID, person::mother, people);
     }
-    for (const std::string& name : spouseUnknown)
-        makeMarriageMutual(name);
+    makeMarriagesMutual(spouseUnknown, people);
 }
 
 } // namespace GlobalFamilyClass

@@ -2,6 +2,7 @@
 
 #include "core/rules/caravan_data.h"
 #include "core/rules/list_tools.h"
+#include "core/rules/numbers.h"
 #include "core/state/game_data.h"
 #include "core/state/records/cargo.h"
 #include "market/rules/cargo.h"
@@ -25,7 +26,9 @@ void initZhenBaoInventory() {
 }
 
 int returnBuyZhenbaoNeedFame(std::string_view zhenbaoName) {
-    return basePrice + pricePerPurchase * game().playerZhenbaoHistoryData.get(zhenbaoName);
+    // However often it was bought, the price stops at the end of the range rather than turn negative.
+    return saturatingAdd(basePrice,
+                         saturatingMultiply(pricePerPurchase, game().playerZhenbaoHistoryData.get(zhenbaoName)));
 }
 
 void buyFromShop(std::string_view zhenbaoName) {

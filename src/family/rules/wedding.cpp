@@ -42,8 +42,8 @@ void reportCandidateGone() {
 void reportRefusal() {
     matchmakerSays({"很可惜，对方觉得这门婚事并不合适，聘金也退回来了。", "下次有婚事需求再来找老身吧。"});
     refundGift();
-    alertWindowClass::addNewAlertNoTranslate(trans("收回聘金") + LanguageData::blankTrans() +
-                                             toolClass::returnShortMoney(game().songPinMoney) + trans("两"));
+    alertWindowClass::addNewAlertNoTranslate(
+        LanguageData::joinWords({trans("收回聘金"), toolClass::returnShortMoney(game().songPinMoney), trans("两")}));
 }
 
 void joinFamily(const Record& spouse) {
@@ -76,7 +76,8 @@ void wed(const Record& member) {
 } // namespace
 
 void SongPinResult(int date) {
-    if (game().songPinDate > date)
+    // With no gift on its way, as after its answer, there is nothing to answer and nothing to give back.
+    if (game().songPinDate == dateTextClass::noDate || game().songPinDate > date)
         return;
     game().songPinDate = dateTextClass::noDate;
     const bool accepts = engine::randomInt(0, 101) <= game().songPinRate;

@@ -31,6 +31,20 @@ std::span<YuanzhuDataClass> openSlots() {
     return slots.first(static_cast<std::size_t>(open));
 }
 
+/// The progress is lost with the slot, so the player learns why: the envoy left, or their charm (an illness lowers it)
+/// no longer opens as many slots.
+void tellAidClosed(const std::string& cityName, std::size_t openSlots) {
+    const Record serving = envoy();
+    const std::string city = colored(trans(cityName), textColor::sideMessageEmphasis);
+    sideWindowClass::addNewSideMessage(
+        serving.empty()
+            ? trans("没有使者，{CityName}的援助已停止，进度清零", {{"CityName", city}})
+            : trans(
+                  "使者魅力只有{Value}，只能开启{Max}个城市栏位，{CityName}的援助已停止，进度清零",
+                  {{"Value", GetPeopleData::Meili(serving)}, {"Max", static_cast<int>(openSlots)}, {"CityName", city}}),
+        cityName);
+}
+
 } // namespace
 
 void YuanzhuDataClass::ChangeProgress(float ChangeValue) {
@@ -82,16 +96,24 @@ StringList YuanzhuCityList() {
     return cities;
 }
 
+float monthlyProgress() {
+    return YuanzhuEffect(GetPeopleData::Shangxue(envoy()));
+}
+
 void YuanzhuDataInit() {
     if (game().YuanzhuData.empty())
         game().YuanzhuData.resize(YuanzhuMax);
-    for (YuanzhuDataClass& closed : std::span(game().YuanzhuData).subspan(openSlots().size()))
+    const std::size_t open = openSlots().size();
+    for (YuanzhuDataClass& closed : std::span(game().YuanzhuData).subspan(open)) {
+        if (closed.CityName != "none")
+            tellAidClosed(closed.CityName, open);
         closed.RemoveCityName();
+    }
 }
 
 void YuanzhuCheck() {
     YuanzhuDataInit();
-    const float progress = YuanzhuEffect(GetPeopleData::Shangxue(envoy()));
+    const float progress = monthlyProgress();
     for (YuanzhuDataClass& slot : openSlots()) {
         const int cost = YuanzhuCostMonth(slot.CityName);
         if (slot.CityName == "none" || game().money < static_cast<float>(cost))

@@ -19,6 +19,8 @@ int MeiliToYuanzhuMax(int Meili);
 int ShizheMeili();
 /// The progress, in percent, that an envoy of that business skill makes in each city every month.
 float YuanzhuEffect(int Shangxue);
+/// The progress that the envoy in office makes in each city this month, as the window promises and the month gives.
+float monthlyProgress();
 
 /// What aid to a city costs every month; nothing for "none".
 int YuanzhuCostMonth(std::string_view CityName);
@@ -27,7 +29,7 @@ int RetuanTotalCostMonth();
 /// The city of each open slot, "none" for an empty one.
 StringList YuanzhuCityList();
 
-/// Creates the slots, or empties those that the envoy can no longer serve.
+/// Creates the slots, or empties those that the envoy can no longer serve, and tells which city lost its aid and why.
 void YuanzhuDataInit();
 /// The month's aid. A city that the cash does not cover is passed over.
 void YuanzhuCheck();

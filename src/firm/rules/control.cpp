@@ -35,13 +35,13 @@ void lowerControl(Market market, int change, bool ofPlayer, bool quietly, int ba
             continue;
         const std::string& firm = GetFirmData::FirmName(entry);
         int& held = ZhangkongData(entry)[market.good];
-        const bool heldSome = held > 0;
+        const int before = held;
         held = std::max(0, held + change);
         if (!quietly) {
-            // A firm that held none of the good has lost nothing, though it is barred all the same.
-            if (heldSome)
-                reportChange("{EnemyName}在{CityName}的{GoodName}掌控额度减少了{Money}文", market, firm,
-                             -std::int64_t{change});
+            // What was taken is told, not what was asked: a firm that held none of the good has lost nothing, though
+            // it is barred all the same.
+            if (before > 0)
+                reportChange("{EnemyName}在{CityName}的{GoodName}掌控额度减少了{Money}文", market, firm, before - held);
             if (barredMonths > 0)
                 reportBar(market.city, firm, barredMonths);
         }

@@ -5,6 +5,7 @@
 #include "core/rules/numbers.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/records/person.h"
 #include "firm/rules/rival_setup.h"
 
 namespace GetFirmData {
@@ -12,6 +13,13 @@ namespace {
 
 Record holder(int id) {
     return id == 0 ? Record() : FindClass::FindPeopleWithID(id);
+}
+
+/// As the firm page shows it: an ID that names nobody, or one of the dead, leaves the office vacant, so that it starts
+/// nothing and costs nothing.
+Record officeHolder(choosePeopleTypeEnum office) {
+    const Record someone = holder(game().ShanghaoGaoguan[enumName(office)]);
+    return someone.empty() || someone.get(person::dead) ? Record() : someone;
 }
 
 } // namespace
@@ -49,11 +57,11 @@ bool hasStarted(const Record& FirmData, std::string_view good) {
 }
 
 int GaoguanID(choosePeopleTypeEnum Type) {
-    return game().ShanghaoGaoguan[enumName(Type)];
+    return officeHolder(Type).get(person::ID);
 }
 
 Record officer(choosePeopleTypeEnum office) {
-    return holder(GaoguanID(office));
+    return officeHolder(office);
 }
 
 Record branchManager(std::string_view cityName) {
@@ -77,7 +85,7 @@ void SetGaoguan(std::string_view Position, int ID) {
 }
 
 std::string withFirmSuffix(std::string_view name) {
-    return std::string(name) + LanguageData::blankTrans() + trans("商号");
+    return LanguageData::joinWords({name, trans("商号")});
 }
 
 std::string FirmNameTrans(std::string_view firm) {

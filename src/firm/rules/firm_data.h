@@ -22,7 +22,7 @@ bool isPlayers(const Record& FirmData);
 int totalControl(const Record& FirmData);
 bool hasStarted(const Record& FirmData, std::string_view good);
 
-/// The ID of whoever holds an office; 0 while it is vacant.
+/// The ID of whoever holds an office; 0 while it is vacant, or held by nobody alive.
 int GaoguanID(choosePeopleTypeEnum Type);
 /// The holder's record; empty while the office is vacant, so that every ability reads as 0.
 Record officer(choosePeopleTypeEnum office);

@@ -21,10 +21,11 @@ struct Contest {
     Record place;
     std::string cityName;
     StringIntMap RestValue; ///< The volume still free, by good, in the order of the market.
+    bool headManager;       ///< Whether the firm has a grand manager to start control.
 };
 
-Contest openContest(const Record& place) {
-    Contest contest{place, GetCityData::CityName(place), {}};
+Contest openContest(const Record& place, bool headManager) {
+    Contest contest{place, GetCityData::CityName(place), {}, headManager};
     for (const Record& good : GetCityData::GoodsDataByData(place)) {
         const std::string& name = good.get(cityGood::goodName);
         contest.RestValue[name] = freeVolume(GetCityData::FirmsDataByData(place), name);
@@ -33,7 +34,7 @@ Contest openContest(const Record& place) {
 }
 
 bool headManagerStarts(const Contest& contest, const Record& entry, const std::string& good) {
-    if (GetFirmData::GaoguanID(choosePeopleTypeEnum::DaZhanggui) == 0 ||
+    if (!contest.headManager ||
         GetCityData::GongxianByData(contest.place) < staticData::goodsNeedGongXianOrZero(good) ||
         game().money < static_cast<float>(controlStartCost(good)))
         return false;
@@ -115,10 +116,11 @@ int upkeepIn(const Record& place, float percentCut) {
 
 void FirmsDataUpdate() {
     std::int64_t held = shanghaoRankWindowClass::PlayerTotalZhangkong();
+    const bool headManager = GetFirmData::GaoguanID(choosePeopleTypeEnum::DaZhanggui) != 0;
     for (const Record& place : game().cityData) {
         if (GetCityData::IsChangAn(place))
             continue;
-        Contest contest = openContest(place);
+        Contest contest = openContest(place, headManager);
         for (const Record& entry : GetCityData::FirmsDataByData(place)) {
             if (GetFirmData::isPlayers(entry))
                 held += takePlayersTurn(contest, entry, held);

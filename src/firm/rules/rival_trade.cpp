@@ -29,7 +29,9 @@ constexpr float largestLoad = 1000;
 /// Returns the takings, which stop at the end of the int range however large the cargo.
 int sellCargo(const Record& firm, std::string_view cityName) {
     std::int64_t takings = 0;
-    for (const auto& [good, units] : firm.get(rival::GoodData)) {
+    for (const auto& [good, held] : firm.get(rival::GoodData)) {
+        // A rival buys what a city has; a save may bring a load of less than none, which is none.
+        const int units = std::max(held, 0);
         takings += std::int64_t{units} * dataToolClass::findSellValueInCity(good, cityName);
         dataToolClass::ChangeCityGoodData(Trade::Sell, good, units, cityName);
     }
@@ -88,7 +90,8 @@ void buyCargo(const Record& firm, std::string_view cityName) {
         firm.add(rival::TotalGongxian, contribution);
         int& inCity = firm.edit(rival::CityGongxian)[cityName];
         inCity = saturatingAdd(inCity, contribution);
-        const int bought = std::min(wanted, offer.get(cityGood::inventory));
+        // A stock below none sells nothing.
+        const int bought = std::clamp(offer.get(cityGood::inventory), 0, wanted);
         firm.edit(rival::GoodData)[good] = bought;
         dataToolClass::ChangeCityGoodData(Trade::Buy, good, bought, cityName);
         if (bought == wanted)

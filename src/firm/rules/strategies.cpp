@@ -3,6 +3,7 @@
 #include "clock/rules/countdowns.h"
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
+#include "core/rules/numbers.h"
 #include "core/rules/world_tables.h"
 #include "core/services/alerts.h"
 #include "core/services/texts.h"
@@ -42,10 +43,18 @@ const Terms& termsOf(CelueType type) {
     return terms.at(static_cast<std::size_t>(type));
 }
 
-/// The base value of a good, unless the player already holds all of it in that city.
-int contestedValue(std::string_view cityName, std::string_view good) {
-    const float held = firmTool::GoodZhangkongInCity(cityName, good, firmTool::playerFirm);
-    return held < static_cast<float>(firmTool::marketVolume(good)) ? staticData::goodsBaseValue(good) : 0;
+int publicityPerGood() {
+    return toInt(FirmCelueWindowClass::controlAtStake(CelueType::Xuanchuan));
+}
+
+/// What a good adds to the cost: its base value, if the campaign can change anything of it.
+int contestedValue(const Campaign& campaign, const std::string& good) {
+    using namespace FirmCelueWindowClass;
+    const bool contested = campaign.type == CelueType::Xuanchuan
+                               ? publicityGain({campaign.type, campaign.city, good}, publicityPerGood()) > 0
+                               : firmTool::GoodZhangkongInCity(campaign.city, good, firmTool::playerFirm) <
+                                     static_cast<float>(firmTool::marketVolume(good));
+    return contested ? staticData::goodsBaseValue(good) : 0;
 }
 
 Campaign lastCampaign() {
@@ -77,7 +86,7 @@ StringList goodsOf(const Campaign& campaign) {
 int CelueCost(const Campaign& campaign) {
     int value = 0;
     for (const std::string& good : goodsOf(campaign))
-        value += contestedValue(campaign.city, good);
+        value += contestedValue(campaign, good);
     return value * termsOf(campaign.type).costFactor;
 }
 
@@ -112,15 +121,36 @@ bool isStrategyRunning() {
     });
 }
 
-bool launch(const Campaign& campaign) {
+int publicityGain(const Campaign& campaign, int perGood) {
+    const RecordList& firms = GetCityData::FirmsDataByName(campaign.city);
+    int gain = 0;
+    for (const std::string& good : goodsOf(campaign))
+        gain += std::min(firmTool::freeVolume(firms, good), perGood);
+    return gain;
+}
+
+bool addsNothing(const Campaign& campaign) {
+    return campaign.type == CelueType::Xuanchuan && publicityGain(campaign, publicityPerGood()) == 0;
+}
+
+Launch launch(const Campaign& campaign) {
+    if (addsNothing(campaign))
+        return Launch::addsNothing;
     const int cost = CelueCost(campaign);
     if (game().money < static_cast<float>(cost))
-        return false;
+        return Launch::lacksMoney;
     toolClass::addMoney(-cost, moneyType::CelueCost);
     const Terms& agreed = termsOf(campaign.type);
     CountDaysClass::AddNewCount(campaign.allGoods ? agreed.allGoods : agreed.oneGood, game().date + agreed.days,
                                 campaign.city, campaign.good);
-    return true;
+    return Launch::started;
+}
+
+void refuse(Launch why) {
+    if (why == Launch::addsNothing)
+        alertWindowClass::addNewAlert("市场上已没有剩余的额度，宣传无法增加掌控");
+    else if (why == Launch::lacksMoney)
+        alertWindowClass::addNewAlert("银两不足");
 }
 
 } // namespace FirmCelueWindowClass
@@ -131,6 +161,9 @@ void AddReplayLastCelueAlert() {
     if (!CountDaysClass::LastCelueData.has(countdown::Type))
         return;
     const Campaign last = lastCampaign();
+    // Nothing is offered at a price that would buy nothing: the player is told why instead.
+    if (FirmCelueWindowClass::addsNothing(last))
+        return FirmCelueWindowClass::refuse(FirmCelueWindowClass::Launch::addsNothing);
     engine::logInfo(fmt::format("EventData.Count {0} Type {1} IsAllCelue {2} City {3} GoodName {4}",
                                 game().EventData.size(), enumName(last.type), last.allGoods, last.city, last.good));
     addNewAlert(trans("是否重复执行上一次策略？策略内容：在{Cityname}执行关于{Goodname}的{Type},需要铜钱{Value}文",
@@ -145,8 +178,7 @@ void ConfirmPlayLastCelue() {
     // A double click on the alert before must not pay for a prompt that then stays open.
     if (!CanClose)
         return;
-    if (!FirmCelueWindowClass::launch(lastCampaign()))
-        addNewAlert("银两不足");
+    FirmCelueWindowClass::refuse(FirmCelueWindowClass::launch(lastCampaign()));
     closeAlertWindow();
 }
 

@@ -20,7 +20,8 @@ namespace FirmCelueWindowClass {
 
 /// The goods that a campaign is aimed at, in the order of the market.
 std::vector<std::string> goodsOf(const Campaign& campaign);
-/// Goods that the player holds in full cost nothing.
+/// Only goods where the campaign can change something are paid for: for publicity, those where some of the market is
+/// free; for the others, those that the player does not hold in full.
 int CelueCost(const Campaign& campaign);
 /// The days until the outcome.
 int ReturnCelueDay(CelueType Type);
@@ -33,10 +34,20 @@ float controlAtStake(CelueType Type);
 /// The same from research alone, without the strategist and the treasure bowl.
 float plainControlAtStake(CelueType Type);
 
+/// What publicity would add to the player's control of the campaign's goods today, summed over them: each good gains
+/// `perGood`, as far as no firm holds it. The window promises this and the outcome adds by the same measure.
+int publicityGain(const Campaign& campaign, int perGood);
+/// Publicity where every firm together already holds the whole market: it is refused rather than paid for.
+bool addsNothing(const Campaign& campaign);
+
 /// Only one strategy runs at a time, anywhere.
 bool isStrategyRunning();
-/// Pays and starts the countdown. False, and nothing happens, if the cash does not cover it.
-bool launch(const Campaign& campaign);
+
+enum class Launch { started, lacksMoney, addsNothing };
+/// Pays and starts the countdown. Nothing happens if the cash does not cover it, or if it could change nothing.
+Launch launch(const Campaign& campaign);
+/// Queues the alert that says why a strategy was not started; none if it was.
+void refuse(Launch why);
 
 } // namespace FirmCelueWindowClass
 

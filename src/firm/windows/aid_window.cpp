@@ -26,9 +26,9 @@ void showEnvoy(Object panel, const Record& envoy) {
     setText(panel["Meili/Hint"], trans("每{Value}点魅力可以开启一个城市栏位，最多{Max}个栏位",
                                        {{"Value", EveryYuanzhuByMeili}, {"Max", YuanzhuMax}}));
     setText(panel["Shangxue/Text"], GetPeopleData::Shangxue(envoy));
-    setText(panel["Shangxue/Hint"], trans("每个城市每个月增加{Value}%的援助进度，每100%进度城市贡献+{Value2}",
-                                          {{"Value", YuanzhuEffect(GetPeopleData::Shangxue(envoy))},
-                                           {"Value2", GetFirmTech::currentEffect(ShanghaoKejiEnum::Yuanzhuli)}}));
+    setText(panel["Shangxue/Hint"],
+            trans("每个城市每个月增加{Value}%的援助进度，每100%进度城市贡献+{Value2}",
+                  {{"Value", monthlyProgress()}, {"Value2", GetFirmTech::currentEffect(ShanghaoKejiEnum::Yuanzhuli)}}));
 }
 
 /// The envoy, and one line for each city that they can aid.

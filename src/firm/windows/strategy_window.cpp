@@ -39,10 +39,18 @@ Campaign campaignOf(CelueType type) {
     return {type, clickCity::currentCityName, SelectGoodName, IsAllCelue};
 }
 
-/// In brackets, the part that is owed to the strategist and the treasure bowl.
+/// In brackets, the part that is owed to the strategist and the treasure bowl. Publicity promises only what the market
+/// leaves free today, which is what it is charged for.
 std::string stakeText(CelueType type) {
-    const float surplus = controlAtStake(type) - plainControlAtStake(type);
-    return returnShortMoney(controlAtStake(type)) + (surplus > 0 ? "(+" + returnShortMoney(surplus) + ")" : "");
+    float stake = controlAtStake(type);
+    float plain = plainControlAtStake(type);
+    if (type == CelueType::Xuanchuan) {
+        const Campaign publicity = campaignOf(type);
+        stake = static_cast<float>(publicityGain(publicity, toInt(stake)));
+        plain = static_cast<float>(publicityGain(publicity, toInt(plain)));
+    }
+    const float surplus = stake - plain;
+    return returnShortMoney(stake) + (surplus > 0 ? "(+" + returnShortMoney(surplus) + ")" : "");
 }
 
 void SetCost(CelueType Type, Object obj) {
@@ -75,8 +83,10 @@ void GeneraPeopleInfo(Object panel, const Record& strategist) {
 }
 
 void SelectCelueFunc(CelueType type) {
-    if (!launch(campaignOf(type)))
-        return alertWindowClass::LackOfMoney();
+    if (const Launch refused = launch(campaignOf(type)); refused != Launch::started) {
+        refuse(refused);
+        return alertWindowClass::openAlertWindow();
+    }
     backButtonClass::backButtonStatic();
     TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Celue);
 }

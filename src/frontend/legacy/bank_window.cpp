@@ -12,7 +12,7 @@ namespace qianzhuangWindowClass {
 namespace {
 
 std::string taels(std::int64_t amount) {
-    return toolClass::returnShortMoney(amount) + trans("两");
+    return toolClass::returnShortMoney(amount) + LanguageData::blankTrans() + trans("两");
 }
 
 std::string figure(std::string_view caption, std::string_view value) {

@@ -5,6 +5,7 @@
 #include "core/rules/numbers.h"
 #include "core/rules/rule_tables.h"
 #include "core/rules/static_data.h"
+#include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
@@ -86,6 +87,14 @@ void spellHeadsName() {
             game().bossName = member.get(person::nameA) + member.get(person::nameB);
 }
 
+/// The game keeps the newest side messages only, and a save that holds more is cut to them, as the next message would
+/// cut it: the panel makes a row of each at the start, and the game would never trim the list back.
+void keepTheNewestSideMessages() {
+    RecordList& messages = game().sideWindowListNew;
+    if (std::ssize(messages) > sideWindowClass::keptMessages)
+        messages.erase(messages.begin(), messages.end() - sideWindowClass::keptMessages);
+}
+
 void payOutDeposit() {
     if (game().qianzhuangSave <= 0)
         return;
@@ -103,6 +112,7 @@ bool LoadGame() {
         if (std::exchange(game().firstLoad, false))
             setUpCities();
         playerMoveClass::placeCaravan({game().playerPosX, game().playerPosY, game().playerPosZ});
+        keepTheNewestSideMessages();
         completeOlderSave();
         spellHeadsName();
         payOutDeposit();

@@ -12,7 +12,7 @@ namespace buyAllowWindowClass {
 namespace {
 
 void queueMentorsAdvice() {
-    peopleWindowClass::addNewPeopleSay({"我们可以购买商品的城市增加了", "完成更多任务，获取更多商誉，解锁更多城市吧",
+    peopleWindowClass::addNewPeopleSay({"我们可以投资的城市增加了", "完成更多任务，获取更多商誉，解锁更多城市吧",
                                         "在那之前，或许我们可以尝试下升级头衔"});
     peopleWindowClass::afterPeopleSay = AfterDialogue::none;
     alertWindowClass::afterAlert = AfterAlert::openDialogue;
@@ -33,8 +33,8 @@ void buyPermit(std::string_view cityName) {
     toolClass::addMoney(-permitCost(cityName), moneyType::buyAllow);
     game().firstBuyAllow = true;
     dataToolClass::findCityData(cityName).set(city::allowBuy, true);
-    alertWindowClass::addNewAlertNoTranslate(trans("可以在") + LanguageData::blankTrans() + trans(cityName) +
-                                             trans("购买商品了"));
+    // Buying goods never needs the permit: what it opens is investment in the city.
+    alertWindowClass::addNewAlertNoTranslate(trans("现在可以在{CityName}投资了", {{"CityName", trans(cityName)}}));
 }
 
 } // namespace buyAllowWindowClass

@@ -57,9 +57,17 @@ namespace {
 
 constexpr engine::Color unreachedColor = engine::Color::hex(0x878787);
 
+int stockRisePercent() {
+    return toInt(returnInventoryWithRank::investAddInventory * 100);
+}
+
 std::string stockRiseText() {
-    const int percent = toInt(returnInventoryWithRank::investAddInventory * 100);
-    return fmt::format("{0}{1}{2}%", trans("本城商品库存+"), blankTrans(), percent);
+    return fmt::format("{0}{1}{2}%", trans("本城商品库存+"), blankTrans(), stockRisePercent());
+}
+
+/// A level that adds no stock is the step that the next level's stock needs.
+std::string stepText(int level) {
+    return trans("库存不变，等级{Level}起+{Percent}%", {{"Level", level + 1}, {"Percent", stockRisePercent()}});
 }
 
 std::string costText(std::string_view amount) {
@@ -112,12 +120,11 @@ private:
     }
 
     void fillLine(Object line, int level) const {
-        std::string text = fmt::format("{0}{1}{2}", trans("等级"), blankTrans(), level);
         // A level that adds no stock brings nothing else either: the market's locks go by contribution.
-        if (returnInventoryWithRank::raisesStock(level)) {
-            text += " " + stockRiseText();
-            line["stockIcon"].show();
-        }
+        const bool raisesStock = returnInventoryWithRank::raisesStock(level);
+        line["stockIcon"].setShown(raisesStock);
+        const std::string text = fmt::format("{0}{1}{2} {3}", trans("等级"), blankTrans(), level,
+                                             raisesStock ? stockRiseText() : stepText(level));
         const bool reached = comLv >= level;
         setText(line["Text"], text + (reached ? "(○)" : "(X)"));
         line["reachedMark"].setShown(reached);

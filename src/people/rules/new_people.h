@@ -24,6 +24,10 @@ inline constexpr float PeopleAblityMaxValue = 7;
 inline constexpr float PeopleAblityValueAdd = 5;
 /// The highest aptitude.
 inline constexpr int WuxingMax = 50;
+/// A recruit's monthly wage for each point of the attributes, and so the highest wage that a recruit is offered: no
+/// ability is drawn above the aptitude.
+inline constexpr int wagePerAttributePoint = 12;
+inline constexpr int highestWage = 3 * WuxingMax * wagePerAttributePoint;
 /// How far the founder's aptitude lies above the starting abilities.
 inline constexpr int WuxingSpace = 10;
 

@@ -2,6 +2,7 @@
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
+#include "core/rules/numbers.h"
 #include "core/rules/people_data.h"
 #include "core/services/alerts.h"
 #include "core/services/header.h"
@@ -35,7 +36,8 @@ void endReign(const Record& head) {
 void beginReign(const Record& heir) {
     const int id = heir.get(person::ID);
     const std::string name = GetPeopleData::Name(heir);
-    const int ordinal = ++game().bossDaiShu;
+    // The count of heads stops at the end of its range rather than turn over.
+    const int ordinal = game().bossDaiShu = saturatingAdd(game().bossDaiShu, 1);
     dataToolClass::removeJob(heir, false);
     heir.set(person::boss, true).set(person::BeBoss, true).set(person::state, "leader");
 

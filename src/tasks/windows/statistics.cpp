@@ -54,7 +54,7 @@ void generaBaseData(Object Content) {
         generaNewIntObj(Content, trans(fmt::format("title{}", title)) + blankTrans() + trans("达成"),
                         dateTextClass::returnYMDDate(game().*titleDates[title], dateMode::YMD));
     for (const std::string_view province : staticData::provinces)
-        generaNewIntObj(Content, trans(province) + blankTrans() + trans("总贡献"),
+        generaNewIntObj(Content, LanguageData::joinWords({trans(province), trans("总贡献")}),
                         numberText(GongxianDataClass::FuGongxian(province)));
 }
 

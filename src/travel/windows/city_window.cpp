@@ -96,7 +96,7 @@ public:
 
     void openInvestWindow() {
         if (!currntCityData.get(city::allowBuy))
-            return showAlert("投资需要经营许可文书(市场里购买)");
+            return showAlert("投资需要经商许可文书(市场里购买)");
         goTo("investWindow");
     }
 
@@ -150,7 +150,7 @@ private:
         setTextTrans(find("cityInfo/state/Text"), state);
         setTextColor(find("cityInfo/state/Text"), stateColor(state));
         setText(find("cityInfo/gongxian/Text"), returnShortMoney(currntCityData.get(city::GongXian)));
-        setText(find("cityInfo/Fugongxian/Key"), trans(place.belong) + blankTrans() + trans("贡献"));
+        setText(find("cityInfo/Fugongxian/Key"), LanguageData::joinWords({trans(place.belong), trans("贡献")}));
         setText(find("cityInfo/Fugongxian/Text"), GongxianDataClass::FuGongxian(place.belong));
         setText(find("cityInfo/scale/Text"),
                 returnShortMoney(GetCityData::MarketScaleByData(currntCityData)) + blankTrans() + trans("两"));

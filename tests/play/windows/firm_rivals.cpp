@@ -20,6 +20,7 @@ void meetRival(Player& player) {
 void planStrategy(Player& player) {
     hireOfficer(choosePeopleTypeEnum::Moushi, 32);
     GetFirmData::StartZhangkong(giveBranch("zangke")) = {"daogu", "mianhua"};
+    splitMarket("daogu", 78); // Only cotton has room left for publicity.
     player.tap("zangke");
     player.waitFor("cityMenu/firmButton");
     player.click("cityMenu/firmButton");

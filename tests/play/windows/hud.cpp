@@ -1,5 +1,8 @@
 #include "clock/rules/countdowns.h"
+#include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
+#include "core/services/side_messages.h"
+#include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "play/window_tour.h"
 
@@ -12,6 +15,14 @@ void prosper(Player&) {
         toolClass::addMoney(-sales / 3, moneyType::salary);
     }
     CountDaysClass::AddNewCount(CountDayType::CelueJiagezhan, 45, "guilin", "longyan");
+}
+
+/// News that names cities and goods in the tints of the dark panel.
+void hearOfCities(Player&) {
+    GetCityData::TotalBuyNumByData(GetCityData::findCityData("zangke"), 25);
+    sideWindowClass::addNewSideMessage(
+        trans("<color=#729EE5>{CityName}</color>的<color=#729EE5>{GoodName}</color>正在促销，购买价格降低",
+              {{"CityName", trans("puan")}, {"GoodName", trans("daogu")}}));
 }
 
 void openBooks(Player& player) {
@@ -37,6 +48,12 @@ const Tour tour{"hud",
                          prosper(player);
                          player.click("historyButton");
                      }},
+                    {"messageHistoryWindow",
+                     [](Player& player) {
+                         hearOfCities(player);
+                         player.click("historyButton");
+                     },
+                     "names"},
                     {"zhangbenWindow", openBooks},
                     {"zhangbenWindow",
                      [](Player& player) {
