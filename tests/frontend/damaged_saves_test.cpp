@@ -258,6 +258,18 @@ protected:
              [=](GameData& data) { data.pastYearAssest.assign(most, 1000); }},
             {"a chronicle of 65,535 lines", [=](GameData& data) { data.familyDashijiRecord.assign(most - 1, "x"); }},
             {"65,536 heads", [=](GameData& data) { data.familyBossIDList.assign(most, data.bossID); }},
+            // A birth, a death or a hand-over adds a line to a member's story.
+            {"a wife's story of 65,536 lines, with her child due",
+             [=](GameData& data) {
+                 for (const Record& member : data.familyData)
+                     if (member.get(person::gender) == "female" && member.get(person::coupleID) != 0) {
+                         StringList& story = member.edit(person::story);
+                         for (int line = static_cast<int>(story.size()); line < most; ++line)
+                             story.push_back(fmt::format("line {}", line));
+                         member.set(person::huaiyun, data.date + 2);
+                         data.huaiyunIDList = {member.get(person::ID)};
+                     }
+             }},
         };
         std::vector<std::pair<std::string, std::string>> games;
         for (const auto& [name, change] : changes)
