@@ -248,8 +248,9 @@ protected:
         return enlarged(largest[sound] + more);
     }
 
-    /// Games within every bound that the turn of the year or a new head takes past one: the living members' affinity
-    /// maps come to n² entries, and the lists of the years and the heads gain one. No save could then be written.
+    /// Games within every bound that the turn of the year, a new head or a birth takes past one: the living members'
+    /// affinity maps come to n² entries, the lists of the years and the heads gain one, and a story a line. No save
+    /// could then be written.
     std::vector<std::pair<std::string, std::string>> unsavableAfterTheYear() const {
         const int most = static_cast<int>(storage::schema::limits.arrayLength);
         const Change changes[] = {
