@@ -971,6 +971,11 @@ TEST_F(DamagedSaves, AGameThatItsLoadWouldRefuseIsNotSavedAndThePlayerIsTold) {
     EXPECT_THAT(closeAlerts(), testing::Contains(trans("无法保存：游戏数据有误，原存档保留不变")));
     EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
     EXPECT_EQ(summariseSlot(1).state, SlotSummary::State::saved);
+    // An empty slot has no earlier save to keep, and stays empty.
+    player.click("SaveDataWindow//Content/*[5]");
+    player.click("saveDataInfo/saveButton");
+    EXPECT_THAT(closeAlerts(), testing::ElementsAre(trans("无法保存：游戏数据有误")));
+    EXPECT_FALSE(storage::slotExists(5));
     player.back();
     player.back();
 
