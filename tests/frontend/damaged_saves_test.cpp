@@ -248,8 +248,9 @@ protected:
         return enlarged(largest[sound] + more);
     }
 
-    /// Games within every bound that the turn of the year or a new head takes past one: the living members' affinity
-    /// maps come to n² entries, and the lists of the years and the heads gain one. No save could then be written.
+    /// Games within every bound that the turn of the year, a new head or a birth takes past one: the living members'
+    /// affinity maps come to n² entries, the lists of the years and the heads gain one, and a story a line. No save
+    /// could then be written.
     std::vector<std::pair<std::string, std::string>> unsavableAfterTheYear() const {
         const int most = static_cast<int>(storage::schema::limits.arrayLength);
         const Change changes[] = {
@@ -258,6 +259,18 @@ protected:
              [=](GameData& data) { data.pastYearAssest.assign(most, 1000); }},
             {"a chronicle of 65,535 lines", [=](GameData& data) { data.familyDashijiRecord.assign(most - 1, "x"); }},
             {"65,536 heads", [=](GameData& data) { data.familyBossIDList.assign(most, data.bossID); }},
+            // A birth, a death or a hand-over adds a line to a member's story.
+            {"a wife's story of 65,536 lines, with her child due",
+             [=](GameData& data) {
+                 for (const Record& member : data.familyData)
+                     if (member.get(person::gender) == "female" && member.get(person::coupleID) != 0) {
+                         StringList& story = member.edit(person::story);
+                         for (int line = static_cast<int>(story.size()); line < most; ++line)
+                             story.push_back(fmt::format("line {}", line));
+                         member.set(person::huaiyun, data.date + 2);
+                         data.huaiyunIDList = {member.get(person::ID)};
+                     }
+             }},
         };
         std::vector<std::pair<std::string, std::string>> games;
         for (const auto& [name, change] : changes)
@@ -970,6 +983,11 @@ TEST_F(DamagedSaves, AGameThatItsLoadWouldRefuseIsNotSavedAndThePlayerIsTold) {
     EXPECT_THAT(closeAlerts(), testing::Contains(trans("无法保存：游戏数据有误，原存档保留不变")));
     EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
     EXPECT_EQ(summariseSlot(1).state, SlotSummary::State::saved);
+    // An empty slot has no earlier save to keep, and stays empty.
+    player.click("SaveDataWindow//Content/*[5]");
+    player.click("saveDataInfo/saveButton");
+    EXPECT_THAT(closeAlerts(), testing::ElementsAre(trans("无法保存：游戏数据有误")));
+    EXPECT_FALSE(storage::slotExists(5));
     player.back();
     player.back();
 

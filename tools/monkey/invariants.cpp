@@ -9,6 +9,7 @@
 #include "core/state/records/person.h"
 #include "core/state/state_json.h"
 #include "firm/rules/shares.h"
+#include "frontend/saves/save_check.h"
 #include "player/failure.h"
 
 #include <algorithm>
@@ -85,7 +86,12 @@ void checkHead() {
 
 void checkSave() {
     constexpr int lastSlot = storage::slotCount - 1;
-    storage::writeSlot(lastSlot, game());
+    // As the game saves: what its load would refuse is never written, and the player could save nothing more.
+    try {
+        storage::writeSave(lastSlot, checkedSave(game()));
+    } catch (const ImpossibleGame& refusal) {
+        throw Failure("The game cannot be saved, since its load would refuse it: {}", refusal.what());
+    }
     const std::string saved = stateToJson(game());
     const std::string loaded = stateToJson(storage::readSlot(lastSlot));
     if (saved == loaded)

@@ -7,7 +7,7 @@ namespace monkey {
 void checkState();
 /// On the bare map, the family has a living head.
 void checkHead();
-/// The game, written to a slot and read again, is the same game.
+/// The game passes the load's checks, and written to a slot and read again, it is the same game.
 void checkSave();
 
 } // namespace monkey

@@ -72,8 +72,8 @@ void startResearch(ShanghaoKejiEnum tech) {
 
 void FinishUpgrade(std::string_view Keji) {
     if (const auto tech = enumFromName<ShanghaoKejiEnum>(Keji)) {
-        // Research is begun below the top level and one at a time; a second that a save brings, or one for a tech
-        // already at the top, comes to nothing.
+        // Research is begun below the top level and one at a time; one that comes due for a tech already at the top,
+        // as a second that a save brings may, comes to nothing.
         if (!hasNextLevel(*tech))
             return;
         GetFirmTech::Level{*tech}(true, 1);

@@ -71,12 +71,13 @@ SaveOutcome tryWriteSlot(int slot) {
     }
 }
 
-/// The autosave keeps out of the player's way: a line among the side messages, which says it once a month.
+/// The autosave keeps out of the player's way: a line among the side messages, which says it once a month. An empty
+/// slot has no earlier save to keep.
 void tellOfRefusal(int slot) {
     if (slot == storage::autosaveSlot)
         sideWindowClass::addNewSideMessage(trans("自动保存失败：游戏数据有误"));
     else
-        showAlert("无法保存：游戏数据有误，原存档保留不变");
+        showAlert(storage::slotExists(slot) ? "无法保存：游戏数据有误，原存档保留不变" : "无法保存：游戏数据有误");
 }
 
 /// Whether the player has heard that the settings cannot be stored, since they last were. Each step of a slider

@@ -525,6 +525,13 @@ void checkRoomInLists(const GameData& data) {
     for (const auto& [list, length] : grown)
         refuseIf(length > storage::schema::limits.arrayLength,
                  "{} has no room for the next entry, and the game cannot be saved after it", list);
+    // A member's story gains a line at a birth, a death or a hand-over; a head who dies gains two.
+    constexpr std::size_t linesOfADay = 2;
+    for (const Record& member : data.familyData)
+        if (const StringList* story = member.find(person::story); story && !member.get(person::dead))
+            refuseIf(story->size() + linesOfADay > storage::schema::limits.arrayLength,
+                     "the story of member {} has no room for the next line, and the game cannot be saved after it",
+                     member.get(person::ID));
 }
 
 /// Every value that an entry of an affinity map adds: its key and its value.
