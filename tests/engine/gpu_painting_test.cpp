@@ -70,5 +70,15 @@ TEST_F(GpuPainting, OutlinesAndLinesLandOnThePixelsThatTheSoftwarePainterPaints)
     }
 }
 
+TEST(PaintingOffscreen, IsOnOpenGlWhateverTheShellAsksOfSdl) {
+    // A desktop session names its own video driver, and a player may have asked for the software renderer.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    OffscreenGpu gpu{screenSize};
+    DrawList list;
+    list.add(FillDraw{{10, 10, 20, 20}, Color::hex(ink)});
+    EXPECT_EQ(gpu.paint(list).row(100)[15], ink);
+}
+
 } // namespace
 } // namespace engine

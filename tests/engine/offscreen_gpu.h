@@ -6,14 +6,16 @@
 #include "engine/render/paint.h"
 
 #include <optional>
+#include <string_view>
 
 /// The graphics-card painter on an OpenGL renderer that needs no display: the system's OpenGL in software stands in
 /// for the graphics card.
 class OffscreenGpu {
 public:
     explicit OffscreenGpu(engine::screen::Resolution size) : size_(size) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        // Over what the shell may ask of SDL, such as SDL_RENDER_DRIVER=software, or a desktop's own video driver.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
         // The OpenGL in software leaves some of what it allocated to be freed as the process ends, which the
         // sanitizers' leak check takes for a leak if it is unloaded before: so it stays loaded, and video too.
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0)
@@ -21,7 +23,8 @@ public:
         window_.reset(SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
         if (window_)
             renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-        if (!renderer_)
+        SDL_RendererInfo info{};
+        if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0 || std::string_view(info.name) != "opengl")
             engine::sdl::fail("no OpenGL without a display");
         painter_.emplace(renderer_.get());
     }
