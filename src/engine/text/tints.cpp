@@ -34,7 +34,7 @@ constexpr std::array<std::pair<Color, Color>, 16> paperInks{{
     {Color::hex(0x289D50), Color::hex(0x2C6A5E)}, // Enough.
     {Color::hex(0x878787), Color::hex(0x5E4A38)}, // Out of reach.
     {Color::hex(0x808080), Color::hex(0x5E4A38)}, // Locked.
-    {Color::hex(0x8A7B66), Color::hex(0x706453)}, // The faint ink, of what is yet to be typed.
+    {Color::hex(0x8A7B66), Color::hex(0x5E4A38)}, // The faint ink: what is yet to be typed, or unknown.
     {Color::hex(0xD8848D), Color::hex(0x8E3A48)},
     {Color::hex(0x578BDD), Color::hex(0x2C5090)},
     {Color::hex(0x729EE5), Color::hex(0x2C5090)},
