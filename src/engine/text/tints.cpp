@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace engine {
@@ -26,23 +27,23 @@ constexpr std::array<std::pair<Color, Color>, 5> underCopies{{
 // Colours that texts are written in but that do not read on paper, its stripes or a selected row (a contrast of 4.5),
 // each with the ink drawn in their place there: the look's cinnabar, jade or soft ink where one is of the kind, the
 // darker copy of a pale tint, else the colour itself darkened until it reads.
-constexpr std::array<std::pair<Color, Color>, 16> paperInks{{
-    {Color::hex(0x986A4F), Color::hex(0x896047)}, // The emphasis.
-    {Color::hex(0xFE2E2E), Color::hex(0xB83E2B)}, // A rise.
-    {Color::hex(0xFF0000), Color::hex(0xB83E2B)},
-    {Color::hex(0x008000), Color::hex(0x2C6A5E)}, // A fall.
-    {Color::hex(0x289D50), Color::hex(0x2C6A5E)}, // Enough.
-    {Color::hex(0x878787), Color::hex(0x5E4A38)}, // Out of reach.
-    {Color::hex(0x808080), Color::hex(0x5E4A38)}, // Locked.
-    {Color::hex(0x8A7B66), Color::hex(0x5E4A38)}, // The faint ink: what is yet to be typed, or unknown.
-    {Color::hex(0xD8848D), Color::hex(0x8E3A48)},
-    {Color::hex(0x578BDD), Color::hex(0x2C5090)},
-    {Color::hex(0x729EE5), Color::hex(0x2C5090)},
-    {Color::hex(0xD29EE0), Color::hex(0x6E3F80)},
-    {Color::hex(0x2C98EC), Color::hex(0x1C5082)},
-    {Color::hex(0xAD7BE2), Color::hex(0x79569E)}, // Unwell, and the health bands below it.
-    {Color::hex(0xAF7CBC), Color::hex(0x815B8A)},
-    {Color::hex(0x955CA4), Color::hex(0x865394)},
+constexpr std::array<std::pair<std::uint32_t, Color>, 16> paperInks{{
+    {0x986A4F, Color::hex(0x896047)}, // The emphasis.
+    {0xFE2E2E, Color::hex(0xB83E2B)}, // A rise.
+    {0xFF0000, Color::hex(0xB83E2B)},
+    {0x008000, Color::hex(0x2C6A5E)}, // A fall.
+    {0x289D50, Color::hex(0x2C6A5E)}, // Enough.
+    {0x878787, Color::hex(0x5E4A38)}, // Out of reach.
+    {0x808080, Color::hex(0x5E4A38)}, // Locked.
+    {0x8A7B66, Color::hex(0x5E4A38)}, // The faint ink: what is yet to be typed, or unknown.
+    {0xD8848D, Color::hex(0x8E3A48)},
+    {0x578BDD, Color::hex(0x2C5090)},
+    {0x729EE5, Color::hex(0x2C5090)},
+    {0xD29EE0, Color::hex(0x6E3F80)},
+    {0x2C98EC, Color::hex(0x1C5082)},
+    {0xAD7BE2, Color::hex(0x79569E)}, // Unwell, and the health bands below it.
+    {0xAF7CBC, Color::hex(0x815B8A)},
+    {0x955CA4, Color::hex(0x865394)},
 }};
 
 /// How bright a colour looks, from 0 for black to 1 for white.
@@ -66,10 +67,9 @@ std::optional<Color> underCopyOf(Color color) {
 
 Color paperInkOf(Color color) {
     // By the levels of each channel that the screen shows, so that a colour given as fractions is found too.
-    const auto levels = [](Color shade) {
-        return std::array{std::lround(shade.r * 255), std::lround(shade.g * 255), std::lround(shade.b * 255)};
-    };
-    const auto found = std::ranges::find(paperInks, levels(color), [&](const auto& ink) { return levels(ink.first); });
+    const auto level = [](float channel) { return static_cast<std::uint32_t>(std::lround(channel * 255)); };
+    const std::uint32_t rgb = level(color.r) << 16 | level(color.g) << 8 | level(color.b);
+    const auto found = std::ranges::find(paperInks, rgb, &std::pair<std::uint32_t, Color>::first);
     return found != paperInks.end() ? found->second.withAlpha(color.a) : color;
 }
 
