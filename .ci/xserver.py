@@ -15,11 +15,11 @@ PATIENCE_SECONDS = 60
 class Screen:
     """The X server's picture, which it keeps at the end of a file that others may read and write."""
 
-    def __init__(self, path):
+    def __init__(self, path, height=HEIGHT):
         with open(path, "r+b") as file:
             self.memory = mmap.mmap(file.fileno(), 0)
         (bytes_per_line,) = struct.unpack_from(">I", self.memory, 48)
-        self.size = bytes_per_line * HEIGHT
+        self.size = bytes_per_line * height
 
     def pixels(self):
         return self.memory[-self.size:]
@@ -50,15 +50,15 @@ def running(command, **options):
 
 
 @contextmanager
-def x_server(folder):
+def x_server(folder, width=WIDTH, height=HEIGHT):
     """Starts Xvfb with its picture in FOLDER, points this process's SDL at it and yields the black screen."""
-    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder,
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-fbdir", folder,
                "-nolisten", "tcp", "-noreset", "-nocursor"]
     with running(command, stdout=subprocess.PIPE, text=True) as server:
         display = server.stdout.readline().strip()
         require(display, "Xvfb starts")
         os.environ.update(DISPLAY=f":{display}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
-        screen = Screen(folder / "Xvfb_screen0")
+        screen = Screen(folder / "Xvfb_screen0", height)
         screen.wipe()
         yield screen
 

@@ -1,5 +1,6 @@
 # Everything here is a Debian package; tools/packages.txt lists them.
 find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)

@@ -20,9 +20,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <variant>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 namespace {
@@ -38,6 +44,16 @@ constexpr std::string_view iconSprite = "Image/appIcon";
 /// A zoom holds still once the camera has kept its size this many steps; then what was stretched is painted afresh.
 /// A wheel zooms a notch at a time, and these few steps bridge the gaps between the notches of one turn.
 constexpr int stepsToSettle = 6;
+
+/// A picture that is let go gives its pages back to the system at once. Left to itself, the allocator raises the size
+/// from which it maps a block apart to that of each such block freed, and from then on carves pictures out of its
+/// heap, which keeps the pages of every picture dropped.
+void giveBackDroppedPictures() {
+#ifdef __GLIBC__
+    constexpr int mappedApartFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, mappedApartFrom);
+#endif
+}
 
 bool isCloseRequest(const input::Event& event) {
     return std::holds_alternative<input::CloseRequest>(event);
@@ -66,6 +82,8 @@ struct Application::State {
     int stepsSinceZoom = stepsToSettle;
     bool shownRoughly = false;
 
+    std::ofstream frameTimes;
+
     void noteZoom() {
         const Camera* now = Camera::main();
         const bool zoomed = now != nullptr && now == camera && now->size() != cameraSize;
@@ -76,6 +94,7 @@ struct Application::State {
 };
 
 Application::Application(const std::string& title) : state_(std::make_unique<State>()) {
+    giveBackDroppedPictures();
     fontFile(false);
     fontFile(true);
     Window& window = state_->window.emplace(title);
@@ -87,6 +106,7 @@ Application::Application(const std::string& title) : state_(std::make_unique<Sta
 }
 
 Application::Application(Headless headless) : state_(std::make_unique<State>()) {
+    giveBackDroppedPictures();
     screen::setResolution(headless.resolution, false);
     screen::restoreMode();
     useManualClock();
@@ -108,11 +128,30 @@ void Application::run() {
         if (state_->window)
             state_->window->pollEvents();
         const Clock::time_point now = Clock::now();
+        const std::uint64_t drawnBefore = state_->framesDrawn;
         due = std::max(due, now - (mostStepsPerPicture - 1) * stepLength);
+        const bool steps = due <= now;
         for (; due <= now && !quitRequested(); due += stepLength)
             step();
         runLogged([this] { present(); });
+        if (steps && state_->frameTimes.is_open())
+            noteFrameTime(now, Clock::now(), state_->framesDrawn != drawnBefore);
     }
+}
+
+void Application::recordFrameTimes(const std::filesystem::path& file) {
+    state_->frameTimes.open(file);
+    if (!state_->frameTimes)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void Application::noteFrameTime(std::chrono::steady_clock::time_point begun, std::chrono::steady_clock::time_point done,
+                                bool painted) {
+    using std::chrono::microseconds;
+    const auto micros = [](auto duration) { return std::chrono::duration_cast<microseconds>(duration).count(); };
+    // Flushed at once, so that a program that is stopped leaves its figures whole.
+    state_->frameTimes << micros(begun.time_since_epoch()) << ' ' << micros(done - begun) << ' ' << painted
+                       << std::endl;
 }
 
 void Application::step() {
@@ -150,7 +189,7 @@ const DrawList& Application::frame() {
         return state.frame;
     if (sceneRoot() != state.frameScene) {
         state.frameScene = sceneRoot();
-        pictures::dropUnusedAfterNextFrame();
+        pictures::dropLargeUnusedAfterNextFrame();
     }
     if (state.frameChangeCount == changeCount() && state.frameResolution == screen::resolution())
         return state.frame;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -30,6 +31,11 @@ public:
     /// Steps sixty times a second and draws what has changed, until the game quits.
     void run();
 
+    /// From now on `run` writes a line to `file` for each turn of its loop that steps: when the turn began and how
+    /// long it took up to the window's update, both in microseconds of the steady clock, and whether it painted.
+    /// Throws if the file cannot be written.
+    void recordFrameTimes(const std::filesystem::path& file);
+
     /// One step of logic: takes in the queued input and runs the scene. Errors of callbacks are logged.
     void step();
 
@@ -46,6 +52,8 @@ private:
     /// The player closed the window: the program quits, unless the scene asks first.
     void answerClose();
     void present();
+    void noteFrameTime(std::chrono::steady_clock::time_point begun, std::chrono::steady_clock::time_point done,
+                       bool painted);
 
     struct State;
     std::unique_ptr<State> state_;

@@ -33,6 +33,8 @@ protected:
         };
         addSprite("stretched", 16, framedStripes, "4 4 4 4 0 0.5 0.5");
         addSprite("tiled", 16, framedStripes, "4 4 4 4 1 0.5 0.5");
+        // Larger than an eighth of any screen the tests paint.
+        addSprite("poster", 720, [](int x, int y) { return (x / 3 + y) % 5 == 0 ? red : x < 360 ? green : blue; });
     }
 
     void show(std::initializer_list<DrawCommand> commands) {
@@ -134,6 +136,48 @@ TEST_F(Painting, AShrunkPictureKeepsOnlyTheLevelDrawnAndComesBackFromItsFileAsIt
     EXPECT_THAT(pictures::heldLevels(checks), ElementsAre());
     EXPECT_EQ(shown(37), small);
     EXPECT_THAT(pictures::heldLevels(checks), ElementsAre(2));
+}
+
+TEST_F(Painting, PicturesMadeTogetherPaintAsThoseMadeOneByOne) {
+    const Sprite checks("checks");
+    DrawList list;
+    for (const DrawCommand& command : std::initializer_list<DrawCommand>{
+             SpriteDraw{checks, {0, 0, 37, 37}}, SpriteDraw{checks, {40, 0, 100, 100}},
+             SpriteDraw{Sprite("quarters"), {150, 0, 50, 50}}, SlicedDraw{Sprite("tiled"), {0, 200, 108, 50}},
+             SpriteDraw{Sprite("poster"), {0, 300, 300, 300}}, SpriteDraw{Sprite("poster"), {300, 300, 290, 290}}})
+        list.add(command);
+    const auto painted = [&] {
+        paint(list, {screenSize, screenSize}, painter);
+        return std::vector<Pixel>(painter.canvas().row(0), painter.canvas().row(screenSize));
+    };
+
+    pictures::dropUnusedAfterNextFrame();
+    show({});
+    // Each frame lacks one picture, which it makes as it draws it.
+    for (const DrawCommand& command : list.commands()) {
+        DrawList one;
+        one.add(command);
+        paint(one, {screenSize, screenSize}, painter);
+    }
+    const std::vector<Pixel> oneByOne = painted();
+
+    pictures::dropUnusedAfterNextFrame();
+    show({});
+    EXPECT_EQ(painted(), oneByOne);
+    EXPECT_THAT(pictures::heldLevels(checks), ElementsAre(1, 2));
+}
+
+TEST_F(Painting, ANewSceneLetsGoOfTheLargePicturesItDoesNotDrawAndKeepsTheSmallOnes) {
+    const Sprite small("checks");
+    const Sprite large("poster");
+    show({SpriteDraw{small, {0, 0, 100, 100}}, SpriteDraw{large, {0, 0, 590, 590}}});
+    EXPECT_THAT(pictures::heldLevels(small), ElementsAre(1));
+    EXPECT_THAT(pictures::heldLevels(large), ElementsAre(0));
+
+    pictures::dropLargeUnusedAfterNextFrame();
+    show({});
+    EXPECT_THAT(pictures::heldLevels(small), ElementsAre(1));
+    EXPECT_THAT(pictures::heldLevels(large), ElementsAre());
 }
 
 TEST_F(Painting, SlicedBordersKeepTheirWidthWhileTheMiddleStretchesOrRepeats) {

@@ -5,6 +5,7 @@
 #include "core/state/records/city.h"
 #include "core/state/records/rival.h"
 #include "firm/rules/firm_month.h"
+#include "firm/rules/rates.h"
 #include "firm/rules/rival_journey.h"
 #include "firm/rules/rival_trade.h"
 #include "market/rules/city_records.h"
@@ -71,6 +72,20 @@ TEST_F(Rivals, TakingsAndContributionsStopAtTheEndOfTheirRange) {
     EXPECT_EQ(firm.get(rival::Zhangkongli), 2100);
     EXPECT_EQ(firm.get(rival::CityGongxian).get("mianzhu"), most);
     EXPECT_EQ(firm.get(rival::TotalGongxian), most);
+}
+
+TEST_F(Rivals, ALoadOrAPowerBelowNoneTakesNothingAway) {
+    // A save may say so: the sale cost the firm its power, and the power below none took control away, which every
+    // later save was refused for.
+    const float money = firm.get(rival::Money);
+    firm.set(rival::TargetCity, "mianzhu").set(rival::Zhangkongli, 2000.0f).set(rival::WaitFirmCityList, {});
+    firm.set(rival::GoodData, {{"daogu", -1'000'000}, {"mucai", std::numeric_limits<int>::min()}});
+    arrive("caifeng");
+    EXPECT_EQ(firm.get(rival::Money), money);
+    EXPECT_EQ(firm.get(rival::Zhangkongli), 2000);
+
+    firm.set(rival::Zhangkongli, -1e9f);
+    EXPECT_EQ(firmTool::ReturnEnemyZhangkongli("caifeng"), 0);
 }
 
 TEST_F(Rivals, BuyFromTheLastGoodBackUntilTheCaravanIsFull) {

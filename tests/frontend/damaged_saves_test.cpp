@@ -2,6 +2,7 @@
 #include "core/services/side_messages.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/storage/save_format.h"
+#include "core/services/storage/schema.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
@@ -18,10 +19,13 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "family/rules/abilities.h"
 #include "firm/rules/shares.h"
+#include "firm/rules/techs.h"
 #include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/load_game.h"
+#include "frontend/saves/save_check.h"
 #include "frontend/saves/slots.h"
 #include "people/rules/new_people.h"
 #include "player/trader.h"
@@ -34,7 +38,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -100,6 +106,9 @@ void unpeopled(GameData& data) {
     data.familyData.clear();
     data.staffData.clear();
 }
+
+/// A change to a sound save that makes one that no game writes, with its name.
+using Change = std::pair<const char*, std::function<void(GameData&)>>;
 
 /// A family a few steps into its game, saved in slot 1: a mansion, a spouse, a child, a clerk, a horse and a branch,
 /// so that damage can fall on the IDs and names between them.
@@ -197,8 +206,63 @@ protected:
                 // One step too many.
             }
         }
-        return {{"a head's name that the load writes twice", std::move(longName)},
-                {"staff whom the load gives more than the file can hold", withStaff(fits)}};
+        std::vector<std::pair<std::string, std::string>> games{
+            {"a head's name that the load writes twice", std::move(longName)},
+            {"staff whom the load gives more than the file can hold", withStaff(fits)}};
+        std::ranges::move(unsavableAfterTheYear(), std::back_inserter(games));
+        return games;
+    }
+
+    /// A family of `extra` more members, each a copy of a living one with an ID of its own.
+    static void enlargeFamily(GameData& data, int extra) {
+        const Record child = data.familyData.back();
+        for (int i = 0; i < extra; ++i)
+            data.familyData.push_back(child.deepCopy().set(person::ID, ++data.uniqueID));
+    }
+
+    /// The family with the most members that loads, from a search that halves its steps.
+    std::string largestFamilyThatLoads(int more = 0) const {
+        const auto enlarged = [&](int extra) {
+            return absurd([&](GameData& data) {
+                enlargeFamily(data, extra);
+                // A few days before the turn of the year.
+                const int year = dateTextClass::returnYMDInt(data.date).year;
+                while (dateTextClass::returnYMDInt(data.date + 3).year == year)
+                    ++data.date;
+            });
+        };
+        // Searched once for each sound save, since each step loads a game of megabytes.
+        static std::map<std::string, int> largest;
+        if (!largest.contains(sound)) {
+            int fits = 0;
+            for (int step = 1024; step > 0; step /= 2) {
+                try {
+                    checkSavable(storage::decodeGame(enlarged(fits + step)));
+                    fits += step;
+                } catch (const ImpossibleGame&) {
+                    // One step too many.
+                }
+            }
+            largest[sound] = fits;
+        }
+        return enlarged(largest[sound] + more);
+    }
+
+    /// Games within every bound that the turn of the year or a new head takes past one: the living members' affinity
+    /// maps come to n² entries, and the lists of the years and the heads gain one. No save could then be written.
+    std::vector<std::pair<std::string, std::string>> unsavableAfterTheYear() const {
+        const int most = static_cast<int>(storage::schema::limits.arrayLength);
+        const Change changes[] = {
+            {"a family of 700 more members", [](GameData& data) { enlargeFamily(data, 700); }},
+            {"a year's fortune for each of 65,536 years",
+             [=](GameData& data) { data.pastYearAssest.assign(most, 1000); }},
+            {"a chronicle of 65,535 lines", [=](GameData& data) { data.familyDashijiRecord.assign(most - 1, "x"); }},
+            {"65,536 heads", [=](GameData& data) { data.familyBossIDList.assign(most, data.bossID); }},
+        };
+        std::vector<std::pair<std::string, std::string>> games;
+        for (const auto& [name, change] : changes)
+            games.emplace_back(name, absurd(change));
+        return games;
     }
 
     /// Whether the load has just refused the game in the damaged slot, as one that could not be saved again.
@@ -210,9 +274,6 @@ protected:
 
     std::string sound;
 };
-
-/// A change to a sound save that makes one that no game writes, with its name.
-using Change = std::pair<const char*, std::function<void(GameData&)>>;
 
 /// The player's record in a city's firms.
 Record playersFirmIn(GameData& data, std::string_view place) {
@@ -231,24 +292,26 @@ void underWayTo(GameData& data, std::string_view place) {
     data.playerTargetCity = place;
 }
 
+/// Neither a firm nor a branch.
+void noFirm(GameData& data) {
+    data.firm.clear();
+    for (const Record& place : data.cityData)
+        place.get(city::selfFirmData).set(branch::establish, false);
+}
+
 /// States that no game can write, though each reads whole, and the slot list shows them as damaged. Each was played:
 /// control without a firm earned a fortune in commission, the staff member who shared the head's ID took the head
 /// along when the staff left unpaid, a newborn took the head's ID, and a caravan that could not go on brought back
 /// its alert after every close, never moved, and kept the System menu hidden.
 std::vector<Change> unwritableGames() {
-    const auto noFirm = [](GameData& data) {
-        data.firm.clear();
-        for (const Record& place : data.cityData)
-            place.get(city::selfFirmData).set(branch::establish, false);
-    };
     return {
         {"control without a firm or a branch",
-         [=](GameData& data) {
+         [](GameData& data) {
              noFirm(data);
              playersFirmIn(data, "guilin").edit(cityFirm::Zhangkong)["daogu"] = 1000;
          }},
         {"control started without a firm or a branch",
-         [=](GameData& data) {
+         [](GameData& data) {
              noFirm(data);
              playersFirmIn(data, "guilin").edit(cityFirm::StartZhangkong).emplace_back("daogu");
          }},
@@ -275,10 +338,8 @@ std::vector<Change> unwritableGames() {
              underWayTo(data, "dunhuang");
              data.TeamPropList.clear();
          }},
-        // The chronicle named head no. -5 and a fortune of "0", a treasure cost the player less than no fame, and a
-        // wage that no recruit is offered was paid, 2.15 billion in the first month.
-        {"no head counted", [](GameData& data) { data.bossDaiShu = 0; }},
-        {"a head count below none", [](GameData& data) { data.bossDaiShu = -5; }},
+        // The chronicle quoted a fortune of "0", a treasure cost the player less than no fame, and a wage that no
+        // recruit is offered was paid, 2.15 billion in the first month.
         {"a fortune that is not a number",
          [](GameData& data) {
              data.familyBossAssetListFloat = {1e6f, std::numeric_limits<float>::quiet_NaN()};
@@ -732,6 +793,20 @@ TEST_F(DamagedSaves, FamilyMembersWhoShareAnIDAreLeftToTheLoad) {
                                      [](const Record& member) { return member.get(person::nameB) == "twin"; }));
 }
 
+TEST_F(DamagedSaves, AGameWithoutItsCountOfHeadsGoesOnWithTheFounders) {
+    // A save that lacks the count reads it as 0, with which the household would name head no. 0, and the next
+    // succession no. 1.
+    for (const int count : {0, -5}) {
+        const std::string bytes = absurd([count](GameData& data) { data.bossDaiShu = count; });
+        files::replace(storage::slotFile(damagedSlot), bytes);
+        EXPECT_EQ(summariseSlot(damagedSlot).state, SlotSummary::State::saved) << count;
+        ASSERT_EQ(tryDamaged(bytes), "") << count;
+        readMessages();
+        player.click("familyButton");
+        EXPECT_EQ(player.text("familyIndexWindow//bossGeneraLabel"), "1") << count;
+    }
+}
+
 TEST_F(DamagedSaves, TheLoadWindowListsAnImpossibleGameAsDamaged) {
     files::replace(storage::slotFile(damagedSlot), absurd([](GameData& data) { data.title = -2; }));
     player.click("settingButton");
@@ -793,6 +868,125 @@ TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndIsGreyUntilItsSlot
     EXPECT_EQ(summariseSlot(1).state, SlotSummary::State::damaged);
     files::replace(storage::slotFile(1), absurd([](GameData& data) { data.money += 1; }));
     EXPECT_EQ(summariseSlot(1).state, SlotSummary::State::saved);
+}
+
+/// A child due in two days to the wife of the family.
+void birthDue(GameData& data) {
+    for (const Record& member : data.familyData)
+        if (member.get(person::gender) == "female" && member.get(person::coupleID) != 0) {
+            member.set(person::huaiyun, data.date + 2);
+            data.huaiyunIDList = {member.get(person::ID)};
+        }
+}
+
+/// Research of a tech, due in two days, waiting in the list of countdowns or, already due, in that of events.
+void researchDue(GameData& data, std::string_view tech, RecordList GameData::*list) {
+    (data.*list).push_back(strategy(tech, "", "").set(countdown::Date, data.date + 2));
+}
+
+TEST_F(DamagedSaves, WhatPlayWouldTakePastTheBoundsIsPlayedSoundlyOrRefused) {
+    // Each was listed as playable, and within a month it was played to a state that every later save was refused for.
+    using enum ShanghaoKejiEnum;
+    const auto top = [](ShanghaoKejiEnum tech) { return GetFirmTech::TechMaxLv(tech); };
+    // The first rival has a branch in Guilin, where what it loses of its power takes away from its control.
+    const auto branchedRival = [](GameData& data) {
+        const auto& [name, firm] = *data.EnemyData.begin();
+        firm.edit(rival::HaveFirmCityList).emplace_back("guilin");
+        for (const Record& place : data.cityData)
+            if (place.get(city::cityName) == "guilin")
+                place.edit(city::FirmsData).push_back(firmTool::newCityFirm(name));
+        return firm;
+    };
+    const Change states[] = {
+        {"research due at the top level",
+         [&](GameData& data) {
+             data.FirmTech["YongjinLv"] = top(YongjinLv);
+             researchDue(data, "YongjinLv", &GameData::CountDaysData);
+             data.FirmTech["ZhangkongLi"] = top(ZhangkongLi);
+             researchDue(data, "ZhangkongLi", &GameData::EventData);
+         }},
+        {"research due twice a level below the top",
+         [&](GameData& data) {
+             data.FirmTech["Jiagezhan"] = top(Jiagezhan) - 1;
+             researchDue(data, "Jiagezhan", &GameData::CountDaysData);
+             researchDue(data, "Jiagezhan", &GameData::EventData);
+         }},
+        {"a rival's power below none", [&](GameData& data) { branchedRival(data).set(rival::Zhangkongli, -5000.0f); }},
+        {"a rival's power of -1e9", [&](GameData& data) { branchedRival(data).set(rival::Zhangkongli, -1e9f); }},
+        {"the last ID issued at 2^31-1, with a birth due",
+         [](GameData& data) {
+             data.uniqueID = std::numeric_limits<int>::max();
+             birthDue(data);
+         }},
+        {"generations at the bound, with a birth due",
+         [](GameData& data) {
+             data.familyGenera = static_cast<int>(storage::schema::limits.arrayLength);
+             for (const Record& member : data.familyData)
+                 member.set(person::genera, data.familyGenera);
+             birthDue(data);
+         }},
+        {"strategies due without a firm",
+         [](GameData& data) {
+             noFirm(data);
+             for (RecordList* list : {&data.CountDaysData, &data.EventData}) {
+                 list->push_back(strategy("CelueXuanchuan", "guilin", "daogu"));
+                 list->push_back(strategy("AllCelueXuanchuan", "guilin", ""));
+             }
+         }},
+    };
+    for (const auto& [name, change] : states)
+        EXPECT_EQ(tryDamaged(absurd(change)), "") << name;
+}
+
+TEST_F(DamagedSaves, AFamilyThatLoadsTurnsTheYearAndSavesAgain) {
+    // Each member's affinity comes to hold every living member at the turn of the year. A family of 511 loaded, and
+    // then no save could be written; the load now refuses the first family that the year would take past the bounds.
+    // One member fewer leaves room for the month's news.
+    EXPECT_EQ(tryDamaged(largestFamilyThatLoads(-1)), "");
+    EXPECT_GE(game().familyData.front().get(person::affinity).size(), game().familyData.size());
+
+    game() = storage::decodeGame(largestFamilyThatLoads(1));
+    GlobalFamilyClass::affinityYearCal();
+    EXPECT_THROW(storage::encode(game()), std::runtime_error);
+}
+
+TEST_F(DamagedSaves, AGameThatItsLoadWouldRefuseIsNotSavedAndThePlayerIsTold) {
+    // Research that came due at the top level raised the tech past it, and the game said that it saved.
+    GameManager::SaveGame(storage::autosaveSlot);
+    readMessages();
+    const std::string autosave = bytesOf(storage::slotFile(storage::autosaveSlot));
+    game().FirmTech["YongjinLv"] = GetFirmTech::TechMaxLv(ShanghaoKejiEnum::YongjinLv) + 1;
+    SaveDataWindowClass::saveIndex = 1;
+
+    player.click("settingButton");
+    player.click("QuickSave");
+    EXPECT_THAT(closeAlerts(), testing::Contains(trans("无法保存：游戏数据有误，原存档保留不变")));
+    EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
+
+    player.click("ButtonList/saveButton");
+    player.click("SaveDataWindow//Content/*[1]");
+    player.click("saveDataInfo/saveButton");
+    player.click("comfirmWindow//OKButton");
+    EXPECT_THAT(closeAlerts(), testing::Contains(trans("无法保存：游戏数据有误，原存档保留不变")));
+    EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
+    EXPECT_EQ(summariseSlot(1).state, SlotSummary::State::saved);
+    player.back();
+    player.back();
+
+    // The autosave keeps out of the way, with a line among the messages.
+    CoverClass::sysData.autoSave = "month";
+    const int month = dateTextClass::returnYMDInt(game().date).month;
+    for (int second = 0; second < 40 && dateTextClass::returnYMDInt(game().date).month == month; ++second) {
+        readMessages();
+        if (player.canClick("HighSpeed"))
+            player.click("HighSpeed");
+        player.seconds(1);
+    }
+    EXPECT_EQ(bytesOf(storage::slotFile(storage::autosaveSlot)), autosave);
+    EXPECT_TRUE(std::ranges::any_of(game().sideWindowListNew, [](const Record& line) {
+        return line.get(sideMessage::message) == trans("自动保存失败：游戏数据有误");
+    }));
+    EXPECT_THAT(engine::loggedLines(engine::LogLevel::warning).back(), HasSubstr("YongjinLv is"));
 }
 
 } // namespace

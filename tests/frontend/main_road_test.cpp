@@ -656,10 +656,11 @@ TEST_F(Saving, SideMessagesOfTagsLongerThanTheGameWritesAreListedAsDamagedAtOnce
         boldsThenTheirEnds += "</b>";
     const std::string texts[] = {openingsBeforeATag(400'000), openingsBeforeATag(1'000'000), boldsThenTheirEnds + "x"};
     constexpr int firstSlot = 5;
+    // The game writes no save that its load would refuse, so each goes into its slot as a file.
     for (int slot = firstSlot; const std::string& text : texts) {
         game().sideWindowListNew.clear();
         addSideMessage(text);
-        saveInto(slot++);
+        storage::writeSlot(slot++, game());
     }
     const auto start = std::chrono::steady_clock::now();
     openSlots("loadButton");

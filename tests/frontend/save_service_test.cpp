@@ -90,6 +90,7 @@ TEST_F(SaveService, AGameWithoutPlayTimeContinuesFromTheSlotsOldSummary) {
 }
 
 TEST_F(SaveService, AFailedSaveSaysSoAndKeepsTheSlot) {
+    nameFounder();
     GameManager::SaveGame(3);
     GameManager::SaveGame(4);
     blockWriting(storage::slotFile(3));

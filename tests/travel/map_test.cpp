@@ -26,6 +26,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -436,8 +437,9 @@ TEST_P(Names, LieOverTheRivalsFlagsAndLeaveTheMoveButtonInSight) {
             EXPECT_FALSE(met.empty());
             EXPECT_TRUE(lieOnTop(met));
         }
+        // The button lies over any name that it has to meet, as a tap there starts its journey.
         const std::vector met = namesMetBy(player.find("MoveButton"));
-        EXPECT_TRUE(lieOnTop(met));
+        EXPECT_TRUE(std::ranges::none_of(met, &Meeting::nameOnTop));
         // Above the city it would stand on the caravan's name, but there is room to its side.
         if (closer >= 0) {
             EXPECT_TRUE(met.empty()) << met.front().city;
@@ -481,6 +483,51 @@ struct Screen {
     engine::Platform platform;
     const char* language;
 };
+
+/// The map zoomed out as far as it goes, from Puan, where the move button of Cangwu finds no side clear of other names.
+class Widest : public InGameTest, public testing::WithParamInterface<Screen> {
+protected:
+    Widest()
+        : InGameTest({.language = GetParam().language, .size = GetParam().size, .platform = GetParam().platform},
+                     "puan") {
+        if (GetParam().platform == engine::Platform::Android) {
+            for (int pinch = 0; pinch < 3; ++pinch)
+                player.pinch(1000, 100);
+        } else {
+            player.hoverAt(engine::screen::size() / 2);
+            for (int notch = 0; notch < 30; ++notch)
+                player.wheel(-1);
+        }
+        player.seconds(0.3f);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Widest,
+                         testing::Values(Screen{"Phone", {2400, 1080}, engine::Platform::Android, "EN"},
+                                         Screen{"Desktop", {1920, 1080}, engine::Platform::Linux, "CN"}),
+                         [](const auto& screen) { return std::string(screen.param.name); });
+
+TEST_P(Widest, ATapWhereTheMoveButtonMeetsAnotherNameDoesWhatIsDrawnThere) {
+    player.tap("cangwu");
+    player.seconds(0.5f);
+    const auto& plate = player.find("MoveButton/plate").get<engine::WorldSprite>();
+    for (const engine::Object city : player.find("cityFatherNode").children()) {
+        const engine::Object label = city.tryFind("Canvas/cityName");
+        if (!label || city.name() == "cangwu")
+            continue;
+        const auto& name = label.get<engine::WorldLabel>();
+        const engine::Rect shared = name.bounds().intersection(plate.bounds());
+        if (shared.width <= 0.2f || shared.height <= 0.2f)
+            continue;
+        SCOPED_TRACE(city.name());
+        // The player sees the button there, and its tap sets out for Cangwu.
+        EXPECT_TRUE(engine::drawnOver(plate, name));
+        player.clickAt(engine::Camera::main()->worldToScreen(shared.centre()));
+        EXPECT_TRUE(game().canMove && game().playerTargetCity == "cangwu") << game().playerTargetCity;
+        return;
+    }
+    EXPECT_NE(GetParam().platform, engine::Platform::Android) << "The button meets no other name.";
+}
 
 bool onScreen(const engine::Rect& pixels) {
     const engine::Vec2 screen = engine::screen::size();

@@ -41,13 +41,13 @@ void loadLateGame(benchmark::State& state) {
     }
 }
 
-/// A save as the slot list makes it, up to the bytes in the file, but without waiting for the disk. The budget is
-/// 8 ms.
+/// A save as the slot list makes it, with the load's checks and up to the bytes in the file, but without waiting for
+/// the disk. The budget is 8 ms.
 void saveWithoutSync(benchmark::State& state) {
     const GameData data = measuredGame();
     const auto file = std::filesystem::temp_directory_path() / ("quellmark-bench-save-" + std::to_string(getpid()));
     for (auto _ : state) {
-        const std::string bytes = storage::encode(data);
+        const std::string bytes = checkedSave(data);
         std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
     }
     std::filesystem::remove(file);
@@ -174,14 +174,17 @@ void loadFromTheTitle(benchmark::State& state, const std::string& bytes) {
                 [&] { return engine::sceneName() == "GameScene" || player.canClick("noticeWindow//OKButton"); },
                 "the game or the title's word");
         }
-        loaded = engine::sceneName() == "GameScene";
+        // A game that its start refuses gives up its slot there, on the way back to the title.
+        const bool refusedAtItsStart = engine::sceneName() == "GameScene" && SaveDataWindowClass::saveIndex != 1;
+        loaded = engine::sceneName() == "GameScene" && !refusedAtItsStart;
         if (loaded)
             player.frames(1);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (loaded) {
             player.restart();
             player.waitForScene("Cover");
-        } else if (player.isShown("noticeWindow//OKButton")) {
+        } else if (refusedAtItsStart || player.isShown("noticeWindow//OKButton")) {
+            player.waitFor("noticeWindow//OKButton");
             player.click("noticeWindow//OKButton");
         } else {
             player.click("SaveDataWindow//closeButton");

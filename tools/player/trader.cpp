@@ -70,6 +70,13 @@ bool onOffer(const Record& market, const Record& offer) {
     return offer.get(cityGood::inventory) > 0 && shichangBuyWindowClass::isUnlocked(market, offer);
 }
 
+/// The most units of a good that the market here would sell the caravan now, as the stock, the carts and the purse are.
+int mostBuyable(const std::string& good) {
+    const Record market = GetCityData::findCityData(game().playerInCity);
+    const Record offer = findRecord(market.get(city::goods), cityGood::goodName, good);
+    return onOffer(market, offer) ? shichangBuyWindowClass::mostAffordable(offer) : 0;
+}
+
 /// Whether a good on offer is one that the caravan has never bought, and whose unit costs little.
 bool isWorthTasting(const Record& market, const Record& offer) {
     // A taste costs a unit's price and weight, and it counts toward the next title as much as a full load.
@@ -370,6 +377,16 @@ void Trader::waitUntil(const std::function<bool()>& done) {
             return false;
         },
         "the days to pass", longestWait);
+    stopClock();
+}
+
+void Trader::stopClock() {
+    settle();
+    if (game().gamePause)
+        return;
+    if (isAnyWindowOpen())
+        closeWindows();
+    click({"PauseButton"});
 }
 
 void Trader::buyCart(const std::string& type) {
@@ -385,8 +402,8 @@ void Trader::sellCart(int slot) {
     useCity({"yizhanButton", "SellButton", fmt::format("ZaijuLine[{}]", slot), "SomeButton"});
 }
 
-void Trader::dealInMarket(std::initializer_list<std::string> way, const std::function<void()>& deal,
-                          const std::function<bool()>& made) {
+bool Trader::dealInMarket(std::initializer_list<std::string> way, const std::function<void()>& deal,
+                          const std::function<bool()>& made, const std::function<bool()>& stillPossible) {
     const auto marketInFront = [this] {
         return !isMessageShowing() &&
                std::ranges::any_of(std::array{"shichangBuyWindow", "shichangSellWindow"}, [this](const char* window) {
@@ -396,6 +413,10 @@ void Trader::dealInMarket(std::initializer_list<std::string> way, const std::fun
     constexpr int mostTries = 3;
     for (int tries = 1;; ++tries) {
         useCity(way);
+        // What the deal was chosen by may have changed on the way in: a rival may have bought the stock up, or the
+        // city's event filled the carts. Then the caller chooses again.
+        if (!stillPossible())
+            return false;
         std::string interruption = "its last click was taken";
         try {
             deal();
@@ -407,7 +428,7 @@ void Trader::dealInMarket(std::initializer_list<std::string> way, const std::fun
         const bool interrupted = !marketInFront();
         settle();
         if (!interrupted || made())
-            return;
+            return true;
         if (tries == mostTries)
             throw play::Failure("The market of {} keeps closing: {} / {}", game().playerInCity, interruption,
                                 fmt::join(read, " / "));
@@ -432,9 +453,10 @@ std::function<bool()> Trader::boughtSinceNow() {
     };
 }
 
-void Trader::buyAll(const std::string& good) {
-    dealInMarket(
-        {"shichangButton"}, [&] { clickOffer(good, "buyAllButton"); }, boughtSinceNow());
+bool Trader::buyAll(const std::string& good) {
+    return dealInMarket(
+        {"shichangButton"}, [&] { clickOffer(good, "buyAllButton"); }, boughtSinceNow(),
+        [&] { return mostBuyable(good) > 0; });
 }
 
 void Trader::sellEverything() {
@@ -445,18 +467,18 @@ void Trader::sellEverything() {
             for (settle(); !game().playerGoodsData.empty(); settle())
                 player.click("sellLine[0]/sellAllButton");
         },
-        [] { return game().playerGoodsData.empty(); });
+        [] { return game().playerGoodsData.empty(); }, [] { return !game().playerGoodsData.empty(); });
 }
 
-void Trader::buySome(const std::string& good, int count) {
-    dealInMarket(
+bool Trader::buySome(const std::string& good, int count) {
+    return dealInMarket(
         {"shichangButton"},
         [&] {
             clickOffer(good, "buyButton");
-            player.slide("shichangBuyWindow/buyWindow/Slider", static_cast<float>(count));
+            player.slide("shichangBuyWindow/buyWindow/Slider", static_cast<float>(std::min(count, mostBuyable(good))));
             player.click("shichangBuyWindow/buyWindow/OKButton");
         },
-        boughtSinceNow());
+        boughtSinceNow(), [&] { return mostBuyable(good) > 0; });
 }
 
 void Trader::tasteNewGoods() {
@@ -532,10 +554,8 @@ bool Trader::fetch(const std::string& good) {
             loadCargoFor(seller); // The road there need not be travelled empty.
         travelTo(seller);
         sellEverything();
-        if (sells(seller)) {
-            buyAll(good);
+        if (sells(seller) && buyAll(good))
             return true;
-        }
     }
     return false;
 }

@@ -28,15 +28,17 @@ public:
     void travelTo(const std::string& cityName);
     /// Rests and repairs first, if need be, and starts the caravan toward a city.
     void setOut(const std::string& cityName);
-    /// Lets the clock run on the map.
+    /// Lets the clock run on the map, and stops it again once `done`, as a player would before dealing in the city.
     void waitUntil(const std::function<bool()>& done);
 
     /// Buys a cart into the first free slot.
     void buyCart(const std::string& type);
     void sellCart(int slot);
-    /// Buys as many units of a good here as it can.
-    void buyAll(const std::string& good);
-    void buySome(const std::string& good, int count);
+    /// Buys as many units of a good here as it can; false, buying nothing, where the stock, the carts or the purse
+    /// leave no room for it now.
+    bool buyAll(const std::string& good);
+    /// Buys up to `count` units, as many as the market would sell now; false as `buyAll`.
+    bool buySome(const std::string& good, int count);
     /// Buys as many units as it can while the cash stays above `reserve`.
     void buyUpToReserve(const std::string& good);
     /// The cash that the running costs need while the caravan is on the road.
@@ -103,11 +105,13 @@ private:
     void clickUnlessInterrupted(const std::string& control);
     /// Clicks each control in turn from where `start` leads, and goes that way again if a message takes one away.
     void clickFrom(const std::function<void()>& start, std::initializer_list<std::string> controls);
+    void stopClock();
     /// Goes into the market here by the controls of `way`, and deals there. A message, or what the city brings, such as
     /// its event or robbers, may close the market at any step or take the last click: then it is read, and unless the
-    /// deal was `made`, it begins again from the city.
-    void dealInMarket(std::initializer_list<std::string> way, const std::function<void()>& deal,
-                      const std::function<bool()>& made);
+    /// deal was `made`, it begins again from the city. Each time the market is open, it reads again whether the deal is
+    /// `stillPossible`, and returns false without dealing if not.
+    bool dealInMarket(std::initializer_list<std::string> way, const std::function<void()>& deal,
+                      const std::function<bool()>& made, const std::function<bool()>& stillPossible);
     /// Whether the caravan has bought anything in a market since this was called, though the year turns meanwhile.
     static std::function<bool()> boughtSinceNow();
     /// Clicks a button on the row of a good in the market that is open.

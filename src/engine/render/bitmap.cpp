@@ -6,11 +6,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
 
-std::uint64_t lastId = 0;
+/// Bitmaps are made on the workers that read pictures too.
+std::atomic<std::uint64_t> lastId = 0;
 
 Pixel toByte(float share) {
     return share > 0 ? static_cast<Pixel>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
@@ -29,7 +31,9 @@ Bitmap::Bitmap(int width, int height)
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
-    sdl::Owned<SDL_Surface> surface(IMG_Load(file.c_str()));
+    // Once, before any two workers could read a picture at the same time.
+    static const bool canRead = (IMG_Init(IMG_INIT_PNG), true);
+    sdl::Owned<SDL_Surface> surface(canRead ? IMG_Load(file.c_str()) : nullptr);
     if (surface && surface->format->BytesPerPixel < 3) // A palette needs the slower conversion.
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!surface)

@@ -22,7 +22,7 @@ public:
     /// Transparent to begin with.
     Bitmap(int width, int height);
 
-    /// An empty bitmap if the file cannot be read.
+    /// An empty bitmap if the file cannot be read. Several may be read at once, each on a thread of its own.
     static Bitmap load(const std::filesystem::path& file);
     /// Writes an opaque PNG file. Throws if it cannot.
     void save(const std::filesystem::path& file) const;

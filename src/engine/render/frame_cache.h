@@ -49,8 +49,18 @@ public:
         ++frame_;
     }
 
-    /// Drops all that this frame has not used.
-    void dropUnused() { shrinkTo(0); }
+    /// Drops all that this frame has not used, but for what `keep(value)` holds on to; that goes by the budget alone.
+    template <class Keep>
+    void dropUnused(Keep keep) {
+        for (auto entry = entries_.begin(); entry != entries_.end();) {
+            if (entry->second.lastUse != frame_ && !keep(entry->second.value)) {
+                bytes_ -= cost(entry->second);
+                entry = entries_.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+    }
 
     /// Drops every value that `gone` is true of, whether this frame has used it or not.
     template <class Gone>

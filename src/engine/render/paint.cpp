@@ -58,15 +58,30 @@ struct SliceAxis {
     }
 };
 
+/// Paints nothing: for looking a frame over before it is painted.
+class NoPainter : public Painter {
+public:
+    void beginFrame(int, int) override {}
+    void endFrame() override {}
+    void setClip(Rect) override {}
+    void fill(Rect, Color) override {}
+    void line(Vec2, Vec2, float, Color) override {}
+    void stamp(const Bitmap&, const Stamp&) override {}
+};
+
 /// Turns the commands of a draw list into a painter's strokes.
 class FramePainter {
 public:
+    /// Only asks for the sprites that painting would draw.
+    struct PicturesOnly {};
+
     /// Paints only within `area`, counted from the top left, the pixels that painting the whole `screen` would. What
     /// is left out is decided by the screen alone, so that nothing that reaches into `area` is missed.
     FramePainter(Painter& painter, Rect screen, Rect area)
         : painter_(painter), height_(screen.height), area_(area), clips_{screen} {
         setClip();
     }
+    FramePainter(PicturesOnly, Rect screen, Rect area) : FramePainter(nobody_, screen, area) { picturesOnly_ = true; }
 
     void operator()(const PushClip& clip) {
         const Rect area = snapped(fromTop(clip.area)).intersection(clips_.back());
@@ -81,6 +96,8 @@ public:
     }
 
     void operator()(const FillDraw& fill) {
+        if (picturesOnly_)
+            return;
         Rect area = snapped(fromTop(fill.area));
         // A hairline stays visible at any scale.
         area.width = std::max(area.width, 1.0f);
@@ -90,6 +107,8 @@ public:
     }
 
     void operator()(const LineDraw& line) {
+        if (picturesOnly_)
+            return;
         const Vec2 from = fromTop(line.from);
         const Vec2 to = fromTop(line.to);
         if (line.width > 0 && shows(grown(rectBetween(from, to), line.width), line.color))
@@ -105,6 +124,8 @@ public:
         const Vec2 size = draw.sprite.size();
         const float scale = std::max(target.width / (share.width * size.x), target.height / (share.height * size.y));
         const Bitmap& bitmap = pictures::ofSprite(draw.sprite, scale);
+        if (picturesOnly_)
+            return;
         const Vec2 extent = bitmap.extent();
         const Rect source{share.x * extent.x, (1 - share.y - share.height) * extent.y, share.width * extent.x,
                           share.height * extent.y};
@@ -125,6 +146,8 @@ public:
         const float scale = std::min({draw.scale, across.scaleToFit(area.width), down.scaleToFit(area.height)});
 
         const Bitmap& bitmap = pictures::ofSprite(draw.sprite, scale);
+        if (picturesOnly_)
+            return;
         const Vec2 fineness{bitmap.extent().x / info.size.x, bitmap.extent().y / info.size.y};
         const std::vector<Strip> columns = across.strips(area.x, area.width, scale);
         for (const Strip& row : down.strips(area.y, area.height, scale)) {
@@ -139,7 +162,7 @@ public:
     }
 
     void operator()(const TextDraw& text) {
-        if (!text.layout)
+        if (!text.layout || picturesOnly_)
             return;
         const float size = text.layout->format.size * text.scale;
         if (!(size >= 1 && size <= largestGlyph))
@@ -202,7 +225,9 @@ private:
             painter_.stamp(glyph.bitmap, {{0, 0, extent.x, extent.y}, target, color, text.rotation});
     }
 
+    NoPainter nobody_;
     Painter& painter_;
+    bool picturesOnly_ = false;
     float height_;
     Rect area_;
     std::vector<Rect> clips_;
@@ -217,6 +242,15 @@ void paint(const DrawList& list, screen::Resolution resolution, Painter& painter
 
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas) {
     const Vec2 size{static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
+    {
+        // The pictures that the frame lacks are made before it is painted, side by side.
+        const pictures::LookingAhead lookingAhead;
+        for (const Rect& area : areas) {
+            FramePainter frame(FramePainter::PicturesOnly{}, {0, 0, size.x, size.y}, area);
+            for (const DrawCommand& command : list.commands())
+                std::visit(frame, command);
+        }
+    }
     painter.beginFrame(resolution.width, resolution.height);
     for (const Rect& area : areas) {
         FramePainter frame(painter, {0, 0, size.x, size.y}, area);

@@ -3,10 +3,20 @@
 #include "engine/hash.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/log.h"
+#include "engine/platform/screen.h"
 #include "engine/render/frame_cache.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace engine::pictures {
 namespace {
@@ -29,30 +39,87 @@ struct GlyphKey : font::GlyphRequest {
 /// panning further lets the ground go that lies furthest behind.
 FrameCache<SpriteKey, Bitmap> sprites(48 * megabyte);
 FrameCache<GlyphKey, Glyph> glyphs(8 * megabyte);
-bool dropAfterFrame = false;
+enum class Drop { none, large, all };
+Drop dropAfterFrame = Drop::none;
+/// A scene change lets go of the last scene's pictures but for those no larger than this share of the screen.
+constexpr std::size_t smallShareOfScreen = 8;
 
-Bitmap decode(Sprite sprite) {
-    Bitmap bitmap = Bitmap::load(fileOf(sprite));
-    if (bitmap.empty())
-        logWarning("cannot read " + fileOf(sprite).string());
-    return bitmap;
+/// A level of a sprite to be made, and what it is made from: the nearest finer level at hand, or else the file.
+struct Want {
+    Sprite sprite;
+    int halvings = 0;
+    const Bitmap* finer = nullptr;
+    int finerHalvings = 0;
+    Bitmap made;
+
+    Want(Sprite wanted, int wantedHalvings) : sprite(wanted), halvings(wantedHalvings), finerHalvings(halvings) {
+        while (finerHalvings > 0 && finer == nullptr)
+            finer = sprites.peek({&sprite.info(), --finerHalvings});
+    }
+
+    SpriteKey key() const { return {&sprite.info(), halvings}; }
+
+    /// Reads and halves pixels, and nothing else, so that several can be made at once. The levels between are not
+    /// kept: a picture is seldom drawn at more than one.
+    void make() {
+        made = finer != nullptr ? finer->halved() : Bitmap::load(fileOf(sprite));
+        for (int level = finer != nullptr ? finerHalvings + 1 : 0; level < halvings; ++level)
+            made = made.halved();
+    }
+
+    Bitmap taken() {
+        if (made.empty())
+            logWarning("cannot read " + fileOf(sprite).string());
+        return std::move(made);
+    }
+};
+
+/// While a frame is looked over before it is painted, what it wants that is not at hand.
+std::optional<std::vector<Want>> wanted;
+
+/// More workers than this gain little: the frame waits for the largest picture.
+constexpr unsigned mostWorkers = 4;
+
+/// The processors that this program may run on, which may be fewer than the machine has.
+unsigned processors() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
-/// Halved from the nearest finer level at hand, or else from the file. The levels between are not kept: a picture is
-/// seldom drawn at more than one.
-Bitmap makeLevel(Sprite sprite, int halvings) {
-    int level = halvings;
-    const Bitmap* finer = nullptr;
-    while (level > 0 && finer == nullptr)
-        finer = sprites.peek({&sprite.info(), --level});
-    Bitmap made = finer != nullptr ? finer->halved() : decode(sprite);
-    for (level += finer != nullptr ? 1 : 0; level < halvings; ++level)
-        made = made.halved();
-    return made;
+/// Makes every level wanted side by side, and keeps them. Each worker only reads and halves pixels; the cache is
+/// changed on the frame's own thread alone, once they are done, in the order they were wanted.
+void makeAll(std::vector<Want>& wants) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < wants.size();)
+            wants[index].make();
+    };
+    static const unsigned workerCount = std::clamp(processors(), 1u, mostWorkers);
+    const unsigned helpers = std::min<std::size_t>(workerCount, wants.size()) - 1;
+    {
+        std::vector<std::jthread> workers;
+        try {
+            for (unsigned helper = 0; helper < helpers; ++helper)
+                workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Without more threads the frame thread makes the rest itself.
+        }
+        work();
+    }
+    for (Want& want : wants)
+        sprites.get(want.key(), [&] { return want.taken(); });
 }
 
 const Bitmap& halved(Sprite sprite, int halvings) {
-    return sprites.get({&sprite.info(), halvings}, [&] { return makeLevel(sprite, halvings); });
+    return sprites.get({&sprite.info(), halvings}, [&] {
+        Want want(sprite, halvings);
+        want.make();
+        return want.taken();
+    });
 }
 
 /// The pixel for each coverage. Partly covered ones are strengthened a little: brush strokes are thin, and would
@@ -86,7 +153,27 @@ const Bitmap& ofSprite(Sprite sprite, float screenPixelsPerUnit) {
     float fineness = sprite.info().pixelsPerUnit;
     for (; halvings < mostHalvings && fineness / 2 >= screenPixelsPerUnit * leeway; fineness /= 2)
         ++halvings;
-    return halved(sprite, halvings);
+    if (!wanted)
+        return halved(sprite, halvings);
+    if (const Bitmap* held = sprites.find({&sprite.info(), halvings}))
+        return *held;
+    const auto same = [&](const Want& want) { return want.sprite == sprite && want.halvings == halvings; };
+    if (std::ranges::none_of(*wanted, same))
+        wanted->emplace_back(sprite, halvings);
+    static const Bitmap none;
+    return none;
+}
+
+LookingAhead::LookingAhead() {
+    wanted.emplace();
+}
+
+LookingAhead::~LookingAhead() {
+    std::vector<Want> wants = std::move(wanted).value();
+    wanted.reset();
+    // One picture alone is made as it is drawn.
+    if (wants.size() > 1)
+        makeAll(wants);
 }
 
 const Glyph& ofGlyph(const font::GlyphRequest& request) {
@@ -94,7 +181,12 @@ const Glyph& ofGlyph(const font::GlyphRequest& request) {
 }
 
 void dropUnusedAfterNextFrame() {
-    dropAfterFrame = true;
+    dropAfterFrame = Drop::all;
+}
+
+void dropLargeUnusedAfterNextFrame() {
+    if (dropAfterFrame != Drop::all)
+        dropAfterFrame = Drop::large;
 }
 
 Held heldSprites() {
@@ -111,8 +203,19 @@ std::vector<int> heldLevels(Sprite sprite) {
 }
 
 void endFrame() {
-    if (std::exchange(dropAfterFrame, false))
-        sprites.dropUnused();
+    const std::size_t screenBytes = static_cast<std::size_t>(screen::resolution().width) *
+                                    static_cast<std::size_t>(screen::resolution().height) * sizeof(Pixel);
+    const auto small = [&](const Bitmap& bitmap) { return bitmap.bytes() <= screenBytes / smallShareOfScreen; };
+    switch (std::exchange(dropAfterFrame, Drop::none)) {
+    case Drop::none:
+        break;
+    case Drop::large:
+        sprites.dropUnused(small);
+        break;
+    case Drop::all:
+        sprites.dropUnused([](const Bitmap&) { return false; });
+        break;
+    }
     sprites.endFrame();
     glyphs.endFrame();
 }

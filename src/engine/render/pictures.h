@@ -13,6 +13,18 @@ std::filesystem::path fileOf(Sprite sprite);
 /// The sprite, halved as often as leaves it at least `screenPixelsPerUnit` fine. Empty if its file is unreadable.
 const Bitmap& ofSprite(Sprite sprite, float screenPixelsPerUnit);
 
+/// While one lasts, a frame is looked over before it is painted: `ofSprite` hands out what is at hand, and for the
+/// rest notes what is wanted and hands out an empty bitmap. At its end what was wanted is made side by side, on a few
+/// workers that only read and halve pixels, and kept. So a frame that shows much that is new waits for its largest
+/// picture rather than for all in turn, and paints the same pixels.
+class LookingAhead {
+public:
+    LookingAhead();
+    LookingAhead(const LookingAhead&) = delete;
+    LookingAhead& operator=(const LookingAhead&) = delete;
+    ~LookingAhead();
+};
+
 /// A character in white, and where its bitmap lies from the pen.
 struct Glyph {
     Bitmap bitmap;
@@ -24,9 +36,12 @@ struct Glyph {
 
 const Glyph& ofGlyph(const font::GlyphRequest& request);
 
-/// At the end of the next frame that is painted, the sprites that it did not draw are dropped: so a scene lets go of
-/// the last one's pictures. They are read from their files again when they are drawn.
+/// At the end of the next frame that is painted, the sprites that it did not draw are dropped. They are read from
+/// their files again when they are drawn.
 void dropUnusedAfterNextFrame();
+/// The same for those larger than an eighth of the screen; the smaller ones go by the budget alone. So a new scene lets
+/// go of the last one's large pictures and keeps the windows' frames and icons, which its first window wants again.
+void dropLargeUnusedAfterNextFrame();
 
 /// The decoded sprites at hand, with the cache's own share of the bytes.
 struct Held {

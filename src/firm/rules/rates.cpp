@@ -7,6 +7,8 @@
 #include "firm/rules/firm_data.h"
 #include "firm/rules/techs.h"
 
+#include <algorithm>
+
 using GetFirmTech::currentEffect;
 using MathClass::FloatPointNums;
 
@@ -46,7 +48,8 @@ float CityZhangkongli(std::string_view CityName) {
 }
 
 float ReturnEnemyZhangkongli(std::string_view FirmName) {
-    return game().EnemyData.at(FirmName).get(rival::Zhangkongli);
+    // A rival's power only grows, from what it starts with; a save may bring less than none, which would take away.
+    return std::max(0.0f, game().EnemyData.at(FirmName).get(rival::Zhangkongli));
 }
 
 float BaseYongjinLv() {

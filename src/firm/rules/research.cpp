@@ -71,8 +71,13 @@ void startResearch(ShanghaoKejiEnum tech) {
 }
 
 void FinishUpgrade(std::string_view Keji) {
-    if (const auto tech = enumFromName<ShanghaoKejiEnum>(Keji))
+    if (const auto tech = enumFromName<ShanghaoKejiEnum>(Keji)) {
+        // Research is begun below the top level and one at a time; a second that a save brings, or one for a tech
+        // already at the top, comes to nothing.
+        if (!hasNextLevel(*tech))
+            return;
         GetFirmTech::Level{*tech}(true, 1);
+    }
     showAlert(trans("商号研学完成,{Something}的等级提升了", {{"Something", trans(Keji)}}));
 }
 

@@ -29,7 +29,9 @@ constexpr float largestLoad = 1000;
 /// Returns the takings, which stop at the end of the int range however large the cargo.
 int sellCargo(const Record& firm, std::string_view cityName) {
     std::int64_t takings = 0;
-    for (const auto& [good, units] : firm.get(rival::GoodData)) {
+    for (const auto& [good, held] : firm.get(rival::GoodData)) {
+        // A rival buys what a city has; a save may bring a load of less than none, which is none.
+        const int units = std::max(held, 0);
         takings += std::int64_t{units} * dataToolClass::findSellValueInCity(good, cityName);
         dataToolClass::ChangeCityGoodData(Trade::Sell, good, units, cityName);
     }

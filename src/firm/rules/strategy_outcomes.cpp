@@ -7,11 +7,15 @@
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
+#include "core/state/game_data.h"
+#include "core/state/records/city.h"
 #include "firm/rules/control.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/shares.h"
 #include "firm/rules/strategies.h"
 #include "firm/rules/techs.h"
+
+#include <algorithm>
 
 using alertWindowClass::addNewAlert;
 using firmTool::playerFirm;
@@ -106,6 +110,14 @@ void defeatRival(const Campaign& campaign) {
         firmTool::reportBar(campaign.city, barred, months);
 }
 
+/// Strategies are launched by the firm. One that a save brings to a game with neither a firm nor a branch comes to
+/// nothing, or the player would gain control of a market without a firm.
+bool hasFirm() {
+    return game().firm == playerFirm || std::ranges::any_of(game().cityData, [](const Record& place) {
+               return GetCityData::HaveFirmByName(place.get(city::cityName));
+           });
+}
+
 void showOutcome() {
     alertWindowClass::AddReplayLastCelueAlert();
     alertWindowClass::openAlertWindow();
@@ -114,6 +126,8 @@ void showOutcome() {
 } // namespace
 
 void StartXuanchuan(std::string_view CityName, std::string_view GoodName, bool IsAllCelue) {
+    if (!hasFirm())
+        return;
     const Campaign publicity{CelueType::Xuanchuan, std::string(CityName), std::string(GoodName), IsAllCelue};
     announce("在{CityName}的宣传完成了", publicity);
     changeOwnControl(publicity, toInt(controlAtStake(publicity.type)), "{CityName}的所有商品掌控增加了");
@@ -121,6 +135,8 @@ void StartXuanchuan(std::string_view CityName, std::string_view GoodName, bool I
 }
 
 void StartJiagezhan(std::string_view CityName, std::string_view GoodName, bool IsAllCelue) {
+    if (!hasFirm())
+        return;
     const Campaign priceWar{CelueType::JiageZhan, std::string(CityName), std::string(GoodName), IsAllCelue};
     if (succeeds(priceWar)) {
         announce("在{CityName}的价格战成功了", priceWar);
@@ -133,6 +149,8 @@ void StartJiagezhan(std::string_view CityName, std::string_view GoodName, bool I
 }
 
 void StartZaoyao(std::string_view CityName, std::string_view GoodName, bool IsAllCelue) {
+    if (!hasFirm())
+        return;
     const Campaign rumour{CelueType::Zaoyao, std::string(CityName), std::string(GoodName), IsAllCelue};
     if (succeeds(rumour)) {
         announce("在{CityName}的造谣成功了", rumour);

@@ -7,8 +7,6 @@
 namespace nrbf {
 namespace {
 
-/// Roughly what one value takes in memory once a program has made its own copy of it.
-constexpr std::uint64_t bytesPerValue = 32;
 constexpr std::uint64_t unsharedBytesAlwaysAllowed = std::uint64_t{32} << 20;
 constexpr std::uint64_t unsharedBytesPerStreamByte = 32;
 

@@ -105,6 +105,9 @@ private:
 /// The longest chain of objects, one inside the other, that a graph may hold.
 inline constexpr int maxDepth = 64;
 
+/// Roughly what one value takes in memory once a program has made its own copy of it: the measure of `checkShape`.
+inline constexpr std::uint64_t bytesPerValue = 32;
+
 /// The most of each kind that a graph may hold, so that a stream cannot make a reader believe more than its program
 /// can use. By default only the size of the stream bounds a graph.
 struct Limits {

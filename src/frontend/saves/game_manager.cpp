@@ -54,14 +54,29 @@ void stampTimes(int slot) {
     game().playTime = std::min(before, std::numeric_limits<engine::Ticks>::max() - elapsed) + elapsed;
 }
 
-bool tryWriteSlot(int slot) {
+enum class SaveOutcome { saved, refused, failed };
+
+/// A game that its load would refuse is not written: the slot keeps the save it has, which the player can go back to.
+SaveOutcome tryWriteSlot(int slot) {
     try {
-        storage::writeSlot(slot, game());
-        return true;
+        storage::writeSave(slot, checkedSave(game()));
+        return SaveOutcome::saved;
+    } catch (const ImpossibleGame& error) {
+        engine::logWarning(fmt::format("Slot {} was not saved, since the game could not be loaded again: {}", slot,
+                                       problemLine(error.what())));
+        return SaveOutcome::refused;
     } catch (const std::exception& error) {
         engine::logWarning(fmt::format("Slot {} was not saved: {}", slot, error.what()));
-        return false;
+        return SaveOutcome::failed;
     }
+}
+
+/// The autosave keeps out of the player's way: a line among the side messages, which says it once a month.
+void tellOfRefusal(int slot) {
+    if (slot == storage::autosaveSlot)
+        sideWindowClass::addNewSideMessage(trans("自动保存失败：游戏数据有误"));
+    else
+        showAlert("无法保存：游戏数据有误，原存档保留不变");
 }
 
 /// Whether the player has heard that the settings cannot be stored, since they last were. Each step of a slider
@@ -90,16 +105,18 @@ bool SaveGame(int saveIndex) {
     pause.begin();
     storeCaravanPosition();
     stampTimes(saveIndex);
-    const bool saved = tryWriteSlot(saveIndex);
-    if (saved) {
+    const SaveOutcome outcome = tryWriteSlot(saveIndex);
+    if (outcome == SaveOutcome::saved) {
         confirmSave(saveIndex);
     }
     pause.end();
     // After the resume, because the alert remembers whether the game was running.
-    if (!saved) {
+    if (outcome == SaveOutcome::refused) {
+        tellOfRefusal(saveIndex);
+    } else if (outcome == SaveOutcome::failed) {
         showAlert("保存失败");
     }
-    return saved;
+    return outcome == SaveOutcome::saved;
 }
 
 bool LoadGame() {

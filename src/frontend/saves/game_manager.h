@@ -6,7 +6,8 @@
 namespace GameManager {
 
 /// Saves the live game into a slot, paused for the while, and tells the player how it went.
-/// Returns false when the slot could not be written; it then keeps the save it had.
+/// Returns false when the slot could not be written, or was not since its load would refuse the game; it then keeps
+/// the save it had.
 bool SaveGame(int saveIndex);
 
 /// Replaces the live game with the one in the current slot. Without a file the live game stays: it is a new game.

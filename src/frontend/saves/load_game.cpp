@@ -69,6 +69,10 @@ void completeOlderSave() {
     const GameData fresh;
     if (game().PilaoMaxFloat == 0)
         game().PilaoMaxFloat = fresh.PilaoMaxFloat;
+    // A save that lacks the count of heads has read it as 0: the chronicle and the household would name head no. 0,
+    // and the next succession no. 1. Such a game goes on with the founder's count.
+    if (game().bossDaiShu < fresh.bossDaiShu)
+        game().bossDaiShu = fresh.bossDaiShu;
     if (game().familySkillData.empty())
         game().familySkillData = fresh.familySkillData;
     for (const char* laterTalent : {"yongwu", "biancai"})

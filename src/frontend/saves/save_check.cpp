@@ -439,11 +439,9 @@ void checkGoods(const GameData& data) {
 }
 
 /// Numbers of the family and the staff that only grow from where the game sets them, or that the game never writes
-/// outside a range: the ordinal of the head, the fortunes at each succession that the chronicle quotes, the rare
-/// treasures' purchase counts that their price in fame rises by, and the wages.
+/// outside a range: the fortunes at each succession that the chronicle quotes, the rare treasures' purchase counts
+/// that their price in fame rises by, and the wages. A count of heads below the founder's is the load's to complete.
 void checkTallies(const GameData& data) {
-    // The founder is the first head, and each succession counts one more.
-    refuseIf(data.bossDaiShu < 1, "bossDaiShu is {}", data.bossDaiShu);
     for (const float fortune : data.familyBossAssetListFloat)
         refuseIf(!std::isfinite(fortune), "a head's fortune is {}", fortune);
     // Nothing counts the purchases yet; a count below none would make a treasure pay the player fame.
@@ -463,6 +461,13 @@ void checkSideMessages(const GameData& data) {
     }
 }
 
+/// Each new person, born, married in or hired, takes the ID after `uniqueID`: near the end of the Int32 range the count
+/// would run past it, and every later save would be refused. Half the range is more than a game could ever issue.
+void checkRoomForIDs(const GameData& data) {
+    constexpr int lastID = std::numeric_limits<int>::max() / 2;
+    refuseIf(data.uniqueID > lastID, "uniqueID is {}, which leaves no room for new people", data.uniqueID);
+}
+
 } // namespace
 
 void checkPlayable(const GameData& data) {
@@ -476,14 +481,74 @@ void checkPlayable(const GameData& data) {
     checkGoods(data);
     checkSideMessages(data);
     checkTallies(data);
+    checkRoomForIDs(data);
 }
 
-void checkSavable(const GameData& data) {
-    try {
-        storage::encode(data);
-    } catch (const std::runtime_error& error) {
-        throw ImpossibleGame(fmt::format("the game as loaded cannot be saved: {}", error.what()));
+namespace {
+
+/// The entries that the turn of the year adds to the affinity maps: each living member comes to hold one for every
+/// living member, which makes them n² in all. A map's keys are its own, so only those of the living count.
+std::size_t affinityEntriesToCome(const GameData& data) {
+    std::unordered_set<int> living;
+    for (const Record& member : data.familyData)
+        if (!member.get(person::dead))
+            living.insert(member.get(person::ID));
+    std::size_t toCome = 0;
+    for (const Record& member : data.familyData) {
+        if (member.get(person::dead))
+            continue;
+        std::size_t held = 0;
+        // The load gives a member of an older save without one an empty map.
+        if (const IntIntMap* affinity = member.find(person::affinity))
+            held = static_cast<std::size_t>(
+                std::ranges::count_if(*affinity, [&](const auto& entry) { return living.contains(entry.first); }));
+        toCome += living.size() - held;
     }
+    return toCome;
+}
+
+/// The lists that the turn of the year or a new head of the family, which can come any day, add to. Each keeps room
+/// for what comes next, or once it came no save could be written.
+void checkRoomInLists(const GameData& data) {
+    // The old head's leaving and the heir's taking over.
+    constexpr std::size_t linesOfAHandOver = 2;
+    // Older saves kept the heads' fortunes as whole numbers, which the next hand-over copies.
+    const std::size_t fortunes =
+        data.familyBossAssetListFloat.empty() ? data.familyBossAssetList.size() : data.familyBossAssetListFloat.size();
+    const std::pair<std::string_view, std::size_t> grown[] = {
+        {"pastYearAssest", data.pastYearAssest.size() + 1},
+        {"familyDashijiRecord", data.familyDashijiRecord.size() + linesOfAHandOver},
+        {"familyBossIDList", data.familyBossIDList.size() + 1},
+        {"familyBossList", data.familyBossList.size() + 1},
+        {"familyBossAssetListFloat", fortunes + 1},
+    };
+    for (const auto& [list, length] : grown)
+        refuseIf(length > storage::schema::limits.arrayLength,
+                 "{} has no room for the next entry, and the game cannot be saved after it", list);
+}
+
+/// Every value that an entry of an affinity map adds: its key and its value.
+constexpr std::size_t valuesOfAnEntry = 2;
+
+std::string bytesThatStaySavable(const GameData& data) {
+    checkRoomInLists(data);
+    try {
+        return storage::encode(data, affinityEntriesToCome(data) * valuesOfAnEntry);
+    } catch (const std::runtime_error& error) {
+        throw ImpossibleGame(
+            fmt::format("the game as loaded cannot be saved, or not after the year: {}", error.what()));
+    }
+}
+
+} // namespace
+
+void checkSavable(const GameData& data) {
+    bytesThatStaySavable(data);
+}
+
+std::string checkedSave(const GameData& data) {
+    checkPlayable(data);
+    return bytesThatStaySavable(data);
 }
 
 GameData readPlayableSlot(int slot) {

@@ -5,6 +5,7 @@
 #include "core/rules/portrait_parts.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/talents.h"
+#include "core/services/storage/schema.h"
 #include "core/services/texts.h"
 #include "core/state/candidates.h"
 #include "core/state/game_data.h"
@@ -54,7 +55,9 @@ void setLineage(const Record& who, int generation, int grandparents, int parents
 
 void giveLineage(const Record& who, generaPeopleType type, const Record& mother) {
     if (type == Baby) {
-        const int generation = mother.get(person::genera) + 1;
+        // The family tree has a line for each generation, and holds no more lines than a save's list can.
+        constexpr int mostGenerations = static_cast<int>(storage::schema::limits.arrayLength);
+        const int generation = std::min(mother.get(person::genera), mostGenerations - 1) + 1;
         game().familyGenera = std::max(game().familyGenera, generation);
         setLineage(who, generation, mother.get(person::pDNA), mother.get(person::iDNA), ++game().familyNewDNA);
     } else if (type == Couple) {

@@ -36,7 +36,7 @@ struct Place {
 // In map units.
 /// How far from the middle of a city its badges reach.
 constexpr float badgeReach = 2.1f;
-/// A name may lie over the rim of the plate.
+/// The plate may touch a name by this much.
 constexpr float rim = 0.15f;
 
 /// How long the map takes to bring a button into view.
@@ -44,8 +44,8 @@ constexpr float glideSeconds = 0.2f;
 
 /// Pops up beside a city and says how many days away it is. It keeps its side while that side is free, and otherwise
 /// takes the first side where it stands wholly on the screen, clear of the HUD, and covers no other city's name, since
-/// names lie over it. Where no side can be seen at all, the map glides towards the city until one can; where the edge
-/// of the map stops it first, the plate slides along a side into the room that the HUD leaves.
+/// it lies over the names. Where no side can be seen at all, the map glides towards the city until one can; where the
+/// edge of the map stops it first, the plate slides along a side into the room that the HUD leaves.
 class Button : public engine::Component {
     void onCreate() override {
         constexpr float popSeconds = 0.15f;
@@ -167,7 +167,7 @@ class Button : public engine::Component {
     }
 
     /// The side to stand on in that view: its own while that is free and the plate has not slid, else the first that
-    /// is free, else the first in sight, where the names lie over it. None where no side can be seen.
+    /// is free, else the first in sight, where it lies over names. None where no side can be seen.
     std::optional<Place> bestSide(float scale, const engine::WorldView& view) const {
         const auto isSeen = [&](Side at) { return inSight(plateArea({at}, scale), view); };
         const auto isFree = [&](Side at) { return isSeen(at) && !coversAName(plateArea({at}, scale)); };
@@ -180,7 +180,7 @@ class Button : public engine::Component {
         return std::nullopt;
     }
 
-    /// The first side, in that view, where the plate slid some way along it stands in sight; names may lie over it.
+    /// The first side, in that view, where the plate slid some way along it stands in sight; it may lie over names.
     std::optional<Place> slidAlong(float scale, const engine::WorldView& view) const {
         constexpr int steps = 4;
         for (const Side side : sides)

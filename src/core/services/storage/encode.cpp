@@ -4,6 +4,7 @@
 #include "core/state/value.h"
 #include "formats/nrbf/writer.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -30,9 +31,9 @@ public:
     Encoder(std::size_t objectCount, std::size_t valueCount) { graph_.reserve(objectCount, valueCount); }
 
     template <schema::Struct Root>
-    std::string bytesOf(const Root& root) {
+    std::string bytesOf(const Root& root, const nrbf::Limits& limits = schema::limits) {
         graph_.root = std::get<nrbf::Reference>(encode(root));
-        return nrbf::write(graph_, schema::library, schema::limits);
+        return nrbf::write(graph_, schema::library, limits);
     }
 
 private:
@@ -145,11 +146,14 @@ private:
 
 } // namespace
 
-std::string encode(const GameData& data) {
+std::string encode(const GameData& data, std::size_t valuesToCome) {
     // Twice what a century of play needs. Room that stays unused costs nothing.
     constexpr std::size_t objectCount = 64'000;
     constexpr std::size_t valueCount = 256'000;
-    return Encoder(objectCount, valueCount).bytesOf(data);
+    nrbf::Limits limits = schema::limits;
+    limits.values -= std::min(limits.values, valuesToCome);
+    limits.unfoldedBytes -= std::min<std::uint64_t>(limits.unfoldedBytes, valuesToCome * nrbf::bytesPerValue);
+    return Encoder(objectCount, valueCount).bytesOf(data, limits);
 }
 
 std::string encode(const systemData& settings) {

@@ -34,7 +34,10 @@ GameData readSlot(int slot) {
 }
 
 void writeSlot(int slot, const GameData& data) {
-    const std::string bytes = encode(data);
+    writeSave(slot, encode(data));
+}
+
+void writeSave(int slot, std::string_view bytes) {
     if (bytes.size() > maxFileSize) {
         throw std::runtime_error("the game is too large to be loaded again");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 struct GameData;
 struct systemData;
@@ -24,6 +25,9 @@ GameData readSlot(int slot);
 
 /// Replaces the game in a slot.
 void writeSlot(int slot, const GameData& data);
+
+/// Replaces the game in a slot with the bytes of a save.
+void writeSave(int slot, std::string_view bytes);
 
 /// Where the settings are stored.
 std::filesystem::path settingsFile();

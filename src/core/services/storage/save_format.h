@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,9 @@ struct systemData;
 /// Games and settings as the bytes of a file. What cannot be converted throws `nrbf::Error`, a `std::runtime_error`.
 namespace storage {
 
-/// The bytes of a save.
-std::string encode(const GameData& data);
+/// The bytes of a save, which must leave room within the bounds of a file for `valuesToCome` more values, unshared,
+/// that play is about to add.
+std::string encode(const GameData& data, std::size_t valuesToCome = 0);
 
 /// The bytes of the settings file.
 std::string encode(const systemData& settings);
