@@ -67,6 +67,11 @@ void connectDialogueFollowUps() {
         game().buyAllFinger = true;
         Refresh(windowManagerClass::FindWindowByName("shichangBuyWindow"));
     };
+    hooks::afterDialogue[AfterDialogue::pointAtTitle] = [] {
+        toolClass::addFinger(titleWindowClass::returnTitleBrand(), false, Pointing::down);
+        game().firstUpTitleFinger = true;
+        leaveMessages();
+    };
     hooks::afterDialogue[AfterDialogue::chooseHeir] = heirChoice::begin;
     hooks::afterDialogue[AfterDialogue::robbery] = robWindowClass::confrontPlayer;
     hooks::afterDialogue[AfterDialogue::cityEvent] = [] { onlyOpenNewWindow("chooseEventWindow"); };

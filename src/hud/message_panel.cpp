@@ -16,7 +16,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 using engine::Object;
@@ -35,25 +34,19 @@ float contrastOnPaper(engine::Color color) {
                     engine::contrastRatio(color, engine::themeColor("stripe")));
 }
 
-/// The colour that a tint takes on paper: itself where it reads there, else the darker copy that the look gives it,
-/// else the tint itself darkened, in steps, until it reads.
+/// The colour that a tint takes on paper: itself where it reads there, else the ink that paper gives it, else the tint
+/// itself darkened, in steps, until it reads.
 engine::Color readableOnPaper(engine::Color tint) {
     if (contrastOnPaper(tint) >= readableContrast)
         return tint;
-    if (const std::optional<engine::Color> copy = engine::underCopyOf(tint);
-        copy && contrastOnPaper(*copy) >= readableContrast)
-        return *copy;
+    if (const engine::Color ink = engine::paperInkOf(tint); contrastOnPaper(ink) >= readableContrast)
+        return ink;
     constexpr float step = 0.05f;
     constexpr float margin = 0.1f; // For the rounding to whole levels of each channel.
     engine::Color darker = tint;
     while (contrastOnPaper(darker) < readableContrast + margin)
         darker = engine::mix(darker, engine::Color{0, 0, 0, tint.a}, step);
     return darker;
-}
-
-std::string hexOf(engine::Color color) {
-    const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
-    return fmt::format("#{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
 }
 
 /// The opening of a colour span as it reads on paper, and whether its text is then set in bold, by the colour as the
@@ -70,7 +63,7 @@ const PaperSpan& paperSpanOf(std::string_view value) {
     const std::optional<engine::Color> tint =
         engine::parseMarkupColor(value == textColor::sideMessageEmphasis ? textColor::emphasis : value);
     const std::optional<engine::Color> ink = tint ? std::optional(readableOnPaper(*tint)) : std::nullopt;
-    PaperSpan span{.opening = fmt::format("<color={}>", ink ? hexOf(*ink) : value),
+    PaperSpan span{.opening = fmt::format("<color={}>", ink ? engine::markupColorOf(*ink) : value),
                    .emboldens = ink && *ink != *tint && engine::isEmphasisTint(*tint)};
     return known.emplace(value, std::move(span)).first->second;
 }

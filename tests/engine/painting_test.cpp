@@ -7,6 +7,7 @@
 #include "engine/render/software_painter.h"
 #include "engine/test_assets.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace engine {
@@ -210,6 +211,17 @@ TEST_F(Painting, TextStaysInItsMeasuredBoxAndAPaleTintGetsADarkerCopy) {
 
     show({PushClip{{10, 200 - layout->size.y * 3, layout->size.x * 3 + 1, layout->size.y * 3}}, text});
     EXPECT_EQ(screenSize * screenSize - count(black), inked);
+}
+
+TEST_F(Painting, OnPaperAColourThatWouldNotReadThereIsDrawnInItsPaperInk) {
+    const std::pair<Pixel, Pixel> inks[]{{0xFFD8848D, 0xFF8E3A48}, {0xFF986A4F, 0xFF896047}, {0xFF878787, 0xFF5E4A38}};
+    for (const auto& [written, drawn] : inks) {
+        const auto layout =
+            layoutText(fmt::format("<color=#{:06X}>商尊 Quellmark</color>", written & 0xFFFFFF), {.size = 20});
+        show({TextDraw{.layout = layout, .topLeft = {10, 200}, .scale = 3, .onPaper = true}});
+        EXPECT_GT(count(drawn), 1000) << std::hex << written;
+        EXPECT_EQ(count(written), 0) << std::hex << written;
+    }
 }
 
 TEST_F(Painting, MissingSpritesAndSenselessFiguresDrawNothing) {

@@ -1,6 +1,7 @@
 #include "core/rules/lookups.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
+#include "people/windows/title_badge.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -38,6 +39,23 @@ TEST_P(Permit, SaysItOpensTheCityToInvestment) {
     ASSERT_EQ(guide.size(), 3U);
     EXPECT_EQ(guide.front(), GetParam().mentor);
     EXPECT_TRUE(home.get(city::allowBuy));
+}
+
+TEST_P(Permit, OnlyTheFirstEndsTheGuideWithAPointerAtTheTitle) {
+    game().firstLisenceFinger = true;
+    game().money = 6000;
+    player.tap("zangke");
+    for (const bool first : {true, false}) {
+        home.set(city::allowBuy, false);
+        player.click("shichangButton");
+        player.click("buyAllowButton");
+        player.click("OKButton");
+        EXPECT_THAT(closeAlerts(), ElementsAre(GetParam().bought));
+        EXPECT_EQ(readDialogue().size(), first ? 3U : 0U);
+        EXPECT_TRUE(titleWindowClass::returnTitleBrand().tryFind("finger"));
+        EXPECT_TRUE(game().firstUpTitleFinger);
+        player.back();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Permit,

@@ -148,6 +148,7 @@ TEST_F(Kit, TheAuditFindsEachKindOfFault) {
         {"<text text='商'/>", chinese},
         {"<text text='🐫'/>", missingGlyph},
         {"<image sprite='Image/nothing' size='50'/>", missingSprite},
+        {"<text text='pale' color='#C8A974'/>", faint},
     };
     EXPECT_THAT(faults(), IsEmpty());
     for (const auto& [xml, fault] : cases) {
@@ -156,6 +157,11 @@ TEST_F(Kit, TheAuditFindsEachKindOfFault) {
         canvas.destroy();
         player.frames();
     }
+    // The emphasis reads on paper as it is drawn there, darker than it is written.
+    const Object emphasis = stage("<text text='brown' color='#986A4F'/>");
+    EXPECT_THAT(faults(), testing::Not(testing::Contains(faint)));
+    emphasis.destroy();
+    player.frames();
     // What is typed keeps its size, even where it could shrink without harm to a label.
     stage("<input name='name' size='200 40'/>");
     player.fillIn("name", "long enough to shrink");

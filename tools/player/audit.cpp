@@ -4,10 +4,14 @@
 #include "core/state/enum_names.h"
 #include "core/state/settings.h"
 #include "engine/render/sprite.h"
+#include "engine/text/markup.h"
+#include "engine/text/tints.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/box.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/placed.h"
 #include "engine/ui/scroll_list.h"
 #include "player/paths.h"
 #include "player/sight.h"
@@ -59,6 +63,26 @@ void checkWording(const Sighting& seen, const std::vector<std::string>& chineseA
     if (CoverClass::sysData.language == "EN" && seen.object.tag() != "verbatim" &&
         hasChinese(seen.text, chineseAllowed))
         report(findings, Fault::chinese, seen.object, "is not translated");
+}
+
+/// What text on paper and on its stripes must reach against them.
+constexpr float readableContrast = 4.5f;
+
+/// Each colour that the letters of a text on paper are drawn in must read on the paper and on its stripes.
+void checkContrast(const Sighting& seen, Findings& findings) {
+    const auto* text = seen.object.tryGet<Text>();
+    const std::optional<Placed> placed = placedBox(seen.object);
+    if (text == nullptr || !placed || !text->isOnPaper(*placed) || isTyped(seen.object))
+        return;
+    const Color ink = text->look().color.value_or(placed->ink);
+    for (const StyledCharacter& letter : parseMarkup(text->text())) {
+        const Color drawn = paperInkOf(letter.tint.value_or(ink));
+        for (const char* ground : {"paper", "stripe"})
+            if (const float contrast = contrastRatio(drawn, themeColor(ground)); contrast < readableContrast)
+                return report(
+                    findings, Fault::faint, seen.object,
+                    fmt::format("is drawn in {} at {:.1f}:1 on the {}", markupColorOf(drawn), contrast, ground));
+    }
 }
 
 /// The lines without the spacing above the first and below the last.
@@ -149,8 +173,10 @@ std::ostream& operator<<(std::ostream& out, const Finding& finding) {
 std::vector<Finding> auditScreen(const std::vector<std::string>& chineseAllowed) {
     Findings findings;
     const std::vector<Sighting> inSight = textsInSight();
-    for (const Sighting& seen : inSight)
+    for (const Sighting& seen : inSight) {
         checkWording(seen, chineseAllowed, findings);
+        checkContrast(seen, findings);
+    }
 
     const std::vector<TextOnScreen> texts = laidOut(inSight);
     for (const TextOnScreen& text : texts)

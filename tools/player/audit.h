@@ -15,6 +15,7 @@ enum class Fault {
     missingSprite,
     unfilled, ///< A "{Name}", a "*n" or a tag is showing, or the layout's sample text.
     chinese,  ///< In an English game.
+    faint,    ///< Letters drawn on paper in a colour that does not read there.
 };
 
 /// One thing that is wrong with the screen.

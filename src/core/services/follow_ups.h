@@ -19,4 +19,5 @@ enum class AfterDialogue {
     chooseHeir = 5,
     cityEvent = 8,
     pointAtBuyAll = 10,
+    pointAtTitle = 15,
 };

@@ -61,6 +61,7 @@ struct TextDraw {
     Color outlineColor{0, 0, 0, 0};
     float outlineWidth = 0; ///< In units of the layout.
     float rotation = 0;     ///< About `topLeft`.
+    bool onPaper = false;   ///< Colours too pale for a light ground take their paper ink (`paperInkOf`).
 
     bool operator==(const TextDraw&) const = default;
 };

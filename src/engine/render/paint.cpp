@@ -175,7 +175,8 @@ public:
                 paintGlyph(text, glyph, outline, {.spread = text.outlineWidth * text.scale});
         }
         for (const PlacedGlyph& glyph : text.layout->glyphs) {
-            const Color color = glyph.tint ? glyph.tint->withAlpha(glyph.tint->a * text.color.a) : text.color;
+            const Color written = glyph.tint ? glyph.tint->withAlpha(glyph.tint->a * text.color.a) : text.color;
+            const Color color = text.onPaper ? paperInkOf(written) : written;
             if (const std::optional<Color> underCopy = underCopyOf(color))
                 paintGlyph(text, glyph, underCopy->withAlpha(color.a * std::min(size / fullUnderCopySize, 1.0f)),
                            {.drop = 1});

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -92,6 +94,11 @@ std::optional<Color> parseMarkupColor(std::string_view text) {
     default:
         return std::nullopt;
     }
+}
+
+std::string markupColorOf(Color color) {
+    const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
+    return fmt::format("#{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
 }
 
 std::vector<StyledCharacter> parseMarkup(std::string_view text) {

@@ -25,6 +25,9 @@ std::vector<StyledCharacter> parseMarkup(std::string_view text);
 /// Reads "#RGB", "#RRGGBB", "#RRGGBBAA" or the name of a colour.
 std::optional<Color> parseMarkupColor(std::string_view text);
 
+/// A colour as a tag writes it, "#RRGGBB"; its opacity is left out.
+std::string markupColorOf(Color color);
+
 /// The text as the player reads it, without its tags.
 std::string stripMarkup(std::string_view text);
 

@@ -108,6 +108,8 @@ Extent Image::contentHeight(float width) const {
 void Image::dress(Placed& placed) {
     const bool disabled = placed.state == ControlState::disabled && face_->disabledInk;
     placed.ink = (disabled ? face_->disabledInk : face_->ink).value_or(placed.ink);
+    if (face_->ink)
+        placed.groundInk = placed.ink;
 }
 
 void Image::draw(DrawList& list, const Placed& placed) const {

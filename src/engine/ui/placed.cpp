@@ -33,7 +33,8 @@ private:
         screen_ = screen::size();
         placed_.clear();
         const float scale = canvasScale();
-        const Placed whole{.onScreen = {.scale = {scale, scale, 1}}, .ink = theme().defaultInk};
+        const Placed whole{
+            .onScreen = {.scale = {scale, scale, 1}}, .ink = theme().defaultInk, .groundInk = theme().defaultInk};
         std::vector<Waiting> canvases;
         findCanvases(sceneRoot().node(), whole, canvases);
         placeLayers(canvases);

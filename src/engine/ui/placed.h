@@ -20,6 +20,7 @@ struct Placed {
     std::optional<Rect> roundClip;
     float opacity = 1;
     Color ink;
+    Color groundInk; ///< The ink that the picture it stands on asks for, whatever colour a layout gives its texts.
     ControlState state = ControlState::normal; ///< Of the control that it is part of.
     float sink = 0;                            ///< How far its children are pushed down.
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
+#include "engine/text/tints.h"
 #include "engine/ui/box.h"
 #include "engine/ui/placed.h"
 #include "engine/ui/theme.h"
@@ -137,6 +138,10 @@ Extent Text::contentHeight(float width) const {
     return {0, height, height};
 }
 
+bool Text::isOnPaper(const Placed& placed) const {
+    return isDark(placed.groundInk) && !isLight(look_.color.value_or(placed.ink));
+}
+
 void Text::draw(DrawList& list, const Placed& placed) const {
     if (text().empty())
         return;
@@ -151,7 +156,8 @@ void Text::draw(DrawList& list, const Placed& placed) const {
                       .color = placed.faded(look_.color.value_or(placed.ink)),
                       .outlineColor = placed.faded(look_.outlineColor),
                       .outlineWidth = look_.outlineWidth,
-                      .rotation = placed.onScreen.rotation});
+                      .rotation = placed.onScreen.rotation,
+                      .onPaper = isOnPaper(placed)});
 }
 
 std::unique_ptr<Attachment> Text::copy() const {

@@ -66,6 +66,9 @@ public:
     Extent contentWidth() const override;
     Extent contentHeight(float width) const override;
     void draw(DrawList& list, const Placed& placed) const override;
+    /// Whether it stands on paper, as placed: the picture behind asks for a dark ink, and its own colour is not light
+    /// (a light one is meant for a dark ground that asks for no ink).
+    bool isOnPaper(const Placed& placed) const;
     std::unique_ptr<Attachment> copy() const override;
 
 private:

@@ -14,7 +14,7 @@ namespace {
 void queueMentorsAdvice() {
     peopleWindowClass::addNewPeopleSay({"我们可以投资的城市增加了", "完成更多任务，获取更多商誉，解锁更多城市吧",
                                         "在那之前，或许我们可以尝试下升级头衔"});
-    peopleWindowClass::afterPeopleSay = AfterDialogue::none;
+    peopleWindowClass::afterPeopleSay = AfterDialogue::pointAtTitle;
     alertWindowClass::afterAlert = AfterAlert::openDialogue;
 }
 
