@@ -135,6 +135,16 @@ protected:
         return storage::encode(data);
     }
 
+    /// Puts a save into the damaged slot as the last one played, starts the game again and clicks Continue.
+    void continueFromTheDamagedSlot(std::string_view bytes) {
+        files::replace(storage::slotFile(damagedSlot), bytes);
+        CoverClass::sysData.saveIndexRecord = damagedSlot;
+        GameManager::saveSystemData();
+        player.restart();
+        player.waitForScene("Cover");
+        player.click("ResumeButton");
+    }
+
     /// Puts a damaged save into its slot. A slot list that shows it as damaged is the end of it; otherwise it is loaded
     /// and played at high speed for a month, then saved in its slot. Returns what went wrong: a logged error, a game
     /// that did not start or stood still, a change to any slot, or a save that the slot list then refuses.
@@ -687,12 +697,7 @@ TEST_F(DamagedSaves, AGameThatCouldNeverBeSavedAgainIsRefusedAtItsLoad) {
     // Each loaded and played, and every save and autosave of it failed. The slot list reads no more than the file,
     // which is within the bounds, so it is the load that finds the game past them and refuses it.
     for (const auto& [name, bytes] : unsavableGames()) {
-        files::replace(storage::slotFile(damagedSlot), bytes);
-        CoverClass::sysData.saveIndexRecord = damagedSlot;
-        GameManager::saveSystemData();
-        player.restart();
-        player.waitForScene("Cover");
-        player.click("ResumeButton");
+        continueFromTheDamagedSlot(bytes);
         player.waitForScene("Cover");
         player.waitFor("noticeWindow//OKButton");
         EXPECT_EQ(player.text("noticeWindow/mainText"), trans("存档已损坏")) << name;
@@ -704,13 +709,7 @@ TEST_F(DamagedSaves, AGameThatCouldNeverBeSavedAgainIsRefusedAtItsLoad) {
 
 TEST_F(DamagedSaves, ARefusedLoadLeavesTheTitleOnTheScreenUntilItSaysSo) {
     // It drew a frame of the map and the HUD before the title said that the save was damaged.
-    const std::string bytes = unsavableGames().front().second;
-    files::replace(storage::slotFile(damagedSlot), bytes);
-    CoverClass::sysData.saveIndexRecord = damagedSlot;
-    GameManager::saveSystemData();
-    player.restart();
-    player.waitForScene("Cover");
-    player.click("ResumeButton");
+    continueFromTheDamagedSlot(unsavableGames().front().second);
     engine::DrawList title = player.picture();
     int gameFrames = 0;
     for (int frame = 0; frame < 600 && !player.isShown("noticeWindow//OKButton"); ++frame) {

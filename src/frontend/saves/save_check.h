@@ -18,8 +18,9 @@ void checkPlayable(const GameData& data);
 
 /// Throws `ImpossibleGame` unless the game is within the bounds of a file, as the writer checks them, and stays within
 /// them through what the turn of the year and a new head add: the affinity maps, n² entries in all, the lists of the
-/// years and the heads, and the living members' stories. What the load completes can take a file that was within them past them, and then every
-/// save would fail: this is checked on the game as the load leaves it, at a cost of a save without the writing.
+/// years and the heads, and the living members' stories. What the load completes can take a file that was within them
+/// past them, and then every save would fail: this is checked on the game as the load leaves it, at a cost of a save
+/// without the writing.
 void checkSavable(const GameData& data);
 
 /// The bytes of the game as a save, once it has passed `checkPlayable` and `checkSavable`: what the load would refuse
