@@ -1106,4 +1106,27 @@ TEST_F(DamagedSaves, AGameSavedWithMoreSideMessagesThanTheGameKeepsGoesOnWithThe
     EXPECT_EQ(saved.back().get(sideMessage::message), "news 19999");
 }
 
+TEST_F(DamagedSaves, GamesOfAWholeLifeAreContinuedPlayedAndSavedAgain) {
+    // Saves that the autopilot's games wrote some sixty years in, each family in its third generation: an autosave on
+    // the road and a won game in a city. A check that refuses what long play brings refuses these first.
+    Trader trader(player);
+    for (const auto& file : std::filesystem::directory_iterator("tests/frontend/fixtures/real-saves")) {
+        const std::string bytes = bytesOf(file.path());
+        backToTheTitleWith(player, bytes);
+        ASSERT_EQ(summariseSlot(1).state, SlotSummary::State::saved) << file.path();
+        player.click("ResumeButton");
+        player.waitForScene("GameScene");
+        readMessages();
+        ASSERT_EQ(engine::sceneName(), "GameScene") << file.path();
+        const int until = game().date + 31;
+        trader.waitUntil([&] { return game().date >= until; });
+        trader.useMenu({"settingButton", "ButtonList/saveButton", "SaveDataWindow//Content/*[1]",
+                        "saveDataInfo/saveButton", "comfirmWindow/OKButton"});
+        readMessages();
+        const std::string saved = bytesOf(storage::slotFile(1));
+        EXPECT_GE(storage::decodeGame(saved).date, until) << file.path();
+        EXPECT_EQ(summariseSlot(1).state, SlotSummary::State::saved) << file.path();
+    }
+}
+
 } // namespace
