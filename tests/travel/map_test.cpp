@@ -529,6 +529,30 @@ TEST_P(Widest, ATapWhereTheMoveButtonMeetsAnotherNameDoesWhatIsDrawnThere) {
     EXPECT_NE(GetParam().platform, engine::Platform::Android) << "The button meets no other name.";
 }
 
+/// The phone in English at its usual view, where each name is two lines that hang below the city's picture.
+class NameTaps : public InGameTest {
+protected:
+    NameTaps() : InGameTest({.language = "EN", .size = {2400, 1080}, .platform = engine::Platform::Android}, "puan") {}
+};
+
+TEST_F(NameTaps, ReachTheCityWhoseNameIsTappedToItsCorners) {
+    // Nanhai's name hangs over the ground of Chaozhou and Jiaying; Guilin's and Cangwu's over nothing else.
+    for (const char* cityName : {"nanhai", "guilin", "cangwu"})
+        for (const engine::Vec2 corner : {engine::Vec2{0.1f, 0.1f}, {0.9f, 0.1f}, {0.5f, 0.1f}, {0.1f, 0.9f}}) {
+            SCOPED_TRACE(fmt::format("{} at {} {}", cityName, corner.x, corner.y));
+            play::restartGameScene(player); // No button stands yet, and the tap places one.
+            clickCity::cityHaveMoveButton = {};
+            const engine::Rect name =
+                player.find(fmt::format("cityFatherNode/{}/Canvas/cityName", cityName)).get<engine::WorldLabel>().bounds();
+            engine::Camera& camera = *engine::Camera::main();
+            camera.object().setPosition({name.centre().x, name.centre().y, camera.object().position().z});
+            player.seconds(0.3f);
+            player.clickAt(camera.worldToScreen({name.x + name.width * corner.x, name.y + name.height * corner.y}));
+            EXPECT_TRUE(player.isShown(fmt::format("cityFatherNode/{}/Canvas/MoveButton", cityName)))
+                << "the tap went to " << (clickCity::cityHaveMoveButton ? clickCity::cityHaveMoveButton.name() : "nothing");
+        }
+}
+
 bool onScreen(const engine::Rect& pixels) {
     const engine::Vec2 screen = engine::screen::size();
     return pixels.x >= 0 && pixels.y >= 0 && pixels.x + pixels.width <= screen.x &&

@@ -24,6 +24,7 @@ public:
     explicit Collider(Shape shape, bool sensor = false) : shape_(std::move(shape)), sensor_(sensor) {}
 
     const Shape& shape() const { return shape_; }
+    void setShape(Shape shape) { shape_ = std::move(shape); }
     Shape worldShape() const;
 
     /// A sensor looks for other colliders in every frame, however either of them was moved. When it begins or ceases

@@ -6,6 +6,7 @@
 #include "core/state/records/city.h"
 #include "core/state/settings.h"
 #include "core/windows/window.h"
+#include "engine/plane.h"
 #include "engine/platform/assets.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
@@ -160,13 +161,29 @@ class Map : public engine::Component {
         const float wanted = std::clamp(engine::Camera::main()->size() / 19, 1.0f, 1.3f);
         if (std::exchange(nameScale, wanted) == wanted)
             return;
+        // What a city takes taps on around its picture.
+        const std::vector<Vec2> picture = engine::objectTemplate("Prefeb/map/city").get<engine::Collider>().shape().corners;
         for (const char* holder : {"cityFatherNode", "copyFatherNode"})
             for (const Object node : find(holder).children())
-                if (const Object name = node.tryFind("Canvas/cityName"))
+                if (const Object name = node.tryFind("Canvas/cityName")) {
                     name.layoutParent().setScale(nameScale);
+                    takeTapsOnName(node, name, picture);
+                }
     }
 
-    float nameScale = 1;
+    /// A tap on a city's name goes to that city, as one on its picture does, though the name hangs below the picture
+    /// and grows as the camera draws back.
+    static void takeTapsOnName(Object node, Object name, std::vector<Vec2> around) {
+        const engine::Rect label = name.get<engine::WorldLabel>().bounds();
+        const Vec2 at{node.position().x, node.position().y};
+        around.push_back(Vec2{label.x, label.y} - at);
+        around.push_back(Vec2{label.x + label.width, label.y + label.height} - at);
+        const engine::Rect area = engine::rectHolding(around);
+        node.get<engine::Collider>().setShape(engine::Collider::box(area.size(), area.centre()));
+    }
+
+    /// None yet: the first frame sizes the names, and what each city takes taps on, once they are laid out.
+    float nameScale = 0;
 };
 
 const engine::Registration<Map> registration{"bigMap"};
