@@ -542,14 +542,16 @@ TEST_F(NameTaps, ReachTheCityWhoseNameIsTappedToItsCorners) {
             SCOPED_TRACE(fmt::format("{} at {} {}", cityName, corner.x, corner.y));
             play::restartGameScene(player); // No button stands yet, and the tap places one.
             clickCity::cityHaveMoveButton = {};
-            const engine::Rect name =
-                player.find(fmt::format("cityFatherNode/{}/Canvas/cityName", cityName)).get<engine::WorldLabel>().bounds();
+            const engine::Rect name = player.find(fmt::format("cityFatherNode/{}/Canvas/cityName", cityName))
+                                          .get<engine::WorldLabel>()
+                                          .bounds();
             engine::Camera& camera = *engine::Camera::main();
             camera.object().setPosition({name.centre().x, name.centre().y, camera.object().position().z});
             player.seconds(0.3f);
             player.clickAt(camera.worldToScreen({name.x + name.width * corner.x, name.y + name.height * corner.y}));
             EXPECT_TRUE(player.isShown(fmt::format("cityFatherNode/{}/Canvas/MoveButton", cityName)))
-                << "the tap went to " << (clickCity::cityHaveMoveButton ? clickCity::cityHaveMoveButton.name() : "nothing");
+                << "the tap went to "
+                << (clickCity::cityHaveMoveButton ? clickCity::cityHaveMoveButton.name() : "nothing");
         }
 }
 

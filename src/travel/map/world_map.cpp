@@ -162,7 +162,8 @@ class Map : public engine::Component {
         if (std::exchange(nameScale, wanted) == wanted)
             return;
         // What a city takes taps on around its picture.
-        const std::vector<Vec2> picture = engine::objectTemplate("Prefeb/map/city").get<engine::Collider>().shape().corners;
+        const std::vector<Vec2> picture =
+            engine::objectTemplate("Prefeb/map/city").get<engine::Collider>().shape().corners;
         for (const char* holder : {"cityFatherNode", "copyFatherNode"})
             for (const Object node : find(holder).children())
                 if (const Object name = node.tryFind("Canvas/cityName")) {
