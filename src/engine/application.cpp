@@ -189,8 +189,11 @@ const DrawList& Application::frame() {
         return state.frame;
     if (sceneRoot() != state.frameScene) {
         state.frameScene = sceneRoot();
-        pictures::dropLargeUnusedAfterNextFrame();
+        pictures::dropLargeUnusedAfterNextFrame(sceneName());
     }
+    // While a loading bar runs, what the first frame of the scene being loaded drew the last time is read again.
+    if (const std::string_view loading = sceneBeingLoaded(); !loading.empty())
+        pictures::readAhead(loading);
     if (state.frameChangeCount == changeCount() && state.frameResolution == screen::resolution())
         return state.frame;
 
