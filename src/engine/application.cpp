@@ -47,11 +47,13 @@ constexpr int stepsToSettle = 6;
 
 /// A picture that is let go gives its pages back to the system at once. Left to itself, the allocator raises the size
 /// from which it maps a block apart to that of each such block freed, and from then on carves pictures out of its
-/// heap, which keeps the pages of every picture dropped.
+/// heap, which keeps the pages of every picture dropped. The workers that read pictures share the one heap: each would
+/// otherwise get a heap of its own, which keeps what it freed.
 void giveBackDroppedPictures() {
 #ifdef __GLIBC__
     constexpr int mappedApartFrom = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, mappedApartFrom);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -189,8 +191,11 @@ const DrawList& Application::frame() {
         return state.frame;
     if (sceneRoot() != state.frameScene) {
         state.frameScene = sceneRoot();
-        pictures::dropLargeUnusedAfterNextFrame();
+        pictures::dropLargeUnusedAfterNextFrame(sceneName());
     }
+    // While a loading bar runs, what the first frame of the scene being loaded drew the last time is read again.
+    if (const std::string_view loading = sceneBeingLoaded(); !loading.empty())
+        pictures::readAhead(loading);
     if (state.frameChangeCount == changeCount() && state.frameResolution == screen::resolution())
         return state.frame;
 

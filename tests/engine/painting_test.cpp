@@ -10,6 +10,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -170,6 +173,8 @@ TEST_F(Painting, PicturesMadeTogetherPaintAsThoseMadeOneByOne) {
 TEST_F(Painting, ANewSceneLetsGoOfTheLargePicturesItDoesNotDrawAndKeepsTheSmallOnes) {
     const Sprite small("checks");
     const Sprite large("poster");
+    pictures::dropUnusedAfterNextFrame();
+    show({});
     show({SpriteDraw{small, {0, 0, 100, 100}}, SpriteDraw{large, {0, 0, 590, 590}}});
     EXPECT_THAT(pictures::heldLevels(small), ElementsAre(1));
     EXPECT_THAT(pictures::heldLevels(large), ElementsAre(0));
@@ -177,6 +182,49 @@ TEST_F(Painting, ANewSceneLetsGoOfTheLargePicturesItDoesNotDrawAndKeepsTheSmallO
     pictures::dropLargeUnusedAfterNextFrame();
     show({});
     EXPECT_THAT(pictures::heldLevels(small), ElementsAre(1));
+    EXPECT_THAT(pictures::heldLevels(large), ElementsAre());
+}
+
+TEST_F(Painting, WhatASceneFirstDrewIsReadAgainAheadOfItsReturnAndPaintsAsBefore) {
+    const Sprite large("poster");
+    const Sprite small("checks");
+    const auto shown = [&] {
+        show({SpriteDraw{large, {0, 0, 590, 590}}, SpriteDraw{small, {0, 0, 100, 100}}});
+        return std::vector<Pixel>(painter.canvas().row(0), painter.canvas().row(screenSize));
+    };
+    pictures::dropUnusedAfterNextFrame();
+    show({});
+    pictures::readAhead("map");
+    show({});
+    EXPECT_THAT(pictures::heldLevels(large), ElementsAre()) << "nothing is remembered of a scene not yet shown";
+
+    pictures::dropLargeUnusedAfterNextFrame("map");
+    const std::vector<Pixel> before = shown();
+    pictures::dropLargeUnusedAfterNextFrame("title");
+    show({});
+    EXPECT_THAT(pictures::heldLevels(large), ElementsAre());
+    EXPECT_THAT(pictures::heldLevels(small), ElementsAre(1));
+
+    // Kept at a frame painted once read, though nothing draws it.
+    pictures::readAhead("map");
+    for (int frame = 0; frame < 5'000 && pictures::heldLevels(large).empty(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        show({});
+    }
+    EXPECT_THAT(pictures::heldLevels(large), ElementsAre(0));
+    pictures::dropLargeUnusedAfterNextFrame("map");
+    EXPECT_EQ(shown(), before);
+
+    // A new scene's first frame waits for what is being read, and lets go of it if it does not draw it. Once read,
+    // nothing more is read until the scene shows again.
+    pictures::dropLargeUnusedAfterNextFrame("title");
+    show({});
+    pictures::readAhead("map");
+    pictures::dropLargeUnusedAfterNextFrame("title");
+    show({});
+    EXPECT_THAT(pictures::heldLevels(large), ElementsAre());
+    pictures::readAhead("map");
+    show({});
     EXPECT_THAT(pictures::heldLevels(large), ElementsAre());
 }
 

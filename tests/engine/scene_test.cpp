@@ -164,11 +164,16 @@ TEST_F(Scene, AHeldBackSceneWaitsAndThenEndsTheOldOnesTweens) {
     step(10);
     EXPECT_EQ(load.progress(), SceneLoad::readyProgress);
     EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(sceneBeingLoaded(), "next");
 
     load.allowActivation(true);
     step(100);
     EXPECT_THAT(events, ElementsAre("create a", "create b", "open a", "open b", "start a", "start b"));
     EXPECT_FALSE(window);
+    EXPECT_EQ(sceneBeingLoaded(), "");
+    // A scene that starts at the end of the frame has no loading bar to read ahead during.
+    loadScene("other");
+    EXPECT_EQ(sceneBeingLoaded(), "");
 }
 
 } // namespace

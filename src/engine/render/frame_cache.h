@@ -27,6 +27,13 @@ public:
         return found->second.value;
     }
 
+    /// Holds `value` for `key` unless one is at hand, without counting as a use by this frame.
+    void add(const Key& key, Value value) {
+        const auto [entry, added] = entries_.try_emplace(key, Entry{std::move(value), frame_ - 1});
+        if (added)
+            bytes_ += cost(entry->second);
+    }
+
     /// The value for `key` if it is at hand, or none.
     const Value* find(const Key& key) {
         const auto found = entries_.find(key);
@@ -60,6 +67,16 @@ public:
                 ++entry;
             }
         }
+    }
+
+    /// The keys of what this frame has used.
+    std::vector<Key> usedThisFrame() const {
+        std::vector<Key> used;
+        for (const auto& [key, entry] : entries_) {
+            if (entry.lastUse == frame_)
+                used.push_back(key);
+        }
+        return used;
     }
 
     /// Drops every value that `gone` is true of, whether this frame has used it or not.

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #ifdef __linux__
@@ -41,6 +43,8 @@ FrameCache<SpriteKey, Bitmap> sprites(48 * megabyte);
 FrameCache<GlyphKey, Glyph> glyphs(8 * megabyte);
 enum class Drop { none, large, all };
 Drop dropAfterFrame = Drop::none;
+/// The scene whose first frame is painted next, if one is starting.
+std::string sceneStarting;
 /// A scene change lets go of the last scene's pictures but for those no larger than this share of the screen.
 constexpr std::size_t smallShareOfScreen = 8;
 
@@ -51,8 +55,11 @@ struct Want {
     const Bitmap* finer = nullptr;
     int finerHalvings = 0;
     Bitmap made;
+    /// Found on the frame's thread, so that a worker reading it needs nothing else.
+    std::filesystem::path file;
 
-    Want(Sprite wanted, int wantedHalvings) : sprite(wanted), halvings(wantedHalvings), finerHalvings(halvings) {
+    Want(Sprite wanted, int wantedHalvings)
+        : sprite(wanted), halvings(wantedHalvings), finerHalvings(halvings), file(fileOf(wanted)) {
         while (finerHalvings > 0 && finer == nullptr)
             finer = sprites.peek({&sprite.info(), --finerHalvings});
     }
@@ -62,14 +69,14 @@ struct Want {
     /// Reads and halves pixels, and nothing else, so that several can be made at once. The levels between are not
     /// kept: a picture is seldom drawn at more than one.
     void make() {
-        made = finer != nullptr ? finer->halved() : Bitmap::load(fileOf(sprite));
+        made = finer != nullptr ? finer->halved() : Bitmap::load(file);
         for (int level = finer != nullptr ? finerHalvings + 1 : 0; level < halvings; ++level)
             made = made.halved();
     }
 
     Bitmap taken() {
         if (made.empty())
-            logWarning("cannot read " + fileOf(sprite).string());
+            logWarning("cannot read " + file.string());
         return std::move(made);
     }
 };
@@ -112,6 +119,29 @@ void makeAll(std::vector<Want>& wants) {
     }
     for (Want& want : wants)
         sprites.get(want.key(), [&] { return want.taken(); });
+}
+
+/// What the first frame of each scene drew the last time, by the scene's name.
+std::unordered_map<std::string, std::vector<SpriteKey>> firstDrawn;
+
+/// The pictures of a scene being read again before it starts. The worker reads files only, never the cache.
+struct Reading {
+    std::vector<Want> wants;
+    std::atomic<bool> done = false;
+    std::jthread worker;
+};
+std::unique_ptr<Reading> reading;
+
+/// Keeps what has been read ahead, once it all is, or at once where `wait`.
+void takeWhatWasReadAhead(bool wait) {
+    if (!reading || !(wait || reading->done))
+        return;
+    if (reading->worker.joinable())
+        reading->worker.join();
+    // Not yet drawn: a new scene's first frame lets go of what it does not draw.
+    for (Want& want : reading->wants)
+        sprites.add(want.key(), want.taken());
+    reading.reset();
 }
 
 const Bitmap& halved(Sprite sprite, int halvings) {
@@ -165,6 +195,8 @@ const Bitmap& ofSprite(Sprite sprite, float screenPixelsPerUnit) {
 }
 
 LookingAhead::LookingAhead() {
+    // The first frame of a new scene waits for what it may draw again.
+    takeWhatWasReadAhead(dropAfterFrame != Drop::none);
     wanted.emplace();
 }
 
@@ -184,9 +216,36 @@ void dropUnusedAfterNextFrame() {
     dropAfterFrame = Drop::all;
 }
 
-void dropLargeUnusedAfterNextFrame() {
+void dropLargeUnusedAfterNextFrame(std::string_view starting) {
     if (dropAfterFrame != Drop::all)
         dropAfterFrame = Drop::large;
+    sceneStarting = starting;
+}
+
+void readAhead(std::string_view name) {
+    const auto remembered = firstDrawn.find(std::string(name));
+    if (reading || remembered == firstDrawn.end())
+        return;
+    reading = std::make_unique<Reading>();
+    for (const SpriteKey& key : remembered->second) {
+        if (sprites.peek(key) != nullptr)
+            continue;
+        Want& want = reading->wants.emplace_back(Sprite(key.sprite->name), key.halvings);
+        // From the file: a finer level at hand now may be gone by the time the worker halves it.
+        want.finer = nullptr;
+        want.finerHalvings = 0;
+    }
+    firstDrawn.erase(remembered);
+    try {
+        reading->worker = std::jthread([&wants = reading->wants, &done = reading->done] {
+            for (Want& want : wants)
+                want.make();
+            done = true;
+        });
+    } catch (const std::system_error&) {
+        // Without a thread of its own the pictures are read as they are drawn.
+        reading.reset();
+    }
 }
 
 Held heldSprites() {
@@ -210,6 +269,7 @@ void endFrame() {
     case Drop::none:
         break;
     case Drop::large:
+        firstDrawn[std::exchange(sceneStarting, {})] = sprites.usedThisFrame();
         sprites.dropUnused(small);
         break;
     case Drop::all:

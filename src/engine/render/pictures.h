@@ -41,7 +41,13 @@ const Glyph& ofGlyph(const font::GlyphRequest& request);
 void dropUnusedAfterNextFrame();
 /// The same for those larger than an eighth of the screen; the smaller ones go by the budget alone. So a new scene lets
 /// go of the last one's large pictures and keeps the windows' frames and icons, which its first window wants again.
-void dropLargeUnusedAfterNextFrame();
+/// What that frame draws is remembered as the first frame of the scene `starting`, for `readAhead`.
+void dropLargeUnusedAfterNextFrame(std::string_view starting = {});
+/// Starts reading again, on a worker of its own, what the first frame of the scene `name` drew the last time and is no
+/// longer at hand, while a loading bar runs before the scene starts again. Once read it is kept at the next frame
+/// painted, and the first frame of a new scene waits for what is still being read and lets go of what it does not draw.
+/// Does nothing if nothing is remembered of the scene or a reading is under way.
+void readAhead(std::string_view name);
 
 /// The decoded sprites at hand, with the cache's own share of the bytes.
 struct Held {

@@ -18,6 +18,8 @@ struct SceneLoad::State {
     std::size_t pace = 0;
     std::size_t taken = 0;
     Object root;
+    /// Built over several frames, rather than at the end of this one.
+    bool stepped = false;
     bool mayActivate = true;
     bool done = false;
 };
@@ -45,7 +47,8 @@ std::shared_ptr<SceneLoad::State> requestLoad(std::string_view name, std::size_t
     const std::size_t pace = steps.size() / overFrames + 1;
     dropPendingLoad();
     pendingLoad = std::make_shared<SceneLoad::State>(SceneLoad::State{
-        .name = std::string(name), .steps = std::move(steps), .pace = pace, .root = Object::create("", {})});
+        .name = std::string(name), .steps = std::move(steps), .pace = pace, .root = Object::create("", {}),
+        .stepped = overFrames > 1});
     return pendingLoad;
 }
 
@@ -162,6 +165,10 @@ bool SceneLoad::done() const {
 
 void SceneLoad::allowActivation(bool allowed) const {
     state_->mayActivate = allowed;
+}
+
+std::string_view sceneBeingLoaded() {
+    return pendingLoad && pendingLoad->stepped ? std::string_view(pendingLoad->name) : std::string_view();
 }
 
 std::uint64_t frameCount() {

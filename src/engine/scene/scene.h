@@ -53,6 +53,9 @@ private:
     std::shared_ptr<State> state_;
 };
 
+/// The name of the scene that a `SceneLoad` is building, while it lasts; otherwise empty.
+std::string_view sceneBeingLoaded();
+
 /// Frames since the program started.
 std::uint64_t frameCount();
 
