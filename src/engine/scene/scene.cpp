@@ -46,9 +46,11 @@ std::shared_ptr<SceneLoad::State> requestLoad(std::string_view name, std::size_t
     auto steps = sceneSource.scene ? sceneSource.scene(name) : std::vector<SceneSource::Step>();
     const std::size_t pace = steps.size() / overFrames + 1;
     dropPendingLoad();
-    pendingLoad = std::make_shared<SceneLoad::State>(SceneLoad::State{
-        .name = std::string(name), .steps = std::move(steps), .pace = pace, .root = Object::create("", {}),
-        .stepped = overFrames > 1});
+    pendingLoad = std::make_shared<SceneLoad::State>(SceneLoad::State{.name = std::string(name),
+                                                                      .steps = std::move(steps),
+                                                                      .pace = pace,
+                                                                      .root = Object::create("", {}),
+                                                                      .stepped = overFrames > 1});
     return pendingLoad;
 }
 
