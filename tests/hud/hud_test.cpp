@@ -4,8 +4,11 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "engine/platform/assets.h"
+#include "engine/render/pictures.h"
 #include "engine/text/markup.h"
 #include "engine/text/tints.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/placed.h"
 #include "engine/ui/scroll_list.h"
@@ -13,9 +16,13 @@
 #include "people/rules/new_people.h"
 #include "support/in_game_test.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 using Hud = InGameTest;
 
@@ -87,6 +94,37 @@ TEST_F(Hud, TheMonthsSummarySlidesInOnceAndAgreesWithTheHeader) {
     player.click("MoneyText");
     player.seconds(1);
     EXPECT_FALSE(player.isShown("dailyCost"));
+}
+
+TEST_F(Hud, AWindowOpenedBeforeHasItsPicturesReadAheadWhenItsSceneStartsAgain) {
+    const auto paint = [&] { player.screenshot(engine::dataFolder() / "shot.png"); };
+    const auto readAhead = [] {
+        for (int turn = 0; turn < 10'000 && (engine::readWindowsAhead() || engine::pictures::readingAhead()); ++turn)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const engine::Sprite painting("Image/scene/ancestralHall");
+    paint();
+    readAhead();
+    ASSERT_THAT(engine::pictures::heldLevels(painting), IsEmpty()) << "a window never opened is not read ahead";
+    player.click("familyButton");
+    player.seconds(0.5f);
+    paint();
+    const std::vector<int> drawn = engine::pictures::heldLevels(painting);
+    ASSERT_THAT(drawn, testing::SizeIs(1));
+    readAhead();
+    player.back();
+
+    // As the budget lets go of what has not been drawn for long.
+    play::startPreparedGame(player, "zangke");
+    engine::pictures::dropUnusedAfterNextFrame();
+    paint();
+    ASSERT_THAT(engine::pictures::heldLevels(painting), IsEmpty());
+    readAhead();
+    EXPECT_EQ(engine::pictures::heldLevels(painting), drawn);
+    player.click("familyButton");
+    player.seconds(0.5f);
+    paint();
+    EXPECT_EQ(engine::pictures::heldLevels(painting), drawn) << "no other size of it is made as the window opens";
 }
 
 } // namespace

@@ -262,4 +262,12 @@ void paint(const DrawList& list, screen::Resolution resolution, Painter& painter
     pictures::endFrame();
 }
 
+void readPicturesAhead(const DrawList& list, screen::Resolution resolution) {
+    const Rect whole{0, 0, static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
+    const pictures::ReadingAhead readingAhead;
+    FramePainter frame(FramePainter::PicturesOnly{}, whole, whole);
+    for (const DrawCommand& command : list.commands())
+        std::visit(frame, command);
+}
+
 } // namespace engine

@@ -83,6 +83,8 @@ struct Want {
 
 /// While a frame is looked over before it is painted, what it wants that is not at hand.
 std::optional<std::vector<Want>> wanted;
+/// Whether what is looked over is only to be read ahead, so that what is at hand does not count as drawn.
+bool onlyReadingAhead = false;
 
 /// More workers than this gain little: the frame waits for the largest picture.
 constexpr unsigned mostWorkers = 4;
@@ -124,7 +126,8 @@ void makeAll(std::vector<Want>& wants) {
 /// What the first frame of each scene drew the last time, by the scene's name.
 std::unordered_map<std::string, std::vector<SpriteKey>> firstDrawn;
 
-/// The pictures of a scene being read again before it starts. The worker reads files only, never the cache.
+/// The pictures being read ahead: a scene's before it starts again, or its windows' before they open. The worker reads
+/// files only, never the cache.
 struct Reading {
     std::vector<Want> wants;
     std::atomic<bool> done = false;
@@ -142,6 +145,27 @@ void takeWhatWasReadAhead(bool wait) {
     for (Want& want : reading->wants)
         sprites.add(want.key(), want.taken());
     reading.reset();
+}
+
+/// Reads on a worker of its own what is wanted, from the files alone.
+void startReading(std::vector<Want> wants) {
+    reading = std::make_unique<Reading>();
+    reading->wants = std::move(wants);
+    for (Want& want : reading->wants) {
+        // From the file: a finer level at hand now may be gone by the time the worker halves it.
+        want.finer = nullptr;
+        want.finerHalvings = 0;
+    }
+    try {
+        reading->worker = std::jthread([&wants = reading->wants, &done = reading->done] {
+            for (Want& want : wants)
+                want.make();
+            done = true;
+        });
+    } catch (const std::system_error&) {
+        // Without a thread of its own the pictures are read as they are drawn.
+        reading.reset();
+    }
 }
 
 const Bitmap& halved(Sprite sprite, int halvings) {
@@ -185,7 +209,8 @@ const Bitmap& ofSprite(Sprite sprite, float screenPixelsPerUnit) {
         ++halvings;
     if (!wanted)
         return halved(sprite, halvings);
-    if (const Bitmap* held = sprites.find({&sprite.info(), halvings}))
+    const SpriteKey key{&sprite.info(), halvings};
+    if (const Bitmap* held = onlyReadingAhead ? sprites.peek(key) : sprites.find(key))
         return *held;
     const auto same = [&](const Want& want) { return want.sprite == sprite && want.halvings == halvings; };
     if (std::ranges::none_of(*wanted, same))
@@ -226,26 +251,31 @@ void readAhead(std::string_view name) {
     const auto remembered = firstDrawn.find(std::string(name));
     if (reading || remembered == firstDrawn.end())
         return;
-    reading = std::make_unique<Reading>();
+    std::vector<Want> wants;
     for (const SpriteKey& key : remembered->second) {
-        if (sprites.peek(key) != nullptr)
-            continue;
-        Want& want = reading->wants.emplace_back(Sprite(key.sprite->name), key.halvings);
-        // From the file: a finer level at hand now may be gone by the time the worker halves it.
-        want.finer = nullptr;
-        want.finerHalvings = 0;
+        if (sprites.peek(key) == nullptr)
+            wants.emplace_back(Sprite(key.sprite->name), key.halvings);
     }
     firstDrawn.erase(remembered);
-    try {
-        reading->worker = std::jthread([&wants = reading->wants, &done = reading->done] {
-            for (Want& want : wants)
-                want.make();
-            done = true;
-        });
-    } catch (const std::system_error&) {
-        // Without a thread of its own the pictures are read as they are drawn.
-        reading.reset();
-    }
+    startReading(std::move(wants));
+}
+
+ReadingAhead::ReadingAhead() {
+    wanted.emplace();
+    onlyReadingAhead = true;
+}
+
+ReadingAhead::~ReadingAhead() {
+    std::vector<Want> wants = std::move(wanted).value();
+    wanted.reset();
+    onlyReadingAhead = false;
+    if (!wants.empty() && !reading)
+        startReading(std::move(wants));
+}
+
+bool readingAhead() {
+    takeWhatWasReadAhead(false);
+    return reading != nullptr;
 }
 
 Held heldSprites() {

@@ -25,6 +25,19 @@ public:
     ~LookingAhead();
 };
 
+/// While one lasts, `ofSprite` notes what is not at hand as in `LookingAhead`. At its end what was noted is read on a
+/// worker of its own, from the files alone, and kept at a later frame, as `readAhead` does; unless a reading is under
+/// way, when nothing is read.
+class ReadingAhead {
+public:
+    ReadingAhead();
+    ReadingAhead(const ReadingAhead&) = delete;
+    ReadingAhead& operator=(const ReadingAhead&) = delete;
+    ~ReadingAhead();
+};
+/// Whether pictures are still being read ahead. What has been read is kept first, so one may start.
+bool readingAhead();
+
 /// A character in white, and where its bitmap lies from the pen.
 struct Glyph {
     Bitmap bitmap;

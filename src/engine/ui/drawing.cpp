@@ -1,10 +1,19 @@
 #include "engine/render/draw_list.h"
+#include "engine/render/paint.h"
+#include "engine/render/pictures.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/box.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/placed.h"
 #include "engine/ui/widget.h"
 
+#include <algorithm>
+#include <chrono>
 #include <numbers>
+#include <ranges>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -39,11 +48,9 @@ bool showsAnything(const Placed& placed) {
     return placed.onScreen.rotation != 0 || !placed.area().intersection(placed.clip).empty();
 }
 
-} // namespace
-
-void drawInterface(DrawList& list) {
+void drawPlaced(DrawList& list, std::span<const Placed> boxes) {
     std::optional<Rect> clip;
-    for (const Placed& placed : placedBoxes()) {
+    for (const Placed& placed : boxes) {
         if (!showsAnything(placed))
             continue;
         if (clip != placed.clip) {
@@ -58,6 +65,74 @@ void drawInterface(DrawList& list) {
     }
     if (clip)
         list.add(PopClip{});
+}
+
+/// The hidden windows within the boxes below `node`, shown or not.
+void findHiddenWindows(const Node& node, std::vector<Object>& found) {
+    for (Node* child : node.children) {
+        if (!child->box || child->doomed)
+            continue;
+        if (child->tag == "window" && !child->shown)
+            found.emplace_back(child);
+        else
+            findHiddenWindows(*child, found);
+    }
+}
+
+/// The windows of the running scene, and those whose pictures are yet to be read ahead, the first last.
+struct WindowsAhead {
+    Object scene;
+    std::vector<Object> windows;
+    std::vector<bool> opened;
+    std::vector<Object> left;
+};
+
+/// The windows that have been opened in each scene, by the scene's name and their paths.
+std::unordered_map<std::string, std::unordered_set<std::string>> openedWindows;
+
+} // namespace
+
+void drawInterface(DrawList& list) {
+    drawPlaced(list, placedBoxes());
+}
+
+void drawAsShown(DrawList& list, Object hidden) {
+    drawPlaced(list, placedAsShown(hidden));
+}
+
+bool readWindowsAhead() {
+    // A share of the time to spare, so that the next step comes on time.
+    constexpr std::chrono::milliseconds share{3};
+    static WindowsAhead ahead;
+    if (!sceneBeingLoaded().empty())
+        return true;
+    std::unordered_set<std::string>& opened = openedWindows[sceneName()];
+    if (ahead.scene != sceneRoot()) {
+        ahead = {sceneRoot(), {}, {}, {}};
+        findHiddenWindows(sceneRoot().node(), ahead.windows);
+        ahead.opened.assign(ahead.windows.size(), false);
+        for (const Object& window : std::views::reverse(ahead.windows))
+            if (opened.contains(window.path()))
+                ahead.left.push_back(window);
+    }
+    for (std::size_t index = 0; index < ahead.windows.size(); ++index) {
+        if (!ahead.opened[index] && ahead.windows[index] && ahead.windows[index].active()) {
+            ahead.opened[index] = true;
+            opened.insert(ahead.windows[index].path());
+        }
+    }
+    if (ahead.left.empty() || pictures::readingAhead())
+        return !ahead.left.empty();
+    const auto until = std::chrono::steady_clock::now() + share;
+    DrawList list;
+    do {
+        const Object window = ahead.left.back();
+        ahead.left.pop_back();
+        if (window && !window.shown() && !window.doomed())
+            drawAsShown(list, window);
+    } while (!ahead.left.empty() && std::chrono::steady_clock::now() < until);
+    readPicturesAhead(list, screen::resolution());
+    return !ahead.left.empty();
 }
 
 } // namespace engine
