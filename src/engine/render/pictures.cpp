@@ -11,6 +11,8 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <span>
+#include <stop_token>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -130,7 +132,11 @@ std::unordered_map<std::string, std::vector<SpriteKey>> firstDrawn;
 /// files only, never the cache.
 struct Reading {
     std::vector<Want> wants;
+    /// How many of them the worker has made, in order.
+    std::atomic<std::size_t> made = 0;
     std::atomic<bool> done = false;
+    /// Windows' pictures give way to a new scene, whose first frame would otherwise wait for them.
+    bool givesWay = false;
     std::jthread worker;
 };
 std::unique_ptr<Reading> reading;
@@ -139,28 +145,35 @@ std::unique_ptr<Reading> reading;
 void takeWhatWasReadAhead(bool wait) {
     if (!reading || !(wait || reading->done))
         return;
+    if (reading->givesWay)
+        reading->worker.request_stop();
     if (reading->worker.joinable())
         reading->worker.join();
     // Not yet drawn: a new scene's first frame lets go of what it does not draw.
-    for (Want& want : reading->wants)
+    for (Want& want : std::span(reading->wants).first(reading->made))
         sprites.add(want.key(), want.taken());
     reading.reset();
 }
 
 /// Reads on a worker of its own what is wanted, from the files alone.
-void startReading(std::vector<Want> wants) {
+void startReading(std::vector<Want> wants, bool givesWay) {
     reading = std::make_unique<Reading>();
     reading->wants = std::move(wants);
+    reading->givesWay = givesWay;
     for (Want& want : reading->wants) {
         // From the file: a finer level at hand now may be gone by the time the worker halves it.
         want.finer = nullptr;
         want.finerHalvings = 0;
     }
     try {
-        reading->worker = std::jthread([&wants = reading->wants, &done = reading->done] {
-            for (Want& want : wants)
+        reading->worker = std::jthread([&read = *reading](const std::stop_token& stop) {
+            for (Want& want : read.wants) {
+                if (stop.stop_requested())
+                    break;
                 want.make();
-            done = true;
+                ++read.made;
+            }
+            read.done = true;
         });
     } catch (const std::system_error&) {
         // Without a thread of its own the pictures are read as they are drawn.
@@ -257,7 +270,7 @@ void readAhead(std::string_view name) {
             wants.emplace_back(Sprite(key.sprite->name), key.halvings);
     }
     firstDrawn.erase(remembered);
-    startReading(std::move(wants));
+    startReading(std::move(wants), false);
 }
 
 ReadingAhead::ReadingAhead() {
@@ -270,7 +283,7 @@ ReadingAhead::~ReadingAhead() {
     wanted.reset();
     onlyReadingAhead = false;
     if (!wants.empty() && !reading)
-        startReading(std::move(wants));
+        startReading(std::move(wants), true);
 }
 
 bool readingAhead() {

@@ -27,7 +27,7 @@ public:
 
 /// While one lasts, `ofSprite` notes what is not at hand as in `LookingAhead`. At its end what was noted is read on a
 /// worker of its own, from the files alone, and kept at a later frame, as `readAhead` does; unless a reading is under
-/// way, when nothing is read.
+/// way, when nothing is read. A new scene's first frame keeps what has been read of it and has the rest left unread.
 class ReadingAhead {
 public:
     ReadingAhead();

@@ -7,7 +7,6 @@
 #include "engine/ui/placed.h"
 #include "engine/ui/widget.h"
 
-#include <algorithm>
 #include <chrono>
 #include <numbers>
 #include <ranges>
@@ -67,7 +66,7 @@ void drawPlaced(DrawList& list, std::span<const Placed> boxes) {
         list.add(PopClip{});
 }
 
-/// The hidden windows within the boxes below `node`, shown or not.
+/// The hidden windows below `node`, within boxes whether they are shown or not.
 void findHiddenWindows(const Node& node, std::vector<Object>& found) {
     for (Node* child : node.children) {
         if (!child->box || child->doomed)
