@@ -96,21 +96,25 @@ TEST_F(Hud, TheMonthsSummarySlidesInOnceAndAgreesWithTheHeader) {
     EXPECT_FALSE(player.isShown("dailyCost"));
 }
 
-TEST_F(Hud, AWindowOpenedBeforeHasItsPicturesReadAheadWhenItsSceneStartsAgain) {
+TEST_F(Hud, TheFamilyWindowsPaintingsAreReadAheadAtTheSizeItDrawsThemAndAgainAfterASceneChange) {
     const auto paint = [&] { player.screenshot(engine::dataFolder() / "shot.png"); };
     const auto readAhead = [] {
         for (int turn = 0; turn < 10'000 && (engine::readWindowsAhead() || engine::pictures::readingAhead()); ++turn)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
+    const auto openFamilyWindow = [&] {
+        player.click("familyButton");
+        player.seconds(0.5f);
+        paint();
+    };
     const engine::Sprite painting("Image/scene/ancestralHall");
     paint();
+    ASSERT_THAT(engine::pictures::heldLevels(painting), IsEmpty());
     readAhead();
-    ASSERT_THAT(engine::pictures::heldLevels(painting), IsEmpty()) << "a window never opened is not read ahead";
-    player.click("familyButton");
-    player.seconds(0.5f);
-    paint();
-    const std::vector<int> drawn = engine::pictures::heldLevels(painting);
-    ASSERT_THAT(drawn, testing::SizeIs(1));
+    const std::vector<int> ahead = engine::pictures::heldLevels(painting);
+    EXPECT_THAT(ahead, testing::SizeIs(1));
+    openFamilyWindow();
+    EXPECT_EQ(engine::pictures::heldLevels(painting), ahead) << "no other size of it is made as the window opens";
     readAhead();
     player.back();
 
@@ -120,11 +124,9 @@ TEST_F(Hud, AWindowOpenedBeforeHasItsPicturesReadAheadWhenItsSceneStartsAgain) {
     paint();
     ASSERT_THAT(engine::pictures::heldLevels(painting), IsEmpty());
     readAhead();
-    EXPECT_EQ(engine::pictures::heldLevels(painting), drawn);
-    player.click("familyButton");
-    player.seconds(0.5f);
-    paint();
-    EXPECT_EQ(engine::pictures::heldLevels(painting), drawn) << "no other size of it is made as the window opens";
+    EXPECT_EQ(engine::pictures::heldLevels(painting), ahead);
+    openFamilyWindow();
+    EXPECT_EQ(engine::pictures::heldLevels(painting), ahead);
 }
 
 } // namespace

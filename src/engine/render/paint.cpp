@@ -262,12 +262,13 @@ void paint(const DrawList& list, screen::Resolution resolution, Painter& painter
     pictures::endFrame();
 }
 
-void readPicturesAhead(const DrawList& list, screen::Resolution resolution) {
+std::vector<pictures::Level> picturesLacking(const DrawList& list, screen::Resolution resolution) {
     const Rect whole{0, 0, static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
-    const pictures::ReadingAhead readingAhead;
+    const pictures::Noting noting;
     FramePainter frame(FramePainter::PicturesOnly{}, whole, whole);
     for (const DrawCommand& command : list.commands())
         std::visit(frame, command);
+    return noting.levels();
 }
 
 } // namespace engine

@@ -2,8 +2,10 @@
 
 #include "engine/geometry.h"
 #include "engine/platform/screen.h"
+#include "engine/render/pictures.h"
 
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -14,7 +16,7 @@ class Painter;
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter);
 /// Paints only `areas` of a frame, whole pixels counted from the top left, over what the painter holds.
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas);
-/// Has the pictures that a frame of `list` would draw and that are not at hand read ahead (`pictures::ReadingAhead`).
-void readPicturesAhead(const DrawList& list, screen::Resolution resolution);
+/// The levels of sprites that painting `list` would have to make (`pictures::Noting`).
+std::vector<pictures::Level> picturesLacking(const DrawList& list, screen::Resolution resolution);
 
 } // namespace engine

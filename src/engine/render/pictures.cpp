@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
@@ -85,8 +86,8 @@ struct Want {
 
 /// While a frame is looked over before it is painted, what it wants that is not at hand.
 std::optional<std::vector<Want>> wanted;
-/// Whether what is looked over is only to be read ahead, so that what is at hand does not count as drawn.
-bool onlyReadingAhead = false;
+/// Whether what is looked over is only noted, so that what is at hand does not count as drawn.
+bool onlyNoting = false;
 
 /// More workers than this gain little: the frame waits for the largest picture.
 constexpr unsigned mostWorkers = 4;
@@ -223,7 +224,7 @@ const Bitmap& ofSprite(Sprite sprite, float screenPixelsPerUnit) {
     if (!wanted)
         return halved(sprite, halvings);
     const SpriteKey key{&sprite.info(), halvings};
-    if (const Bitmap* held = onlyReadingAhead ? sprites.peek(key) : sprites.find(key))
+    if (const Bitmap* held = onlyNoting ? sprites.peek(key) : sprites.find(key))
         return *held;
     const auto same = [&](const Want& want) { return want.sprite == sprite && want.halvings == halvings; };
     if (std::ranges::none_of(*wanted, same))
@@ -273,16 +274,41 @@ void readAhead(std::string_view name) {
     startReading(std::move(wants), false);
 }
 
-ReadingAhead::ReadingAhead() {
-    wanted.emplace();
-    onlyReadingAhead = true;
+std::size_t Level::filePixels() const {
+    const Vec2 size = sprite.size() * sprite.info().pixelsPerUnit;
+    return static_cast<std::size_t>(std::lround(size.x)) * static_cast<std::size_t>(std::lround(size.y));
 }
 
-ReadingAhead::~ReadingAhead() {
-    std::vector<Want> wants = std::move(wanted).value();
+std::size_t Level::pixels() const {
+    return filePixels() >> (2 * halvings);
+}
+
+Noting::Noting() {
+    wanted.emplace();
+    onlyNoting = true;
+}
+
+Noting::~Noting() {
     wanted.reset();
-    onlyReadingAhead = false;
-    if (!wants.empty() && !reading)
+    onlyNoting = false;
+}
+
+std::vector<Level> Noting::levels() const {
+    std::vector<Level> levels;
+    for (const Want& want : *wanted)
+        levels.push_back({want.sprite, want.halvings});
+    return levels;
+}
+
+void readAhead(const std::vector<Level>& levels) {
+    if (reading)
+        return;
+    std::vector<Want> wants;
+    for (const Level& level : levels) {
+        if (sprites.peek({&level.sprite.info(), level.halvings}) == nullptr)
+            wants.emplace_back(level.sprite, level.halvings);
+    }
+    if (!wants.empty())
         startReading(std::move(wants), true);
 }
 

@@ -25,16 +25,34 @@ public:
     ~LookingAhead();
 };
 
-/// While one lasts, `ofSprite` notes what is not at hand as in `LookingAhead`. At its end what was noted is read on a
-/// worker of its own, from the files alone, and kept at a later frame, as `readAhead` does; unless a reading is under
-/// way, when nothing is read. A new scene's first frame keeps what has been read of it and has the rest left unread.
-class ReadingAhead {
-public:
-    ReadingAhead();
-    ReadingAhead(const ReadingAhead&) = delete;
-    ReadingAhead& operator=(const ReadingAhead&) = delete;
-    ~ReadingAhead();
+/// A sprite halved so many times.
+struct Level {
+    Sprite sprite;
+    int halvings = 0;
+
+    /// What making it reads from its file.
+    std::size_t filePixels() const;
+    /// What keeping it takes.
+    std::size_t pixels() const;
 };
+
+/// While one lasts, `ofSprite` hands out what is at hand, without counting it as drawn, and notes the rest as
+/// `LookingAhead` does; nothing is made.
+class Noting {
+public:
+    Noting();
+    Noting(const Noting&) = delete;
+    Noting& operator=(const Noting&) = delete;
+    ~Noting();
+
+    /// What was not at hand, in the order noted.
+    std::vector<Level> levels() const;
+};
+
+/// Starts reading the levels that are not at hand on a worker of its own, from the files alone, as `readAhead` does,
+/// to be kept at the next frame painted once all are read. A new scene's first frame keeps what has been read and has
+/// the rest left unread. Does nothing while a reading is under way.
+void readAhead(const std::vector<Level>& levels);
 /// Whether pictures are still being read ahead. What has been read is kept first, so one may start.
 bool readingAhead();
 
