@@ -228,6 +228,27 @@ TEST_F(Painting, WhatASceneFirstDrewIsReadAgainAheadOfItsReturnAndPaintsAsBefore
     EXPECT_THAT(pictures::heldLevels(large), ElementsAre());
 }
 
+TEST_F(Painting, WhatIsReadAheadForWindowsGivesWayToANewScene) {
+    const Sprite large("poster");
+    const Sprite small("checks");
+    pictures::dropUnusedAfterNextFrame();
+    show({});
+    // Enough that the new scene comes while most are yet to be read.
+    std::vector<pictures::Level> levels;
+    for (int halvings = 0; halvings < 8; ++halvings) {
+        levels.push_back({large, halvings});
+        levels.push_back({small, halvings});
+    }
+    pictures::readAhead(levels);
+
+    pictures::dropLargeUnusedAfterNextFrame("title");
+    show({SpriteDraw{small, {0, 0, 128, 128}}});
+    EXPECT_FALSE(pictures::readingAhead()) << "nothing is left being read";
+    EXPECT_THAT(pictures::heldLevels(large), testing::Each(testing::Ge(2))) << "what is read is let go of if large";
+    EXPECT_THAT(loggedLines(LogLevel::warning), testing::IsEmpty())
+        << "what was left unread is not taken as unreadable";
+}
+
 TEST_F(Painting, SlicedBordersKeepTheirWidthWhileTheMiddleStretchesOrRepeats) {
     show({SlicedDraw{Sprite("stretched"), {0, 0, 108, 50}}});
     EXPECT_THAT((std::array{at(3, 25), at(14, 25), at(94, 25), at(104, 25)}), ElementsAre(red, green, blue, red));
