@@ -141,6 +141,9 @@ struct Reading {
     std::jthread worker;
 };
 std::unique_ptr<Reading> reading;
+/// What has been read ahead for the running scene's windows, and the frame from which it is kept: the next scene lets
+/// go of what has not been drawn since.
+std::vector<std::pair<SpriteKey, std::uint64_t>> keptForWindows;
 
 /// Keeps what has been read ahead, once it all is, or at once where `wait`.
 void takeWhatWasReadAhead(bool wait) {
@@ -151,8 +154,11 @@ void takeWhatWasReadAhead(bool wait) {
     if (reading->worker.joinable())
         reading->worker.join();
     // Not yet drawn: a new scene's first frame lets go of what it does not draw.
-    for (Want& want : std::span(reading->wants).first(reading->made))
+    for (Want& want : std::span(reading->wants).first(reading->made)) {
+        if (reading->givesWay && sprites.peek(want.key()) == nullptr)
+            keptForWindows.emplace_back(want.key(), sprites.frame());
         sprites.add(want.key(), want.taken());
+    }
     reading.reset();
 }
 
@@ -334,7 +340,13 @@ void endFrame() {
     const std::size_t screenBytes = static_cast<std::size_t>(screen::resolution().width) *
                                     static_cast<std::size_t>(screen::resolution().height) * sizeof(Pixel);
     const auto small = [&](const Bitmap& bitmap) { return bitmap.bytes() <= screenBytes / smallShareOfScreen; };
-    switch (std::exchange(dropAfterFrame, Drop::none)) {
+    const Drop drop = std::exchange(dropAfterFrame, Drop::none);
+    if (drop != Drop::none) {
+        for (const auto& [key, keptFrom] : keptForWindows)
+            sprites.dropUnusedSince(key, keptFrom);
+        keptForWindows.clear();
+    }
+    switch (drop) {
     case Drop::none:
         break;
     case Drop::large:

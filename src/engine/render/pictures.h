@@ -50,8 +50,9 @@ public:
 };
 
 /// Starts reading the levels that are not at hand on a worker of its own, from the files alone, as `readAhead` does;
-/// once all are read they are kept at the next frame painted or `readingAhead`. A new scene's first frame keeps what
-/// has been read and has the rest left unread. Does nothing while a reading is under way.
+/// once all are read they are kept at the next frame painted or `readingAhead`. A new scene's first frame has what is
+/// yet to be read left unread, and lets go of what has been read and not drawn since. Does nothing while a reading is
+/// under way.
 void readAhead(const std::vector<Level>& levels);
 /// Whether pictures are still being read ahead. What has been read is kept first, so one may start.
 bool readingAhead();
