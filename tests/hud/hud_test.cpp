@@ -13,6 +13,7 @@
 #include "engine/ui/placed.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
+#include "formats/files/whole_file.h"
 #include "people/rules/new_people.h"
 #include "support/in_game_test.h"
 
@@ -97,7 +98,11 @@ TEST_F(Hud, TheMonthsSummarySlidesInOnceAndAgreesWithTheHeader) {
 }
 
 TEST_F(Hud, TheFamilyWindowsPaintingsAreReadAheadAtTheSizeItDrawsThemAndAgainAfterASceneChange) {
-    const auto paint = [&] { player.screenshot(engine::dataFolder() / "shot.png"); };
+    const auto paint = [&](const std::string& name = "shot") {
+        const std::filesystem::path file = engine::dataFolder() / (name + ".png");
+        player.screenshot(file);
+        return files::read(file, 64 << 20);
+    };
     const auto readAhead = [] {
         for (int turn = 0; turn < 10'000 && (engine::readWindowsAhead() || engine::pictures::readingAhead()); ++turn)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -105,15 +110,20 @@ TEST_F(Hud, TheFamilyWindowsPaintingsAreReadAheadAtTheSizeItDrawsThemAndAgainAft
     const auto openFamilyWindow = [&] {
         player.click("familyButton");
         player.seconds(0.5f);
-        paint();
+        return paint("family");
     };
+    const std::string plain = openFamilyWindow();
+    player.back();
+
     const engine::Sprite painting("Image/scene/ancestralHall");
+    play::startPreparedGame(player, "zangke");
+    engine::pictures::dropUnusedAfterNextFrame();
     paint();
     ASSERT_THAT(engine::pictures::heldLevels(painting), IsEmpty());
     readAhead();
     const std::vector<int> ahead = engine::pictures::heldLevels(painting);
     EXPECT_THAT(ahead, testing::SizeIs(1));
-    openFamilyWindow();
+    EXPECT_EQ(openFamilyWindow(), plain) << "laid out ahead, the window is drawn as it was without";
     EXPECT_EQ(engine::pictures::heldLevels(painting), ahead) << "no other size of it is made as the window opens";
     readAhead();
     player.back();
@@ -122,10 +132,9 @@ TEST_F(Hud, TheFamilyWindowsPaintingsAreReadAheadAtTheSizeItDrawsThemAndAgainAft
     play::startPreparedGame(player, "zangke");
     engine::pictures::dropUnusedAfterNextFrame();
     paint();
-    ASSERT_THAT(engine::pictures::heldLevels(painting), IsEmpty());
     readAhead();
     EXPECT_EQ(engine::pictures::heldLevels(painting), ahead);
-    openFamilyWindow();
+    EXPECT_EQ(openFamilyWindow(), plain);
     EXPECT_EQ(engine::pictures::heldLevels(painting), ahead);
 }
 
