@@ -52,6 +52,10 @@ private:
     /// The player closed the window: the program quits, unless the scene asks first.
     void answerClose();
     void present();
+    /// The frame as the scene stands now, whether it is shown or not.
+    DrawList drawnAfresh();
+    /// Whether the scene that has started is still to be kept off the window while its pictures are read.
+    bool holdsStartingScene() const;
     void noteFrameTime(std::chrono::steady_clock::time_point begun, std::chrono::steady_clock::time_point done,
                        bool painted);
 
