@@ -169,8 +169,7 @@ void Application::step() {
         advanceManualClock(ticksPerStep);
     const bool hadFocus = hasFocus();
     // What the player does to a picture that is gone is not done to the scene behind it, which they cannot see yet.
-    const State& state = *state_;
-    input::setSceneUnseen(state.window && (sceneWithheld() || state.holdingSince || sceneRoot() != state.frameScene));
+    input::setSceneUnseen(!showsTheScene());
     input::beginStep();
 
     beginFrame();
@@ -274,6 +273,11 @@ void Application::saveScreenshot(const std::filesystem::path& file) {
 
 std::uint64_t Application::framesDrawn() const {
     return state_->framesDrawn;
+}
+
+bool Application::showsTheScene() const {
+    const State& state = *state_;
+    return !state.window || (!sceneWithheld() && !state.holdingSince && sceneRoot() == state.frameScene);
 }
 
 } // namespace engine

@@ -18,6 +18,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 using engine::Object;
 using play::Failure;
@@ -90,7 +93,14 @@ Player::Player(PlayerOptions options) : options_(std::move(options)) {
 Player::~Player() = default;
 
 void Player::start() {
-    application_ = std::make_unique<engine::Application>(engine::Application::Headless{options_.size});
+    if (options_.window) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        application_ = std::make_unique<engine::Application>("Quellmark");
+        engine::screen::setResolution(options_.size, false);
+    } else {
+        application_ = std::make_unique<engine::Application>(engine::Application::Headless{options_.size});
+    }
     engine::input::reset();
     engine::seedRandom(options_.seed);
     pointer_ = {};
@@ -120,8 +130,13 @@ void Player::restart() {
 }
 
 void Player::frames(int count) {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        // In a window, at most sixty steps a second, as the real program takes them.
+        if (options_.window)
+            std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / engine::framesPerSecond));
         application_->step();
+        application_->present();
+    }
 }
 
 void Player::seconds(float duration) {
@@ -176,6 +191,10 @@ std::vector<play::Finding> Player::audit(const std::vector<std::string>& chinese
 
 const engine::DrawList& Player::picture() {
     return application_->frame();
+}
+
+bool Player::showsTheScene() const {
+    return application_->showsTheScene();
 }
 
 void Player::screenshot(const std::filesystem::path& file) {
