@@ -5,7 +5,7 @@
 
 namespace {
 
-/// The game in a window, each frame put on it as the real program does, on the real clock.
+/// The game in a window, each frame put on it as the real program does.
 class BackToTitle : public InGameTest {
 protected:
     BackToTitle() : InGameTest({.language = "EN", .size = {1280, 720}, .window = true}) {

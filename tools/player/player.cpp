@@ -5,6 +5,7 @@
 #include "core/state/game_data.h"
 #include "core/state/settings.h"
 #include "engine/application.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -131,9 +132,12 @@ void Player::restart() {
 
 void Player::frames(int count) {
     for (int i = 0; i < count; ++i) {
-        // In a window, at most sixty steps a second, as the real program takes them.
-        if (options_.window)
+        // In a window, at most sixty steps a second, as the real program takes them. The window's loop leaves a
+        // manual clock as it is, which a step moves on without one.
+        if (options_.window) {
             std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / engine::framesPerSecond));
+            engine::advanceManualClock(engine::ticksPerSecond / engine::framesPerSecond);
+        }
         application_->step();
         application_->present();
     }

@@ -33,8 +33,8 @@ struct PlayerOptions {
     bool privacyAccepted = true;                         ///< False starts as a new installation does.
     app::LaunchOptions launch;
     std::function<void()> stage; ///< Fills an empty scene, which then runs in place of the game's first one.
-    /// A window on a display that shows nothing, which each frame is put on as in the real program, on the real clock:
-    /// a scene that starts is held off it while its pictures are read.
+    /// A window on a display that shows nothing, which each frame is put on as in the real program, at most sixty a
+    /// second: a scene that starts is held off it while its pictures are read.
     bool window = false;
 };
 
