@@ -32,9 +32,10 @@ TEST_F(BackToTitle, TheTitleWaitsOffTheWindowForItsBackgroundAndTakesNoClickMean
     ASSERT_TRUE(engine::pictures::heldLevels(background).empty());
 
     // Where Load Game is on the title, which the window does not show yet.
-    player.click("LoadButton");
-    ASSERT_FALSE(player.showsTheScene()) << "the background was read before the click";
+    player.press("LoadButton");
+    ASSERT_FALSE(player.showsTheScene()) << "the background was read before the press";
     EXPECT_TRUE(player.picture() == map);
+    player.release();
     player.waitUntil([&] { return player.showsTheScene(); }, "the title on the window");
     // Read before the title's first frame is painted, which so waits for nothing.
     EXPECT_FALSE(engine::pictures::heldLevels(background).empty());
