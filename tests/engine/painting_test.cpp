@@ -250,6 +250,37 @@ TEST_F(Painting, WhatASceneFirstDrewIsReadAgainAheadOfItsReturnAndPaintsAsBefore
     EXPECT_THAT(pictures::heldLevels(large), ElementsAre());
 }
 
+TEST_F(Painting, PicturesReadWhileFramesGoOnPaintAsThoseMadeForTheFrameAndAMissingFileIsNotWaitedFor) {
+    addSprite("lost", 16, [](int, int) { return red; });
+    std::filesystem::remove(folder / "sprites" / "lost.png");
+    DrawList list;
+    for (const DrawCommand& command : std::initializer_list<DrawCommand>{
+             SpriteDraw{Sprite("poster"), {0, 0, 590, 590}}, SpriteDraw{Sprite("checks"), {0, 0, 100, 100}},
+             SpriteDraw{Sprite("quarters"), {150, 0, 50, 50}}})
+        list.add(command);
+    const auto painted = [&] {
+        paint(list, {screenSize, screenSize}, painter);
+        return std::vector<Pixel>(painter.canvas().row(0), painter.canvas().row(screenSize));
+    };
+    const std::vector<Pixel> madeForTheFrame = painted();
+
+    pictures::dropUnusedAfterNextFrame();
+    show({});
+    startReadingPicturesOf(list, {screenSize, screenSize});
+    for (int wait = 0; wait < 5'000 && pictures::beingRead(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(pictures::beingRead());
+    // Kept before anything draws them.
+    EXPECT_THAT(pictures::heldLevels(Sprite("poster")), ElementsAre(0));
+    EXPECT_THAT(pictures::heldLevels(Sprite("checks")), ElementsAre(1));
+    EXPECT_EQ(painted(), madeForTheFrame);
+
+    DrawList lost;
+    lost.add(SpriteDraw{Sprite("lost"), {0, 0, 50, 50}});
+    startReadingPicturesOf(lost, {screenSize, screenSize});
+    EXPECT_FALSE(pictures::beingRead());
+}
+
 TEST_F(Painting, SlicedBordersKeepTheirWidthWhileTheMiddleStretchesOrRepeats) {
     show({SlicedDraw{Sprite("stretched"), {0, 0, 108, 50}}});
     EXPECT_THAT((std::array{at(3, 25), at(14, 25), at(94, 25), at(104, 25)}), ElementsAre(red, green, blue, red));

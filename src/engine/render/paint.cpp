@@ -233,11 +233,30 @@ private:
     std::vector<Rect> clips_;
 };
 
+/// Asks for each sprite that painting these areas of a frame would draw.
+void askForPictures(const DrawList& list, Vec2 size, std::span<const Rect> areas) {
+    for (const Rect& area : areas) {
+        FramePainter frame(FramePainter::PicturesOnly{}, {0, 0, size.x, size.y}, area);
+        for (const DrawCommand& command : list.commands())
+            std::visit(frame, command);
+    }
+}
+
+Rect wholeScreen(screen::Resolution resolution) {
+    return {0, 0, static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
+}
+
 } // namespace
 
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter) {
-    const Rect whole{0, 0, static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
+    const Rect whole = wholeScreen(resolution);
     paint(list, resolution, painter, {&whole, 1});
+}
+
+void startReadingPicturesOf(const DrawList& list, screen::Resolution resolution) {
+    const Rect whole = wholeScreen(resolution);
+    const pictures::LookingAhead lookingAhead(pictures::LookingAhead::Then::startReading);
+    askForPictures(list, whole.size(), {&whole, 1});
 }
 
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas) {
@@ -245,11 +264,7 @@ void paint(const DrawList& list, screen::Resolution resolution, Painter& painter
     {
         // The pictures that the frame lacks are made before it is painted, side by side.
         const pictures::LookingAhead lookingAhead;
-        for (const Rect& area : areas) {
-            FramePainter frame(FramePainter::PicturesOnly{}, {0, 0, size.x, size.y}, area);
-            for (const DrawCommand& command : list.commands())
-                std::visit(frame, command);
-        }
+        askForPictures(list, size, areas);
     }
     painter.beginFrame(resolution.width, resolution.height);
     for (const Rect& area : areas) {

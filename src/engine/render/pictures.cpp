@@ -66,6 +66,13 @@ struct Want {
 
     SpriteKey key() const { return {&sprite.info(), halvings}; }
 
+    /// For a worker that reads while frames are painted: a finer level at hand now may be gone by the time it is
+    /// halved.
+    void fromTheFile() {
+        finer = nullptr;
+        finerHalvings = 0;
+    }
+
     /// Reads and halves pixels, and nothing else, so that several can be made at once. The levels between are not
     /// kept: a picture is seldom drawn at more than one.
     void make() {
@@ -83,6 +90,8 @@ struct Want {
 
 /// While a frame is looked over before it is painted, what it wants that is not at hand.
 std::optional<std::vector<Want>> wanted;
+/// Whether what is wanted is to be read while the frame thread goes on, rather than made before the frame is painted.
+bool wantedInTheBackground = false;
 
 /// More workers than this gain little: the frame waits for the largest picture.
 constexpr unsigned mostWorkers = 4;
@@ -124,24 +133,62 @@ void makeAll(std::vector<Want>& wants) {
 /// What the first frame of each scene drew the last time, by the scene's name.
 std::unordered_map<std::string, std::vector<SpriteKey>> firstDrawn;
 
-/// The pictures of a scene being read again before it starts. The worker reads files only, never the cache.
+/// Pictures read while the frame thread goes on: those of a scene before it starts again, or of a starting scene that
+/// is held off the screen until they are in. The workers read files only, never the cache.
 struct Reading {
     std::vector<Want> wants;
-    std::atomic<bool> done = false;
-    std::jthread worker;
-};
-std::unique_ptr<Reading> reading;
+    std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> made = 0;
+    /// Whether the first frame of a new scene waits for it, rather than reading what it lacks itself.
+    bool awaited = true;
+    /// Last, so that they are joined before what they read goes.
+    std::vector<std::jthread> workers;
 
-/// Keeps what has been read ahead, once it all is, or at once where `wait`.
-void takeWhatWasReadAhead(bool wait) {
-    if (!reading || !(wait || reading->done))
+    bool done() const { return made == wants.size(); }
+
+    void work() {
+        for (std::size_t index; (index = next++) < wants.size(); ++made)
+            wants[index].make();
+    }
+};
+std::vector<std::unique_ptr<Reading>> readings;
+
+bool beingReadAlready(const SpriteKey& key) {
+    return std::ranges::any_of(readings, [&](const auto& reading) {
+        return std::ranges::any_of(reading->wants, [&](const Want& want) { return want.key() == key; });
+    });
+}
+
+/// Starts reading `wants` on up to `workerCount` workers of their own.
+void startReading(std::vector<Want> wants, unsigned workerCount) {
+    if (wants.empty())
         return;
-    if (reading->worker.joinable())
-        reading->worker.join();
-    // Not yet drawn: a new scene's first frame lets go of what it does not draw.
-    for (Want& want : reading->wants)
-        sprites.add(want.key(), want.taken());
-    reading.reset();
+    Reading& reading = *readings.emplace_back(std::make_unique<Reading>());
+    reading.wants = std::move(wants);
+    try {
+        while (reading.workers.size() < std::min<std::size_t>(workerCount, reading.wants.size()))
+            reading.workers.emplace_back([&reading] { reading.work(); });
+    } catch (const std::system_error&) {
+        // Those that did start read it all.
+    }
+    // Without a thread of its own, the pictures are read as they are drawn.
+    if (reading.workers.empty())
+        readings.pop_back();
+}
+
+/// Keeps what has been read, once all of a reading is, or at once where `wait` and the reading is awaited.
+void takeWhatWasRead(bool wait) {
+    for (auto reading = readings.begin(); reading != readings.end();) {
+        if (!(*reading)->done() && !(wait && (*reading)->awaited)) {
+            ++reading;
+            continue;
+        }
+        (*reading)->workers.clear();
+        // Not yet drawn: a new scene's first frame lets go of what it does not draw.
+        for (Want& want : (*reading)->wants)
+            sprites.add(want.key(), want.taken());
+        reading = readings.erase(reading);
+    }
 }
 
 const Bitmap& halved(Sprite sprite, int halvings) {
@@ -185,7 +232,9 @@ const Bitmap& ofSprite(Sprite sprite, float screenPixelsPerUnit) {
         ++halvings;
     if (!wanted)
         return halved(sprite, halvings);
-    if (const Bitmap* held = sprites.find({&sprite.info(), halvings}))
+    // Read in the background, a picture is not yet drawn, and so not yet used.
+    const SpriteKey key{&sprite.info(), halvings};
+    if (const Bitmap* held = wantedInTheBackground ? sprites.peek(key) : sprites.find(key))
         return *held;
     const auto same = [&](const Want& want) { return want.sprite == sprite && want.halvings == halvings; };
     if (std::ranges::none_of(*wanted, same))
@@ -194,18 +243,42 @@ const Bitmap& ofSprite(Sprite sprite, float screenPixelsPerUnit) {
     return none;
 }
 
-LookingAhead::LookingAhead() {
-    // The first frame of a new scene waits for what it may draw again.
-    takeWhatWasReadAhead(dropAfterFrame != Drop::none);
+LookingAhead::LookingAhead(Then then) : then_(then) {
+    // The first frame of a new scene waits for what it may draw again, unless the wait has been given up.
+    takeWhatWasRead(then == Then::make && dropAfterFrame != Drop::none);
     wanted.emplace();
+    wantedInTheBackground = then == Then::startReading;
 }
 
 LookingAhead::~LookingAhead() {
     std::vector<Want> wants = std::move(wanted).value();
     wanted.reset();
+    wantedInTheBackground = false;
+    if (then_ == Then::startReading) {
+        // What is read already is not read twice; a missing file is found missing as it is drawn, at once.
+        std::erase_if(wants, [](Want& want) {
+            std::error_code unknown;
+            return beingReadAlready(want.key()) || !std::filesystem::exists(want.file, unknown);
+        });
+        for (Want& want : wants)
+            want.fromTheFile();
+        static const unsigned workerCount = std::clamp(processors(), 1u, mostWorkers);
+        startReading(std::move(wants), workerCount);
+        return;
+    }
     // One picture alone is made as it is drawn.
     if (wants.size() > 1)
         makeAll(wants);
+}
+
+bool beingRead() {
+    takeWhatWasRead(false);
+    return std::ranges::any_of(readings, [](const auto& reading) { return reading->awaited; });
+}
+
+void stopAwaitingWhatIsRead() {
+    for (const auto& reading : readings)
+        reading->awaited = false;
 }
 
 const Glyph& ofGlyph(const font::GlyphRequest& request) {
@@ -224,28 +297,15 @@ void dropLargeUnusedAfterNextFrame(std::string_view starting) {
 
 void readAhead(std::string_view name) {
     const auto remembered = firstDrawn.find(std::string(name));
-    if (reading || remembered == firstDrawn.end())
+    if (!readings.empty() || remembered == firstDrawn.end())
         return;
-    reading = std::make_unique<Reading>();
+    std::vector<Want> wants;
     for (const SpriteKey& key : remembered->second) {
-        if (sprites.peek(key) != nullptr)
-            continue;
-        Want& want = reading->wants.emplace_back(Sprite(key.sprite->name), key.halvings);
-        // From the file: a finer level at hand now may be gone by the time the worker halves it.
-        want.finer = nullptr;
-        want.finerHalvings = 0;
+        if (sprites.peek(key) == nullptr)
+            wants.emplace_back(Sprite(key.sprite->name), key.halvings).fromTheFile();
     }
     firstDrawn.erase(remembered);
-    try {
-        reading->worker = std::jthread([&wants = reading->wants, &done = reading->done] {
-            for (Want& want : wants)
-                want.make();
-            done = true;
-        });
-    } catch (const std::system_error&) {
-        // Without a thread of its own the pictures are read as they are drawn.
-        reading.reset();
-    }
+    startReading(std::move(wants), 1);
 }
 
 Held heldSprites() {
