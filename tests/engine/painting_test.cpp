@@ -170,6 +170,53 @@ TEST_F(Painting, PicturesMadeTogetherPaintAsThoseMadeOneByOne) {
     EXPECT_THAT(pictures::heldLevels(checks), ElementsAre(1, 2));
 }
 
+/// Paints with a software painter as it would without seeing the frame first, so that each scaled tile is made as it
+/// is stamped.
+class OneTileAtATime : public Painter {
+public:
+    explicit OneTileAtATime(SoftwarePainter& painter) : painter_(painter) {}
+
+    void beginFrame(int width, int height) override { painter_.beginFrame(width, height); }
+    void endFrame() override { painter_.endFrame(); }
+    void setClip(Rect area) override { painter_.setClip(area); }
+    void fill(Rect area, Color color) override { painter_.fill(area, color); }
+    void line(Vec2 from, Vec2 to, float width, Color color) override { painter_.line(from, to, width, color); }
+    void stamp(const Bitmap& bitmap, const Stamp& stamp) override { painter_.stamp(bitmap, stamp); }
+
+private:
+    SoftwarePainter& painter_;
+};
+
+TEST_F(Painting, TilesMadeTogetherPaintAsThoseMadeOneByOneAndOnlyWherePainted) {
+    const Sprite poster("poster");
+    const Sprite quarters("quarters");
+    DrawList list;
+    for (const DrawCommand& command : std::initializer_list<DrawCommand>{
+             SpriteDraw{poster, {-150.5f, -100, 1000, 900}},
+             SpriteDraw{poster, {20, 330, 240, 250}, {1, 1, 1, 0.7f}, 0, true, true},
+             SpriteDraw{quarters, {300, 20, 280, 300}, {}, 0, true},
+             SpriteDraw{quarters, {300, 330, 280, 120}, {0.5f, 1, 1, 1}, 0, false, false, {0.25f, 0, 0.75f, 0.5f}},
+             PushClip{{100, 100, 150, 400}}, SpriteDraw{Sprite("checks"), {0, 0, 400, 390}}, PopClip{},
+             SlicedDraw{Sprite("tiled"), {20, 460, 560, 100}, 3}})
+        list.add(command);
+    const Rect whole{0, 0, screenSize, screenSize};
+    const std::vector<Rect> someAreas{{0, 0, 120, 600}, {250, 280, 300, 60}, {400, 500, 30, 30}};
+
+    for (const std::vector<Rect>& areas : {std::vector{whole}, someAreas}) {
+        SoftwarePainter oneByOne;
+        OneTileAtATime serially(oneByOne);
+        paint(list, {screenSize, screenSize}, serially, areas);
+        SoftwarePainter together;
+        paint(list, {screenSize, screenSize}, together, areas);
+
+        EXPECT_GT(oneByOne.scaledCount(), areas.size() > 1 ? 10u : 20u);
+        EXPECT_EQ(together.scaledCount(), oneByOne.scaledCount()) << areas.size();
+        EXPECT_EQ(together.scaledBytes(), oneByOne.scaledBytes()) << areas.size();
+        EXPECT_TRUE(std::equal(together.canvas().row(0), together.canvas().row(screenSize), oneByOne.canvas().row(0)))
+            << areas.size();
+    }
+}
+
 TEST_F(Painting, ANewSceneLetsGoOfTheLargePicturesItDoesNotDrawAndKeepsTheSmallOnes) {
     const Sprite small("checks");
     const Sprite large("poster");

@@ -74,6 +74,8 @@ class FramePainter {
 public:
     /// Only asks for the sprites that painting would draw.
     struct PicturesOnly {};
+    /// Only shows the painter, looking ahead, the pictures that painting would stamp.
+    struct StampsOnly {};
 
     /// Paints only within `area`, counted from the top left, the pixels that painting the whole `screen` would. What
     /// is left out is decided by the screen alone, so that nothing that reaches into `area` is missed.
@@ -82,6 +84,9 @@ public:
         setClip();
     }
     FramePainter(PicturesOnly, Rect screen, Rect area) : FramePainter(nobody_, screen, area) { picturesOnly_ = true; }
+    FramePainter(StampsOnly, Painter& painter, Rect screen, Rect area) : FramePainter(painter, screen, area) {
+        stampsOnly_ = true;
+    }
 
     void operator()(const PushClip& clip) {
         const Rect area = snapped(fromTop(clip.area)).intersection(clips_.back());
@@ -96,7 +101,7 @@ public:
     }
 
     void operator()(const FillDraw& fill) {
-        if (picturesOnly_)
+        if (picturesOnly_ || stampsOnly_)
             return;
         Rect area = snapped(fromTop(fill.area));
         // A hairline stays visible at any scale.
@@ -107,7 +112,7 @@ public:
     }
 
     void operator()(const LineDraw& line) {
-        if (picturesOnly_)
+        if (picturesOnly_ || stampsOnly_)
             return;
         const Vec2 from = fromTop(line.from);
         const Vec2 to = fromTop(line.to);
@@ -162,7 +167,8 @@ public:
     }
 
     void operator()(const TextDraw& text) {
-        if (!text.layout || picturesOnly_)
+        // Characters are neither sprites nor scaled: neither look-over needs them.
+        if (!text.layout || picturesOnly_ || stampsOnly_)
             return;
         const float size = text.layout->format.size * text.scale;
         if (!(size >= 1 && size <= largestGlyph))
@@ -228,6 +234,7 @@ private:
     NoPainter nobody_;
     Painter& painter_;
     bool picturesOnly_ = false;
+    bool stampsOnly_ = false;
     float height_;
     Rect area_;
     std::vector<Rect> clips_;
@@ -252,6 +259,15 @@ void paint(const DrawList& list, screen::Resolution resolution, Painter& painter
         }
     }
     painter.beginFrame(resolution.width, resolution.height);
+    if (painter.looksAhead()) {
+        painter.beginLookingAhead();
+        for (const Rect& area : areas) {
+            FramePainter frame(FramePainter::StampsOnly{}, painter, {0, 0, size.x, size.y}, area);
+            for (const DrawCommand& command : list.commands())
+                std::visit(frame, command);
+        }
+        painter.endLookingAhead();
+    }
     for (const Rect& area : areas) {
         FramePainter frame(painter, {0, 0, size.x, size.y}, area);
         frame(FillDraw{{0, 0, size.x, size.y}, Color::hex(0)});

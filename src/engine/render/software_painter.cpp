@@ -3,6 +3,7 @@
 #include "engine/hash.h"
 #include "engine/plane.h"
 #include "engine/render/pixels.h"
+#include "engine/render/side_by_side.h"
 
 #include <algorithm>
 #include <array>
@@ -140,12 +141,28 @@ void SoftwarePainter::line(Vec2 from, Vec2 to, float width, Color color) {
 
 void SoftwarePainter::stamp(const Bitmap& bitmap, const Stamp& stamp) {
     const Rect whole{0, 0, static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())};
-    if (stamp.rotation != 0)
+    const bool scaled = stamp.rotation == 0 && !(directedSource(stamp) == whole && stamp.target.size() == whole.size());
+    if (lookingAhead_) {
+        if (scaled)
+            noteLackingTiles(bitmap, stamp);
+    } else if (stamp.rotation != 0) {
         stampRotated(bitmap, stamp);
-    else if (directedSource(stamp) == whole && stamp.target.size() == whole.size())
-        stampAsItIs(bitmap, stamp);
-    else
+    } else if (scaled) {
         stampScaled(bitmap, stamp);
+    } else {
+        stampAsItIs(bitmap, stamp);
+    }
+}
+
+void SoftwarePainter::endLookingAhead() {
+    lookingAhead_ = false;
+    std::vector<Tile> made(lacking_.size());
+    sideBySide(lacking_.size(),
+               [&](std::size_t index) { made[index] = makeTile(*lacking_[index].bitmap, lacking_[index].key); });
+    for (std::size_t index = 0; index < made.size(); ++index)
+        tiles_.get(lacking_[index].key, [&] { return std::move(made[index]); });
+    lacking_.clear();
+    lackingKeys_.clear();
 }
 
 void SoftwarePainter::stampAsItIs(const Bitmap& bitmap, const Stamp& stamp) {
@@ -159,26 +176,37 @@ void SoftwarePainter::stampAsItIs(const Bitmap& bitmap, const Stamp& stamp) {
     }
 }
 
-void SoftwarePainter::stampScaled(const Bitmap& bitmap, const Stamp& stamp) {
+template <class Visit>
+void SoftwarePainter::forEachTileSeen(const Bitmap& bitmap, const Stamp& stamp, Visit visit) const {
     const Rect target = onWholePixels(stamp.target);
     if (target.intersection(clip_).empty())
         return;
     const PixelRange whole(target);
     const PixelRange seen(target.intersection(clip_));
-    const Pixel tint = toPixel(stamp.tint);
     for (int row = (seen.top - whole.top) / tileSize; whole.top + row * tileSize < seen.bottom; ++row) {
-        for (int column = (seen.left - whole.left) / tileSize; whole.left + column * tileSize < seen.right; ++column) {
-            const TileKey key{bitmap.id(), directedSource(stamp), target.size(), column, row};
-            const int left = whole.left + column * tileSize;
-            const int top = whole.top + row * tileSize;
-            if (!roughScaling_)
-                paintTile(tiles_.get(key, [&] { return makeTile(bitmap, key); }), left, top, tint);
-            else if (const Tile* tile = tiles_.find(key))
-                paintTile(*tile, left, top, tint);
-            else
-                paintRoughly(bitmap, key, left, top, tint);
-        }
+        for (int column = (seen.left - whole.left) / tileSize; whole.left + column * tileSize < seen.right; ++column)
+            visit(TileKey{bitmap.id(), directedSource(stamp), target.size(), column, row},
+                  whole.left + column * tileSize, whole.top + row * tileSize);
     }
+}
+
+void SoftwarePainter::noteLackingTiles(const Bitmap& bitmap, const Stamp& stamp) {
+    forEachTileSeen(bitmap, stamp, [&](const TileKey& key, int, int) {
+        if (tiles_.peek(key) == nullptr && lackingKeys_.insert(key).second)
+            lacking_.push_back({&bitmap, key});
+    });
+}
+
+void SoftwarePainter::stampScaled(const Bitmap& bitmap, const Stamp& stamp) {
+    const Pixel tint = toPixel(stamp.tint);
+    forEachTileSeen(bitmap, stamp, [&](const TileKey& key, int left, int top) {
+        if (!roughScaling_)
+            paintTile(tiles_.get(key, [&] { return makeTile(bitmap, key); }), left, top, tint);
+        else if (const Tile* tile = tiles_.find(key))
+            paintTile(*tile, left, top, tint);
+        else
+            paintRoughly(bitmap, key, left, top, tint);
+    });
 }
 
 SoftwarePainter::Tile SoftwarePainter::makeTile(const Bitmap& bitmap, const TileKey& key) {
