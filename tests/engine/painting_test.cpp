@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/paint.h"
 #include "engine/render/pictures.h"
+#include "engine/render/pixels.h"
 #include "engine/render/repainter.h"
 #include "engine/render/software_painter.h"
 #include "engine/test_assets.h"
@@ -285,6 +286,43 @@ TEST_F(Painting, SlicedBordersKeepTheirWidthWhileTheMiddleStretchesOrRepeats) {
 
     show({SlicedDraw{Sprite("tiled"), {0, 0, 5, 50}}});
     EXPECT_EQ(count(black), screenSize * screenSize - 5 * 50);
+}
+
+TEST_F(Painting, ALineCoversEachPixelByItsDistanceFromIt) {
+    const Color pale{0.9f, 0.8f, 0.5f, 1};
+    const Color halfRed{1, 0, 0, 0.5f};
+    const Rect whole{0, 0, screenSize, screenSize};
+    struct Case {
+        Vec2 from;
+        Vec2 to;
+        float width;
+        Color color;
+    };
+    const Case lines[] = {
+        {{50, 100.5f}, {550, 100.5f}, 12, pale},  {{300.3f, 20}, {300.3f, 580}, 7.5f, pale},
+        {{20, 20}, {580, 580}, 9, halfRed},       {{10, 300}, {590, 347.6f}, 16.2f, pale},
+        {{280, 10}, {310.4f, 590}, 5, halfRed},   {{200, 200}, {204, 203}, 14, pale},
+        {{100, 500}, {500, 420}, 1.5f, pale},     {{420.7f, 30.2f}, {80.1f, 440.9f}, 30, halfRed},
+        {{-4000, -3000}, {4600, 3500}, 11, pale}, {{-90000, 250}, {90000, 262}, 10, pale},
+        {{590, 599}, {10, 1}, 2.4f, halfRed},
+    };
+    const auto cover = [](float depth) { return static_cast<Pixel>(std::clamp(depth + 0.5f, 0.0f, 1.0f) * 255); };
+    for (const Case& line : lines) {
+        painter.beginFrame(screenSize, screenSize);
+        painter.setClip(whole);
+        painter.fill(whole, Color::hex(grey));
+        painter.line(line.from, line.to, line.width, line.color);
+        int wrong = 0;
+        for (int y = 0; y < screenSize; ++y) {
+            for (int x = 0; x < screenSize; ++x) {
+                const Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                const float depth = line.width / 2 - distanceToSegment(middle, line.from, line.to);
+                const Pixel expected = pixels::over(pixels::faded(toPixel(line.color), cover(depth)), grey);
+                wrong += painter.canvas().row(y)[x] != expected ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << line.from.x << "," << line.from.y << " to " << line.to.x << "," << line.to.y;
+    }
 }
 
 TEST_F(Painting, ClipsNest) {

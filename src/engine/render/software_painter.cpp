@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -82,6 +85,68 @@ Pixel sample(const Pixel* upper, const Pixel* lower, Tap x, Pixel down) {
     return pixels::between(pixels::between(a, b, x.weight), pixels::between(c, d, x.weight), down);
 }
 
+/// The part of a line that surely covers whole pixels: its straight stretch, a safe margin inside its edges and ends.
+/// There a pixel takes the line's colour whole, as working out its distance from the line would give, only sooner.
+class LineCore {
+public:
+    LineCore(Vec2 from, Vec2 to, float width)
+        : from_(from), along_{double{to.x} - from.x, double{to.y} - from.y}, length_(std::hypot(along_.x, along_.y)),
+          reach_((width / 2 - 0.5 - margin) * length_) {
+        // Far from the screen the distance worked out per pixel loses more than the margin to rounding.
+        const float farthest = std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y)});
+        if (!(farthest < farthestAway) || length_ < 1)
+            reach_ = 0;
+    }
+
+    /// The pixels of the row whose middle is at `y` that lie within the core, from `left` up to `right`.
+    std::pair<int, int> within(float y, int left, int right) const {
+        if (reach_ <= 0)
+            return {left, left};
+        const double down = double{y} - from_.y;
+        // Across the line, within its reach of its middle; along it, past the margin from either end.
+        double begin = -std::numeric_limits<double>::infinity();
+        double end = std::numeric_limits<double>::infinity();
+        const auto confine = [&](double scale, double offset, double low, double high) {
+            // Where `scale` × x + `offset` lies between `low` and `high`.
+            if (scale == 0) {
+                if (offset < low || offset > high)
+                    end = begin;
+                return;
+            }
+            double first = (low - offset) / scale;
+            double last = (high - offset) / scale;
+            if (scale < 0)
+                std::swap(first, last);
+            begin = std::max(begin, first);
+            end = std::min(end, last);
+        };
+        confine(-along_.y, along_.x * down, -reach_, reach_);
+        confine(along_.x, along_.y * down, margin * length_, length_ * length_ - margin * length_);
+        if (!(begin < end))
+            return {left, left};
+        // Pixels whose middles lie within, one more short at each end.
+        const double first = std::ceil(from_.x + begin - 0.5) + 1;
+        const double last = std::floor(from_.x + end - 0.5) - 1;
+        if (first > last)
+            return {left, left};
+        const int solidLeft = static_cast<int>(std::clamp(first, double(left), double(right)));
+        return {solidLeft, static_cast<int>(std::clamp(last + 1, double(solidLeft), double(right)))};
+    }
+
+private:
+    /// In pixels: far more than what rounding may take from a distance within `farthestAway` of the corner.
+    static constexpr double margin = 0.125;
+    static constexpr float farthestAway = 1 << 15;
+
+    Vec2 from_;
+    struct {
+        double x;
+        double y;
+    } along_;
+    double length_;
+    double reach_;
+};
+
 /// The stamp's source, running backward along each mirrored axis.
 Rect directedSource(const Stamp& stamp) {
     const Rect& source = stamp.source;
@@ -121,6 +186,7 @@ void SoftwarePainter::line(Vec2 from, Vec2 to, float width, Color color) {
     const Vec2 along = to - from;
     const float length = std::max(along.length(), 0.001f);
     const Pixel pixel = toPixel(color);
+    const LineCore core(from, to, width);
 
     for (int y = rows.top; y < rows.bottom; ++y) {
         // A slanting line crosses each row in a short stretch; the rest of its box need not be visited.
@@ -132,10 +198,19 @@ void SoftwarePainter::line(Vec2 from, Vec2 to, float width, Color color) {
         }
         const PixelRange columns(stretch);
         Pixel* row = canvas_.row(y);
-        for (int x = columns.left; x < columns.right; ++x) {
-            const float depth = width / 2 - distanceToSegment({middleOf(x), middleOf(y)}, from, to);
-            row[x] = pixels::over(pixels::faded(pixel, coverage(depth)), row[x]);
-        }
+        const auto edge = [&](int begin, int end) {
+            for (int x = begin; x < end; ++x) {
+                const float depth = width / 2 - distanceToSegment({middleOf(x), middleOf(y)}, from, to);
+                row[x] = pixels::over(pixels::faded(pixel, coverage(depth)), row[x]);
+            }
+        };
+        const auto [solidLeft, solidRight] = core.within(middleOf(y), columns.left, columns.right);
+        edge(columns.left, solidLeft);
+        if (pixel >= pixels::opaque)
+            std::fill(row + solidLeft, row + solidRight, pixel);
+        else
+            pixels::fillRow(row + solidLeft, solidRight - solidLeft, pixel);
+        edge(solidRight, columns.right);
     }
 }
 
