@@ -325,6 +325,21 @@ TEST_F(Painting, ALineCoversEachPixelByItsDistanceFromIt) {
     }
 }
 
+TEST_F(Painting, AFrameIsPaintedOnBlackWhereItsFirstFillLeavesAnythingShowing) {
+    const Color halfWhite{1, 1, 1, 0.5f};
+    const std::pair<FillDraw, Pixel> firsts[] = {
+        {{{0, 0, screenSize, screenSize}, Color::hex(blue)}, blue},
+        {{{-10, -10, screenSize + 20, screenSize + 20}, Color::hex(green)}, green},
+        {{{0, 0, screenSize, screenSize}, halfWhite}, 0xFF808080},
+        {{{0, 1, screenSize, screenSize}, Color::hex(blue)}, black},
+    };
+    for (const auto& [fill, corner] : firsts) {
+        show({FillDraw{{0, 0, screenSize, screenSize}, Color::hex(red)}});
+        show({fill});
+        EXPECT_EQ(at(0, 0), corner) << fill.area.y;
+    }
+}
+
 TEST_F(Painting, ClipsNest) {
     const Rect all{0, 0, screenSize, screenSize};
     show({PushClip{{0, 0, 20, 20}}, FillDraw{all, Color::hex(red)}, PushClip{{10, 10, 50, 50}},

@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/render/pictures.h"
+#include "engine/render/pixels.h"
 #include "engine/text/tints.h"
 #include "engine/text/utf8.h"
 
@@ -86,6 +87,18 @@ public:
     FramePainter(PicturesOnly, Rect screen, Rect area) : FramePainter(nobody_, screen, area) { picturesOnly_ = true; }
     FramePainter(StampsOnly, Painter& painter, Rect screen, Rect area) : FramePainter(painter, screen, area) {
         stampsOnly_ = true;
+    }
+
+    /// Whether `command`, drawn first, covers every pixel of the screen in an opaque colour, as a world's ground colour
+    /// does, so that nothing beneath it is seen.
+    bool coversTheScreen(const DrawCommand& command) const {
+        const auto* fill = std::get_if<FillDraw>(&command);
+        if (fill == nullptr || toPixel(fill->color) < pixels::opaque)
+            return false;
+        const Rect area = snapped(fromTop(fill->area));
+        const Rect& screen = clips_.front();
+        return shows(area, fill->color) && area.x <= screen.x && area.y <= screen.y &&
+               area.x + area.width >= screen.x + screen.width && area.y + area.height >= screen.y + screen.height;
     }
 
     void operator()(const PushClip& clip) {
@@ -270,7 +283,8 @@ void paint(const DrawList& list, screen::Resolution resolution, Painter& painter
     }
     for (const Rect& area : areas) {
         FramePainter frame(painter, {0, 0, size.x, size.y}, area);
-        frame(FillDraw{{0, 0, size.x, size.y}, Color::hex(0)});
+        if (list.commands().empty() || !frame.coversTheScreen(list.commands().front()))
+            frame(FillDraw{{0, 0, size.x, size.y}, Color::hex(0)});
         for (const DrawCommand& command : list.commands())
             std::visit(frame, command);
     }
