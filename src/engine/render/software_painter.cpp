@@ -90,8 +90,8 @@ Pixel sample(const Pixel* upper, const Pixel* lower, Tap x, Pixel down) {
 class LineCore {
 public:
     LineCore(Vec2 from, Vec2 to, float width)
-        : from_(from), along_{double{to.x} - from.x, double{to.y} - from.y}, length_(std::hypot(along_.x, along_.y)),
-          reach_((width / 2 - 0.5 - margin) * length_) {
+        : from_(from), alongX_(double{to.x} - from.x), alongY_(double{to.y} - from.y),
+          length_(std::hypot(alongX_, alongY_)), reach_((width / 2 - 0.5 - margin) * length_) {
         // Far from the screen the distance worked out per pixel loses more than the margin to rounding.
         const float farthest = std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y)});
         if (!(farthest < farthestAway) || length_ < 1)
@@ -120,11 +120,11 @@ public:
             begin = std::max(begin, first);
             end = std::min(end, last);
         };
-        confine(-along_.y, along_.x * down, -reach_, reach_);
-        confine(along_.x, along_.y * down, margin * length_, length_ * length_ - margin * length_);
+        confine(-alongY_, alongX_ * down, -reach_, reach_);
+        confine(alongX_, alongY_ * down, margin * length_, length_ * length_ - margin * length_);
         if (!(begin < end))
             return {left, left};
-        // Pixels whose middles lie within, one more short at each end.
+        // The pixels whose middles lie within, and to be safe, one fewer at either end.
         const double first = std::ceil(from_.x + begin - 0.5) + 1;
         const double last = std::floor(from_.x + end - 0.5) - 1;
         if (first > last)
@@ -139,10 +139,8 @@ private:
     static constexpr float farthestAway = 1 << 15;
 
     Vec2 from_;
-    struct {
-        double x;
-        double y;
-    } along_;
+    double alongX_;
+    double alongY_;
     double length_;
     double reach_;
 };
