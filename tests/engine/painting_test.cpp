@@ -120,6 +120,28 @@ TEST_F(Painting, AZoomIsStretchedWhereNothingScaledIsAtHandAndOnceItHoldsStillPa
     EXPECT_TRUE(std::equal(painter.canvas().row(0), painter.canvas().row(screenSize), afresh.canvas().row(0)));
 }
 
+TEST_F(Painting, ScaledPicturesAreKeptWithinFourScreensButNoMoreThanFourOf1920By1080) {
+    // Eight pictures a quarter of the screen, each scaled to a size of its own, come to two screens: kept for a pan
+    // back over them up to 1920x1080, and let go of behind the frames at 3840x2160, where they would be 63 MB. The
+    // budget follows the screen as it grows and shrinks.
+    struct Case {
+        int width;
+        int height;
+        bool allKept;
+    };
+    for (const auto [width, height, allKept] :
+         {Case{1280, 720, true}, Case{3840, 2160, false}, Case{1920, 1080, true}}) {
+        for (int picture = 0; picture < 8; ++picture) {
+            DrawList list;
+            list.add(SpriteDraw{Sprite("quarters"),
+                                {0, 0, static_cast<float>(width / 2 + picture), static_cast<float>(height / 2)}});
+            paint(list, {width, height}, painter);
+        }
+        const std::size_t screen = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
+        EXPECT_EQ(painter.scaledBytes() >= 2 * screen, allKept) << width << "x" << height;
+    }
+}
+
 TEST_F(Painting, AShrunkPictureKeepsOnlyTheLevelDrawnAndComesBackFromItsFileAsItWas) {
     const Sprite checks("checks");
     const auto shown = [&](float size) {

@@ -18,6 +18,10 @@ constexpr int tileSize = 256;
 /// The scaled pictures kept, in screens' worth of pixels: what a frame shows, where pictures lie over each other and
 /// tiles reach past the edges, and what panning brings into view again.
 constexpr std::size_t screensOfScaledTiles = 4;
+/// But no more than those of a 1920×1080 screen. On a larger one a frame's own scaled pictures may come to more than
+/// that, and are kept all the same; what the frames before it drew, a window closed or ground panned past, is then
+/// scaled afresh when it is drawn again, rather than keeping four screens of 3840×2160, 133 MB.
+constexpr std::size_t mostScaledTileBytes = screensOfScaledTiles * 1920 * 1080 * sizeof(Pixel);
 
 /// The pixels that an area touches: from `left` and `top` up to but not including `right` and `bottom`.
 struct PixelRange {
@@ -162,7 +166,7 @@ void SoftwarePainter::beginFrame(int width, int height) {
     paintedRoughly_ = false;
     if (canvas_.width() != width || canvas_.height() != height) {
         canvas_ = Bitmap(width, height);
-        tiles_.setBudget(screensOfScaledTiles * canvas_.bytes());
+        tiles_.setBudget(std::min(screensOfScaledTiles * canvas_.bytes(), mostScaledTileBytes));
     }
 }
 
