@@ -233,9 +233,13 @@ void SoftwarePainter::stamp(const Bitmap& bitmap, const Stamp& stamp) {
 
 void SoftwarePainter::endLookingAhead() {
     lookingAhead_ = false;
-    std::vector<Tile> made(lacking_.size());
-    sideBySide(lacking_.size(),
-               [&](std::size_t index) { made[index] = makeTile(*lacking_[index].bitmap, lacking_[index].key); });
+    // The tiles are taken from the heap here, one after the other as painting would, and the workers only fill them in.
+    std::vector<Tile> made;
+    made.reserve(lacking_.size());
+    for (const Lacking& lacking : lacking_)
+        made.push_back(emptyTile(lacking.key));
+    sideBySide(made.size(),
+               [&](std::size_t index) { scaleInto(made[index], *lacking_[index].bitmap, lacking_[index].key); });
     for (std::size_t index = 0; index < made.size(); ++index)
         tiles_.get(lacking_[index].key, [&] { return std::move(made[index]); });
     lacking_.clear();
@@ -287,17 +291,28 @@ void SoftwarePainter::stampScaled(const Bitmap& bitmap, const Stamp& stamp) {
 }
 
 SoftwarePainter::Tile SoftwarePainter::makeTile(const Bitmap& bitmap, const TileKey& key) {
+    Tile tile = emptyTile(key);
+    scaleInto(tile, bitmap, key);
+    return tile;
+}
+
+SoftwarePainter::Tile SoftwarePainter::emptyTile(const TileKey& key) {
+    const int height = tileExtent(key.scaledSize.y, key.row);
+    Tile tile{Bitmap(tileExtent(key.scaledSize.x, key.column), height)};
+    tile.spans.reserve(static_cast<std::size_t>(height));
+    return tile;
+}
+
+void SoftwarePainter::scaleInto(Tile& tile, const Bitmap& bitmap, const TileKey& key) {
     const int left = key.column * tileSize;
     const int top = key.row * tileSize;
-    const int width = tileExtent(key.scaledSize.x, key.column);
-    const int height = tileExtent(key.scaledSize.y, key.row);
+    const int width = tile.bitmap.width();
+    const int height = tile.bitmap.height();
 
     std::array<Tap, tileSize> columns;
     for (int x = 0; x < width; ++x)
         columns[x] = Tap(sourceAt(key.source.x, key.source.width, key.scaledSize.x, left + x), bitmap.width());
 
-    Tile tile{Bitmap(width, height)};
-    tile.spans.reserve(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         const Tap rows(sourceAt(key.source.y, key.source.height, key.scaledSize.y, top + y), bitmap.height());
         const Pixel* upper = bitmap.row(rows.first);
@@ -314,7 +329,6 @@ SoftwarePainter::Tile SoftwarePainter::makeTile(const Bitmap& bitmap, const Tile
         span.opaque = std::all_of(out + span.begin, out + span.end, [](Pixel at) { return at >= pixels::opaque; });
         tile.spans.push_back(span);
     }
-    return tile;
 }
 
 void SoftwarePainter::paintTile(const Tile& tile, int left, int top, Pixel tint) {

@@ -73,6 +73,10 @@ private:
     };
 
     static Tile makeTile(const Bitmap& bitmap, const TileKey& key);
+    /// A tile of the key's size, with room for its spans.
+    static Tile emptyTile(const TileKey& key);
+    /// Scales the key's part of `bitmap` into `tile`, which it takes nothing from the heap for.
+    static void scaleInto(Tile& tile, const Bitmap& bitmap, const TileKey& key);
     /// Calls `visit(key, left, top)` for each tile of the scaled stamp that the clip lets be seen.
     template <class Visit>
     void forEachTileSeen(const Bitmap& bitmap, const Stamp& stamp, Visit visit) const;
