@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/paint.h"
 #include "engine/render/pictures.h"
+#include "engine/render/pixels.h"
 #include "engine/render/repainter.h"
 #include "engine/render/software_painter.h"
 #include "engine/test_assets.h"
@@ -192,6 +193,53 @@ TEST_F(Painting, PicturesMadeTogetherPaintAsThoseMadeOneByOne) {
     EXPECT_THAT(pictures::heldLevels(checks), ElementsAre(1, 2));
 }
 
+/// Paints with a software painter as it would without seeing the frame first, so that each scaled tile is made as it
+/// is stamped.
+class OneTileAtATime : public Painter {
+public:
+    explicit OneTileAtATime(SoftwarePainter& painter) : painter_(painter) {}
+
+    void beginFrame(int width, int height) override { painter_.beginFrame(width, height); }
+    void endFrame() override { painter_.endFrame(); }
+    void setClip(Rect area) override { painter_.setClip(area); }
+    void fill(Rect area, Color color) override { painter_.fill(area, color); }
+    void line(Vec2 from, Vec2 to, float width, Color color) override { painter_.line(from, to, width, color); }
+    void stamp(const Bitmap& bitmap, const Stamp& stamp) override { painter_.stamp(bitmap, stamp); }
+
+private:
+    SoftwarePainter& painter_;
+};
+
+TEST_F(Painting, TilesMadeTogetherPaintAsThoseMadeOneByOneAndOnlyWherePainted) {
+    const Sprite poster("poster");
+    const Sprite quarters("quarters");
+    DrawList list;
+    for (const DrawCommand& command : std::initializer_list<DrawCommand>{
+             SpriteDraw{poster, {-150.5f, -100, 1000, 900}},
+             SpriteDraw{poster, {20, 330, 240, 250}, {1, 1, 1, 0.7f}, 0, true, true},
+             SpriteDraw{quarters, {300, 20, 280, 300}, {}, 0, true},
+             SpriteDraw{quarters, {300, 330, 280, 120}, {0.5f, 1, 1, 1}, 0, false, false, {0.25f, 0, 0.75f, 0.5f}},
+             PushClip{{100, 100, 150, 400}}, SpriteDraw{Sprite("checks"), {0, 0, 400, 390}}, PopClip{},
+             SlicedDraw{Sprite("tiled"), {20, 460, 560, 100}, 3}})
+        list.add(command);
+    const Rect whole{0, 0, screenSize, screenSize};
+    const std::vector<Rect> someAreas{{0, 0, 120, 600}, {250, 280, 300, 60}, {400, 500, 30, 30}};
+
+    for (const std::vector<Rect>& areas : {std::vector{whole}, someAreas}) {
+        SoftwarePainter oneByOne;
+        OneTileAtATime serially(oneByOne);
+        paint(list, {screenSize, screenSize}, serially, areas);
+        SoftwarePainter together;
+        paint(list, {screenSize, screenSize}, together, areas);
+
+        EXPECT_GT(oneByOne.scaledCount(), areas.size() > 1 ? 10u : 20u);
+        EXPECT_EQ(together.scaledCount(), oneByOne.scaledCount()) << areas.size();
+        EXPECT_EQ(together.scaledBytes(), oneByOne.scaledBytes()) << areas.size();
+        EXPECT_TRUE(std::equal(together.canvas().row(0), together.canvas().row(screenSize), oneByOne.canvas().row(0)))
+            << areas.size();
+    }
+}
+
 TEST_F(Painting, ANewSceneLetsGoOfTheLargePicturesItDoesNotDrawAndKeepsTheSmallOnes) {
     const Sprite small("checks");
     const Sprite large("poster");
@@ -291,6 +339,58 @@ TEST_F(Painting, SlicedBordersKeepTheirWidthWhileTheMiddleStretchesOrRepeats) {
 
     show({SlicedDraw{Sprite("tiled"), {0, 0, 5, 50}}});
     EXPECT_EQ(count(black), screenSize * screenSize - 5 * 50);
+}
+
+TEST_F(Painting, ALineCoversEachPixelByItsDistanceFromIt) {
+    const Color pale{0.9f, 0.8f, 0.5f, 1};
+    const Color halfRed{1, 0, 0, 0.5f};
+    const Rect whole{0, 0, screenSize, screenSize};
+    struct Case {
+        Vec2 from;
+        Vec2 to;
+        float width;
+        Color color;
+    };
+    const Case lines[] = {
+        {{50, 100.5f}, {550, 100.5f}, 12, pale},  {{300.3f, 20}, {300.3f, 580}, 7.5f, pale},
+        {{20, 20}, {580, 580}, 9, halfRed},       {{10, 300}, {590, 347.6f}, 16.2f, pale},
+        {{280, 10}, {310.4f, 590}, 5, halfRed},   {{200, 200}, {204, 203}, 14, pale},
+        {{100, 500}, {500, 420}, 1.5f, pale},     {{420.7f, 30.2f}, {80.1f, 440.9f}, 30, halfRed},
+        {{-4000, -3000}, {4600, 3500}, 11, pale}, {{-90000, 250}, {90000, 262}, 10, pale},
+        {{590, 599}, {10, 1}, 2.4f, halfRed},
+    };
+    const auto cover = [](float depth) { return static_cast<Pixel>(std::clamp(depth + 0.5f, 0.0f, 1.0f) * 255); };
+    for (const Case& line : lines) {
+        painter.beginFrame(screenSize, screenSize);
+        painter.setClip(whole);
+        painter.fill(whole, Color::hex(grey));
+        painter.line(line.from, line.to, line.width, line.color);
+        int wrong = 0;
+        for (int y = 0; y < screenSize; ++y) {
+            for (int x = 0; x < screenSize; ++x) {
+                const Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                const float depth = line.width / 2 - distanceToSegment(middle, line.from, line.to);
+                const Pixel expected = pixels::over(pixels::faded(toPixel(line.color), cover(depth)), grey);
+                wrong += painter.canvas().row(y)[x] != expected ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << line.from.x << "," << line.from.y << " to " << line.to.x << "," << line.to.y;
+    }
+}
+
+TEST_F(Painting, AFrameIsPaintedOnBlackWhereItsFirstFillLeavesAnythingShowing) {
+    const Color halfWhite{1, 1, 1, 0.5f};
+    const std::pair<FillDraw, Pixel> firsts[] = {
+        {{{0, 0, screenSize, screenSize}, Color::hex(blue)}, blue},
+        {{{-10, -10, screenSize + 20, screenSize + 20}, Color::hex(green)}, green},
+        {{{0, 0, screenSize, screenSize}, halfWhite}, 0xFF808080},
+        {{{0, 1, screenSize, screenSize}, Color::hex(blue)}, black},
+    };
+    for (const auto& [fill, corner] : firsts) {
+        show({FillDraw{{0, 0, screenSize, screenSize}, Color::hex(red)}});
+        show({fill});
+        EXPECT_EQ(at(0, 0), corner) << fill.area.y;
+    }
 }
 
 TEST_F(Painting, ClipsNest) {

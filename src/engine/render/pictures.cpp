@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/frame_cache.h"
+#include "engine/render/side_by_side.h"
 
 #include <algorithm>
 #include <array>
@@ -15,10 +16,6 @@
 #include <thread>
 #include <unordered_map>
 #include <utility>
-
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 namespace engine::pictures {
 namespace {
@@ -93,39 +90,10 @@ std::optional<std::vector<Want>> wanted;
 /// Whether what is wanted is to be read while the frame thread goes on, rather than made before the frame is painted.
 bool wantedInTheBackground = false;
 
-/// More workers than this gain little: the frame waits for the largest picture.
-constexpr unsigned mostWorkers = 4;
-
-/// The processors that this program may run on, which may be fewer than the machine has.
-unsigned processors() {
-#ifdef __linux__
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
-        return static_cast<unsigned>(CPU_COUNT(&allowed));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 /// Makes every level wanted side by side, and keeps them. Each worker only reads and halves pixels; the cache is
 /// changed on the frame's own thread alone, once they are done, in the order they were wanted.
 void makeAll(std::vector<Want>& wants) {
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index; (index = next++) < wants.size();)
-            wants[index].make();
-    };
-    static const unsigned workerCount = std::clamp(processors(), 1u, mostWorkers);
-    const unsigned helpers = std::min<std::size_t>(workerCount, wants.size()) - 1;
-    {
-        std::vector<std::jthread> workers;
-        try {
-            for (unsigned helper = 0; helper < helpers; ++helper)
-                workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            // Without more threads the frame thread makes the rest itself.
-        }
-        work();
-    }
+    sideBySide(wants.size(), [&](std::size_t index) { wants[index].make(); });
     for (Want& want : wants)
         sprites.get(want.key(), [&] { return want.taken(); });
 }
