@@ -230,8 +230,7 @@ LookingAhead::~LookingAhead() {
         });
         for (Want& want : wants)
             want.fromTheFile();
-        static const unsigned workerCount = std::clamp(processors(), 1u, mostWorkers);
-        startReading(std::move(wants), workerCount);
+        startReading(std::move(wants), sideBySideWorkers());
         return;
     }
     // One picture alone is made as it is drawn.

@@ -34,8 +34,7 @@ void sideBySide(std::size_t count, const std::function<void(std::size_t)>& work)
         for (std::size_t index; (index = next++) < count;)
             work(index);
     };
-    static const unsigned workerCount = std::clamp(processors(), 1u, mostWorkers);
-    const std::size_t helpers = std::min<std::size_t>(workerCount, count);
+    const std::size_t helpers = std::min<std::size_t>(sideBySideWorkers(), count);
     std::vector<std::jthread> workers;
     try {
         for (std::size_t helper = 1; helper < helpers; ++helper)
@@ -44,6 +43,11 @@ void sideBySide(std::size_t count, const std::function<void(std::size_t)>& work)
         // Without more threads the calling thread does the rest itself.
     }
     worker();
+}
+
+unsigned sideBySideWorkers() {
+    static const unsigned workerCount = std::clamp(processors(), 1u, mostWorkers);
+    return workerCount;
 }
 
 } // namespace engine
