@@ -45,6 +45,10 @@ constexpr std::string_view iconSprite = "Image/appIcon";
 /// A wheel zooms a notch at a time, and these few steps bridge the gaps between the notches of one turn.
 constexpr int stepsToSettle = 6;
 
+/// The longest that a starting scene is held off the window while its pictures are read, so that a picture which
+/// cannot be read never keeps it away.
+constexpr Ticks mostHeld = ticksPerSecond;
+
 /// A picture that is let go gives its pages back to the system at once. Left to itself, the allocator raises the size
 /// from which it maps a block apart to that of each such block freed, and from then on carves pictures out of its
 /// heap, which keeps the pages of every picture dropped. The workers that read pictures share the one heap: each would
@@ -76,6 +80,10 @@ struct Application::State {
     screen::Resolution frameResolution;
     /// The scene that the last frame showed.
     Object frameScene;
+    /// Since when a scene that has started is held off the window, which shows the last picture until the pictures
+    /// of `starting`, the scene's frame, are read.
+    std::optional<Ticks> holdingSince;
+    DrawList starting;
     bool frameIsShown = false;
     std::uint64_t framesDrawn = 0;
 
@@ -139,8 +147,8 @@ void Application::run() {
         runLogged([this] { present(); });
         if (steps && state_->frameTimes.is_open())
             noteFrameTime(now, Clock::now(), state_->framesDrawn != drawnBefore);
-        // Time to spare before the next step reads ahead what the scene's windows will draw.
-        if (Clock::now() + timeToSpare < due)
+        // Time to spare before the next step, once a starting scene shows, reads ahead what its windows will draw.
+        if (!state_->holdingSince && Clock::now() + timeToSpare < due)
             runLogged(readWindowsAhead);
     }
 }
@@ -164,6 +172,8 @@ void Application::step() {
     if (!state_->window)
         advanceManualClock(ticksPerStep);
     const bool hadFocus = hasFocus();
+    // What the player does to a picture that is gone is not done to the scene behind it, which they cannot see yet.
+    input::setSceneUnseen(!showsTheScene());
     input::beginStep();
 
     beginFrame();
@@ -196,13 +206,34 @@ const DrawList& Application::frame() {
     if (sceneRoot() != state.frameScene) {
         state.frameScene = sceneRoot();
         pictures::dropLargeUnusedAfterNextFrame(sceneName());
+        // A screenshot waits for the pictures; a window goes on turning, and shows the last picture meanwhile.
+        if (state.window) {
+            state.holdingSince = steadyTicks();
+            state.frameChangeCount.reset();
+        }
     }
     // While a loading bar runs, what the first frame of the scene being loaded drew the last time is read again.
     if (const std::string_view loading = sceneBeingLoaded(); !loading.empty())
         pictures::readAhead(loading);
-    if (state.frameChangeCount == changeCount() && state.frameResolution == screen::resolution())
-        return state.frame;
+    const bool changed = state.frameChangeCount != changeCount() || state.frameResolution != screen::resolution();
+    if (changed && state.holdingSince) {
+        state.starting = drawnAfresh();
+        startReadingPicturesOf(state.starting, screen::resolution());
+    } else if (changed) {
+        DrawList list = drawnAfresh();
+        state.frameIsShown = state.frameIsShown && list == state.frame;
+        state.frame = std::move(list);
+    }
+    if (state.holdingSince && !holdsStartingScene()) {
+        state.holdingSince.reset();
+        state.frameIsShown = false;
+        state.frame = std::exchange(state.starting, {});
+    }
+    return state.frame;
+}
 
+DrawList Application::drawnAfresh() {
+    State& state = *state_;
     if (state.interfaceChangeCount != interfaceChangeCount() || state.frameResolution != screen::resolution()) {
         state.interface.clear();
         runLogged([&] { drawInterface(state.interface); });
@@ -211,11 +242,18 @@ const DrawList& Application::frame() {
     DrawList list;
     runLogged([&] { drawWorld(list); });
     list.append(state.interface);
-    state.frameIsShown = state.frameIsShown && list == state.frame;
-    state.frame = std::move(list);
     state.frameChangeCount = changeCount();
     state.frameResolution = screen::resolution();
-    return state.frame;
+    return list;
+}
+
+bool Application::holdsStartingScene() const {
+    if (!pictures::beingRead())
+        return false;
+    if (steadyTicks() - *state_->holdingSince < mostHeld)
+        return true;
+    pictures::stopAwaitingWhatIsRead();
+    return false;
 }
 
 void Application::present() {
@@ -239,6 +277,11 @@ void Application::saveScreenshot(const std::filesystem::path& file) {
 
 std::uint64_t Application::framesDrawn() const {
     return state_->framesDrawn;
+}
+
+bool Application::showsTheScene() const {
+    const State& state = *state_;
+    return !state.window || (!sceneWithheld() && !state.holdingSince && sceneRoot() == state.frameScene);
 }
 
 } // namespace engine

@@ -42,16 +42,26 @@ public:
     /// What the screen shows now. It is built only if something has changed, and rasterises nothing.
     const DrawList& frame();
 
+    /// Puts what the screen shows on the window, where it has changed, as each turn of `run` does after its steps. Does
+    /// nothing without a window.
+    void present();
+
     /// Writes what the screen shows now to a PNG file. Throws if it cannot.
     void saveScreenshot(const std::filesystem::path& file);
 
     /// How often the window has been painted.
     std::uint64_t framesDrawn() const;
+    /// Whether the window shows the running scene, rather than the last picture while a scene that has started is held
+    /// off it or one is withheld. Without a window, always.
+    bool showsTheScene() const;
 
 private:
     /// The player closed the window: the program quits, unless the scene asks first.
     void answerClose();
-    void present();
+    /// The frame as the scene stands now, whether it is shown or not.
+    DrawList drawnAfresh();
+    /// Whether the scene that has started is still to be kept off the window while its pictures are read.
+    bool holdsStartingScene() const;
     void noteFrameTime(std::chrono::steady_clock::time_point begun, std::chrono::steady_clock::time_point done,
                        bool painted);
 

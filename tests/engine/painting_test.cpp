@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/paint.h"
 #include "engine/render/pictures.h"
+#include "engine/render/pixels.h"
 #include "engine/render/repainter.h"
 #include "engine/render/software_painter.h"
 #include "engine/test_assets.h"
@@ -119,6 +120,28 @@ TEST_F(Painting, AZoomIsStretchedWhereNothingScaledIsAtHandAndOnceItHoldsStillPa
     EXPECT_TRUE(std::equal(painter.canvas().row(0), painter.canvas().row(screenSize), afresh.canvas().row(0)));
 }
 
+TEST_F(Painting, ScaledPicturesAreKeptWithinFourScreensButNoMoreThanFourOf1920By1080) {
+    // Eight pictures a quarter of the screen, each scaled to a size of its own, come to two screens: kept for a pan
+    // back over them up to 1920x1080, and let go of behind the frames at 3840x2160, where they would be 63 MB. The
+    // budget follows the screen as it grows and shrinks.
+    struct Case {
+        int width;
+        int height;
+        bool allKept;
+    };
+    for (const auto [width, height, allKept] :
+         {Case{1280, 720, true}, Case{3840, 2160, false}, Case{1920, 1080, true}}) {
+        for (int picture = 0; picture < 8; ++picture) {
+            DrawList list;
+            list.add(SpriteDraw{Sprite("quarters"),
+                                {0, 0, static_cast<float>(width / 2 + picture), static_cast<float>(height / 2)}});
+            paint(list, {width, height}, painter);
+        }
+        const std::size_t screen = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
+        EXPECT_EQ(painter.scaledBytes() >= 2 * screen, allKept) << width << "x" << height;
+    }
+}
+
 TEST_F(Painting, AShrunkPictureKeepsOnlyTheLevelDrawnAndComesBackFromItsFileAsItWas) {
     const Sprite checks("checks");
     const auto shown = [&](float size) {
@@ -168,6 +191,53 @@ TEST_F(Painting, PicturesMadeTogetherPaintAsThoseMadeOneByOne) {
     show({});
     EXPECT_EQ(painted(), oneByOne);
     EXPECT_THAT(pictures::heldLevels(checks), ElementsAre(1, 2));
+}
+
+/// Paints with a software painter as it would without seeing the frame first, so that each scaled tile is made as it
+/// is stamped.
+class OneTileAtATime : public Painter {
+public:
+    explicit OneTileAtATime(SoftwarePainter& painter) : painter_(painter) {}
+
+    void beginFrame(int width, int height) override { painter_.beginFrame(width, height); }
+    void endFrame() override { painter_.endFrame(); }
+    void setClip(Rect area) override { painter_.setClip(area); }
+    void fill(Rect area, Color color) override { painter_.fill(area, color); }
+    void line(Vec2 from, Vec2 to, float width, Color color) override { painter_.line(from, to, width, color); }
+    void stamp(const Bitmap& bitmap, const Stamp& stamp) override { painter_.stamp(bitmap, stamp); }
+
+private:
+    SoftwarePainter& painter_;
+};
+
+TEST_F(Painting, TilesMadeTogetherPaintAsThoseMadeOneByOneAndOnlyWherePainted) {
+    const Sprite poster("poster");
+    const Sprite quarters("quarters");
+    DrawList list;
+    for (const DrawCommand& command : std::initializer_list<DrawCommand>{
+             SpriteDraw{poster, {-150.5f, -100, 1000, 900}},
+             SpriteDraw{poster, {20, 330, 240, 250}, {1, 1, 1, 0.7f}, 0, true, true},
+             SpriteDraw{quarters, {300, 20, 280, 300}, {}, 0, true},
+             SpriteDraw{quarters, {300, 330, 280, 120}, {0.5f, 1, 1, 1}, 0, false, false, {0.25f, 0, 0.75f, 0.5f}},
+             PushClip{{100, 100, 150, 400}}, SpriteDraw{Sprite("checks"), {0, 0, 400, 390}}, PopClip{},
+             SlicedDraw{Sprite("tiled"), {20, 460, 560, 100}, 3}})
+        list.add(command);
+    const Rect whole{0, 0, screenSize, screenSize};
+    const std::vector<Rect> someAreas{{0, 0, 120, 600}, {250, 280, 300, 60}, {400, 500, 30, 30}};
+
+    for (const std::vector<Rect>& areas : {std::vector{whole}, someAreas}) {
+        SoftwarePainter oneByOne;
+        OneTileAtATime serially(oneByOne);
+        paint(list, {screenSize, screenSize}, serially, areas);
+        SoftwarePainter together;
+        paint(list, {screenSize, screenSize}, together, areas);
+
+        EXPECT_GT(oneByOne.scaledCount(), areas.size() > 1 ? 10u : 20u);
+        EXPECT_EQ(together.scaledCount(), oneByOne.scaledCount()) << areas.size();
+        EXPECT_EQ(together.scaledBytes(), oneByOne.scaledBytes()) << areas.size();
+        EXPECT_TRUE(std::equal(together.canvas().row(0), together.canvas().row(screenSize), oneByOne.canvas().row(0)))
+            << areas.size();
+    }
 }
 
 TEST_F(Painting, ANewSceneLetsGoOfTheLargePicturesItDoesNotDrawAndKeepsTheSmallOnes) {
@@ -228,6 +298,37 @@ TEST_F(Painting, WhatASceneFirstDrewIsReadAgainAheadOfItsReturnAndPaintsAsBefore
     EXPECT_THAT(pictures::heldLevels(large), ElementsAre());
 }
 
+TEST_F(Painting, PicturesReadWhileFramesGoOnPaintAsThoseMadeForTheFrameAndAMissingFileIsNotWaitedFor) {
+    addSprite("lost", 16, [](int, int) { return red; });
+    std::filesystem::remove(folder / "sprites" / "lost.png");
+    DrawList list;
+    for (const DrawCommand& command : std::initializer_list<DrawCommand>{
+             SpriteDraw{Sprite("poster"), {0, 0, 590, 590}}, SpriteDraw{Sprite("checks"), {0, 0, 100, 100}},
+             SpriteDraw{Sprite("quarters"), {150, 0, 50, 50}}})
+        list.add(command);
+    const auto painted = [&] {
+        paint(list, {screenSize, screenSize}, painter);
+        return std::vector<Pixel>(painter.canvas().row(0), painter.canvas().row(screenSize));
+    };
+    const std::vector<Pixel> madeForTheFrame = painted();
+
+    pictures::dropUnusedAfterNextFrame();
+    show({});
+    startReadingPicturesOf(list, {screenSize, screenSize});
+    for (int wait = 0; wait < 5'000 && pictures::beingRead(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(pictures::beingRead());
+    // Kept before anything draws them.
+    EXPECT_THAT(pictures::heldLevels(Sprite("poster")), ElementsAre(0));
+    EXPECT_THAT(pictures::heldLevels(Sprite("checks")), ElementsAre(1));
+    EXPECT_EQ(painted(), madeForTheFrame);
+
+    DrawList lost;
+    lost.add(SpriteDraw{Sprite("lost"), {0, 0, 50, 50}});
+    startReadingPicturesOf(lost, {screenSize, screenSize});
+    EXPECT_FALSE(pictures::beingRead());
+}
+
 TEST_F(Painting, WhatIsReadAheadForWindowsIsLetGoOfWithItsSceneUnlessDrawn) {
     const Sprite large("poster");
     const Sprite small("checks");
@@ -267,6 +368,58 @@ TEST_F(Painting, SlicedBordersKeepTheirWidthWhileTheMiddleStretchesOrRepeats) {
 
     show({SlicedDraw{Sprite("tiled"), {0, 0, 5, 50}}});
     EXPECT_EQ(count(black), screenSize * screenSize - 5 * 50);
+}
+
+TEST_F(Painting, ALineCoversEachPixelByItsDistanceFromIt) {
+    const Color pale{0.9f, 0.8f, 0.5f, 1};
+    const Color halfRed{1, 0, 0, 0.5f};
+    const Rect whole{0, 0, screenSize, screenSize};
+    struct Case {
+        Vec2 from;
+        Vec2 to;
+        float width;
+        Color color;
+    };
+    const Case lines[] = {
+        {{50, 100.5f}, {550, 100.5f}, 12, pale},  {{300.3f, 20}, {300.3f, 580}, 7.5f, pale},
+        {{20, 20}, {580, 580}, 9, halfRed},       {{10, 300}, {590, 347.6f}, 16.2f, pale},
+        {{280, 10}, {310.4f, 590}, 5, halfRed},   {{200, 200}, {204, 203}, 14, pale},
+        {{100, 500}, {500, 420}, 1.5f, pale},     {{420.7f, 30.2f}, {80.1f, 440.9f}, 30, halfRed},
+        {{-4000, -3000}, {4600, 3500}, 11, pale}, {{-90000, 250}, {90000, 262}, 10, pale},
+        {{590, 599}, {10, 1}, 2.4f, halfRed},
+    };
+    const auto cover = [](float depth) { return static_cast<Pixel>(std::clamp(depth + 0.5f, 0.0f, 1.0f) * 255); };
+    for (const Case& line : lines) {
+        painter.beginFrame(screenSize, screenSize);
+        painter.setClip(whole);
+        painter.fill(whole, Color::hex(grey));
+        painter.line(line.from, line.to, line.width, line.color);
+        int wrong = 0;
+        for (int y = 0; y < screenSize; ++y) {
+            for (int x = 0; x < screenSize; ++x) {
+                const Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                const float depth = line.width / 2 - distanceToSegment(middle, line.from, line.to);
+                const Pixel expected = pixels::over(pixels::faded(toPixel(line.color), cover(depth)), grey);
+                wrong += painter.canvas().row(y)[x] != expected ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << line.from.x << "," << line.from.y << " to " << line.to.x << "," << line.to.y;
+    }
+}
+
+TEST_F(Painting, AFrameIsPaintedOnBlackWhereItsFirstFillLeavesAnythingShowing) {
+    const Color halfWhite{1, 1, 1, 0.5f};
+    const std::pair<FillDraw, Pixel> firsts[] = {
+        {{{0, 0, screenSize, screenSize}, Color::hex(blue)}, blue},
+        {{{-10, -10, screenSize + 20, screenSize + 20}, Color::hex(green)}, green},
+        {{{0, 0, screenSize, screenSize}, halfWhite}, 0xFF808080},
+        {{{0, 1, screenSize, screenSize}, Color::hex(blue)}, black},
+    };
+    for (const auto& [fill, corner] : firsts) {
+        show({FillDraw{{0, 0, screenSize, screenSize}, Color::hex(red)}});
+        show({fill});
+        EXPECT_EQ(at(0, 0), corner) << fill.area.y;
+    }
 }
 
 TEST_F(Painting, ClipsNest) {

@@ -1,8 +1,10 @@
 #include "engine/application.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/sdl.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/paint.h"
@@ -10,6 +12,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 #include "engine/test_assets.h"
+#include "engine/ui/box.h"
+#include "engine/ui/button.h"
 #include "engine/world/collider.h"
 #include "engine/world/frame_animation.h"
 #include "engine/world/world_sprite.h"
@@ -288,6 +292,107 @@ TEST_F(Windowed, TheWindowShowsTheWholePictureHoweverLittleOfItAFramePaints) {
     runFor(0.1f);
     shown("a sprite moved a little");
 }
+
+/// Calls back at each step of the scene that holds it.
+struct EachStep : Attachment {
+    std::function<void()> call;
+
+    explicit EachStep(std::function<void()> callback) : call(std::move(callback)) {}
+    void onFrame() override { call(); }
+    std::unique_ptr<Attachment> copy() const override { return std::make_unique<EachStep>(call); }
+};
+
+/// The real frame loop in a window, painted in software on the dummy display, or by the graphics-card painter on
+/// OpenGL in software.
+class StartingScene : public WithOwnAssets, public testing::WithParamInterface<bool> {
+protected:
+    StartingScene() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_VIDEODRIVER", onGpu ? "offscreen" : "dummy", 1);
+        if (onGpu) {
+            setenv("SDL_RENDER_DRIVER", "opengl", 1);
+            // Kept loaded, as `OffscreenGpu` does, since the leak check takes what it frees at the end for a leak.
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0)
+                sdl::fail("no OpenGL without a display");
+        }
+        addSprite("last", 40, [](int, int) { return red; });
+        // About as large as the title's background, which takes a good many frames to read.
+        addSprite("next", 2400, [](int x, int y) { return 0xFF000040 | (x / 10) << 16 | (y / 10) << 8; });
+    }
+
+    /// The middle of the picture on the window, where it can be read back.
+    std::optional<Pixel> middleOfTheWindow() const {
+        if (onGpu)
+            return std::nullopt;
+        SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(Window::current()->renderer()));
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                         surface->h / 2 * surface->pitch);
+        return row[surface->w / 2] | 0xFF000000;
+    }
+
+    static constexpr Pixel red = 0xFFFF0000;
+    const bool onGpu = GetParam();
+};
+
+TEST_P(StartingScene, IsHeldOffTheWindowUntilItsPicturesAreReadWithoutWaitingAndTakesNoClickOnTheLastPicture) {
+    Application application("test");
+    Object::create("camera", sceneRoot()).add<Camera>();
+    Object::create("last", sceneRoot()).add<WorldSprite>(Sprite("last"));
+    after(0.1f, requestQuit);
+    application.run();
+    cancelQuit();
+    const std::uint64_t lastFrames = application.framesDrawn();
+
+    struct Step {
+        Ticks at;
+        bool held;
+        std::optional<Pixel> middle;
+    };
+    std::vector<Step> steps;
+    bool pressed = false;
+    const auto scene = [&](Object root) {
+        Object::create("camera", root).add<Camera>().setSize(1200);
+        Object::create("next", root).add<WorldSprite>(Sprite("next"));
+        const Object canvas = Object::create("canvas", root);
+        canvas.add<Box>(Layout{}, true);
+        const Object button = Object::create("button", canvas);
+        Box& box = button.add<Box>();
+        box.setAnchorMin({0, 0});
+        box.setAnchorMax({1, 1});
+        button.add<Button>().clicked.set([&] { pressed = true; });
+        Object::create("watch", root).add<EachStep>([&] {
+            steps.push_back({steadyTicks(), application.framesDrawn() == lastFrames, middleOfTheWindow()});
+            // A click on the middle of the window, pressed in one step and released in the next.
+            if (steps.size() <= 2)
+                input::post(input::MouseButtonChange{input::MouseButton::left, steps.size() == 1, screen::size() / 2});
+            if (std::ranges::count(steps, false, &Step::held) == 10 || steps.size() == 600)
+                requestQuit();
+        });
+    };
+    setSceneSource({.scene = [&](std::string_view) { return std::vector<SceneSource::Step>{scene}; }});
+    loadScene("next");
+    application.run();
+
+    // The press and the release were taken in while the window still showed the last picture.
+    ASSERT_GE(steps.size(), 3u);
+    ASSERT_TRUE(steps[2].held);
+    EXPECT_FALSE(pressed);
+    const auto shown = std::ranges::find(steps, false, &Step::held);
+    ASSERT_NE(shown, steps.end());
+    if (!onGpu) {
+        EXPECT_EQ(steps[0].middle, red);
+        EXPECT_NE(shown->middle, red);
+        EXPECT_NE(shown->middle, 0xFF000000) << "shown before its picture was read";
+    }
+    // The loop went on at its pace while the picture was read.
+    Ticks longestTurn = 0;
+    for (auto step = steps.begin() + 1; step != shown; ++step)
+        longestTurn = std::max(longestTurn, step->at - (step - 1)->at);
+    EXPECT_LT(2 * longestTurn, shown->at - steps[0].at);
+}
+
+INSTANTIATE_TEST_SUITE_P(Painters, StartingScene, testing::Bool(),
+                         [](const auto& painter) { return painter.param ? "onGpu" : "inSoftware"; });
 
 } // namespace
 } // namespace engine

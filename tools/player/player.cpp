@@ -5,6 +5,7 @@
 #include "core/state/game_data.h"
 #include "core/state/settings.h"
 #include "engine/application.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -18,6 +19,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 using engine::Object;
 using play::Failure;
@@ -90,7 +94,14 @@ Player::Player(PlayerOptions options) : options_(std::move(options)) {
 Player::~Player() = default;
 
 void Player::start() {
-    application_ = std::make_unique<engine::Application>(engine::Application::Headless{options_.size});
+    if (options_.window) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        application_ = std::make_unique<engine::Application>("Quellmark");
+        engine::screen::setResolution(options_.size, false);
+    } else {
+        application_ = std::make_unique<engine::Application>(engine::Application::Headless{options_.size});
+    }
     engine::input::reset();
     engine::seedRandom(options_.seed);
     pointer_ = {};
@@ -120,8 +131,16 @@ void Player::restart() {
 }
 
 void Player::frames(int count) {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        // In a window, at most sixty steps a second, as the real program takes them. The window's loop leaves a
+        // manual clock as it is, which a step moves on without one.
+        if (options_.window) {
+            std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / engine::framesPerSecond));
+            engine::advanceManualClock(engine::ticksPerSecond / engine::framesPerSecond);
+        }
         application_->step();
+        application_->present();
+    }
 }
 
 void Player::seconds(float duration) {
@@ -176,6 +195,10 @@ std::vector<play::Finding> Player::audit(const std::vector<std::string>& chinese
 
 const engine::DrawList& Player::picture() {
     return application_->frame();
+}
+
+bool Player::showsTheScene() const {
+    return application_->showsTheScene();
 }
 
 void Player::screenshot(const std::filesystem::path& file) {

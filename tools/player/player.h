@@ -33,6 +33,9 @@ struct PlayerOptions {
     bool privacyAccepted = true;                         ///< False starts as a new installation does.
     app::LaunchOptions launch;
     std::function<void()> stage; ///< Fills an empty scene, which then runs in place of the game's first one.
+    /// A window on a display that shows nothing, which each frame is put on as in the real program, at most sixty a
+    /// second: a scene that starts is held off it while its pictures are read.
+    bool window = false;
 };
 
 /// Plays the real game without a display, through the same input that a window would deliver. See docs/driving.md.
@@ -133,6 +136,9 @@ public:
     std::vector<play::Finding> audit(const std::vector<std::string>& chineseAllowed = {}) const;
     /// What is to be painted.
     const engine::DrawList& picture();
+    /// In a window: whether it shows the running scene, rather than the last picture while a scene that has started
+    /// is held off it. Without a window, always.
+    bool showsTheScene() const;
     /// Writes the screen to a PNG file, creating its folder if need be.
     void screenshot(const std::filesystem::path& file);
 

@@ -54,6 +54,7 @@ struct State {
     Composition composition;
     bool textInput = false;
     bool focused = true;
+    bool sceneUnseen = false;
 };
 
 State state;
@@ -96,7 +97,21 @@ bool mustWait(const Event& event) {
     return false;
 }
 
+/// A press, a wheel turn or typing, which acts on what the player sees.
+bool aimsAtThePicture(const Event& event) {
+    if (const auto* change = std::get_if<MouseButtonChange>(&event))
+        return change->down;
+    if (const auto* change = std::get_if<KeyChange>(&event))
+        return change->down;
+    if (const auto* touch = std::get_if<Touch>(&event))
+        return touch->phase == TouchPhase::began;
+    return std::holds_alternative<WheelTurn>(event) || std::holds_alternative<TextTyped>(event) ||
+           std::holds_alternative<Composition>(event);
+}
+
 bool isWithheld(const Event& event) {
+    if (state.sceneUnseen && aimsAtThePicture(event))
+        return true;
     const auto* change = std::get_if<KeyChange>(&event);
     if (change == nullptr)
         return false;
@@ -195,6 +210,10 @@ void beginStep() {
 
 std::span<const Event> events() {
     return state.events;
+}
+
+void setSceneUnseen(bool unseen) {
+    state.sceneUnseen = unseen;
 }
 
 void reset() {

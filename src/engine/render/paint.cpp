@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/render/pictures.h"
+#include "engine/render/pixels.h"
 #include "engine/text/tints.h"
 #include "engine/text/utf8.h"
 
@@ -74,6 +75,8 @@ class FramePainter {
 public:
     /// Only asks for the sprites that painting would draw.
     struct PicturesOnly {};
+    /// Only shows the painter, looking ahead, the pictures that painting would stamp.
+    struct StampsOnly {};
 
     /// Paints only within `area`, counted from the top left, the pixels that painting the whole `screen` would. What
     /// is left out is decided by the screen alone, so that nothing that reaches into `area` is missed.
@@ -82,6 +85,21 @@ public:
         setClip();
     }
     FramePainter(PicturesOnly, Rect screen, Rect area) : FramePainter(nobody_, screen, area) { picturesOnly_ = true; }
+    FramePainter(StampsOnly, Painter& painter, Rect screen, Rect area) : FramePainter(painter, screen, area) {
+        stampsOnly_ = true;
+    }
+
+    /// Whether `command`, drawn first, covers every pixel of the screen in an opaque colour, as a world's ground colour
+    /// does, so that nothing beneath it is seen.
+    bool coversTheScreen(const DrawCommand& command) const {
+        const auto* fill = std::get_if<FillDraw>(&command);
+        if (fill == nullptr || toPixel(fill->color) < pixels::opaque)
+            return false;
+        const Rect area = snapped(fromTop(fill->area));
+        const Rect& screen = clips_.front();
+        return shows(area, fill->color) && area.x <= screen.x && area.y <= screen.y &&
+               area.x + area.width >= screen.x + screen.width && area.y + area.height >= screen.y + screen.height;
+    }
 
     void operator()(const PushClip& clip) {
         const Rect area = snapped(fromTop(clip.area)).intersection(clips_.back());
@@ -96,7 +114,7 @@ public:
     }
 
     void operator()(const FillDraw& fill) {
-        if (picturesOnly_)
+        if (picturesOnly_ || stampsOnly_)
             return;
         Rect area = snapped(fromTop(fill.area));
         // A hairline stays visible at any scale.
@@ -107,7 +125,7 @@ public:
     }
 
     void operator()(const LineDraw& line) {
-        if (picturesOnly_)
+        if (picturesOnly_ || stampsOnly_)
             return;
         const Vec2 from = fromTop(line.from);
         const Vec2 to = fromTop(line.to);
@@ -162,7 +180,8 @@ public:
     }
 
     void operator()(const TextDraw& text) {
-        if (!text.layout || picturesOnly_)
+        // Characters are neither sprites nor scaled: neither look-over needs them.
+        if (!text.layout || picturesOnly_ || stampsOnly_)
             return;
         const float size = text.layout->format.size * text.scale;
         if (!(size >= 1 && size <= largestGlyph))
@@ -228,16 +247,43 @@ private:
     NoPainter nobody_;
     Painter& painter_;
     bool picturesOnly_ = false;
+    bool stampsOnly_ = false;
     float height_;
     Rect area_;
     std::vector<Rect> clips_;
 };
 
+/// Asks for each sprite that painting these areas of a frame would draw.
+void askForPictures(const DrawList& list, Vec2 size, std::span<const Rect> areas) {
+    for (const Rect& area : areas) {
+        FramePainter frame(FramePainter::PicturesOnly{}, {0, 0, size.x, size.y}, area);
+        for (const DrawCommand& command : list.commands())
+            std::visit(frame, command);
+    }
+}
+
+Rect wholeScreen(screen::Resolution resolution) {
+    return {0, 0, static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
+}
+
 } // namespace
 
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter) {
-    const Rect whole{0, 0, static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
+    const Rect whole = wholeScreen(resolution);
     paint(list, resolution, painter, {&whole, 1});
+}
+
+void startReadingPicturesOf(const DrawList& list, screen::Resolution resolution) {
+    const Rect whole = wholeScreen(resolution);
+    const pictures::LookingAhead lookingAhead(pictures::LookingAhead::Then::startReading);
+    askForPictures(list, whole.size(), {&whole, 1});
+}
+
+std::vector<pictures::Level> picturesLacking(const DrawList& list, screen::Resolution resolution) {
+    const Rect whole = wholeScreen(resolution);
+    const pictures::Noting noting;
+    askForPictures(list, whole.size(), {&whole, 1});
+    return noting.levels();
 }
 
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas) {
@@ -245,30 +291,27 @@ void paint(const DrawList& list, screen::Resolution resolution, Painter& painter
     {
         // The pictures that the frame lacks are made before it is painted, side by side.
         const pictures::LookingAhead lookingAhead;
+        askForPictures(list, size, areas);
+    }
+    painter.beginFrame(resolution.width, resolution.height);
+    if (painter.looksAhead()) {
+        painter.beginLookingAhead();
         for (const Rect& area : areas) {
-            FramePainter frame(FramePainter::PicturesOnly{}, {0, 0, size.x, size.y}, area);
+            FramePainter frame(FramePainter::StampsOnly{}, painter, {0, 0, size.x, size.y}, area);
             for (const DrawCommand& command : list.commands())
                 std::visit(frame, command);
         }
+        painter.endLookingAhead();
     }
-    painter.beginFrame(resolution.width, resolution.height);
     for (const Rect& area : areas) {
         FramePainter frame(painter, {0, 0, size.x, size.y}, area);
-        frame(FillDraw{{0, 0, size.x, size.y}, Color::hex(0)});
+        if (list.commands().empty() || !frame.coversTheScreen(list.commands().front()))
+            frame(FillDraw{{0, 0, size.x, size.y}, Color::hex(0)});
         for (const DrawCommand& command : list.commands())
             std::visit(frame, command);
     }
     painter.endFrame();
     pictures::endFrame();
-}
-
-std::vector<pictures::Level> picturesLacking(const DrawList& list, screen::Resolution resolution) {
-    const Rect whole{0, 0, static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
-    const pictures::Noting noting;
-    FramePainter frame(FramePainter::PicturesOnly{}, whole, whole);
-    for (const DrawCommand& command : list.commands())
-        std::visit(frame, command);
-    return noting.levels();
 }
 
 } // namespace engine

@@ -16,6 +16,9 @@ class Painter;
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter);
 /// Paints only `areas` of a frame, whole pixels counted from the top left, over what the painter holds.
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas);
+/// Starts reading on workers, without waiting, the pictures that painting the whole frame would read and that are not
+/// at hand; `pictures::beingRead` says when they are in.
+void startReadingPicturesOf(const DrawList& list, screen::Resolution resolution);
 /// The levels of sprites that painting `list` would have to make (`pictures::Noting`).
 std::vector<pictures::Level> picturesLacking(const DrawList& list, screen::Resolution resolution);
 

@@ -39,6 +39,13 @@ public:
     virtual void fill(Rect area, Color color) = 0;
     virtual void line(Vec2 from, Vec2 to, float width, Color color) = 0;
     virtual void stamp(const Bitmap& bitmap, const Stamp& stamp) = 0;
+
+    /// Whether the painter would rather see a frame's pictures before it paints them, to make what it keeps of them
+    /// ahead, side by side. If so, once the frame has begun, its stamps are given between `beginLookingAhead` and
+    /// `endLookingAhead` with the clips they are painted in, and paint nothing; the frame is painted after.
+    virtual bool looksAhead() const { return false; }
+    virtual void beginLookingAhead() {}
+    virtual void endLookingAhead() {}
 };
 
 } // namespace engine

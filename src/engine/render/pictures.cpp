@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/frame_cache.h"
+#include "engine/render/side_by_side.h"
 
 #include <algorithm>
 #include <array>
@@ -13,15 +14,10 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
-
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 namespace engine::pictures {
 namespace {
@@ -69,6 +65,13 @@ struct Want {
 
     SpriteKey key() const { return {&sprite.info(), halvings}; }
 
+    /// For a worker that reads while frames are painted: a finer level at hand now may be gone by the time it is
+    /// halved.
+    void fromTheFile() {
+        finer = nullptr;
+        finerHalvings = 0;
+    }
+
     /// Reads and halves pixels, and nothing else, so that several can be made at once. The levels between are not
     /// kept: a picture is seldom drawn at more than one.
     void make() {
@@ -86,42 +89,13 @@ struct Want {
 
 /// While a frame is looked over before it is painted, what it wants that is not at hand.
 std::optional<std::vector<Want>> wanted;
-/// Whether what is looked over is only noted, so that what is at hand does not count as drawn.
-bool onlyNoting = false;
-
-/// More workers than this gain little: the frame waits for the largest picture.
-constexpr unsigned mostWorkers = 4;
-
-/// The processors that this program may run on, which may be fewer than the machine has.
-unsigned processors() {
-#ifdef __linux__
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
-        return static_cast<unsigned>(CPU_COUNT(&allowed));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
-}
+/// Whether what is wanted is to be read while the frame thread goes on, rather than made before the frame is painted.
+bool wantedInTheBackground = false;
 
 /// Makes every level wanted side by side, and keeps them. Each worker only reads and halves pixels; the cache is
 /// changed on the frame's own thread alone, once they are done, in the order they were wanted.
 void makeAll(std::vector<Want>& wants) {
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index; (index = next++) < wants.size();)
-            wants[index].make();
-    };
-    static const unsigned workerCount = std::clamp(processors(), 1u, mostWorkers);
-    const unsigned helpers = std::min<std::size_t>(workerCount, wants.size()) - 1;
-    {
-        std::vector<std::jthread> workers;
-        try {
-            for (unsigned helper = 0; helper < helpers; ++helper)
-                workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            // Without more threads the frame thread makes the rest itself.
-        }
-        work();
-    }
+    sideBySide(wants.size(), [&](std::size_t index) { wants[index].make(); });
     for (Want& want : wants)
         sprites.get(want.key(), [&] { return want.taken(); });
 }
@@ -129,62 +103,77 @@ void makeAll(std::vector<Want>& wants) {
 /// What the first frame of each scene drew the last time, by the scene's name.
 std::unordered_map<std::string, std::vector<SpriteKey>> firstDrawn;
 
-/// The pictures being read ahead: a scene's before it starts again, or its windows' before they open. The worker reads
-/// files only, never the cache.
+/// Pictures read while the frame thread goes on: those of a scene before it starts again, of a starting scene that
+/// is held off the screen until they are in, or of a scene's windows before they open. The workers read files only,
+/// never the cache.
 struct Reading {
     std::vector<Want> wants;
-    /// How many of them the worker has made, in order.
+    std::atomic<std::size_t> next = 0;
     std::atomic<std::size_t> made = 0;
-    std::atomic<bool> done = false;
-    /// Windows' pictures give way to a new scene, whose first frame would otherwise wait for them.
+    /// Whether the first frame of a new scene waits for it, rather than reading what it lacks itself.
+    bool awaited = true;
+    /// Read on one worker for the windows of the running scene: a new scene has the rest left unread.
     bool givesWay = false;
-    std::jthread worker;
+    std::atomic<bool> stopped = false;
+    /// Last, so that they are joined before what they read goes.
+    std::vector<std::jthread> workers;
+
+    bool done() const { return made == wants.size(); }
+
+    void work() {
+        for (std::size_t index; !stopped && (index = next++) < wants.size(); ++made)
+            wants[index].make();
+    }
 };
-std::unique_ptr<Reading> reading;
-/// What has been read ahead for the running scene's windows, and the frame from which it is kept: the next scene lets
-/// go of what has not been drawn since.
+std::vector<std::unique_ptr<Reading>> readings;
+/// What has been read for the running scene's windows, and the frame from which it is kept: the next scene lets go of
+/// what has not been drawn since.
 std::vector<std::pair<SpriteKey, std::uint64_t>> keptForWindows;
 
-/// Keeps what has been read ahead, once it all is, or at once where `wait`.
-void takeWhatWasReadAhead(bool wait) {
-    if (!reading || !(wait || reading->done))
-        return;
-    if (reading->givesWay)
-        reading->worker.request_stop();
-    if (reading->worker.joinable())
-        reading->worker.join();
-    // Not yet drawn: a new scene's first frame lets go of what it does not draw.
-    for (Want& want : std::span(reading->wants).first(reading->made)) {
-        if (reading->givesWay && sprites.peek(want.key()) == nullptr)
-            keptForWindows.emplace_back(want.key(), sprites.frame());
-        sprites.add(want.key(), want.taken());
-    }
-    reading.reset();
+bool beingReadAlready(const SpriteKey& key) {
+    return std::ranges::any_of(readings, [&](const auto& reading) {
+        return std::ranges::any_of(reading->wants, [&](const Want& want) { return want.key() == key; });
+    });
 }
 
-/// Reads on a worker of its own what is wanted, from the files alone.
-void startReading(std::vector<Want> wants, bool givesWay) {
-    reading = std::make_unique<Reading>();
-    reading->wants = std::move(wants);
-    reading->givesWay = givesWay;
-    for (Want& want : reading->wants) {
-        // From the file: a finer level at hand now may be gone by the time the worker halves it.
-        want.finer = nullptr;
-        want.finerHalvings = 0;
-    }
+/// Starts reading `wants` on up to `workerCount` workers of their own, and says which reading it is, if any.
+Reading* startReading(std::vector<Want> wants, unsigned workerCount) {
+    if (wants.empty())
+        return nullptr;
+    Reading& reading = *readings.emplace_back(std::make_unique<Reading>());
+    reading.wants = std::move(wants);
     try {
-        reading->worker = std::jthread([&read = *reading](const std::stop_token& stop) {
-            for (Want& want : read.wants) {
-                if (stop.stop_requested())
-                    break;
-                want.make();
-                ++read.made;
-            }
-            read.done = true;
-        });
+        while (reading.workers.size() < std::min<std::size_t>(workerCount, reading.wants.size()))
+            reading.workers.emplace_back([&reading] { reading.work(); });
     } catch (const std::system_error&) {
-        // Without a thread of its own the pictures are read as they are drawn.
-        reading.reset();
+        // Those that did start read it all.
+    }
+    // Without a thread of its own, the pictures are read as they are drawn.
+    if (reading.workers.empty()) {
+        readings.pop_back();
+        return nullptr;
+    }
+    return &reading;
+}
+
+/// Keeps what has been read, once all of a reading is, or at once where `wait` and the reading is awaited. Where
+/// `wait`, a reading for the windows stops, and what it has read is kept.
+void takeWhatWasRead(bool wait) {
+    for (auto reading = readings.begin(); reading != readings.end();) {
+        Reading& read = **reading;
+        if (!read.done() && !(wait && (read.awaited || read.givesWay))) {
+            ++reading;
+            continue;
+        }
+        read.stopped = wait && read.givesWay;
+        read.workers.clear();
+        // Not yet drawn: a new scene's first frame lets go of what it does not draw. One worker reads in order.
+        for (Want& want : std::span(read.wants).first(read.made)) {
+            if (read.givesWay && sprites.peek(want.key()) == nullptr)
+                keptForWindows.emplace_back(want.key(), sprites.frame());
+            sprites.add(want.key(), want.taken());
+        }
+        reading = readings.erase(reading);
     }
 }
 
@@ -229,8 +218,9 @@ const Bitmap& ofSprite(Sprite sprite, float screenPixelsPerUnit) {
         ++halvings;
     if (!wanted)
         return halved(sprite, halvings);
+    // Read in the background, a picture is not yet drawn, and so not yet used.
     const SpriteKey key{&sprite.info(), halvings};
-    if (const Bitmap* held = onlyNoting ? sprites.peek(key) : sprites.find(key))
+    if (const Bitmap* held = wantedInTheBackground ? sprites.peek(key) : sprites.find(key))
         return *held;
     const auto same = [&](const Want& want) { return want.sprite == sprite && want.halvings == halvings; };
     if (std::ranges::none_of(*wanted, same))
@@ -239,18 +229,86 @@ const Bitmap& ofSprite(Sprite sprite, float screenPixelsPerUnit) {
     return none;
 }
 
-LookingAhead::LookingAhead() {
-    // The first frame of a new scene waits for what it may draw again.
-    takeWhatWasReadAhead(dropAfterFrame != Drop::none);
+LookingAhead::LookingAhead(Then then) : then_(then) {
+    // The first frame of a new scene waits for what it may draw again, unless the wait has been given up.
+    takeWhatWasRead(then == Then::make && dropAfterFrame != Drop::none);
     wanted.emplace();
+    wantedInTheBackground = then == Then::startReading;
 }
 
 LookingAhead::~LookingAhead() {
     std::vector<Want> wants = std::move(wanted).value();
     wanted.reset();
+    wantedInTheBackground = false;
+    if (then_ == Then::startReading) {
+        // What is read already is not read twice; a missing file is found missing as it is drawn, at once.
+        std::erase_if(wants, [](Want& want) {
+            std::error_code unknown;
+            return beingReadAlready(want.key()) || !std::filesystem::exists(want.file, unknown);
+        });
+        for (Want& want : wants)
+            want.fromTheFile();
+        startReading(std::move(wants), sideBySideWorkers());
+        return;
+    }
     // One picture alone is made as it is drawn.
     if (wants.size() > 1)
         makeAll(wants);
+}
+
+bool beingRead() {
+    takeWhatWasRead(false);
+    return std::ranges::any_of(readings, [](const auto& reading) { return reading->awaited; });
+}
+
+std::size_t Level::filePixels() const {
+    const Vec2 size = sprite.size() * sprite.info().pixelsPerUnit;
+    return static_cast<std::size_t>(std::lround(size.x)) * static_cast<std::size_t>(std::lround(size.y));
+}
+
+std::size_t Level::pixels() const {
+    return filePixels() >> (2 * halvings);
+}
+
+Noting::Noting() {
+    wanted.emplace();
+    wantedInTheBackground = true;
+}
+
+Noting::~Noting() {
+    wanted.reset();
+    wantedInTheBackground = false;
+}
+
+std::vector<Level> Noting::levels() const {
+    std::vector<Level> levels;
+    for (const Want& want : *wanted)
+        levels.push_back({want.sprite, want.halvings});
+    return levels;
+}
+
+void readAhead(const std::vector<Level>& levels) {
+    if (!readings.empty())
+        return;
+    std::vector<Want> wants;
+    for (const Level& level : levels) {
+        if (sprites.peek({&level.sprite.info(), level.halvings}) == nullptr)
+            wants.emplace_back(level.sprite, level.halvings).fromTheFile();
+    }
+    if (Reading* reading = startReading(std::move(wants), 1)) {
+        reading->awaited = false;
+        reading->givesWay = true;
+    }
+}
+
+bool readingAhead() {
+    takeWhatWasRead(false);
+    return !readings.empty();
+}
+
+void stopAwaitingWhatIsRead() {
+    for (const auto& reading : readings)
+        reading->awaited = false;
 }
 
 const Glyph& ofGlyph(const font::GlyphRequest& request) {
@@ -269,58 +327,15 @@ void dropLargeUnusedAfterNextFrame(std::string_view starting) {
 
 void readAhead(std::string_view name) {
     const auto remembered = firstDrawn.find(std::string(name));
-    if (reading || remembered == firstDrawn.end())
+    if (!readings.empty() || remembered == firstDrawn.end())
         return;
     std::vector<Want> wants;
     for (const SpriteKey& key : remembered->second) {
         if (sprites.peek(key) == nullptr)
-            wants.emplace_back(Sprite(key.sprite->name), key.halvings);
+            wants.emplace_back(Sprite(key.sprite->name), key.halvings).fromTheFile();
     }
     firstDrawn.erase(remembered);
-    startReading(std::move(wants), false);
-}
-
-std::size_t Level::filePixels() const {
-    const Vec2 size = sprite.size() * sprite.info().pixelsPerUnit;
-    return static_cast<std::size_t>(std::lround(size.x)) * static_cast<std::size_t>(std::lround(size.y));
-}
-
-std::size_t Level::pixels() const {
-    return filePixels() >> (2 * halvings);
-}
-
-Noting::Noting() {
-    wanted.emplace();
-    onlyNoting = true;
-}
-
-Noting::~Noting() {
-    wanted.reset();
-    onlyNoting = false;
-}
-
-std::vector<Level> Noting::levels() const {
-    std::vector<Level> levels;
-    for (const Want& want : *wanted)
-        levels.push_back({want.sprite, want.halvings});
-    return levels;
-}
-
-void readAhead(const std::vector<Level>& levels) {
-    if (reading)
-        return;
-    std::vector<Want> wants;
-    for (const Level& level : levels) {
-        if (sprites.peek({&level.sprite.info(), level.halvings}) == nullptr)
-            wants.emplace_back(level.sprite, level.halvings);
-    }
-    if (!wants.empty())
-        startReading(std::move(wants), true);
-}
-
-bool readingAhead() {
-    takeWhatWasReadAhead(false);
-    return reading != nullptr;
+    startReading(std::move(wants), 1);
 }
 
 Held heldSprites() {

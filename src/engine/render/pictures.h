@@ -16,14 +16,27 @@ const Bitmap& ofSprite(Sprite sprite, float screenPixelsPerUnit);
 /// While one lasts, a frame is looked over before it is painted: `ofSprite` hands out what is at hand, and for the
 /// rest notes what is wanted and hands out an empty bitmap. At its end what was wanted is made side by side, on a few
 /// workers that only read and halve pixels, and kept. So a frame that shows much that is new waits for its largest
-/// picture rather than for all in turn, and paints the same pixels.
+/// picture rather than for all in turn, and paints the same pixels. Where it is to `startReading`, the workers read
+/// what was wanted while the frame thread goes on, and `beingRead` says when it is in.
 class LookingAhead {
 public:
-    LookingAhead();
+    enum class Then { make, startReading };
+
+    explicit LookingAhead(Then then = Then::make);
     LookingAhead(const LookingAhead&) = delete;
     LookingAhead& operator=(const LookingAhead&) = delete;
     ~LookingAhead();
+
+private:
+    Then then_;
 };
+
+/// Whether what a look ahead or `readAhead` started reading is still being read. What has been read is kept, not yet
+/// drawn, so that a new scene's first frame lets go of what it does not draw.
+bool beingRead();
+/// Gives up waiting for what is still being read: the first frame of a new scene then reads what it lacks itself, and
+/// what is read meanwhile is kept once it is in.
+void stopAwaitingWhatIsRead();
 
 /// A sprite halved so many times.
 struct Level {
@@ -54,7 +67,7 @@ public:
 /// yet to be read left unread, and lets go of what has been read and not drawn since. Does nothing while a reading is
 /// under way.
 void readAhead(const std::vector<Level>& levels);
-/// Whether pictures are still being read ahead. What has been read is kept first, so one may start.
+/// Whether any pictures are still being read ahead. What has been read is kept first, so one may start.
 bool readingAhead();
 
 /// A character in white, and where its bitmap lies from the pen.

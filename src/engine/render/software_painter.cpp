@@ -3,9 +3,13 @@
 #include "engine/hash.h"
 #include "engine/plane.h"
 #include "engine/render/pixels.h"
+#include "engine/render/side_by_side.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -14,6 +18,10 @@ constexpr int tileSize = 256;
 /// The scaled pictures kept, in screens' worth of pixels: what a frame shows, where pictures lie over each other and
 /// tiles reach past the edges, and what panning brings into view again.
 constexpr std::size_t screensOfScaledTiles = 4;
+/// But no more than those of a 1920×1080 screen. On a larger one a frame's own scaled pictures may come to more than
+/// that, and are kept all the same; what the frames before it drew, a window closed or ground panned past, is then
+/// scaled afresh when it is drawn again, rather than keeping four screens of 3840×2160, 133 MB.
+constexpr std::size_t mostScaledTileBytes = screensOfScaledTiles * 1920 * 1080 * sizeof(Pixel);
 
 /// The pixels that an area touches: from `left` and `top` up to but not including `right` and `bottom`.
 struct PixelRange {
@@ -81,6 +89,66 @@ Pixel sample(const Pixel* upper, const Pixel* lower, Tap x, Pixel down) {
     return pixels::between(pixels::between(a, b, x.weight), pixels::between(c, d, x.weight), down);
 }
 
+/// The part of a line that surely covers whole pixels: its straight stretch, a safe margin inside its edges and ends.
+/// There a pixel takes the line's colour whole, as working out its distance from the line would give, only sooner.
+class LineCore {
+public:
+    LineCore(Vec2 from, Vec2 to, float width)
+        : from_(from), alongX_(double{to.x} - from.x), alongY_(double{to.y} - from.y),
+          length_(std::hypot(alongX_, alongY_)), reach_((width / 2 - 0.5 - margin) * length_) {
+        // Far from the screen the distance worked out per pixel loses more than the margin to rounding.
+        const float farthest = std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y)});
+        if (!(farthest < farthestAway) || length_ < 1)
+            reach_ = 0;
+    }
+
+    /// The pixels of the row whose middle is at `y` that lie within the core, from `left` up to `right`.
+    std::pair<int, int> within(float y, int left, int right) const {
+        if (reach_ <= 0)
+            return {left, left};
+        const double down = double{y} - from_.y;
+        // Across the line, within its reach of its middle; along it, past the margin from either end.
+        double begin = -std::numeric_limits<double>::infinity();
+        double end = std::numeric_limits<double>::infinity();
+        const auto confine = [&](double scale, double offset, double low, double high) {
+            // Where `scale` × x + `offset` lies between `low` and `high`.
+            if (scale == 0) {
+                if (offset < low || offset > high)
+                    end = begin;
+                return;
+            }
+            double first = (low - offset) / scale;
+            double last = (high - offset) / scale;
+            if (scale < 0)
+                std::swap(first, last);
+            begin = std::max(begin, first);
+            end = std::min(end, last);
+        };
+        confine(-alongY_, alongX_ * down, -reach_, reach_);
+        confine(alongX_, alongY_ * down, margin * length_, length_ * length_ - margin * length_);
+        if (!(begin < end))
+            return {left, left};
+        // The pixels whose middles lie within, and to be safe, one fewer at either end.
+        const double first = std::ceil(from_.x + begin - 0.5) + 1;
+        const double last = std::floor(from_.x + end - 0.5) - 1;
+        if (first > last)
+            return {left, left};
+        const int solidLeft = static_cast<int>(std::clamp(first, double(left), double(right)));
+        return {solidLeft, static_cast<int>(std::clamp(last + 1, double(solidLeft), double(right)))};
+    }
+
+private:
+    /// In pixels: far more than what rounding may take from a distance within `farthestAway` of the corner.
+    static constexpr double margin = 0.125;
+    static constexpr float farthestAway = 1 << 15;
+
+    Vec2 from_;
+    double alongX_;
+    double alongY_;
+    double length_;
+    double reach_;
+};
+
 /// The stamp's source, running backward along each mirrored axis.
 Rect directedSource(const Stamp& stamp) {
     const Rect& source = stamp.source;
@@ -98,7 +166,7 @@ void SoftwarePainter::beginFrame(int width, int height) {
     paintedRoughly_ = false;
     if (canvas_.width() != width || canvas_.height() != height) {
         canvas_ = Bitmap(width, height);
-        tiles_.setBudget(screensOfScaledTiles * canvas_.bytes());
+        tiles_.setBudget(std::min(screensOfScaledTiles * canvas_.bytes(), mostScaledTileBytes));
     }
 }
 
@@ -120,6 +188,7 @@ void SoftwarePainter::line(Vec2 from, Vec2 to, float width, Color color) {
     const Vec2 along = to - from;
     const float length = std::max(along.length(), 0.001f);
     const Pixel pixel = toPixel(color);
+    const LineCore core(from, to, width);
 
     for (int y = rows.top; y < rows.bottom; ++y) {
         // A slanting line crosses each row in a short stretch; the rest of its box need not be visited.
@@ -131,21 +200,50 @@ void SoftwarePainter::line(Vec2 from, Vec2 to, float width, Color color) {
         }
         const PixelRange columns(stretch);
         Pixel* row = canvas_.row(y);
-        for (int x = columns.left; x < columns.right; ++x) {
-            const float depth = width / 2 - distanceToSegment({middleOf(x), middleOf(y)}, from, to);
-            row[x] = pixels::over(pixels::faded(pixel, coverage(depth)), row[x]);
-        }
+        const auto edge = [&](int begin, int end) {
+            for (int x = begin; x < end; ++x) {
+                const float depth = width / 2 - distanceToSegment({middleOf(x), middleOf(y)}, from, to);
+                row[x] = pixels::over(pixels::faded(pixel, coverage(depth)), row[x]);
+            }
+        };
+        const auto [solidLeft, solidRight] = core.within(middleOf(y), columns.left, columns.right);
+        edge(columns.left, solidLeft);
+        if (pixel >= pixels::opaque)
+            std::fill(row + solidLeft, row + solidRight, pixel);
+        else
+            pixels::fillRow(row + solidLeft, solidRight - solidLeft, pixel);
+        edge(solidRight, columns.right);
     }
 }
 
 void SoftwarePainter::stamp(const Bitmap& bitmap, const Stamp& stamp) {
     const Rect whole{0, 0, static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())};
-    if (stamp.rotation != 0)
+    const bool scaled = stamp.rotation == 0 && !(directedSource(stamp) == whole && stamp.target.size() == whole.size());
+    if (lookingAhead_) {
+        if (scaled)
+            noteLackingTiles(bitmap, stamp);
+    } else if (stamp.rotation != 0) {
         stampRotated(bitmap, stamp);
-    else if (directedSource(stamp) == whole && stamp.target.size() == whole.size())
-        stampAsItIs(bitmap, stamp);
-    else
+    } else if (scaled) {
         stampScaled(bitmap, stamp);
+    } else {
+        stampAsItIs(bitmap, stamp);
+    }
+}
+
+void SoftwarePainter::endLookingAhead() {
+    lookingAhead_ = false;
+    // The tiles are taken from the heap here, one after the other as painting would, and the workers only fill them in.
+    std::vector<Tile> made;
+    made.reserve(lacking_.size());
+    for (const Lacking& lacking : lacking_)
+        made.push_back(emptyTile(lacking.key));
+    sideBySide(made.size(),
+               [&](std::size_t index) { scaleInto(made[index], *lacking_[index].bitmap, lacking_[index].key); });
+    for (std::size_t index = 0; index < made.size(); ++index)
+        tiles_.get(lacking_[index].key, [&] { return std::move(made[index]); });
+    lacking_.clear();
+    lackingKeys_.clear();
 }
 
 void SoftwarePainter::stampAsItIs(const Bitmap& bitmap, const Stamp& stamp) {
@@ -159,40 +257,62 @@ void SoftwarePainter::stampAsItIs(const Bitmap& bitmap, const Stamp& stamp) {
     }
 }
 
-void SoftwarePainter::stampScaled(const Bitmap& bitmap, const Stamp& stamp) {
+template <class Visit>
+void SoftwarePainter::forEachTileSeen(const Bitmap& bitmap, const Stamp& stamp, Visit visit) const {
     const Rect target = onWholePixels(stamp.target);
     if (target.intersection(clip_).empty())
         return;
     const PixelRange whole(target);
     const PixelRange seen(target.intersection(clip_));
-    const Pixel tint = toPixel(stamp.tint);
     for (int row = (seen.top - whole.top) / tileSize; whole.top + row * tileSize < seen.bottom; ++row) {
-        for (int column = (seen.left - whole.left) / tileSize; whole.left + column * tileSize < seen.right; ++column) {
-            const TileKey key{bitmap.id(), directedSource(stamp), target.size(), column, row};
-            const int left = whole.left + column * tileSize;
-            const int top = whole.top + row * tileSize;
-            if (!roughScaling_)
-                paintTile(tiles_.get(key, [&] { return makeTile(bitmap, key); }), left, top, tint);
-            else if (const Tile* tile = tiles_.find(key))
-                paintTile(*tile, left, top, tint);
-            else
-                paintRoughly(bitmap, key, left, top, tint);
-        }
+        for (int column = (seen.left - whole.left) / tileSize; whole.left + column * tileSize < seen.right; ++column)
+            visit(TileKey{bitmap.id(), directedSource(stamp), target.size(), column, row},
+                  whole.left + column * tileSize, whole.top + row * tileSize);
     }
 }
 
+void SoftwarePainter::noteLackingTiles(const Bitmap& bitmap, const Stamp& stamp) {
+    forEachTileSeen(bitmap, stamp, [&](const TileKey& key, int, int) {
+        if (tiles_.peek(key) == nullptr && lackingKeys_.insert(key).second)
+            lacking_.push_back({&bitmap, key});
+    });
+}
+
+void SoftwarePainter::stampScaled(const Bitmap& bitmap, const Stamp& stamp) {
+    const Pixel tint = toPixel(stamp.tint);
+    forEachTileSeen(bitmap, stamp, [&](const TileKey& key, int left, int top) {
+        if (!roughScaling_)
+            paintTile(tiles_.get(key, [&] { return makeTile(bitmap, key); }), left, top, tint);
+        else if (const Tile* tile = tiles_.find(key))
+            paintTile(*tile, left, top, tint);
+        else
+            paintRoughly(bitmap, key, left, top, tint);
+    });
+}
+
 SoftwarePainter::Tile SoftwarePainter::makeTile(const Bitmap& bitmap, const TileKey& key) {
+    Tile tile = emptyTile(key);
+    scaleInto(tile, bitmap, key);
+    return tile;
+}
+
+SoftwarePainter::Tile SoftwarePainter::emptyTile(const TileKey& key) {
+    const int height = tileExtent(key.scaledSize.y, key.row);
+    Tile tile{Bitmap(tileExtent(key.scaledSize.x, key.column), height)};
+    tile.spans.reserve(static_cast<std::size_t>(height));
+    return tile;
+}
+
+void SoftwarePainter::scaleInto(Tile& tile, const Bitmap& bitmap, const TileKey& key) {
     const int left = key.column * tileSize;
     const int top = key.row * tileSize;
-    const int width = tileExtent(key.scaledSize.x, key.column);
-    const int height = tileExtent(key.scaledSize.y, key.row);
+    const int width = tile.bitmap.width();
+    const int height = tile.bitmap.height();
 
     std::array<Tap, tileSize> columns;
     for (int x = 0; x < width; ++x)
         columns[x] = Tap(sourceAt(key.source.x, key.source.width, key.scaledSize.x, left + x), bitmap.width());
 
-    Tile tile{Bitmap(width, height)};
-    tile.spans.reserve(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         const Tap rows(sourceAt(key.source.y, key.source.height, key.scaledSize.y, top + y), bitmap.height());
         const Pixel* upper = bitmap.row(rows.first);
@@ -209,7 +329,6 @@ SoftwarePainter::Tile SoftwarePainter::makeTile(const Bitmap& bitmap, const Tile
         span.opaque = std::all_of(out + span.begin, out + span.end, [](Pixel at) { return at >= pixels::opaque; });
         tile.spans.push_back(span);
     }
-    return tile;
 }
 
 void SoftwarePainter::paintTile(const Tile& tile, int left, int top, Pixel tint) {
