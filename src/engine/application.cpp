@@ -132,6 +132,7 @@ Application::~Application() {
 void Application::run() {
     using Clock = std::chrono::steady_clock;
     constexpr std::chrono::nanoseconds stepLength{ticksPerStep * 100};
+    constexpr std::chrono::milliseconds timeToSpare{8};
 
     for (Clock::time_point due = Clock::now(); !quitRequested();) {
         std::this_thread::sleep_until(due);
@@ -146,6 +147,9 @@ void Application::run() {
         runLogged([this] { present(); });
         if (steps && state_->frameTimes.is_open())
             noteFrameTime(now, Clock::now(), state_->framesDrawn != drawnBefore);
+        // Time to spare before the next step, once a starting scene shows, reads ahead what its windows will draw.
+        if (!state_->holdingSince && Clock::now() + timeToSpare < due)
+            runLogged(readWindowsAhead);
     }
 }
 

@@ -329,6 +329,35 @@ TEST_F(Painting, PicturesReadWhileFramesGoOnPaintAsThoseMadeForTheFrameAndAMissi
     EXPECT_FALSE(pictures::beingRead());
 }
 
+TEST_F(Painting, WhatIsReadAheadForWindowsIsLetGoOfWithItsSceneUnlessDrawn) {
+    const Sprite large("poster");
+    const Sprite small("checks");
+    std::vector<pictures::Level> levels;
+    for (int halvings = 0; halvings < 8; ++halvings) {
+        levels.push_back({large, halvings});
+        levels.push_back({small, halvings});
+    }
+    // Once all is read, and while most is yet to be read.
+    for (const bool read : {true, false}) {
+        pictures::dropUnusedAfterNextFrame();
+        show({});
+        pictures::readAhead(levels);
+        for (int turn = 0; read && turn < 5'000 && pictures::readingAhead(); ++turn)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (read) {
+            EXPECT_THAT(pictures::heldLevels(small), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+        }
+
+        pictures::dropLargeUnusedAfterNextFrame("title");
+        show({SpriteDraw{small, {0, 0, 128, 128}}});
+        EXPECT_FALSE(pictures::readingAhead()) << "nothing is left being read";
+        EXPECT_THAT(pictures::heldLevels(large), testing::IsEmpty());
+        EXPECT_THAT(pictures::heldLevels(small), ElementsAre(1));
+    }
+    EXPECT_THAT(loggedLines(LogLevel::warning), testing::IsEmpty())
+        << "what was left unread is not taken as unreadable";
+}
+
 TEST_F(Painting, SlicedBordersKeepTheirWidthWhileTheMiddleStretchesOrRepeats) {
     show({SlicedDraw{Sprite("stretched"), {0, 0, 108, 50}}});
     EXPECT_THAT((std::array{at(3, 25), at(14, 25), at(94, 25), at(104, 25)}), ElementsAre(red, green, blue, red));

@@ -4,18 +4,26 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "engine/platform/assets.h"
+#include "engine/render/pictures.h"
 #include "engine/text/markup.h"
 #include "engine/text/tints.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/placed.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
+#include "formats/files/whole_file.h"
 #include "people/rules/new_people.h"
 #include "support/in_game_test.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 using Hud = InGameTest;
 
@@ -87,6 +95,47 @@ TEST_F(Hud, TheMonthsSummarySlidesInOnceAndAgreesWithTheHeader) {
     player.click("MoneyText");
     player.seconds(1);
     EXPECT_FALSE(player.isShown("dailyCost"));
+}
+
+TEST_F(Hud, TheFamilyWindowsPaintingsAreReadAheadAtTheSizeItDrawsThemAndAgainAfterASceneChange) {
+    const auto paint = [&](const std::string& name = "shot") {
+        const std::filesystem::path file = engine::dataFolder() / (name + ".png");
+        player.screenshot(file);
+        return files::read(file, 64 << 20);
+    };
+    const auto readAhead = [] {
+        for (int turn = 0; turn < 10'000 && (engine::readWindowsAhead() || engine::pictures::readingAhead()); ++turn)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const auto openFamilyWindow = [&] {
+        player.click("familyButton");
+        player.seconds(0.5f);
+        return paint("family");
+    };
+    const std::string plain = openFamilyWindow();
+    player.back();
+
+    const engine::Sprite painting("Image/scene/ancestralHall");
+    play::startPreparedGame(player, "zangke");
+    engine::pictures::dropUnusedAfterNextFrame();
+    paint();
+    ASSERT_THAT(engine::pictures::heldLevels(painting), IsEmpty());
+    readAhead();
+    const std::vector<int> ahead = engine::pictures::heldLevels(painting);
+    EXPECT_THAT(ahead, testing::SizeIs(1));
+    EXPECT_EQ(openFamilyWindow(), plain) << "laid out ahead, the window is drawn as it was without";
+    EXPECT_EQ(engine::pictures::heldLevels(painting), ahead) << "no other size of it is made as the window opens";
+    readAhead();
+    player.back();
+
+    // As the budget lets go of what has not been drawn for long.
+    play::startPreparedGame(player, "zangke");
+    engine::pictures::dropUnusedAfterNextFrame();
+    paint();
+    readAhead();
+    EXPECT_EQ(engine::pictures::heldLevels(painting), ahead);
+    EXPECT_EQ(openFamilyWindow(), plain);
+    EXPECT_EQ(engine::pictures::heldLevels(painting), ahead);
 }
 
 } // namespace

@@ -90,6 +90,18 @@ public:
         });
     }
 
+    /// Drops the value for `key` unless it has been used since the frame numbered `frame`.
+    void dropUnusedSince(const Key& key, std::uint64_t frame) {
+        const auto found = entries_.find(key);
+        if (found == entries_.end() || found->second.lastUse >= frame)
+            return;
+        bytes_ -= cost(found->second);
+        entries_.erase(found);
+    }
+
+    /// The number of the frame under way.
+    std::uint64_t frame() const { return frame_; }
+
     void setBudget(std::size_t budgetBytes) { budget_ = budgetBytes; }
 
     std::size_t size() const { return entries_.size(); }

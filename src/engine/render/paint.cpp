@@ -279,6 +279,13 @@ void startReadingPicturesOf(const DrawList& list, screen::Resolution resolution)
     askForPictures(list, whole.size(), {&whole, 1});
 }
 
+std::vector<pictures::Level> picturesLacking(const DrawList& list, screen::Resolution resolution) {
+    const Rect whole = wholeScreen(resolution);
+    const pictures::Noting noting;
+    askForPictures(list, whole.size(), {&whole, 1});
+    return noting.levels();
+}
+
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas) {
     const Vec2 size{static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
     {

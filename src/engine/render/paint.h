@@ -2,8 +2,10 @@
 
 #include "engine/geometry.h"
 #include "engine/platform/screen.h"
+#include "engine/render/pictures.h"
 
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -17,5 +19,7 @@ void paint(const DrawList& list, screen::Resolution resolution, Painter& painter
 /// Starts reading on workers, without waiting, the pictures that painting the whole frame would read and that are not
 /// at hand; `pictures::beingRead` says when they are in.
 void startReadingPicturesOf(const DrawList& list, screen::Resolution resolution);
+/// The levels of sprites that painting `list` would have to make (`pictures::Noting`).
+std::vector<pictures::Level> picturesLacking(const DrawList& list, screen::Resolution resolution);
 
 } // namespace engine

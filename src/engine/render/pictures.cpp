@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -101,25 +103,32 @@ void makeAll(std::vector<Want>& wants) {
 /// What the first frame of each scene drew the last time, by the scene's name.
 std::unordered_map<std::string, std::vector<SpriteKey>> firstDrawn;
 
-/// Pictures read while the frame thread goes on: those of a scene before it starts again, or of a starting scene that
-/// is held off the screen until they are in. The workers read files only, never the cache.
+/// Pictures read while the frame thread goes on: those of a scene before it starts again, of a starting scene that
+/// is held off the screen until they are in, or of a scene's windows before they open. The workers read files only,
+/// never the cache.
 struct Reading {
     std::vector<Want> wants;
     std::atomic<std::size_t> next = 0;
     std::atomic<std::size_t> made = 0;
     /// Whether the first frame of a new scene waits for it, rather than reading what it lacks itself.
     bool awaited = true;
+    /// Read on one worker for the windows of the running scene: a new scene has the rest left unread.
+    bool givesWay = false;
+    std::atomic<bool> stopped = false;
     /// Last, so that they are joined before what they read goes.
     std::vector<std::jthread> workers;
 
     bool done() const { return made == wants.size(); }
 
     void work() {
-        for (std::size_t index; (index = next++) < wants.size(); ++made)
+        for (std::size_t index; !stopped && (index = next++) < wants.size(); ++made)
             wants[index].make();
     }
 };
 std::vector<std::unique_ptr<Reading>> readings;
+/// What has been read for the running scene's windows, and the frame from which it is kept: the next scene lets go of
+/// what has not been drawn since.
+std::vector<std::pair<SpriteKey, std::uint64_t>> keptForWindows;
 
 bool beingReadAlready(const SpriteKey& key) {
     return std::ranges::any_of(readings, [&](const auto& reading) {
@@ -127,10 +136,10 @@ bool beingReadAlready(const SpriteKey& key) {
     });
 }
 
-/// Starts reading `wants` on up to `workerCount` workers of their own.
-void startReading(std::vector<Want> wants, unsigned workerCount) {
+/// Starts reading `wants` on up to `workerCount` workers of their own, and says which reading it is, if any.
+Reading* startReading(std::vector<Want> wants, unsigned workerCount) {
     if (wants.empty())
-        return;
+        return nullptr;
     Reading& reading = *readings.emplace_back(std::make_unique<Reading>());
     reading.wants = std::move(wants);
     try {
@@ -140,21 +149,30 @@ void startReading(std::vector<Want> wants, unsigned workerCount) {
         // Those that did start read it all.
     }
     // Without a thread of its own, the pictures are read as they are drawn.
-    if (reading.workers.empty())
+    if (reading.workers.empty()) {
         readings.pop_back();
+        return nullptr;
+    }
+    return &reading;
 }
 
-/// Keeps what has been read, once all of a reading is, or at once where `wait` and the reading is awaited.
+/// Keeps what has been read, once all of a reading is, or at once where `wait` and the reading is awaited. Where
+/// `wait`, a reading for the windows stops, and what it has read is kept.
 void takeWhatWasRead(bool wait) {
     for (auto reading = readings.begin(); reading != readings.end();) {
-        if (!(*reading)->done() && !(wait && (*reading)->awaited)) {
+        Reading& read = **reading;
+        if (!read.done() && !(wait && (read.awaited || read.givesWay))) {
             ++reading;
             continue;
         }
-        (*reading)->workers.clear();
-        // Not yet drawn: a new scene's first frame lets go of what it does not draw.
-        for (Want& want : (*reading)->wants)
+        read.stopped = wait && read.givesWay;
+        read.workers.clear();
+        // Not yet drawn: a new scene's first frame lets go of what it does not draw. One worker reads in order.
+        for (Want& want : std::span(read.wants).first(read.made)) {
+            if (read.givesWay && sprites.peek(want.key()) == nullptr)
+                keptForWindows.emplace_back(want.key(), sprites.frame());
             sprites.add(want.key(), want.taken());
+        }
         reading = readings.erase(reading);
     }
 }
@@ -243,6 +261,51 @@ bool beingRead() {
     return std::ranges::any_of(readings, [](const auto& reading) { return reading->awaited; });
 }
 
+std::size_t Level::filePixels() const {
+    const Vec2 size = sprite.size() * sprite.info().pixelsPerUnit;
+    return static_cast<std::size_t>(std::lround(size.x)) * static_cast<std::size_t>(std::lround(size.y));
+}
+
+std::size_t Level::pixels() const {
+    return filePixels() >> (2 * halvings);
+}
+
+Noting::Noting() {
+    wanted.emplace();
+    wantedInTheBackground = true;
+}
+
+Noting::~Noting() {
+    wanted.reset();
+    wantedInTheBackground = false;
+}
+
+std::vector<Level> Noting::levels() const {
+    std::vector<Level> levels;
+    for (const Want& want : *wanted)
+        levels.push_back({want.sprite, want.halvings});
+    return levels;
+}
+
+void readAhead(const std::vector<Level>& levels) {
+    if (!readings.empty())
+        return;
+    std::vector<Want> wants;
+    for (const Level& level : levels) {
+        if (sprites.peek({&level.sprite.info(), level.halvings}) == nullptr)
+            wants.emplace_back(level.sprite, level.halvings).fromTheFile();
+    }
+    if (Reading* reading = startReading(std::move(wants), 1)) {
+        reading->awaited = false;
+        reading->givesWay = true;
+    }
+}
+
+bool readingAhead() {
+    takeWhatWasRead(false);
+    return !readings.empty();
+}
+
 void stopAwaitingWhatIsRead() {
     for (const auto& reading : readings)
         reading->awaited = false;
@@ -292,7 +355,13 @@ void endFrame() {
     const std::size_t screenBytes = static_cast<std::size_t>(screen::resolution().width) *
                                     static_cast<std::size_t>(screen::resolution().height) * sizeof(Pixel);
     const auto small = [&](const Bitmap& bitmap) { return bitmap.bytes() <= screenBytes / smallShareOfScreen; };
-    switch (std::exchange(dropAfterFrame, Drop::none)) {
+    const Drop drop = std::exchange(dropAfterFrame, Drop::none);
+    if (drop != Drop::none) {
+        for (const auto& [key, keptFrom] : keptForWindows)
+            sprites.dropUnusedSince(key, keptFrom);
+        keptForWindows.clear();
+    }
+    switch (drop) {
     case Drop::none:
         break;
     case Drop::large:

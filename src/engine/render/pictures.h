@@ -38,6 +38,38 @@ bool beingRead();
 /// what is read meanwhile is kept once it is in.
 void stopAwaitingWhatIsRead();
 
+/// A sprite halved so many times.
+struct Level {
+    Sprite sprite;
+    int halvings = 0;
+
+    /// What making it reads from its file.
+    std::size_t filePixels() const;
+    /// What keeping it takes.
+    std::size_t pixels() const;
+};
+
+/// While one lasts, `ofSprite` hands out what is at hand, without counting it as drawn, and notes the rest as
+/// `LookingAhead` does; nothing is made.
+class Noting {
+public:
+    Noting();
+    Noting(const Noting&) = delete;
+    Noting& operator=(const Noting&) = delete;
+    ~Noting();
+
+    /// What was not at hand, in the order noted.
+    std::vector<Level> levels() const;
+};
+
+/// Starts reading the levels that are not at hand on a worker of its own, from the files alone, as `readAhead` does;
+/// once all are read they are kept at the next frame painted or `readingAhead`. A new scene's first frame has what is
+/// yet to be read left unread, and lets go of what has been read and not drawn since. Does nothing while a reading is
+/// under way.
+void readAhead(const std::vector<Level>& levels);
+/// Whether any pictures are still being read ahead. What has been read is kept first, so one may start.
+bool readingAhead();
+
 /// A character in white, and where its bitmap lies from the pen.
 struct Glyph {
     Bitmap bitmap;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -20,6 +21,23 @@ public:
         if (interfaceChangeCount() != changes_ || screen::size() != screen_)
             rebuild();
         return placed_;
+    }
+
+    /// A hidden box and what it holds that is shown, placed as they would be if it were shown. `chain` runs down to
+    /// it from the box below an active `parent`, and all in it are placed as if they were shown.
+    std::vector<Placed> asShown(std::span<Box* const> chain, Placed parent) {
+        boxes();
+        underneath(parent);
+        std::vector<Placed> shown = std::exchange(placed_, {});
+        for (Box* box : chain.first(chain.size() - 1)) {
+            parent = placedIn(*box, inLayer(*box, parent));
+            underneath(parent);
+        }
+        std::vector<Waiting> raised;
+        place(*chain.back(), inLayer(*chain.back(), parent), raised);
+        placeLayers(raised);
+        std::swap(shown, placed_);
+        return shown;
     }
 
 private:
@@ -51,16 +69,39 @@ private:
     void placeLayers(std::vector<Waiting>& layers) {
         std::ranges::stable_sort(layers, {}, [](const Waiting& layer) { return layer.box->depth(); });
         for (Waiting& layer : layers) {
-            layer.parent.clip = {0, 0, screen_.x, screen_.y};
-            layer.parent.roundClip.reset();
-            layer.parent.state = ControlState::normal;
+            layer.parent = atTopOfLayer(layer.parent);
             std::vector<Waiting> raised;
             place(*layer.box, layer.parent, raised);
             placeLayers(raised);
         }
     }
 
+    /// What a raised box inherits: it stands above the rest of its layer, unclipped.
+    Placed atTopOfLayer(Placed parent) const {
+        parent.clip = {0, 0, screen_.x, screen_.y};
+        parent.roundClip.reset();
+        parent.state = ControlState::normal;
+        return parent;
+    }
+
+    Placed inLayer(const Box& box, const Placed& parent) const {
+        return box.look().raised ? atTopOfLayer(parent) : parent;
+    }
+
     void place(Box& box, const Placed& parent, std::vector<Waiting>& raised) {
+        Placed placed = placedIn(box, parent);
+        placed_.push_back(placed);
+
+        underneath(placed);
+        for (Box* child : shownChildren(box.object().node())) {
+            if (child->look().raised)
+                raised.push_back({child, placed});
+            else
+                place(*child, placed, raised);
+        }
+    }
+
+    static Placed placedIn(Box& box, const Placed& parent) {
         box.seatIfIndependent();
         const Node& node = box.object().node();
         const Look& look = box.look();
@@ -76,17 +117,14 @@ private:
         placed.ink = look.ink.value_or(placed.ink);
         if (look.round)
             placed.roundClip = placed.area();
-        placed_.push_back(placed);
+        return placed;
+    }
 
-        if (look.clips)
+    /// What a box passes on to those it holds.
+    static void underneath(Placed& placed) {
+        if (placed.box->look().clips)
             placed.clip = placed.clip.intersection(placed.area());
         placed.onScreen.position.y -= placed.sink * placed.scale();
-        for (Box* child : shownChildren(node)) {
-            if (child->look().raised)
-                raised.push_back({child, placed});
-            else
-                place(*child, placed, raised);
-        }
     }
 
     static std::vector<Box*> shownChildren(const Node& node) {
@@ -103,6 +141,11 @@ private:
     std::uint64_t changes_ = 0;
     Vec2 screen_;
 };
+
+Stage& stage() {
+    static Stage stage;
+    return stage;
+}
 
 } // namespace
 
@@ -130,8 +173,21 @@ float Placed::scale() const {
 }
 
 std::span<const Placed> placedBoxes() {
-    static Stage stage;
-    return stage.boxes();
+    return stage().boxes();
+}
+
+std::vector<Placed> placedAsShown(Object object) {
+    Node* node = object ? &object.node() : nullptr;
+    if (!node || node->shown || !node->box)
+        return {};
+    std::vector<Box*> chain;
+    for (; node && node->box && !node->active; node = node->parent)
+        chain.push_back(Box::of(*node));
+    const std::optional<Placed> parent = node ? placedBox(Object(node)) : std::nullopt;
+    if (!parent)
+        return {};
+    std::ranges::reverse(chain);
+    return stage().asShown(chain, *parent);
 }
 
 std::optional<Placed> placedBox(Object object) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +38,10 @@ struct Placed {
 
 /// Every active box, back to front, also those scrolled out of sight. It holds until the scene next changes.
 std::span<const Placed> placedBoxes();
+
+/// A hidden box and what it holds that is shown, back to front, as they would stand if it and the hidden boxes above
+/// it were shown; none unless it stands below an active box. They are laid out for that, as they would be when shown.
+std::vector<Placed> placedAsShown(Object object);
 
 /// None for an object that is not an active box.
 std::optional<Placed> placedBox(Object object);
