@@ -205,11 +205,12 @@ const DrawList& Application::frame() {
         return state.frame;
     if (sceneRoot() != state.frameScene) {
         state.frameScene = sceneRoot();
-        pictures::dropLargeUnusedAfterNextFrame(sceneName());
         // A screenshot waits for the pictures; a window goes on turning, and shows the last picture meanwhile.
         if (state.window) {
             state.holdingSince = steadyTicks();
             state.frameChangeCount.reset();
+        } else {
+            pictures::dropLargeUnusedAfterNextFrame(sceneName());
         }
     }
     // While a loading bar runs, what the first frame of the scene being loaded drew the last time is read again.
@@ -225,6 +226,9 @@ const DrawList& Application::frame() {
         state.frame = std::move(list);
     }
     if (state.holdingSince && !holdsStartingScene()) {
+        // Not sooner: the last picture, painted again meanwhile, would let go of what is read for this scene, and its
+        // first frame would wait for it.
+        pictures::dropLargeUnusedAfterNextFrame(sceneName());
         state.holdingSince.reset();
         state.frameIsShown = false;
         state.frame = std::exchange(state.starting, {});

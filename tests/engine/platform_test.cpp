@@ -155,6 +155,27 @@ TEST(Input, KeysBelongToTheInputMethodWhileItComposes) {
     EXPECT_EQ(composition().text, "");
 }
 
+TEST(Input, WhileTheSceneIsUnseenPressesAndTypingAreDroppedButTheInputMethodIsFollowed) {
+    post(Composition{"shang", 5});
+    beginStep();
+    setSceneUnseen(true);
+    post(MouseButtonChange{MouseButton::left, true, {10, 20}});
+    post(TextTyped{"商"});
+    post(MouseMove{{30, 20}});
+    beginStep();
+    EXPECT_EQ(events().size(), 1u);
+    EXPECT_FALSE(isHeld(MouseButton::left));
+    EXPECT_EQ(composition().text, "");
+
+    // The composition ended while the picture was gone; keys are the game's again.
+    setSceneUnseen(false);
+    post(KeyChange{Key::escape, true});
+    beginStep();
+    EXPECT_TRUE(wasPressed(Key::escape));
+    post(KeyChange{Key::escape, false});
+    beginStep();
+}
+
 TEST(Input, ClosingTheWindowReachesTheGameAsAnEvent) {
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;

@@ -391,6 +391,33 @@ TEST_P(StartingScene, IsHeldOffTheWindowUntilItsPicturesAreReadWithoutWaitingAnd
     EXPECT_LT(2 * longestTurn, shown->at - steps[0].at);
 }
 
+TEST_P(StartingScene, TheFirstSceneOfTheProgramIsReadOnceAndWithoutHoldingUpTheLoop) {
+    Application application("test");
+    Object::create("camera", sceneRoot()).add<Camera>().setSize(1200);
+    Object::create("next", sceneRoot()).add<WorldSprite>(Sprite("next"));
+    std::vector<Ticks> turns;
+    std::optional<Pixel> firstShown;
+    Object::create("watch", sceneRoot()).add<EachStep>([&] {
+        turns.push_back(steadyTicks());
+        if (!firstShown && application.showsTheScene() && application.framesDrawn() > 1)
+            firstShown = middleOfTheWindow().value_or(0);
+        if (firstShown || turns.size() == 600)
+            requestQuit();
+    });
+    application.run();
+
+    ASSERT_TRUE(firstShown) << "never shown";
+    if (!onGpu) {
+        EXPECT_NE(firstShown, 0xFF000000) << "shown before its picture was read";
+    }
+    // Neither waited for on the frame thread while the window is still empty, nor read a second time for its first
+    // frame: no turn of the loop comes near the time that reading takes.
+    Ticks longestTurn = 0;
+    for (std::size_t turn = 1; turn < turns.size(); ++turn)
+        longestTurn = std::max(longestTurn, turns[turn] - turns[turn - 1]);
+    EXPECT_LT(2 * longestTurn, turns.back() - turns.front());
+}
+
 INSTANTIATE_TEST_SUITE_P(Painters, StartingScene, testing::Bool(),
                          [](const auto& painter) { return painter.param ? "onGpu" : "inSoftware"; });
 

@@ -199,8 +199,14 @@ bool hasQueuedEvents() {
 void beginStep() {
     forgetLastStep();
     for (; !state.queue.empty() && !mustWait(state.queue.front()); state.queue.pop_front()) {
-        if (isWithheld(state.queue.front()))
+        if (isWithheld(state.queue.front())) {
+            // Typing aimed at a picture that is gone is dropped, but the input method has composed or ended all the
+            // same: a composition left open here would keep every key from the game.
+            if (std::holds_alternative<TextTyped>(state.queue.front()) ||
+                std::holds_alternative<Composition>(state.queue.front()))
+                std::visit(Apply{}, state.queue.front());
             continue;
+        }
         std::visit(Apply{}, state.queue.front());
         state.events.push_back(std::move(state.queue.front()));
     }

@@ -98,7 +98,7 @@ std::span<const Event> events();
 
 /// Whether the screen still shows a scene that has gone, while the one that takes input is yet to be shown. Then what
 /// is pressed, turned or typed was aimed at the picture, which is no longer there, and is dropped as it is taken in;
-/// moves and releases are taken as ever, so that nothing stays held.
+/// moves and releases are taken as ever, so that nothing stays held, and what the input method composes is followed.
 void setSceneUnseen(bool unseen);
 
 /// Releases everything and drops the queue.
