@@ -19,6 +19,10 @@
 #include <unordered_map>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine::pictures {
 namespace {
 
@@ -203,6 +207,14 @@ Glyph makeGlyph(const font::GlyphRequest& request) {
     return glyph;
 }
 
+/// The pages that the heap keeps free within it go back to the system: those of the smaller pictures that a new scene
+/// lets go of, which are carved out of the heap rather than mapped apart.
+void giveBackFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 std::filesystem::path fileOf(Sprite sprite) {
@@ -367,6 +379,7 @@ void endFrame() {
     case Drop::large:
         firstDrawn[std::exchange(sceneStarting, {})] = sprites.usedThisFrame();
         sprites.dropUnused(small);
+        giveBackFreedPages();
         break;
     case Drop::all:
         sprites.dropUnused([](const Bitmap&) { return false; });
