@@ -4,6 +4,7 @@
 #include "core/state/game_data.h"
 #include "core/state/goods_caches.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "frontend/saves/game_manager.h"
@@ -16,6 +17,7 @@ void leaveFor(std::string_view scene) {
     staticData::clearGoodsCaches();
     backButtonClass::windowList.clear();
     game() = GameData();
+    session() = Session();
     cameraControl::touchMode = TouchMode::map;
 }
 
