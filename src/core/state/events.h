@@ -25,7 +25,24 @@ struct SideMessageLogged {
     Record entry;
 };
 
+// Each room adds its own below, in its own section, and to the list at the end; the presenter shows each kind.
+
+// The clock.
+
+// Travel.
+
+// The market.
+
+// People.
+
+// The firm.
+
+// The family.
+
+// Tasks.
+
+// The front end and the HUD.
+
 } // namespace event
 
-/// Each room adds its events here, beside the others of its kind.
 using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged>;

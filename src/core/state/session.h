@@ -1,6 +1,16 @@
 #pragma once
 
 #include "core/state/events.h"
+#include "core/state/session/clock.h"
+#include "core/state/session/family.h"
+#include "core/state/session/firm.h"
+#include "core/state/session/front.h"
+#include "core/state/session/map.h"
+#include "core/state/session/market.h"
+#include "core/state/session/notices.h"
+#include "core/state/session/people.h"
+#include "core/state/session/tasks.h"
+#include "core/state/session/travel.h"
 
 #include <vector>
 
@@ -10,6 +20,17 @@
 struct Session {
     /// What the rules made happen since the presenter last looked, oldest first.
     std::vector<Event> events;
+
+    NoticesSession notices;
+    MapSession map;
+    ClockSession clock;
+    TravelSession travel;
+    MarketSession market;
+    PeopleSession people;
+    FirmSession firm;
+    FamilySession family;
+    TasksSession tasks;
+    FrontSession front;
 };
 
 namespace GameManager {

@@ -1,0 +1,4 @@
+#pragma once
+
+/// What the session keeps of the family, the mansion, marriages and heirlooms.
+struct FamilySession {};
