@@ -27,6 +27,9 @@ void show(const Event& happened) {
 } // namespace
 
 void present() {
+    // While the player saves or loads, what falls due waits, so that nothing opens over the slots or their question.
+    if (session().clock.held())
+        return;
     // What a window does as it opens may make more happen, which is shown after it, in this frame still.
     while (!session().events.empty()) {
         const std::vector<Event> happened = std::exchange(session().events, {});

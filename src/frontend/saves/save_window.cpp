@@ -1,5 +1,7 @@
 #include "frontend/saves/save_window.h"
 
+#include "core/services/alerts.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slot_list.h"
@@ -23,9 +25,13 @@ public:
     void clickComfirmButton() {
         backButtonClass::dismissWindow(comfirmWindow);
         if (saveIndex < 0)
-            return;
+            return showAlert("请先选择一个存档");
         if (isSave) {
-            GameManager::SaveGame(saveIndex);
+            // A failure has told the player already. Either way the player hears of it over the slots, which show
+            // what the slot holds now.
+            const int slot = saveIndex;
+            if (GameManager::SaveGame(slot))
+                showAlert(trans("游戏已保存至存档{Number}", {{"Number", slot}}));
             redraw();
         } else {
             SaveDataWindowClass::saveIndex = saveIndex;
@@ -34,7 +40,12 @@ public:
     }
 
 private:
+    static constexpr std::string_view holder = "SaveDataWindow";
+
     void onOpen() override {
+        // The days stand still while the player saves or loads, the question included: nothing arrives or falls due
+        // under the pointer.
+        session().clock.hold(holder);
         setTextTrans(find("titleBar/windowTitle"), isSave ? "保存游戏" : "读取存档");
         rebuild();
         saveIndex = storage::noSlot;
@@ -43,7 +54,10 @@ private:
     }
 
     // Close-all reaches only one level into a window, and this question lies two deep.
-    void onClose() override { backButtonClass::dismissWindow(comfirmWindow); }
+    void onClose() override {
+        backButtonClass::dismissWindow(comfirmWindow);
+        session().clock.release(holder);
+    }
 
     void clickBg(int slot, SlotSummary::State state) override {
         saveIndex = slot;
