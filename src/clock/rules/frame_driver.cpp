@@ -21,10 +21,10 @@ std::int64_t GetTimestamp(engine::Ticks localTime) {
 } // namespace
 
 void FrameDriver::onFrame() {
-    // The days stand still while the player reads, while robbers wait for an answer, while the game asks whether to
-    // quit, and while a window that saves or loads holds them.
-    ForcePauseGame = isMessageShowing() || robWindowClass::awaitsAnswer() || isWindowOpen(windowName::quitWindow) ||
-                     session().clock.held();
+    // The days stand still while the player reads, while robbers wait for an answer, and while a window holds them: the
+    // question whether to quit, the system menu and the slot lists.
+    bool& ForcePauseGame = session().clock.ForcePauseGame;
+    ForcePauseGame = isMessageShowing() || robWindowClass::awaitsAnswer() || session().clock.held();
     if (ForcePauseGame)
         return;
     if (EventClass::canStartEvent())

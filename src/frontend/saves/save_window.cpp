@@ -13,11 +13,13 @@ namespace {
 /// The slot list inside a game: saves into a slot, or leaves the game for another.
 class Window : public SlotList {
 public:
+    SaveDataArgs args;
+
     void openComfirmWindow() {
         if (storage::slotExists(saveIndex)) {
-            setTextTrans(comfirmWindow["mainText"], isSave ? "确定覆盖这个存档吗？" : "确定读取这个存档吗？");
+            setTextTrans(comfirmWindow["mainText"], args.isSave ? "确定覆盖这个存档吗？" : "确定读取这个存档吗？");
             windowManagerClass::onlyOpenNewWindow(comfirmWindow);
-        } else if (isSave) {
+        } else if (args.isSave) {
             clickComfirmButton();
         }
     }
@@ -26,7 +28,7 @@ public:
         backButtonClass::dismissWindow(comfirmWindow);
         if (saveIndex < 0)
             return showAlert("请先选择一个存档");
-        if (isSave) {
+        if (args.isSave) {
             // A failure has told the player already. Either way the player hears of it over the slots, which show
             // what the slot holds now.
             const int slot = saveIndex;
@@ -46,7 +48,7 @@ private:
         // The days stand still while the player saves or loads, the question included: nothing arrives or falls due
         // under the pointer.
         session().clock.hold(holder);
-        setTextTrans(find("titleBar/windowTitle"), isSave ? "保存游戏" : "读取存档");
+        setTextTrans(find("titleBar/windowTitle"), args.isSave ? "保存游戏" : "读取存档");
         rebuild();
         saveIndex = storage::noSlot;
         saveButton.hide();
@@ -61,8 +63,8 @@ private:
 
     void clickBg(int slot, SlotSummary::State state) override {
         saveIndex = slot;
-        saveButton.setShown(isSave && slot != storage::autosaveSlot);
-        loadButton.setShown(!isSave && state == SlotSummary::State::saved);
+        saveButton.setShown(args.isSave && slot != storage::autosaveSlot);
+        loadButton.setShown(!args.isSave && state == SlotSummary::State::saved);
     }
 
     engine::Object saveButton = ref("saveButton");
@@ -76,4 +78,10 @@ const engine::Registration<Window> registration{
     {{"openComfirmWindow", &Window::openComfirmWindow}, {"clickComfirmButton", &Window::clickComfirmButton}}};
 
 } // namespace
+
+void open(engine::Object window, const SaveDataArgs& args) {
+    window.get<Window>().args = args;
+    windowManagerClass::onlyOpenNewWindow(window);
+}
+
 } // namespace GameSceneSaveDataWindow

@@ -83,10 +83,7 @@ private:
 
     void onClose() override { session().clock.release(holder); }
 
-    void openSlotList(bool toSave) {
-        GameSceneSaveDataWindow::isSave = toSave;
-        windowManagerClass::onlyOpenNewWindow(SaveDataWindow);
-    }
+    void openSlotList(bool toSave) { GameSceneSaveDataWindow::open(SaveDataWindow, {.isSave = toSave}); }
 
     engine::Object CNSocial = ref("CNSocial");
     engine::Object ENSocial = ref("ENSocial");
