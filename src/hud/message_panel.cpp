@@ -149,8 +149,8 @@ public:
             object(), get, [this](engine::Vec2 offset) { list().setOffset(offset); }, engine::Vec2{}, 0.35f);
     }
 
-    void inWindow() { inPCSideWindow = true; }
-    void outWindow() { inPCSideWindow = false; }
+    void inWindow() { session().map.inPCSideWindow = true; }
+    void outWindow() { session().map.inPCSideWindow = false; }
 
 private:
     void onClose() override { outWindow(); }

@@ -55,7 +55,7 @@ std::string changeSpeed(int& lastDay, int days, float rate, std::string_view wor
 } // namespace
 
 CityChoice::CityChoice()
-    : CurrentCityName(clickCity::currentCityName), BossData(FindClass::FindPeopleWithID(game().bossID)),
+    : CurrentCityName(session().map.currentCityName), BossData(FindClass::FindPeopleWithID(game().bossID)),
       ChooseEventData(&ChooseEventDatas.at(static_cast<std::size_t>(session().clock.EventCode))),
       testedAttribute(attributeTestedBy(ChooseEventData->CostKey, BossData)) {}
 

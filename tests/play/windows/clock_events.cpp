@@ -22,7 +22,7 @@ void meetEvent(Player& player) {
 }
 
 void openCodedEvent(Player&) {
-    clickCity::currentCityName = "yizhou";
+    session().map.currentCityName = "yizhou";
     session().clock.EventCode = 11;
     windowManagerClass::onlyOpenNewWindow("codedEventWindow");
 }
