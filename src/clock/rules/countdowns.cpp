@@ -3,7 +3,6 @@
 #include "clock/rules/festivals.h"
 #include "core/rules/notices.h"
 #include "core/services/texts.h"
-#include "core/services/window_stack.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
@@ -51,7 +50,7 @@ void AddNewEvent(const Record& due) {
 }
 
 bool isHeldUpOnTheRoad() {
-    return isWindowOpen("robWindow") || isWindowOpen("battleingWindow") || isWindowOpen(windowName::XingshangWindow);
+    return !session().clock.roadWindows.empty();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/rules/first_visit.h"
 #include "core/services/dialogue.h"
 #include "core/services/sound.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "market/windows/cargo_window.h"
@@ -50,6 +51,7 @@ public:
 
 private:
     void onOpen() override {
+        session().clock.roadWindows.emplace(object().name());
         winRate = returnRobWinRate();
         robMoney = ransom();
         setText(winrateLabel, fmt::format("{0}%", winRate));
@@ -57,6 +59,8 @@ private:
         if (takeFirstVisit(object().name()))
             explainRobbers();
     }
+
+    void onClose() override { session().clock.roadWindows.erase(object().name()); }
 
     static void explainRobbers() {
         peopleWindowClass::addNewPeopleSay(
@@ -97,6 +101,7 @@ class Window : public engine::Component {
     void onCreate() override { setImage(find("Image"), ReturnResource::letteredImage("battle/battleBg")); }
 
     void onOpen() override {
+        session().clock.roadWindows.emplace(object().name());
         EffectManagerClass::battleEffect();
         engine::Sequence(object())
             .append(engine::moveLocalTo(huwei, robbersSide, chargeSeconds))
@@ -104,6 +109,8 @@ class Window : public engine::Component {
             .wait(suspenseSeconds)
             .call([this] { endFunc(); });
     }
+
+    void onClose() override { session().clock.roadWindows.erase(object().name()); }
 
     void endFunc() {
         object().hide();

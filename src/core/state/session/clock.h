@@ -23,6 +23,10 @@ struct ClockSession {
     }
     [[nodiscard]] bool held() const { return !heldBy.empty(); }
 
+    /// The windows of the road that a matchmaker's news waits for, by name: the robbers', the fight and the pedlar's
+    /// shop. Each adds itself as it opens and takes itself out as it closes.
+    std::set<std::string, std::less<>> roadWindows;
+
     /// Whether the world stands still in this frame: a message is being read, robbers wait for an answer, or a window
     /// holds the days.
     bool ForcePauseGame = false;
@@ -32,6 +36,10 @@ struct ClockSession {
     engine::Ticks gameTimeStart = 0;
     /// The time spent out of focus since then.
     engine::Ticks gameTimeNoCal = 0;
+
+    /// A control of the clock was pressed: the map is to take no input for a moment, which the presenter arranges
+    /// before it shows anything else of the frame.
+    bool lockInputBriefly = false;
 
     /// The id of the latest city event.
     int EventCode = 0;
