@@ -3,6 +3,7 @@
 #include "core/state/record.h"
 #include "engine/platform/clock.h"
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -40,6 +41,19 @@ struct ClockSession {
     /// A control of the clock was pressed: the map is to take no input for a moment, which the presenter arranges
     /// before it shows anything else of the frame.
     bool lockInputBriefly = false;
+
+    /// A forecast of one month's costs and income, as of the last `dailyCostClass::dailyCost`.
+    struct MonthlyBalance {
+        int totalSalary = 0;
+        int totalEduCost = 0;
+        std::int64_t firmUpkeep = 0;
+        int aidCost = 0;
+        std::int64_t totalCostAll = 0;
+        int outsideWork = 0;
+        std::int64_t commission = 0;
+        std::int64_t totalBalance = 0;
+    };
+    MonthlyBalance dailyCost;
 
     /// The id of the latest city event.
     int EventCode = 0;
