@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/follow_ups.h"
+#include "core/state/follow_ups.h"
 #include "core/state/record.h"
 
 #include <map>

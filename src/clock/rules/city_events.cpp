@@ -6,6 +6,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,7 @@ void eventHappen() {
     EventCode = engine::randomInt(0, static_cast<int>(ChooseEventDatas.size()));
     GetPeopleSayData(EventCode);
     game().cityRandomEvent = true;
-    peopleWindowClass::afterPeopleSay = AfterDialogue::cityEvent;
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::cityEvent;
     peopleWindowClass::openPeopleWindow();
 }
 

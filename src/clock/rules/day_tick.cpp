@@ -18,6 +18,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/platform.h"
 #include "family/rules/abilities.h"
@@ -64,7 +65,7 @@ void beginMonth(int month, int newDate) {
     GetFirmData::AddYanxueProgress();
     GoodValueRandomClass::randomEvent();
     ShanghaoYuanzhuWindowClass::YuanzhuCheck();
-    sideWindowClass::NoRepeatMessage.clear();
+    session().notices.NoRepeatMessage.clear();
 }
 
 void askForRating(int year) {

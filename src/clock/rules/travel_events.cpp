@@ -8,6 +8,7 @@
 #include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/vehicles.h"
 
@@ -150,7 +151,7 @@ void randomEventCheck() {
     else if (!XingyunfuCheck())
         randomElement(badEvents)(head);
 
-    if (!alertWindowClass::alertList.empty())
+    if (!session().notices.alertWindow.alertList.empty())
         alertWindowClass::openAlertWindow();
     stepCount = 0;
 }

@@ -10,6 +10,7 @@
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "engine/platform/log.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ void rescueFromDebt() {
         "我这还有一点盘缠给你<color=#986A4F>东山再起</color>，请注意不要再破产了哦",
     });
     alertWindowClass::addNewAlert("获得神秘女子资助的20000两");
-    peopleWindowClass::afterPeopleSay = AfterDialogue::openAlerts;
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::openAlerts;
     peopleWindowClass::openPeopleWindow();
 }
 

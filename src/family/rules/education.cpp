@@ -13,6 +13,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "family/rules/abilities.h"
 #include "family/rules/living_family.h"
 
@@ -34,7 +35,7 @@ void announceComingOfAge(int id) {
     alertWindowClass::addNewAlert(
         trans("{Name}成年了,开始为家族务工赚钱", {{"Name", FindClass::returnPeopleNameWithID(id)}}));
     peopleWindowClass::AddNewProfileSay(randomElement(WordList), id);
-    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
     alertWindowClass::openAlertWindow();
     dailyCostClass::dailyCost();
 }

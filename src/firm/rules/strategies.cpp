@@ -9,6 +9,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/countdown.h"
+#include "core/state/session.h"
 #include "engine/platform/log.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/rates.h"
@@ -176,7 +177,7 @@ void AddReplayLastCelueAlert() {
 
 void ConfirmPlayLastCelue() {
     // A double click on the alert before must not pay for a prompt that then stays open.
-    if (!CanClose)
+    if (!session().notices.alertWindow.CanClose)
         return;
     FirmCelueWindowClass::refuse(FirmCelueWindowClass::launch(lastCampaign()));
     closeAlertWindow();

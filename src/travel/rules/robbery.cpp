@@ -10,6 +10,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/records/cargo.h"
+#include "core/state/session.h"
 #include "market/rules/cargo.h"
 #include "people/rules/team_posts.h"
 #include "tasks/rules/goods_tiers.h"
@@ -53,7 +54,7 @@ void robberCheck() {
         return;
     loopTimes = loopTimesAfterRobbery;
     peopleWindowClass::addNewPeopleSay("此路是我开，此树是我栽*n要想从这过，留下买路财", speaker::robber, "应对");
-    peopleWindowClass::afterPeopleSay = AfterDialogue::robbery;
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::robbery;
     peopleWindowClass::openPeopleWindow();
 }
 
