@@ -38,7 +38,7 @@ namespace {
 
 void resumeGameInProgress() {
     cameraControl::centreOnCaravan();
-    hooks::checkTitle();
+    session().events.emplace_back(event::CheckTitle{});
     cityNodeData::cityNodeShowSmallIconCheck();
     firmTool::InitEnymyFirm();
 }

@@ -3,7 +3,9 @@
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/state/session.h"
+#include "firm/rules/strategies.h"
 #include "hud/hud.h"
+#include "people/windows/title_badge.h"
 
 #include <utility>
 
@@ -20,6 +22,8 @@ void show(const Event& happened) {
                    [](const event::ShowAlerts& alerts) { alertWindowClass::openAlertWindow(alerts.changeOldPause); },
                    [](const event::ShowDialogue& pages) { peopleWindowClass::openPeopleWindow(pages.changeOldPause); },
                    [](const event::SideMessageLogged& message) { hud::showSideMessage(message.entry); },
+                   [](event::CheckTitle) { titleWindowClass::upgradCheck(); },
+                   [](event::RepeatLastStrategy) { alertWindowClass::ConfirmPlayLastCelue(); },
                },
                happened);
 }

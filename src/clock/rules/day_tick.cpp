@@ -6,6 +6,7 @@
 #include "clock/rules/market_refresh.h"
 #include "clock/rules/price_events.h"
 #include "clock/rules/travel_events.h"
+#include "core/hooks.h"
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
@@ -121,7 +122,7 @@ void timeAddOneFunc(int day) {
     const CalendarDate now = dateTextClass::returnYMDInt(newDate);
 
     checkHuaiyun(newDate);
-    hooks::checkTitle();
+    session().events.emplace_back(event::CheckTitle{});
     countQuietDays(day);
     advanceFestival(day);
     if (now.month != before.month)

@@ -1,5 +1,6 @@
 #include "core/rules/ledger.h"
 
+#include "core/hooks.h"
 #include "core/rules/chronicle.h"
 #include "core/rules/numbers.h"
 #include "core/services/alerts.h"
@@ -154,7 +155,7 @@ void toolClass::addMoney(float moneyChange, moneyType type) {
         loseStaff();
         stopEducation();
     }
-    hooks::checkTitle();
+    session().events.emplace_back(event::CheckTitle{});
 }
 
 float moneyClass::returnTotalAsset() {

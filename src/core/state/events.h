@@ -25,6 +25,11 @@ struct SideMessageLogged {
     Record entry;
 };
 
+/// The title's badge shows whether a promotion is due.
+struct CheckTitle {};
+/// The green button of the one alert that asks a question: the last strategy again.
+struct RepeatLastStrategy {};
+
 // Each room adds its own below, in its own section, and to the list at the end; the presenter shows each kind.
 
 // The clock.
@@ -45,4 +50,5 @@ struct SideMessageLogged {
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged>;
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::CheckTitle,
+                           event::RepeatLastStrategy>;

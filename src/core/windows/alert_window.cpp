@@ -52,7 +52,12 @@ class Window : public engine::Component {
         RedButton.setShown(asks);
         SkipText.setShown(!asks && !platformTool::isMobile());
         onClick(RedButton, closeAlertWindow);
-        onClick(GreenButton, [asks] { asks ? hooks::repeatLastStrategy() : closeAlertWindow(); });
+        onClick(GreenButton, [asks] {
+            if (asks)
+                session().events.emplace_back(event::RepeatLastStrategy{});
+            else
+                closeAlertWindow();
+        });
 
         const std::string scene = alert.get(sceneKey);
         find("painting").setShown(!scene.empty());

@@ -9,6 +9,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "family/rules/treasures.h"
 #include "firm/rules/shares.h"
 #include "travel/map/caravan_marker.h"
@@ -177,7 +178,7 @@ void promote() {
     ZaijuWindowClass::ZaijuDataInit();
     playerMoveClass::checkPeopleInitAnim();
     game().*currentHonour().reachedOn = game().date;
-    hooks::checkTitle();
+    session().events.emplace_back(event::CheckTitle{});
     BaowuWindowClass::BaowuDianChange(titleWindowClass::TitleToBaowuDianAward.at(game().title));
 }
 
