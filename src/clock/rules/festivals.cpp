@@ -3,11 +3,11 @@
 #include "clock/rules/countdowns.h"
 #include "clock/windows/festival_banners.h"
 #include "core/rules/list_tools.h"
-#include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/city.h"
 
 #include <algorithm>

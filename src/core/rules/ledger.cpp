@@ -2,7 +2,6 @@
 
 #include "core/hooks.h"
 #include "core/rules/chronicle.h"
-#include "core/rules/numbers.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
@@ -10,6 +9,7 @@
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
 #include "engine/platform/log.h"

@@ -3,11 +3,8 @@
 #include "core/services/text_split.h"
 #include "core/state/game_data.h"
 #include "core/state/notice_queue.h"
-#include "core/state/records/side_message.h"
 #include "core/state/session.h"
-#include "engine/text/utf8.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,19 +72,7 @@ void afterDialogue(AfterDialogue code) {
 }
 
 void sideMessage(std::string_view message, std::string_view targetCity) {
-    std::vector<std::string>& told = session().notices.NoRepeatMessage;
-    if (std::ranges::find(told, message) != told.end())
-        return;
-    told.emplace_back(message);
-
-    RecordList& log = game().sideWindowListNew;
-    const Record entry = log.emplace_back();
-    entry.set(sideMessage::date, game().date)
-        .set(sideMessage::message, engine::utf8::truncate(message, sideWindowClass::longestMessage))
-        .set(sideMessage::TargetCity, targetCity);
-    session().events.emplace_back(event::SideMessageLogged{entry});
-    if (std::ssize(log) > sideWindowClass::keptMessages)
-        log.erase(log.begin());
+    noticeQueue::logSideMessage(message, targetCity);
 }
 
 } // namespace notices

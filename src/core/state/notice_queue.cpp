@@ -1,8 +1,11 @@
 #include "core/state/notice_queue.h"
 
 #include "core/state/game_data.h"
+#include "core/state/records/side_message.h"
 #include "core/state/session.h"
+#include "engine/text/utf8.h"
 
+#include <algorithm>
 #include <string>
 
 namespace noticeQueue {
@@ -32,6 +35,22 @@ void pushPage(std::string_view content, std::string_view button, std::string_vie
     page[dialogueKey::Profile] = personId ? "true" : "false";
     page[dialogueKey::PeopleID] = std::to_string(personId.value_or(0));
     remember(game().peopleSayRecord, page);
+}
+
+void logSideMessage(std::string_view message, std::string_view targetCity) {
+    std::vector<std::string>& told = session().notices.NoRepeatMessage;
+    if (std::ranges::find(told, message) != told.end())
+        return;
+    told.emplace_back(message);
+
+    RecordList& log = game().sideWindowListNew;
+    const Record entry = log.emplace_back();
+    entry.set(sideMessage::date, game().date)
+        .set(sideMessage::message, engine::utf8::truncate(message, sideWindowClass::longestMessage))
+        .set(sideMessage::TargetCity, targetCity);
+    session().events.emplace_back(event::SideMessageLogged{entry});
+    if (std::ssize(log) > sideWindowClass::keptMessages)
+        log.erase(log.begin());
 }
 
 } // namespace noticeQueue

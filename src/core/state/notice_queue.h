@@ -21,4 +21,7 @@ AlertRecord& pushAlert(std::string_view text, std::string_view greenButton, bool
 void pushPage(std::string_view content, std::string_view button, std::string_view speakerId,
               std::optional<int> personId);
 
+/// Logs a finished text as a side message, once a month at most, and has it shown.
+void logSideMessage(std::string_view message, std::string_view targetCity);
+
 } // namespace noticeQueue

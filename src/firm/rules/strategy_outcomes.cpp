@@ -2,12 +2,12 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/city.h"
 #include "core/state/session.h"
 #include "firm/rules/control.h"

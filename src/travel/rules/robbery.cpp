@@ -1,7 +1,6 @@
 #include "travel/rules/robbery.h"
 
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
 #include "core/services/alerts.h"
@@ -9,6 +8,7 @@
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/cargo.h"
 #include "core/state/session.h"
 #include "market/rules/cargo.h"
