@@ -155,7 +155,7 @@ void toolClass::addMoney(float moneyChange, moneyType type) {
         loseStaff();
         stopEducation();
     }
-    session().events.emplace_back(event::CheckTitle{});
+    session().events.emplace_back(event::PromotionMayBeDue{});
 }
 
 float moneyClass::returnTotalAsset() {

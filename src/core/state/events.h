@@ -25,14 +25,29 @@ struct SideMessageLogged {
     Record entry;
 };
 
-/// The title's badge shows whether a promotion is due.
-struct CheckTitle {};
 /// The green button of the one alert that asks a question: the last strategy again.
 struct RepeatLastStrategy {};
 
 // Each room adds its own below, in its own section, and to the list at the end; the presenter shows each kind.
 
 // The clock.
+
+/// A festival is on, begun or brought back by a load: its banner hangs under a city's name on the map.
+struct FestivalBannerHung {
+    std::string city;
+    std::string festival;
+};
+
+/// A festival is over: its banner comes down from a city's name.
+struct FestivalBannerTakenDown {
+    std::string city;
+};
+
+/// A day passed: the header shows the new date.
+struct DatePassed {};
+
+/// What the head may be promoted to could have changed: the title's badge says whether a promotion is due.
+struct PromotionMayBeDue {};
 
 // Travel.
 
@@ -50,5 +65,6 @@ struct RepeatLastStrategy {};
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::CheckTitle,
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
                            event::RepeatLastStrategy>;

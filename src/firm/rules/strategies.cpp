@@ -59,7 +59,7 @@ int contestedValue(const Campaign& campaign, const std::string& good) {
 }
 
 Campaign lastCampaign() {
-    const Record& due = CountDaysClass::LastCelueData;
+    const Record& due = session().clock.LastCelueData;
     const auto kind = enumFromName<CountDayType>(due.get(countdown::Type));
     Campaign campaign{.city = due.get(countdown::City), .good = due.get(countdown::GoodName)};
     for (const CelueType type : enumValues<CelueType>) {
@@ -159,7 +159,7 @@ void refuse(Launch why) {
 namespace alertWindowClass {
 
 void AddReplayLastCelueAlert() {
-    if (!CountDaysClass::LastCelueData.has(countdown::Type))
+    if (!session().clock.LastCelueData.has(countdown::Type))
         return;
     const Campaign last = lastCampaign();
     // Nothing is offered at a price that would buy nothing: the player is told why instead.

@@ -178,7 +178,7 @@ void promote() {
     ZaijuWindowClass::ZaijuDataInit();
     playerMoveClass::checkPeopleInitAnim();
     game().*currentHonour().reachedOn = game().date;
-    session().events.emplace_back(event::CheckTitle{});
+    session().events.emplace_back(event::PromotionMayBeDue{});
     BaowuWindowClass::BaowuDianChange(titleWindowClass::TitleToBaowuDianAward.at(game().title));
 }
 
