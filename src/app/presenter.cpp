@@ -6,6 +6,7 @@
 #include "core/services/header.h"
 #include "core/services/input_mode.h"
 #include "core/state/session.h"
+#include "firm/rules/strategies.h"
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
 
@@ -28,6 +29,7 @@ void show(const Event& happened) {
                    [](const event::FestivalBannerTakenDown& banner) { takeDownFestivalBanner(banner.city); },
                    [](const event::DatePassed&) { dateTextClass::updateDateText(); },
                    [](const event::PromotionMayBeDue&) { titleWindowClass::upgradCheck(); },
+                   [](event::RepeatLastStrategy) { alertWindowClass::ConfirmPlayLastCelue(); },
                },
                happened);
 }

@@ -2,7 +2,7 @@
 
 // The player's purchases and sales in the city in use.
 
-#include "core/rules/numbers.h"
+#include "core/state/numbers.h"
 #include "core/state/record.h"
 
 #include <string>

@@ -1,7 +1,6 @@
 #include "travel/rules/robbery.h"
 
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
 #include "core/services/alerts.h"
@@ -9,7 +8,9 @@
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/cargo.h"
+#include "core/state/session.h"
 #include "market/rules/cargo.h"
 #include "people/rules/team_posts.h"
 #include "tasks/rules/goods_tiers.h"
@@ -53,7 +54,7 @@ void robberCheck() {
         return;
     loopTimes = loopTimesAfterRobbery;
     peopleWindowClass::addNewPeopleSay("此路是我开，此树是我栽*n要想从这过，留下买路财", speaker::robber, "应对");
-    peopleWindowClass::afterPeopleSay = AfterDialogue::robbery;
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::robbery;
     peopleWindowClass::openPeopleWindow();
 }
 
