@@ -6,3 +6,15 @@
 RecordList outsideWorkers();
 /// What a worker brings home in a month.
 int outsideIncome(const Record& worker);
+
+namespace timeAddOne {
+
+struct OutsideWork {
+    int totalEarnMoney = 0;
+    int peopleCount = 0;
+};
+
+/// What the adults without a post earn in a month. Also brings `GameData::totalWugongIncome` up to date.
+OutsideWork calWugongTotalIncome();
+
+} // namespace timeAddOne
