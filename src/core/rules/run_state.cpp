@@ -1,5 +1,6 @@
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 
+#include "core/rules/static_data.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/session.h"
@@ -16,13 +17,13 @@ void runAt(float speed) {
 } // namespace
 
 void pauseGame() {
-    oldGameSpeed = game().gameSpeed;
+    session().clock.oldGameSpeed = game().gameSpeed;
     game().gamePause = true;
 }
 
 void resumeGame() {
     if (!game().alwaysGamePause)
-        oldGameSpeed == staticData::highSpeed ? speed2ButtonFunc() : speed1ButtonFunc();
+        session().clock.oldGameSpeed == staticData::highSpeed ? speed2ButtonFunc() : speed1ButtonFunc();
 }
 
 void pauseButtonFuncStatic(bool changeAlwaysGamePause) {

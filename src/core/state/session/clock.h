@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/game_speed.h"
 #include "core/state/record.h"
 #include "engine/platform/clock.h"
 
@@ -27,6 +28,9 @@ struct ClockSession {
     /// The windows of the road that a matchmaker's news waits for, by name: the robbers', the fight and the pedlar's
     /// shop. Each adds itself as it opens and takes itself out as it closes.
     std::set<std::string, std::less<>> roadWindows;
+
+    /// The speed that `controlButtonClass::resumeGame` goes back to.
+    float oldGameSpeed = staticData::normalSpeed;
 
     /// Whether the world stands still in this frame: a message is being read, robbers wait for an answer, or a window
     /// holds the days.
