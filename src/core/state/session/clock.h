@@ -59,6 +59,9 @@ struct ClockSession {
     };
     MonthlyBalance dailyCost;
 
+    /// The goods of the latest festival. It outlasts the festival, and a loaded game's running festival sets it again.
+    StringList holidayGoods;
+
     /// The id of the latest city event.
     int EventCode = 0;
     /// The strategy that came due last, which the player may be asked to repeat.
