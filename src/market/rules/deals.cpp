@@ -78,8 +78,8 @@ int paidFor(int listed, float percent) {
 Checked<BuyQuote> checkBuy(const Deal& purchase) {
     if (goodMenuWindowClass::CalRestLoad() < std::max(purchase.count, 1) * unitWeight(purchase.good))
         return Refusal{"载货量不足"};
-    const Record offer = findRecord(dataToolClass::findCityData(currentCityName).get(city::goods), cityGood::goodName,
-                                    purchase.good);
+    const Record offer =
+        findRecord(dataToolClass::findCityData(currentCityName).get(city::goods), cityGood::goodName, purchase.good);
     if (offer.get(cityGood::inventory) < std::max(purchase.count, 1))
         return Refusal{"库存不足"};
     if (purchase.count < 1 || game().money < static_cast<float>(purchase.total()))

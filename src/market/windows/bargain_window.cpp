@@ -41,8 +41,8 @@ private:
             bar.get<engine::Box>().setSize({width, height});
         const BargainQuote offers = checkBargain(args);
         int index = 0;
-        for (const auto& [text, gap] : {std::pair{"explain/redText", ""}, {"explain/yellowText", " "},
-                                        {"explain/greenText", " "}}) {
+        for (const auto& [text, gap] :
+             {std::pair{"explain/redText", ""}, {"explain/yellowText", " "}, {"explain/greenText", " "}}) {
             setText(find(text), quote(gap, offers.total.at(index), offers.percent.at(index), args.buying));
             ++index;
         }
