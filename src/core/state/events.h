@@ -31,6 +31,12 @@ struct SideMessageLogged {
 
 // Travel.
 
+/// The caravan stands in a city: the map ends its walk, and the city's panel opens over everything if the camera was
+/// following the caravan, or is shown anew if it was open on that city.
+struct CaravanArrived {
+    std::string city;
+};
+
 // The market.
 
 // People.
@@ -45,4 +51,4 @@ struct SideMessageLogged {
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged>;
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::CaravanArrived>;

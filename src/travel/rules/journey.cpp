@@ -5,12 +5,12 @@
 #include "core/rules/lookups.h"
 #include "core/services/alerts.h"
 #include "core/services/header.h"
-#include "core/services/scene_objects.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "engine/scene/routine.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/map/move_button.h"
@@ -69,8 +69,6 @@ void passWaypoint() {
         return beginLeg(passed, movePaths.front());
 
     ArriveCityOprate(std::string(game().playerTargetCity));
-    if (isWindowOpen(windowName::cityWindow) && game().playerInCity == clickCity::currentCityName)
-        Refresh(windowManagerClass::FindWindowByName(windowName::cityWindow));
 }
 
 /// A waypoint counts as passed once the direction to it is no longer the leg's, so an overshoot is seen a frame late.
@@ -112,16 +110,10 @@ void advanceJourney() {
 
 void ArriveCityOprate(std::string_view city) {
     setPlayerLocationClass::setPlayerLocation(city);
-    setWalking(false);
-    clickCity::cleanMoveButton();
     ++game().arriveCityTimesRecord[city];
     game().canMove = false;
     controlButtonClass::pauseGame();
-    if (cameraControl::followPlayer && windowManagerClass::windowFatherNode) {
-        closeButtonClass::closeButtonFuncStatic();
-        clickCity::currentCityName = city;
-        windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
-    }
+    session().events.emplace_back(event::CaravanArrived{std::string(city)});
 }
 
 } // namespace playerMoveClass
