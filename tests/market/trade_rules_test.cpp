@@ -2,6 +2,7 @@
 #include "core/state/map_state.h"
 #include "core/state/records/cargo.h"
 #include "core/state/records/vehicle.h"
+#include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "market/rules/bargaining.h"
 #include "market/rules/cargo.h"
@@ -25,7 +26,7 @@ protected:
     TradeRules() {
         addCityData::SyncCityDataFunc();
         calAllCityGoods();
-        clickCity::currentCityName = "zangke";
+        session().map.currentCityName = "zangke";
         game().money = 10'000;
     }
 

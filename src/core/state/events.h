@@ -31,12 +31,6 @@ struct SideMessageLogged {
 
 // Travel.
 
-/// The caravan stands in a city: the map ends its walk, and the city's panel opens over everything if the camera was
-/// following the caravan, or is shown anew if it was open on that city.
-struct CaravanArrived {
-    std::string city;
-};
-
 // The market.
 
 // People.
@@ -51,4 +45,4 @@ struct CaravanArrived {
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::CaravanArrived>;
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged>;

@@ -35,8 +35,8 @@ float percentOf(Zone zone) {
 }
 
 int quotedTotal(const BargainArgs& bargain, float percent) {
-    const int listed = bargain.deal.total();
-    if (bargain.buying)
+    const int listed = bargain.OriginTotalCost();
+    if (bargain.buyMode)
         return shichangBuyWindowClass::paidFor(listed, percent);
     return wholeCoins((percent + 100) / 100 * static_cast<float>(listed));
 }
@@ -47,7 +47,7 @@ BargainQuote checkBargain(const BargainArgs& bargain) {
         const auto index = static_cast<std::size_t>(zone);
         quote.percent[index] = percentOf(zone);
         // The red zone keeps the listed total.
-        quote.total[index] = zone == Zone::red ? bargain.deal.total() : quotedTotal(bargain, quote.percent[index]);
+        quote.total[index] = zone == Zone::red ? bargain.OriginTotalCost() : quotedTotal(bargain, quote.percent[index]);
     }
     return quote;
 }
@@ -70,7 +70,7 @@ void settleBargain(const BargainArgs& bargain, Zone zone) {
     const bool best = percent == quote.percent[2];
     Deal agreed = bargain.deal;
     agreed.priceOff = percent;
-    if (bargain.buying) {
+    if (bargain.buyMode) {
         answer(won ? "好吧，说不过你，这些东西就便宜点卖给你吧。"
                    : "这样可是没法说服我的哦，这些东西我给不了额外的折扣。",
                best);

@@ -17,9 +17,12 @@ enum class Zone { red, yellow, green };
 /// The deal at stake, as the market hands it over: its `priceOff` is the accountant's standing rate.
 struct BargainArgs {
     Deal deal;
-    bool buying = true;
+    bool buyMode = true;
     /// What the goods of a sale cost each.
     int unitCost = 0;
+
+    /// The deal's total before any rate.
+    int OriginTotalCost() const { return deal.total(); }
 };
 
 /// What each zone, red, yellow and green, wins and what the deal then comes to.

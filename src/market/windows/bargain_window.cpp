@@ -43,7 +43,7 @@ private:
         int index = 0;
         for (const auto& [text, gap] :
              {std::pair{"explain/redText", ""}, {"explain/yellowText", " "}, {"explain/greenText", " "}}) {
-            setText(find(text), quote(gap, offers.total.at(index), offers.percent.at(index), args.buying));
+            setText(find(text), quote(gap, offers.total.at(index), offers.percent.at(index), args.buyMode));
             ++index;
         }
         sweeping = run(sweep(engine::randomFloat(-width1 / 2, width1 / 2)));
@@ -67,7 +67,7 @@ private:
             co_await engine::nextFrame();
         backButtonClass::backForbidWindow("BargainWindow");
         settleBargain(args, zone);
-        windowManagerClass::FindWindowByName(args.buying ? "shichangBuyWindow" : "shichangSellWindow")
+        windowManagerClass::FindWindowByName(args.buyMode ? "shichangBuyWindow" : "shichangSellWindow")
             .get<MarketWindow>()
             .dealSettled();
     }

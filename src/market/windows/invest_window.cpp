@@ -3,6 +3,7 @@
 #include "core/rules/rule_tables.h"
 #include "core/rules/static_data.h"
 #include "core/services/sound.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/slider.h"
@@ -95,7 +96,7 @@ public:
     }
 
     void clickOkButton() {
-        const InvestArgs investment{clickCity::currentCityName, chosenLevel()};
+        const InvestArgs investment{session().map.currentCityName, chosenLevel()};
         if (const Checked<InvestQuote> quote = checkInvest(investment); !quote)
             return notices::refuse(quote.refusal());
         InvestingWIndowClass::open(object(), investment.city);
@@ -115,14 +116,14 @@ private:
     }
 
     void onOpen() override {
-        cityData = dataToolClass::findCityData(clickCity::currentCityName);
+        cityData = dataToolClass::findCityData(session().map.currentCityName);
         comLv = cityData.get(city::comLv);
         toolClass::cleanAllChildren(Content);
         page0.setShown(page == 0);
         if (page != 0)
             return;
-        InvestingWIndowClass::showCityView(page0, clickCity::currentCityName);
-        setTextTrans(page0["cityName/Text"], clickCity::currentCityName);
+        InvestingWIndowClass::showCityView(page0, session().map.currentCityName);
+        setTextTrans(page0["cityName/Text"], session().map.currentCityName);
         rebuildList(Content, returnPrefeb::linePrefeb("investLine"),
                     std::views::iota(1, staticData::investMaxLevel + 1),
                     [this](Object line, int level) { fillLine(line, level); });

@@ -5,6 +5,7 @@
 #include "core/rules/lookups.h"
 #include "core/services/alerts.h"
 #include "core/services/header.h"
+#include "core/services/scene_objects.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
@@ -69,6 +70,8 @@ void passWaypoint() {
         return beginLeg(passed, movePaths.front());
 
     ArriveCityOprate(std::string(game().playerTargetCity));
+    if (isWindowOpen(windowName::cityWindow) && game().playerInCity == session().map.currentCityName)
+        Refresh(windowManagerClass::FindWindowByName(windowName::cityWindow));
 }
 
 /// A waypoint counts as passed once the direction to it is no longer the leg's, so an overshoot is seen a frame late.
@@ -110,10 +113,16 @@ void advanceJourney() {
 
 void ArriveCityOprate(std::string_view city) {
     setPlayerLocationClass::setPlayerLocation(city);
+    setWalking(false);
+    clickCity::cleanMoveButton();
     ++game().arriveCityTimesRecord[city];
     game().canMove = false;
     controlButtonClass::pauseGame();
-    session().events.emplace_back(event::CaravanArrived{std::string(city)});
+    if (session().map.followPlayer && windowManagerClass::windowFatherNode) {
+        closeButtonClass::closeButtonFuncStatic();
+        session().map.currentCityName = city;
+        windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
+    }
 }
 
 } // namespace playerMoveClass
@@ -129,7 +138,7 @@ Route routeTo(std::string_view cityName, bool PlayerMove) {
 } // namespace
 
 void clickMoveToButton(std::string_view playerTargetCity) {
-    const std::string target(playerTargetCity == "none" ? clickCity::currentCityName : playerTargetCity);
+    const std::string target(playerTargetCity == "none" ? session().map.currentCityName : playerTargetCity);
     if (game().PilaoValueFloat >= playerMoveClass::GetPilaoMax())
         return showAlert("满疲劳提示语");
     if (target == game().playerInCity)
