@@ -5,6 +5,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
 #include "core/state/session.h"
+#include "firm/rules/strategies.h"
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
 
@@ -27,6 +28,7 @@ void show(const Event& happened) {
                    [](const event::FestivalBannerTakenDown& banner) { takeDownFestivalBanner(banner.city); },
                    [](const event::DatePassed&) { dateTextClass::updateDateText(); },
                    [](const event::PromotionMayBeDue&) { titleWindowClass::upgradCheck(); },
+                   [](event::RepeatLastStrategy) { alertWindowClass::ConfirmPlayLastCelue(); },
                },
                happened);
 }

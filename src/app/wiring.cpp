@@ -41,12 +41,10 @@ void connectHud() {
 
 void connectFeatures() {
     hooks::recalculateAbilities.connect(GlobalFamilyClass::recalPeopleAblity);
-    hooks::checkTitle.connect(titleWindowClass::upgradCheck);
     hooks::vehicleAssets.connect(YizhanSubWindowClass::AllZaijuValueAsset);
     hooks::announceNewProps.connect([] { TeamPropWindowClass::CanGetNewTeamProp(); });
     hooks::removePerson.connect(dataToolClass::removePeopleData);
     hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);
-    hooks::repeatLastStrategy.connect(alertWindowClass::ConfirmPlayLastCelue);
 }
 
 void connectFrontEnd() {

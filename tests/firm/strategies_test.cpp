@@ -1,9 +1,10 @@
 #include "clock/rules/countdowns.h"
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/window_stack.h"
+#include "core/state/numbers.h"
+#include "core/state/session.h"
 #include "firm/rules/strategies.h"
 #include "firm/rules/strategy_outcomes.h"
 #include "support/in_game_test.h"
@@ -34,8 +35,8 @@ protected:
 
     /// Reads the alerts that come before the offer to repeat.
     void readUpToThePrompt() {
-        while (!alertWindowClass::alertList.empty()) {
-            player.waitUntil([] { return alertWindowClass::CanClose; });
+        while (!session().notices.alertWindow.alertList.empty()) {
+            player.waitUntil([] { return session().notices.alertWindow.CanClose; });
             player.click("GreenButton");
         }
     }

@@ -3,6 +3,7 @@
 #include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "market/rules/investment.h"
 #include "support/in_game_test.h"
 
@@ -137,7 +138,7 @@ TEST_F(Investing, ManyLevelsAtOnceAreAnnouncedOnce) {
     game().firstInvestFinger = game().openTutorial = true;
     investWindowClass::invest({home.get(city::cityName), 10});
     EXPECT_EQ(game().money, 10000);
-    EXPECT_EQ(alertWindowClass::alertList.size(), 1U);
+    EXPECT_EQ(session().notices.alertWindow.alertList.size(), 1U);
 }
 
 TEST_F(Investing, AnInvestmentThatTheCashDoesNotPayChangesNothing) {

@@ -1,11 +1,11 @@
 #include "core/rules/new_world.h"
 
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/rules/rule_tables.h"
 #include "core/rules/static_data.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/branch.h"
 #include "core/state/records/city.h"
 

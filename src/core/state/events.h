@@ -25,6 +25,9 @@ struct SideMessageLogged {
     Record entry;
 };
 
+/// The green button of the one alert that asks a question: the last strategy again.
+struct RepeatLastStrategy {};
+
 // Each room adds its own below, in its own section, and to the list at the end; the presenter shows each kind.
 
 // The clock.
@@ -63,4 +66,5 @@ struct PromotionMayBeDue {};
 } // namespace event
 
 using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue>;
+                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
+                           event::RepeatLastStrategy>;

@@ -1,14 +1,15 @@
 #include "firm/legacy/business_war.h"
 
 #include "core/rules/caravan_data.h"
-#include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/static_data.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "family/rules/rare_treasures.h"
 #include "firm/legacy/branch_caravans.h"
 #include "firm/rules/firm_data.h"
@@ -105,7 +106,7 @@ void settleWar(bool won) {
                 trans(won ? "商号的所有商队等级+1" : "商号的所有商队等级-1"));
     if (won)
         rollForPrize();
-    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
     alertWindowClass::openAlertWindow();
     peopleWindowClass::addNewPeopleSay(won ? "可恶，我居然输了，下次一定让你好看！" : "哼，早点认输不就好了",
                                        enymyFirm());

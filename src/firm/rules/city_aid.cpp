@@ -3,12 +3,12 @@
 #include "core/rules/awards.h"
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/rules/people_data.h"
 #include "core/rules/rule_tables.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/techs.h"
 

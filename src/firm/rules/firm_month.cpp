@@ -2,10 +2,10 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/rival.h"
 #include "firm/rules/control.h"
 #include "firm/rules/firm_data.h"

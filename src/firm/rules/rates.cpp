@@ -1,7 +1,7 @@
 #include "firm/rules/rates.h"
 
-#include "core/rules/numbers.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "core/state/records/rival.h"
 #include "firm/rules/firm_data.h"

@@ -2,12 +2,12 @@
 
 #include "clock/rules/countdowns.h"
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/services/alerts.h"
 #include "core/services/header.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/techs.h"

@@ -2,11 +2,11 @@
 
 #include "core/rules/calendar.h"
 #include "core/rules/city_data.h"
-#include "core/rules/numbers.h"
 #include "core/rules/world_tables.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/city.h"
 #include "core/state/records/rival.h"
 #include "firm/rules/firm_data.h"

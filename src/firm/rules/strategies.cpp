@@ -3,11 +3,11 @@
 #include "clock/rules/countdowns.h"
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/rules/world_tables.h"
 #include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/countdown.h"
 #include "core/state/session.h"
 #include "engine/platform/log.h"
@@ -177,7 +177,7 @@ void AddReplayLastCelueAlert() {
 
 void ConfirmPlayLastCelue() {
     // A double click on the alert before must not pay for a prompt that then stays open.
-    if (!CanClose)
+    if (!session().notices.alertWindow.CanClose)
         return;
     FirmCelueWindowClass::refuse(FirmCelueWindowClass::launch(lastCampaign()));
     closeAlertWindow();

@@ -2,13 +2,14 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "firm/rules/control.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/shares.h"
@@ -63,7 +64,7 @@ void letRivalAnswer(const Campaign& campaign, const StringList& lines) {
     if (rival.empty())
         return;
     peopleWindowClass::addNewPeopleSay(toolClass::getRandomStringFromList(lines), rival);
-    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
 }
 
 /// The change to a single good reports itself. That to all goods is summed up by the caller.

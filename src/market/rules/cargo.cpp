@@ -2,11 +2,11 @@
 
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
-#include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
 #include "core/services/header.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/cargo.h"
 #include "engine/platform/log.h"
 #include "family/rules/rare_treasures.h"

@@ -2,8 +2,8 @@
 
 // The player's purchases and sales in the city in use.
 
-#include "core/rules/numbers.h"
 #include "core/rules/refusal.h"
+#include "core/state/numbers.h"
 #include "core/state/record.h"
 
 #include <string>

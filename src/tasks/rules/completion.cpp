@@ -6,6 +6,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/task.h"
+#include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "family/rules/treasures.h"
 #include "people/rules/items.h"
@@ -59,7 +60,7 @@ void rollForPill() {
 void announce(const Reward& paid) {
     if (game().SkipRequestAni)
         return sideWindowClass::addNewSideMessage(paid.text);
-    alertWindowClass::afterAlert = AfterAlert::showRewards;
+    session().notices.alertWindow.afterAlert = AfterAlert::showRewards;
     newThingWindowClass::addNewThingList(paid.text, paid.icon);
 }
 
