@@ -36,8 +36,9 @@ void giveContext(std::string_view window) {
     if (window == "cityWindow" || window == "SelfFirmWindow") {
         clickCity::currentCityName = game().playerInCity;
     } else if (window == "FirmCelueWindow") {
-        clickCity::currentCityName = game().playerInCity;
-        FirmCelueWindowClass::IsAllCelue = true;
+        // Its arguments stay with the window for the openings that follow.
+        FirmCelueWindowClass::open({.city = game().playerInCity, .IsAllCelue = true});
+        closeButtonClass::closeButtonFuncStatic();
     } else if (window == "peopleDetailWindow" || window == "editNameWindow") {
         peopleDetailWindowClass::peopleData = dataToolClass::returnBossData();
     } else if (window == "meirenLevelWindow") {

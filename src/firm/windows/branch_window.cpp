@@ -2,6 +2,7 @@
 #include "core/services/header.h"
 #include "core/services/portrait.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/box.h"
 #include "engine/ui/kit.h"
@@ -87,9 +88,8 @@ bool strategyRefused() {
 void ClickCelueButton(const std::string& GoodName) {
     if (strategyRefused())
         return;
-    FirmCelueWindowClass::IsAllCelue = false;
-    FirmCelueWindowClass::SelectGoodName = GoodName;
-    windowManagerClass::onlyOpenNewWindow(windowName::FirmCelueWindow);
+    session().firm.SelectGoodName = GoodName;
+    FirmCelueWindowClass::open({.city = clickCity::currentCityName, .SelectGoodName = GoodName});
 }
 
 /// Lays the firms' shares of one good end to end along its bar.
@@ -131,8 +131,9 @@ public:
             return;
         if (GetFirmData::StartZhangkong(playersEntry()).size() != goodsHere().size())
             return showAlert("掌控所有商品才可以启用全体策略");
-        FirmCelueWindowClass::IsAllCelue = true;
-        windowManagerClass::openNewWindow(object(), windowName::FirmCelueWindow);
+        FirmCelueWindowClass::open(
+            {.city = clickCity::currentCityName, .IsAllCelue = true, .SelectGoodName = session().firm.SelectGoodName},
+            object());
     }
 
     void clickZhangGui() {
