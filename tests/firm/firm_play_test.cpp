@@ -111,6 +111,13 @@ TEST_F(FirmPlay, AFirmIsFoundedAndEarnsFromTheGoodItControls) {
     EXPECT_NEAR(width("ScaleBg/Scale1") / width("ScaleBg"), 12.0 / base, 0.002);
 }
 
+TEST_F(FirmPlay, ABranchWithoutAManagerShowsNoBonusOnItsCommission) {
+    GetFirmTech::YongjinLv(true, 1); // 5.25%, shown rounded
+    giveBranch("zangke");
+    enterFirmOf("zangke");
+    EXPECT_EQ(player.text("Yongjinlv/Value"), "5.3%");
+}
+
 TEST_F(FirmPlay, AnOfficeHeldByNobodyIsVacantAndCostsNothing) {
     // The firm page showed no grand manager, yet one started control of every good in reach each month, and the firm
     // paid for it: 4 million a month against 144 thousand.

@@ -51,7 +51,8 @@ std::string powerText() {
 
 std::string commissionRateText() {
     const float rate = firmTool::CityYongjinLv(currentCityName);
-    const float bonus = MathClass::FloatPointNums(rate - firmTool::BaseYongjinLv(), 1);
+    // The manager's part, not the rounding of the researched rate.
+    const float bonus = firmTool::managersYongjinLv(currentCityName);
     return bonus > 0 ? fmt::format("{0}(+{1})%", numberText(rate), numberText(bonus)) : numberText(rate) + "%";
 }
 
