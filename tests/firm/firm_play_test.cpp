@@ -362,9 +362,9 @@ TEST_F(FirmPlay, AChineseNameIsChineseAndNotARivals) {
 TEST_F(FirmPlay, ManagersAreAppointedAndDismissedAllAtOnce) {
     giveBranch("zangke");
     const Record clerk = hireClerk(30);
-    ShanghaoListWindowClass::IsMapMpde = false;
     player.click("shanghaoButton");
     player.click("branchesButton");
+    player.click("ListButton");
     player.click("managersButton");
     player.click("autoButton");
     EXPECT_THAT(player.text("shanghaoLine/zhanggui"), HasSubstr(clerk.get(person::nameB)));

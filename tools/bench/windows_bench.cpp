@@ -46,7 +46,8 @@ void giveContext(std::string_view window) {
     } else if (window == "whereBuyWindow" && !game().unlockGoodsList.empty()) {
         whereBuyWinClass::currentGoodName = game().unlockGoodsList.front();
     } else if (window == "EnemyInfoWindow" && !game().EnemyData.empty()) {
-        EnemyInfoWindowClass::EnemyFirmName = game().EnemyData.begin()->first;
+        EnemyInfoWindowClass::open({game().EnemyData.begin()->first});
+        closeButtonClass::closeButtonFuncStatic();
     }
 }
 

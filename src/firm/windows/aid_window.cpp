@@ -2,6 +2,7 @@
 #include "core/rules/people_data.h"
 #include "core/services/header.h"
 #include "core/services/portrait.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/slider.h"
 #include "firm/rules/city_aid.h"
@@ -57,7 +58,7 @@ class Window : public engine::Component {
     void chooseCity(std::size_t index) const {
         emptyWindowClass::IsYuanzhu = true;
         emptyWindowClass::IsShanghaoView = false;
-        SelectIndex = static_cast<int>(index);
+        session().firm.SelectIndex = static_cast<int>(index);
         windowManagerClass::openNewWindow(object(), windowName::emptyWindow);
     }
 

@@ -31,11 +31,11 @@ namespace {
 constexpr int narrowShare = 5;
 
 RecordList& firmsHere() {
-    return GetCityData::FirmsDataByName(currentCityName);
+    return GetCityData::FirmsDataByName(session().firm.currentCityName);
 }
 
 const RecordList& goodsHere() {
-    return GetCityData::GoodsDataByData(GetCityData::findCityData(currentCityName));
+    return GetCityData::GoodsDataByData(GetCityData::findCityData(session().firm.currentCityName));
 }
 
 Record playersEntry() {
@@ -43,16 +43,16 @@ Record playersEntry() {
 }
 
 std::string powerText() {
-    const float power = firmTool::CityZhangkongli(currentCityName);
+    const float power = firmTool::CityZhangkongli(session().firm.currentCityName);
     const float bonus = power - firmTool::BaseZhangkongli();
     return returnShortMoney(power) + (bonus > 0 ? "(+" + returnShortMoney(bonus) + ")" : "") + LanguageData::Money() +
            "/" + trans("月");
 }
 
 std::string commissionRateText() {
-    const float rate = firmTool::CityYongjinLv(currentCityName);
+    const float rate = firmTool::CityYongjinLv(session().firm.currentCityName);
     // The manager's part, not the rounding of the researched rate.
-    const float bonus = firmTool::managersYongjinLv(currentCityName);
+    const float bonus = firmTool::managersYongjinLv(session().firm.currentCityName);
     return bonus > 0 ? fmt::format("{0}(+{1})%", numberText(rate), numberText(bonus)) : numberText(rate) + "%";
 }
 
@@ -62,7 +62,7 @@ std::string volumeText(int volume) {
 
 std::string holdingText(const Record& firm) {
     return fmt::format("{}({}%)", volumeText(GetFirmData::totalControl(firm)),
-                       firmTool::ZhangkongRate(currentCityName, GetFirmData::FirmName(firm)));
+                       firmTool::ZhangkongRate(session().firm.currentCityName, GetFirmData::FirmName(firm)));
 }
 
 std::string controlQuestion(const std::string& good) {
@@ -140,7 +140,7 @@ public:
     void clickZhangGui() {
         if (refusedWhileBrowsing())
             return;
-        const Record manager = GetFirmData::branchManager(currentCityName);
+        const Record manager = GetFirmData::branchManager(session().firm.currentCityName);
         manager.empty() ? ChangeButton() : peopleDetailWindowClass::showPerson(manager);
     }
 
@@ -151,7 +151,7 @@ public:
 
 private:
     void onOpen() override {
-        currentCityName = clickCity::currentCityName;
+        session().firm.currentCityName = clickCity::currentCityName;
         std::ranges::stable_sort(firmsHere(), {}, [](const Record& firm) { return firm.get(cityFirm::Index); });
         showManager(find("Left/Main/Zhanggui"));
         showFigures(find("Left/Main"));
@@ -162,7 +162,7 @@ private:
     }
 
     static void showManager(Object block) {
-        const Record manager = GetFirmData::branchManager(currentCityName);
+        const Record manager = GetFirmData::branchManager(session().firm.currentCityName);
         block["profile"].setShown(!manager.empty());
         block["profileCover"].setShown(manager.empty());
         if (!manager.empty()) {
@@ -177,15 +177,16 @@ private:
     }
 
     static void showFigures(Object panel) {
-        setText(panel["FirmName"], firmTool::branchName(currentCityName));
+        setText(panel["FirmName"], firmTool::branchName(session().firm.currentCityName));
         setText(panel["Zhangkongli/Value"], powerText());
         setText(panel["Yongjinlv/Value"], commissionRateText());
-        setText(panel["YueYongjin/Value"], moneyText(firmTool::MonthIncome(currentCityName)));
-        setText(panel["YueChengben/Value"], moneyText(firmTool::MonthCost(currentCityName)));
+        setText(panel["YueYongjin/Value"], moneyText(firmTool::MonthIncome(session().firm.currentCityName)));
+        setText(panel["YueChengben/Value"], moneyText(firmTool::MonthCost(session().firm.currentCityName)));
     }
 
     void showFirms() {
-        setText(find("Left2/Main/TotalScale/Value"), returnShortMoney(CalTotalMarketScale(currentCityName)));
+        setText(find("Left2/Main/TotalScale/Value"),
+                returnShortMoney(CalTotalMarketScale(session().firm.currentCityName)));
         const RecordList& firms = firmsHere();
         for (std::size_t slot = 0; slot < firmsPerCity; ++slot) {
             const bool present = slot < firms.size();
@@ -201,7 +202,7 @@ private:
 
     void showGood(Object row, const std::string& good) {
         showShareBars(row["ScaleBg"], good);
-        if (GetCityData::GongxianByName(currentCityName) < staticData::goodsNeedGongXianOrZero(good))
+        if (GetCityData::GongxianByName(session().firm.currentCityName) < staticData::goodsNeedGongXianOrZero(good))
             return showLocked(row);
         setImage(row["Icon/Image"], ReturnResource::returnGoodIcon(good));
         setText(row["Info/Text"], fmt::format("{}{}({} {})", bold(trans(good)), LanguageData::blankTrans(),

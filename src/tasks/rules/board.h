@@ -27,13 +27,3 @@ void pruneBoard(std::string_view cityName);
 void drop(const Record& renwu);
 
 } // namespace tasks
-
-namespace getRenwuWindowClass {
-/// The task selected on the board; empty for none.
-inline Record selectRewnu;
-} // namespace getRenwuWindowClass
-
-namespace renwuWindowClass {
-/// The task selected in the player's list; empty for none.
-inline Record selectRewnu;
-} // namespace renwuWindowClass

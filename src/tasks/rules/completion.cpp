@@ -72,7 +72,7 @@ Record deliverableIn(std::string_view cityName) {
     return {};
 }
 
-void FinishRenwu() {
+void FinishRenwu(const Record& CanFinishTask) {
     if (refusedWhileBrowsing())
         return;
     const Record renwu = CanFinishTask;

@@ -18,7 +18,7 @@ void openTutorial() {
          "我给你安排了一系列教程，可以在左边的任务列表里查看，我把完成每一项任务的方法都写在了里面"});
     peopleWindowClass::openPeopleWindow();
     TutorialTaskClass::AddNewTask(TutorialRecordEnum::BuyZaiju);
-    toolClass::addFinger(RenwuZhiyinClass::ThisObj);
+    toolClass::addFinger(RenwuZhiyinClass::ThisObj());
 }
 
 void closeTutorial() {

@@ -6,6 +6,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "family/windows/move_home_windows.h"
 #include "firm/rules/city_aid.h"
 #include "firm/windows/rival_window.h"
@@ -33,9 +34,7 @@ void acceptJourney(Object node) {
 }
 
 void pickForAid() {
-    game()
-        .YuanzhuData.at(static_cast<std::size_t>(ShanghaoYuanzhuWindowClass::SelectIndex))
-        .ChangeCityName(currentCityName);
+    game().YuanzhuData.at(static_cast<std::size_t>(session().firm.SelectIndex)).ChangeCityName(currentCityName);
     backButtonClass::backButtonStatic();
     cameraControl::touchMode = TouchMode::window;
     UIClass::RefreshUITopRight();
@@ -106,8 +105,7 @@ void tapOnOpenMap(const std::vector<Object>& colliders) {
     if (std::ranges::any_of(colliders, tapOnCity))
         return;
     if (const Object flag = firstTagged(colliders, "EnemyFlag")) {
-        EnemyInfoWindowClass::EnemyFirmName = flag.name();
-        windowManagerClass::onlyOpenNewWindow(windowName::EnemyInfoWindow);
+        EnemyInfoWindowClass::open({flag.name()});
     }
 }
 

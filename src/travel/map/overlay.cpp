@@ -3,6 +3,7 @@
 #include "core/rules/city_data.h"
 #include "core/rules/list_tools.h"
 #include "core/services/city_node.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/platform/input.h"
 #include "engine/world/drawable.h"
@@ -49,7 +50,7 @@ class Window : public engine::Component {
 public:
     void openFirmList() {
         cameraControl::touchMode = TouchMode::window;
-        ShanghaoListWindowClass::IsMapMpde = false;
+        session().firm.IsMapMpde = false;
         backButtonClass::dismissWindow(object());
         windowManagerClass::onlyOpenNewWindow(windowName::ShanghaoListWindow);
     }
