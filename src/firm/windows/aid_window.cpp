@@ -56,8 +56,8 @@ class Window : public engine::Component {
     }
 
     void chooseCity(std::size_t index) const {
-        emptyWindowClass::IsYuanzhu = true;
-        emptyWindowClass::IsShanghaoView = false;
+        session().map.IsYuanzhu = true;
+        session().map.IsShanghaoView = false;
         session().firm.SelectIndex = static_cast<int>(index);
         windowManagerClass::openNewWindow(object(), windowName::emptyWindow);
     }

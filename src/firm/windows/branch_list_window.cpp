@@ -45,7 +45,7 @@ public:
     void MapMode() {
         session().firm.IsMapMpde = true;
         backButtonClass::dismissWindow(object());
-        emptyWindowClass::IsShanghaoView = true;
+        session().map.IsShanghaoView = true;
         windowManagerClass::onlyOpenNewWindow(windowName::emptyWindow);
     }
 

@@ -90,7 +90,7 @@ void ClickCelueButton(const std::string& GoodName) {
     if (strategyRefused())
         return;
     session().firm.SelectGoodName = GoodName;
-    FirmCelueWindowClass::open({.city = clickCity::currentCityName, .SelectGoodName = GoodName});
+    FirmCelueWindowClass::open({.city = session().map.currentCityName, .SelectGoodName = GoodName});
 }
 
 /// Lays the firms' shares of one good end to end along its bar.
@@ -132,9 +132,10 @@ public:
             return;
         if (GetFirmData::StartZhangkong(playersEntry()).size() != goodsHere().size())
             return showAlert("掌控所有商品才可以启用全体策略");
-        FirmCelueWindowClass::open(
-            {.city = clickCity::currentCityName, .IsAllCelue = true, .SelectGoodName = session().firm.SelectGoodName},
-            object());
+        FirmCelueWindowClass::open({.city = session().map.currentCityName,
+                                    .IsAllCelue = true,
+                                    .SelectGoodName = session().firm.SelectGoodName},
+                                   object());
     }
 
     void clickZhangGui() {
@@ -151,7 +152,7 @@ public:
 
 private:
     void onOpen() override {
-        session().firm.currentCityName = clickCity::currentCityName;
+        session().firm.currentCityName = session().map.currentCityName;
         std::ranges::stable_sort(firmsHere(), {}, [](const Record& firm) { return firm.get(cityFirm::Index); });
         showManager(find("Left/Main/Zhanggui"));
         showFigures(find("Left/Main"));

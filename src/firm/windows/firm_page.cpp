@@ -77,7 +77,7 @@ public:
     void openfirmListWindow() {
         if (!session().firm.IsMapMpde)
             return goTo(windowName::ShanghaoListWindow);
-        emptyWindowClass::IsShanghaoView = true;
+        session().map.IsShanghaoView = true;
         goTo(windowName::emptyWindow);
     }
 

@@ -6,6 +6,7 @@
 #include "core/services/alerts.h"
 #include "core/services/portrait.h"
 #include "core/services/window_stack.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/strategies.h"

@@ -10,7 +10,6 @@
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
 #include "engine/platform/log.h"
@@ -109,7 +108,7 @@ bool hire(const Record& recruit) {
     }
     toolClass::addMoney(-wage, moneyType::recruit);
     game().staffData.push_back(recruit);
-    std::erase(KezhanZhaomuWindowClass::staffList, game().staffData.back());
+    std::erase(session().people.staffList, game().staffData.back());
     peopleToolClass::addStory(game().staffData.back(), LanguageData::blankTrans() + trans("被招募"));
     dailyCostClass::dailyCost();
     return true;
