@@ -2,8 +2,12 @@
 
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
+#include "core/services/header.h"
+#include "core/services/pointers.h"
 #include "core/state/session.h"
 #include "hud/hud.h"
+#include "tasks/windows/guide.h"
+#include "travel/map/world_map.h"
 
 #include <utility>
 
@@ -20,6 +24,10 @@ void show(const Event& happened) {
                    [](const event::ShowAlerts& alerts) { alertWindowClass::openAlertWindow(alerts.changeOldPause); },
                    [](const event::ShowDialogue& pages) { peopleWindowClass::openPeopleWindow(pages.changeOldPause); },
                    [](const event::SideMessageLogged& message) { hud::showSideMessage(message.entry); },
+                   [](const event::BranchesChanged&) { cityNodeData::cityNodeShowSmallIconCheck(); },
+                   [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
+                   [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
+                   [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
                },
                happened);
 }
