@@ -29,6 +29,23 @@ struct SideMessageLogged {
 
 // The clock.
 
+/// A festival is on, begun or brought back by a load: its banner hangs under a city's name on the map.
+struct FestivalBannerHung {
+    std::string city;
+    std::string festival;
+};
+
+/// A festival is over: its banner comes down from a city's name.
+struct FestivalBannerTakenDown {
+    std::string city;
+};
+
+/// A day passed: the header shows the new date.
+struct DatePassed {};
+
+/// What the head may be promoted to could have changed: the title's badge says whether a promotion is due.
+struct PromotionMayBeDue {};
+
 // Travel.
 
 // The market.
@@ -58,5 +75,7 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::BranchesChanged,
-                           event::ResearchPointsChanged, event::TasksChanged, event::PointAtGuide>;
+using Event =
+    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::BranchesChanged,
+                 event::ResearchPointsChanged, event::TasksChanged, event::PointAtGuide>;
