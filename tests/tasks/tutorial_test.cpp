@@ -37,6 +37,7 @@ TEST_F(Lessons, OnlyTheStepThatIsDueCountsAndTheChainEndsAfterTheLast) {
 }
 
 TEST_F(Lessons, AbandoningOneEndsThemAll) {
+    player.frames(); // The guide shows the lesson at the end of the frame.
     player.click("RenwuZhiyinLine");
     player.click("abandonButton");
     AddNewTutorialRecord(TutorialRecordEnum::BuyZaiju);
