@@ -16,7 +16,7 @@
 #include "engine/ui/text.h"
 #include "family/rules/abilities.h"
 #include "family/windows/heir_choice.h"
-#include "firm/rules/strategies.h"
+#include "firm/windows/strategy_window.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
 #include "hud/hud.h"
