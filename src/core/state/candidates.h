@@ -16,8 +16,6 @@ inline int meirenLv = -1;
 namespace KezhanZhaomuWindowClass {
 /// The recruits the inn offers.
 inline RecordList staffList;
-/// The level, 1 to 6, of the inn whose recruits were last shown; 0 before any.
-inline int recruitLv = 0;
 /// Whether the last call is paid for and the player has not yet left the picker with its recruits.
 inline bool recruitsOnTheirWay = false;
 } // namespace KezhanZhaomuWindowClass

@@ -43,7 +43,7 @@ void GeneraMarryPeople() {
     const std::string_view gender = isMale(ChooseFamilyMarryMember) ? "female" : "male";
     MarryList.clear();
     for (int i = 0; i < candidates; ++i)
-        MarryList.push_back(generaPeopleClass::generaNewPeople(generaPeopleType::Couple, gender));
+        MarryList.push_back(generaPeopleClass::generaMatch(meirenLv, ChooseFamilyMarryMember, gender));
 }
 
 } // namespace
