@@ -9,8 +9,6 @@ namespace meirenLevelWindowClass {
 inline RecordList MarryList;
 /// The family member she is finding a match for; empty when nobody is chosen.
 inline Record ChooseFamilyMarryMember;
-/// The level of matchmaking that is chosen, 1 to 5; -1 for none.
-inline int meirenLv = -1;
 } // namespace meirenLevelWindowClass
 
 namespace KezhanZhaomuWindowClass {
