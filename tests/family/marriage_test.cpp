@@ -5,6 +5,7 @@
 #include "core/rules/people_data.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/random.h"
 #include "family/rules/bedroom.h"
@@ -62,7 +63,7 @@ protected:
         player.click("meirenLevelWindow//Content/1");
         player.click("chooseButton");
         player.waitFor("choosePeopleWindow");
-        pick(meirenLevelWindowClass::MarryList.at(0));
+        pick(session().family.MarryList.at(0));
         readMessages();
     }
 
@@ -287,8 +288,8 @@ TEST_F(Marriage, AMatchmakerChargesHerQuoteAndSeeksForTheSuitorHerArgumentsName)
         const float before = game().money;
         ASSERT_TRUE(hireMatchmaker(args));
         EXPECT_EQ(game().money, before - static_cast<float>(quote->fee));
-        ASSERT_EQ(MarryList.size(), 5u);
-        for (const Record& match : MarryList) {
+        ASSERT_EQ(session().family.MarryList.size(), 5u);
+        for (const Record& match : session().family.MarryList) {
             EXPECT_NE(match.get(person::gender), suitor.get(person::gender));
             EXPECT_EQ(match.get(person::iDNA), suitor.get(person::iDNA));
         }
@@ -309,7 +310,7 @@ TEST_F(Marriage, AMatchmakerRefusedChargesAndFindsNothing) {
     ASSERT_FALSE(tooGrand);
     EXPECT_EQ(tooGrand.refusal().text, "宅邸等级不符合要求");
     EXPECT_EQ(game().money, 1e9f);
-    EXPECT_TRUE(MarryList.empty());
+    EXPECT_TRUE(session().family.MarryList.empty());
 }
 
 TEST_F(Marriage, GettingUpEarlyEndsTheSleepOnceAndClaimsNoFullRest) {

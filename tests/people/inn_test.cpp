@@ -7,9 +7,8 @@
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
-#include "core/state/candidates.h"
-#include "core/state/map_state.h"
 #include "core/state/records/cargo.h"
+#include "core/state/session.h"
 #include "people/rules/inn.h"
 #include "people/rules/picker_state.h"
 #include "support/city_visit.h"
@@ -104,7 +103,7 @@ TEST_F(Inn, NothingIsSoldOnCredit) {
     player.click("ZhaomuButton");
     EXPECT_EQ(closeAlerts(), std::vector<std::string>{trans("银两不足")});
     EXPECT_EQ(game().money, 10);
-    EXPECT_TRUE(KezhanZhaomuWindowClass::staffList.empty());
+    EXPECT_TRUE(session().people.staffList.empty());
 }
 
 TEST_F(Inn, AHeadWhoDiesOnTheLastNightLeavesNoRestWindowToReturnTo) {
@@ -127,7 +126,7 @@ TEST_F(Inn, APaidCallLeadsToThePickerWhateverThePlayerPressesMeanwhile) {
     player.click("ZhaomuButton");
     player.click("ZhaomuButton");
     EXPECT_EQ(game().money, 5'000);
-    EXPECT_THAT(KezhanZhaomuWindowClass::staffList.size(), testing::AnyOf(3u, 4u, 5u));
+    EXPECT_THAT(session().people.staffList.size(), testing::AnyOf(3u, 4u, 5u));
     player.rightClick();
     peopleWindowClass::addNewPeopleSay("OK");
     peopleWindowClass::openPeopleWindow();
@@ -176,7 +175,7 @@ protected:
 
     void hireFirst() {
         EXPECT_EQ(game().money, 5'000);
-        const Record first = KezhanZhaomuWindowClass::staffList.front();
+        const Record first = session().people.staffList.front();
         player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
         player.click(player.row("choosePeopleWindow//Scroll View/Viewport/Content", GetPeopleData::Name(first)));
         player.click("chooseButton");
@@ -227,7 +226,7 @@ TEST_F(RobbedAtTheInn, ACallWhoseRecruitsAreAllHiredIsNotShownAgain) {
     callForRecruits();
     player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
     game().money = 1'000'000;
-    while (!KezhanZhaomuWindowClass::staffList.empty()) {
+    while (!session().people.staffList.empty()) {
         player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
         player.click("chooseButton");
         readMessages();
@@ -277,10 +276,10 @@ TEST_F(Inn, ACallChargesItsQuoteAndDrawsAtTheCitysLevel) {
         const Checked<RecruitQuote> call = doRecruit(args);
         ASSERT_TRUE(call) << call.refusal().text;
         EXPECT_EQ(game().money, 0);
-        EXPECT_TRUE(recruitsOnTheirWay);
-        EXPECT_THAT(staffList.size(), testing::AllOf(testing::Ge(3u), testing::Le(5u)));
+        EXPECT_TRUE(session().people.recruitsOnTheirWay);
+        EXPECT_THAT(session().people.staffList.size(), testing::AllOf(testing::Ge(3u), testing::Le(5u)));
         const int aptitude = 15 + 5 * level;
-        for (const Record& recruit : staffList)
+        for (const Record& recruit : session().people.staffList)
             EXPECT_THAT(recruit.get(person::Wuxing), testing::AllOf(testing::Ge(aptitude * 9 / 10), testing::Le(50)));
     }
 }
@@ -296,21 +295,22 @@ TEST_F(Inn, ACallRefusedChargesAndDrawsNothing) {
     };
     for (const Case& row : {Case{village, false, "银两不足"}, Case{village, true, "当前仅为城市浏览模式"},
                             Case{{std::string(staticData::capital)}, false, "长安暂不支持雇工招募"}}) {
-        emptyWindowClass::IsCheckCityInfo = row.browsing;
+        session().map.IsCheckCityInfo = row.browsing;
         const Checked<RecruitQuote> call = doRecruit(row.args);
         ASSERT_FALSE(call);
         EXPECT_EQ(call.refusal().text, row.refusal);
     }
-    emptyWindowClass::IsCheckCityInfo = false;
+    session().map.IsCheckCityInfo = false;
     EXPECT_EQ(game().money, staticData::recruitCostLv[1] - 1);
-    EXPECT_TRUE(staffList.empty());
-    EXPECT_FALSE(recruitsOnTheirWay);
+    EXPECT_TRUE(session().people.staffList.empty());
+    EXPECT_FALSE(session().people.recruitsOnTheirWay);
 }
 
 TEST_F(Inn, RecruitsDoNotOutliveTheirGame) {
     KezhanZhaomuWindowClass::generaStaffPeople(1);
-    play::restartGameScene(player);
-    EXPECT_TRUE(KezhanZhaomuWindowClass::staffList.empty());
+    ASSERT_FALSE(session().people.staffList.empty());
+    play::startPreparedGame(player);
+    EXPECT_TRUE(session().people.staffList.empty());
 }
 
 } // namespace

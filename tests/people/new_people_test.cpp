@@ -1,8 +1,8 @@
 #include "people/rules/new_people.h"
 
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "data/names/name_tables.h"
 #include "engine/platform/random.h"

@@ -3,6 +3,7 @@
 #include "core/rules/lookups.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "family/rules/kinship.h"
 #include "family/rules/living_family.h"
 #include "family/rules/mansion.h"

@@ -13,6 +13,7 @@
 #include "core/services/pointers.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "family/rules/living_family.h"
 #include "people/rules/new_people.h"
 
@@ -29,9 +30,9 @@ bool isBetrothalUnderWay() {
 Checked<meirenLevelWindowClass::MatchmakerArgs> chooseMemberToMarry(const Record& member) {
     if (!hasRoomAtHome())
         return Refusal{game().homeLv > 0 ? "宅邸居住空间不足，请扩建" : "你还没有宅邸"};
-    game().willMarryPeople = meirenLevelWindowClass::ChooseFamilyMarryMember = member.deepCopy();
+    game().willMarryPeople = session().family.ChooseFamilyMarryMember = member.deepCopy();
     return meirenLevelWindowClass::MatchmakerArgs{.level = meirenLevelWindowClass::noLevel,
-                                                  .suitor = meirenLevelWindowClass::ChooseFamilyMarryMember};
+                                                  .suitor = session().family.ChooseFamilyMarryMember};
 }
 
 namespace meirenLevelWindowClass {
@@ -40,9 +41,9 @@ namespace {
 void GeneraMarryPeople(const MatchmakerArgs& args) {
     constexpr int candidates = 5;
     const std::string_view gender = isMale(args.suitor) ? "female" : "male";
-    MarryList.clear();
+    session().family.MarryList.clear();
     for (int i = 0; i < candidates; ++i)
-        MarryList.push_back(generaPeopleClass::generaMatch(args.level, args.suitor, gender));
+        session().family.MarryList.push_back(generaPeopleClass::generaMatch(args.level, args.suitor, gender));
 }
 
 } // namespace

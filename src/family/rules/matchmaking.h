@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/rules/refusal.h"
-#include "core/state/candidates.h"
+#include "core/state/session.h"
 
 namespace meirenLevelWindowClass {
 

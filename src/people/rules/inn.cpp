@@ -10,9 +10,8 @@
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
 #include "core/services/alerts.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
-#include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "people/rules/new_people.h"
 #include "people/rules/team_posts.h"
 #include "travel/rules/fatigue.h"
@@ -45,7 +44,7 @@ RecruitQuote recruitQuote(const RecruitArgs& args) {
 Checked<RecruitQuote> checkRecruit(const RecruitArgs& args) {
     if (const std::optional<Refusal> closed = refusedRecruitingIn(args.city))
         return *closed;
-    if (emptyWindowClass::IsCheckCityInfo)
+    if (session().map.IsCheckCityInfo)
         return Refusal{"当前仅为城市浏览模式"};
     RecruitQuote quote = recruitQuote(args);
     if (game().money < static_cast<float>(quote.Cost))
@@ -59,16 +58,16 @@ Checked<RecruitQuote> doRecruit(const RecruitArgs& args) {
         return quote;
     toolClass::addMoney(-quote->Cost, moneyType::recruit);
     generaStaffPeople(quote->recruitLv);
-    recruitsOnTheirWay = true;
+    session().people.recruitsOnTheirWay = true;
     return quote;
 }
 
 void generaStaffPeople(int recruitLv) {
     constexpr float fewest = 3;
     constexpr float most = 5;
-    staffList.clear();
+    session().people.staffList.clear();
     for (int left = RandomClass::ReturnRangeRandomInt(fewest, most); left > 0; --left)
-        staffList.push_back(generaPeopleClass::generaRecruit(recruitLv));
+        session().people.staffList.push_back(generaPeopleClass::generaRecruit(recruitLv));
 }
 
 } // namespace KezhanZhaomuWindowClass

@@ -9,6 +9,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "people/rules/births.h"
 
 #include <algorithm>

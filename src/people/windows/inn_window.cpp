@@ -1,5 +1,6 @@
 #include "core/rules/notices.h"
 #include "core/services/dialogue.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "people/windows/recruit_windows.h"
 #include "tasks/windows/keeper_window.h"
@@ -13,7 +14,7 @@ public:
     Window() : KeeperWindow(speaker::innkeeper) {}
 
     void OpenZhaomu() {
-        const KezhanZhaomuWindowClass::RecruitArgs args{clickCity::currentCityName};
+        const KezhanZhaomuWindowClass::RecruitArgs args{session().map.currentCityName};
         if (const std::optional<Refusal> closed = KezhanZhaomuWindowClass::refusedRecruitingIn(args.city))
             return notices::refuse(*closed);
         KezhanZhaomuWindowClass::open(object(), args);

@@ -1,7 +1,7 @@
 #include "people/windows/recruit_windows.h"
 
 #include "core/rules/notices.h"
-#include "core/state/candidates.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "people/rules/inn.h"
 #include "people/rules/picker_state.h"
@@ -107,10 +107,9 @@ bool wereTakenAway() {
 } // namespace
 
 void resumeIfLost() {
-    using KezhanZhaomuWindowClass::recruitsOnTheirWay;
-    if (KezhanZhaomuWindowClass::staffList.empty())
-        recruitsOnTheirWay = false;
-    if (!recruitsOnTheirWay) {
+    if (session().people.staffList.empty())
+        session().people.recruitsOnTheirWay = false;
+    if (!session().people.recruitsOnTheirWay) {
         recruitsWereShown = false;
         return;
     }
@@ -120,7 +119,7 @@ void resumeIfLost() {
     }
     // The player who leaves the candidates is done with the call.
     if (std::exchange(recruitsWereShown, false) && !wereTakenAway())
-        recruitsOnTheirWay = false;
+        session().people.recruitsOnTheirWay = false;
     else if (!isAnyWindowOpen())
         showRecruits();
 }
