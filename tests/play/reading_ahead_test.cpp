@@ -16,11 +16,6 @@ namespace {
 using engine::Vec2;
 using engine::pictures::Level;
 
-/// The levels of sprites that the frame there is now would have to read.
-std::vector<Level> lacking(Player& player) {
-    return engine::picturesLacking(player.picture(), engine::screen::resolution());
-}
-
 /// What the ground within half a screen of the view would have to read.
 std::vector<Level> lackingAround() {
     engine::WorldView view = engine::Camera::main()->view();
@@ -49,19 +44,27 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
-    /// Drags the map in short strokes by `pixels`, and says after each whether its frame lacks any picture.
+    /// Drags the map in short strokes by `pixels`, and says whether any of their frames had to read a picture.
     void pan(Vec2 pixels, int strokes) {
         const Vec2 middle = engine::screen::size() / 2;
-        for (int stroke = 0; stroke < strokes; ++stroke) {
+        const std::size_t made = engine::pictures::madeForFrames();
+        for (int stroke = 0; stroke < strokes; ++stroke)
             player.dragAt(middle, middle + pixels / static_cast<float>(strokes));
-            EXPECT_THAT(lacking(player), testing::IsEmpty()) << "stroke " << stroke;
-        }
+        EXPECT_EQ(engine::pictures::madeForFrames(), made) << "a pan by " << pixels.x << ", " << pixels.y;
     }
 };
 
 TEST_F(ReadingAhead, TheGroundAroundTheViewIsReadInTimeToSpareWithinTheBudgetAndLetGoOfWithItsSceneUnlessDrawn) {
+    const std::vector<Level> first = lackingAround();
+    ASSERT_THAT(first, testing::Not(testing::IsEmpty())) << "the ground beyond the screen is not at hand";
+    spareTime();
+    EXPECT_TRUE(std::ranges::none_of(first, held)) << "nothing is guessed for a view that the player has not moved";
+
+    // A notch of the wheel out, held still.
+    player.hoverAt(engine::screen::size() / 2);
+    player.wheel(-1);
+    player.seconds(0.5f);
     const std::vector<Level> around = lackingAround();
-    ASSERT_THAT(around, testing::Not(testing::IsEmpty())) << "the ground beyond the screen is not at hand";
     const std::size_t smallBytes = 1280 * 720 * 4 / 8;
     ASSERT_TRUE(std::ranges::any_of(around, [&](const Level& level) { return level.pixels() * 4 <= smallBytes; }))
         << "some are small enough that a new scene would otherwise keep them";
@@ -85,8 +88,13 @@ TEST_F(ReadingAhead, TheGroundAroundTheViewIsReadInTimeToSpareWithinTheBudgetAnd
 }
 
 TEST_F(ReadingAhead, APanFindsTheGroundAtHandWithinHalfAScreenAndOnceItShowsItsWayAScreenFurther) {
+    const Vec2 middle = engine::screen::size() / 2;
     spareTime();
-    pan({-500, 0}, 10);
+    // All that this stroke's first frame does not draw goes.
+    engine::pictures::dropUnusedAfterNextFrame();
+    player.dragAt(middle, middle - Vec2{200, 0});
+    spareTime();
+    pan({-400, 0}, 8);
     spareTime();
     pan({-1000, 0}, 20);
     spareTime();

@@ -154,7 +154,12 @@ bool readWorldAhead(bool zooming, const ScaleAhead& scale) {
         }
         return false;
     }
-    if (last.scene != sceneRoot() || last.view.pixelsPerUnit != view.pixelsPerUnit || last.view.screenSize != screen) {
+    if (last.scene != sceneRoot()) {
+        // A scene's first view is left as it is until the player moves it: a guess would hold its memory to the end.
+        last = {sceneRoot(), view, {}};
+        return false;
+    }
+    if (last.view.pixelsPerUnit != view.pixelsPerUnit || last.view.screenSize != screen) {
         last = {sceneRoot(), view, {}};
     } else {
         // Looked over again once the view has gone an eighth of the screen, in the direction it went.

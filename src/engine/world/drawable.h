@@ -80,9 +80,9 @@ void drawWorld(DrawList& list, WorldView view);
 using ScaleAhead = std::function<void(const DrawList& list, screen::Resolution resolution, Rect area)>;
 /// In time to spare: reads ahead on a worker the pictures of the ground that are not at hand, a screen further in the
 /// direction the main camera last went and half a screen all round its view, within three screens of pixels; once they
-/// are read, has the tiles scaled of the half screen ahead. Not while the camera zooms (`zooming`), and once each time
-/// the view settles at a new size or has gone an eighth of the screen. What it reads is let go of with its scene unless
-/// drawn (`pictures::readAhead`). Whether it has more to do.
+/// are read, has the tiles scaled of the half screen ahead. Not while the camera zooms (`zooming`), nor at the first
+/// view of a scene; then once each time the view holds still at a new size or has gone an eighth of the screen. What
+/// it reads is let go of with its scene unless drawn (`pictures::readAhead`). Whether it has more to do.
 bool readWorldAhead(bool zooming, const ScaleAhead& scale);
 
 } // namespace engine
