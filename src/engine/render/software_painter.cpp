@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -170,6 +171,26 @@ void SoftwarePainter::beginFrame(int width, int height) {
     }
 }
 
+void SoftwarePainter::moveCanvas(Vec2 by) {
+    const int across = static_cast<int>(by.x);
+    const int down = static_cast<int>(by.y);
+    const int width = canvas_.width() - std::abs(across);
+    if (width <= 0 || std::abs(down) >= canvas_.height())
+        return;
+    const auto moveRow = [&](int y) {
+        std::memmove(canvas_.row(y) + std::max(across, 0), canvas_.row(y - down) + std::max(-across, 0),
+                     static_cast<std::size_t>(width) * sizeof(Pixel));
+    };
+    // Row by row away from where they go, so that none is overwritten before it is moved.
+    if (down > 0) {
+        for (int y = canvas_.height() - 1; y >= down; --y)
+            moveRow(y);
+    } else {
+        for (int y = 0; y < canvas_.height() + down; ++y)
+            moveRow(y);
+    }
+}
+
 void SoftwarePainter::fill(Rect area, Color color) {
     const PixelRange range(area.intersection(clip_));
     const Pixel pixel = toPixel(color);
@@ -181,9 +202,25 @@ void SoftwarePainter::fill(Rect area, Color color) {
     }
 }
 
-void SoftwarePainter::line(Vec2 from, Vec2 to, float width, Color color) {
+namespace {
+
+/// Pixels that a line is painted into: a canvas, or a part of the screen apart from it, from `left` and `top` on.
+struct LinePainting {
+    Pixel* pixels;
+    int stride;
+    int left;
+    int top;
+    Rect clip;
+
+    /// The row of pixels from `left` on.
+    Pixel* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y - top) * stride; }
+};
+
+/// Paints a line with round ends, each pixel by how much of it lies within the line. What it paints depends on where
+/// the line lies on the screen alone, not on what it is painted into.
+void paintLine(const LinePainting& into, Vec2 from, Vec2 to, float width, Color color) {
     const float reach = width / 2 + 1;
-    const Rect box = grown(rectBetween(from, to), reach).intersection(clip_);
+    const Rect box = grown(rectBetween(from, to), reach).intersection(into.clip);
     const PixelRange rows(box);
     const Vec2 along = to - from;
     const float length = std::max(along.length(), 0.001f);
@@ -199,21 +236,37 @@ void SoftwarePainter::line(Vec2 from, Vec2 to, float width, Color color) {
             stretch = box.intersection({crossing - halfWidth, box.y, 2 * halfWidth, box.height});
         }
         const PixelRange columns(stretch);
-        Pixel* row = canvas_.row(y);
+        Pixel* row = into.row(y);
         const auto edge = [&](int begin, int end) {
             for (int x = begin; x < end; ++x) {
                 const float depth = width / 2 - distanceToSegment({middleOf(x), middleOf(y)}, from, to);
-                row[x] = pixels::over(pixels::faded(pixel, coverage(depth)), row[x]);
+                Pixel& at = row[x - into.left];
+                at = pixels::over(pixels::faded(pixel, coverage(depth)), at);
             }
         };
         const auto [solidLeft, solidRight] = core.within(middleOf(y), columns.left, columns.right);
         edge(columns.left, solidLeft);
         if (pixel >= pixels::opaque)
-            std::fill(row + solidLeft, row + solidRight, pixel);
+            std::fill(row + (solidLeft - into.left), row + (solidRight - into.left), pixel);
         else
-            pixels::fillRow(row + solidLeft, solidRight - solidLeft, pixel);
+            pixels::fillRow(row + (solidLeft - into.left), solidRight - solidLeft, pixel);
         edge(solidRight, columns.right);
     }
+}
+
+} // namespace
+
+void SoftwarePainter::line(Vec2 from, Vec2 to, float width, Color color) {
+    paintLine({canvas_.row(0), canvas_.width(), 0, 0, clip_}, from, to, width, color);
+}
+
+std::vector<Pixel> SoftwarePainter::lineAlone(Vec2 from, Vec2 to, float width, Color color, Rect area) {
+    const PixelRange range(area);
+    const int stride = range.right - range.left;
+    std::vector<Pixel> pixels(static_cast<std::size_t>(std::max(stride, 0) * std::max(range.bottom - range.top, 0)));
+    if (!pixels.empty())
+        paintLine({pixels.data(), stride, range.left, range.top, area}, from, to, width, color);
+    return pixels;
 }
 
 void SoftwarePainter::stamp(const Bitmap& bitmap, const Stamp& stamp) {

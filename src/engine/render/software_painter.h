@@ -23,6 +23,12 @@ public:
     std::size_t scaledCount() const { return tiles_.size(); }
     std::size_t scaledBytes() const { return tiles_.bytes(); }
 
+    /// Moves the canvas's pixels by whole pixels, right and down; what they leave behind keeps its pixels.
+    void moveCanvas(Vec2 by);
+
+    /// The pixels that a line would paint within `area` of the screen, whole pixels from the top left, on nothing.
+    static std::vector<Pixel> lineAlone(Vec2 from, Vec2 to, float width, Color color, Rect area);
+
     void beginFrame(int width, int height) override;
     void endFrame() override { tiles_.endFrame(); }
     void setClip(Rect area) override { clip_ = area; }
