@@ -500,7 +500,7 @@ std::vector<Rect> merged(const std::vector<Rect>& areas) {
 /// when the world moved, what stayed on the screen and what could not be moved are scattered over it, and the
 /// rectangle around them all would be most of it.
 std::vector<Rect> inSquares(const std::vector<Rect>& areas, Rect screen) {
-    constexpr float side = 32;
+    constexpr float side = 16;
     const int columns = static_cast<int>(std::ceil(screen.width / side));
     const int rows = static_cast<int>(std::ceil(screen.height / side));
     std::vector<char> touched(static_cast<std::size_t>(columns * rows), 0);
@@ -570,6 +570,9 @@ FrameChanges::Repaint FrameChanges::next(const DrawList& list, screen::Resolutio
             // Apart from the rest, which they would join into one rectangle across the screen.
             std::ranges::copy(broughtIn(pairing.movedClips, pairing.moved), std::back_inserter(repaint.areas));
         }
+        if (std::getenv("QM_DEBUG_CHANGES"))
+            std::fprintf(stderr, "moved %g,%g items %d unshared %zu areas %zu share %.2f\n", moved.x, moved.y,
+                         after.size(), unshared.size(), repaint.areas.size(), changedShare(repaint.areas, screen));
         if (changedShare(repaint.areas, screen) > mostChangedShare)
             repaint = {{}, {screen}};
     }
