@@ -164,7 +164,7 @@ struct Frame {
 
 /// The most pixels around a line that are painted to tell whether it moved: a short stretch of road. A longer line is
 /// painted again, where it lies.
-constexpr float mostComparedPixels = 128 * 128;
+constexpr float mostComparedPixels = 64 * 64;
 
 bool movedExactly(Vec2 was, Vec2 now, Vec2 moved) {
     return double{now.x} == double{was.x} + moved.x && double{now.y} == double{was.y} + moved.y;
@@ -353,6 +353,15 @@ struct Pairing {
         const Rect clip = after.items[now].clip;
         if (moved != Vec2{} && std::ranges::find(movedClips, clip) == movedClips.end())
             movedClips.push_back(clip);
+    }
+
+    /// The last item of the next frame that is the same as one of the frame before, moved.
+    std::optional<int> lastMoved() const {
+        for (int now = after.size() - 1; now >= 0; --now) {
+            if (firstOf(withKey(beforeByKey, afterKeys[now]), 0, [&](int old) { return same(old, now); }))
+                return now;
+        }
+        return std::nullopt;
     }
 };
 
@@ -549,7 +558,7 @@ std::vector<Rect> inSquares(const std::vector<Rect>& areas, Rect screen) {
 FrameChanges::FrameChanges() = default;
 FrameChanges::~FrameChanges() = default;
 
-FrameChanges::Repaint FrameChanges::next(const DrawList& list, screen::Resolution resolution) {
+FrameChanges::Repaint FrameChanges::next(const DrawList& list, screen::Resolution resolution, bool keepsWorldApart) {
     const Rect screen{0, 0, static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
     std::vector<Item> items = itemsOf(list, screen);
     Repaint repaint{{}, {screen}};
@@ -559,6 +568,18 @@ FrameChanges::Repaint FrameChanges::next(const DrawList& list, screen::Resolutio
         const Vec2 moved = likelyMove(before, after, screen);
         Pairing pairing{before, after, moved, screen};
         pairing.keyItems();
+        if (moved != Vec2{} && keepsWorldApart) {
+            // What lies over the last command that moved is painted afresh; the world's own changes are found apart.
+            const std::optional<int> lastMoved = pairing.lastMoved();
+            if (lastMoved) {
+                repaint = {moved, {}, items[*lastMoved].command + 1, {}};
+                std::vector<Rect> above;
+                for (int item = *lastMoved + 1; item < after.size(); ++item)
+                    above.push_back(items[item].reach);
+                repaint.above = inSquares(above, screen);
+            }
+            return keep(list, std::move(items), resolution, std::move(repaint));
+        }
         if (moved != Vec2{})
             pairing.movedClips.push_back(screen);
         // What stays on the screen while the rest moves, such as the interface over a panning map, is painted at its
@@ -576,6 +597,11 @@ FrameChanges::Repaint FrameChanges::next(const DrawList& list, screen::Resolutio
         if (changedShare(repaint.areas, screen) > mostChangedShare)
             repaint = {{}, {screen}};
     }
+    return keep(list, std::move(items), resolution, std::move(repaint));
+}
+
+FrameChanges::Repaint FrameChanges::keep(const DrawList& list, std::vector<Item> items, screen::Resolution resolution,
+                                         Repaint repaint) {
     reaches_.assign(list.commands().size(), Rect{});
     for (const Item& item : items)
         reaches_[item.command] = item.reach;

@@ -34,6 +34,10 @@ public:
         Vec2 moved;
         /// A few rectangles in whole pixels counted from the top left, or the whole screen.
         std::vector<Rect> areas;
+        /// Where the world is kept apart: the commands from the first up to this one, which include all that moved,
+        /// and the areas that those after them may touch.
+        std::size_t worldEnd = 0;
+        std::vector<Rect> above;
     };
 
     /// For each command of the frame given last, the pixels that it may touch, or none.
@@ -42,9 +46,14 @@ public:
     /// Where `list` may differ from the frame given last, its pixels moved as the picture moved: a few rectangles, or
     /// the whole screen where most of it changed, or its size, or for the first frame. Moving the pixels of the frame
     /// before and painting `list` over them within those areas gives it exactly.
-    Repaint next(const DrawList& list, screen::Resolution resolution);
+    ///
+    /// Where the world is kept apart and it moved, only how far it moved, where its commands end and where those
+    /// after them reach are told.
+    Repaint next(const DrawList& list, screen::Resolution resolution, bool keepsWorldApart = false);
 
 private:
+    Repaint keep(const DrawList& list, std::vector<Item> items, screen::Resolution resolution, Repaint repaint);
+
     DrawList last_;
     std::vector<Item> lastItems_;
     std::optional<screen::Resolution> lastResolution_;

@@ -272,28 +272,55 @@ private:
 
 /// Gives `frame` each command of `list` that may reach into `area`: all of them, or where `reaches` holds the pixels
 /// that each may touch, those that meet it, and every clip.
-template <class Frame>
-void paintIn(Frame& frame, const DrawList& list, Rect area, std::span<const Rect> reaches) {
-    const std::vector<DrawCommand>& commands = list.commands();
-    if (reaches.size() != commands.size()) {
-        for (const DrawCommand& command : commands)
-            std::visit(frame, command);
-        return;
+/// For each area, the commands to give it, in order: all of them, or those that may reach into it and every clip.
+class CommandsIn {
+public:
+    CommandsIn(const DrawList& list, std::span<const Rect> areas, std::span<const Rect> reaches, std::size_t from)
+        : list_(list), chosen_(areas.size()) {
+        const std::vector<DrawCommand>& commands = list.commands();
+        all_ = reaches.size() != commands.size() && from == 0;
+        if (all_)
+            return;
+        for (std::size_t index = 0; index < commands.size(); ++index) {
+            const DrawCommand& command = commands[index];
+            const bool clip = std::holds_alternative<PushClip>(command) || std::holds_alternative<PopClip>(command);
+            if (!clip && index < from)
+                continue;
+            for (std::size_t area = 0; area < areas.size(); ++area) {
+                if (clip || reaches.size() != commands.size() || overlap(reaches[index], areas[area]))
+                    chosen_[area].push_back(index);
+            }
+        }
     }
-    for (std::size_t index = 0; index < commands.size(); ++index) {
-        const DrawCommand& command = commands[index];
-        if (overlap(reaches[index], area) || std::holds_alternative<PushClip>(command) ||
-            std::holds_alternative<PopClip>(command))
-            std::visit(frame, command);
+
+    template <class Frame>
+    void give(Frame& frame, std::size_t area) const {
+        const std::vector<DrawCommand>& commands = list_.commands();
+        if (all_) {
+            for (const DrawCommand& command : commands)
+                std::visit(frame, command);
+            return;
+        }
+        for (const std::size_t index : chosen_[area])
+            std::visit(frame, commands[index]);
+    }
+
+private:
+    const DrawList& list_;
+    bool all_ = false;
+    std::vector<std::vector<std::size_t>> chosen_;
+};
+
+/// Asks for each sprite that painting these areas of a frame would draw.
+void askForPictures(Vec2 size, std::span<const Rect> areas, const CommandsIn& commands) {
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        FramePainter frame(FramePainter::PicturesOnly{}, {0, 0, size.x, size.y}, areas[area]);
+        commands.give(frame, area);
     }
 }
 
-/// Asks for each sprite that painting these areas of a frame would draw.
-void askForPictures(const DrawList& list, Vec2 size, std::span<const Rect> areas, std::span<const Rect> reaches = {}) {
-    for (const Rect& area : areas) {
-        FramePainter frame(FramePainter::PicturesOnly{}, {0, 0, size.x, size.y}, area);
-        paintIn(frame, list, area, reaches);
-    }
+void askForPictures(const DrawList& list, Vec2 size, std::span<const Rect> areas) {
+    askForPictures(size, areas, CommandsIn(list, areas, {}, 0));
 }
 
 Rect wholeScreen(screen::Resolution resolution) {
@@ -433,27 +460,28 @@ std::vector<pictures::Level> picturesLacking(const DrawList& list, screen::Resol
 }
 
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas,
-           std::span<const Rect> reaches) {
+           std::span<const Rect> reaches, std::size_t from) {
     const Vec2 size{static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
+    const CommandsIn commands(list, areas, reaches, from);
     {
         // The pictures that the frame lacks are made before it is painted, side by side.
         const pictures::LookingAhead lookingAhead;
-        askForPictures(list, size, areas, reaches);
+        askForPictures(size, areas, commands);
     }
     painter.beginFrame(resolution.width, resolution.height);
     if (painter.looksAhead()) {
         painter.beginLookingAhead();
-        for (const Rect& area : areas) {
-            FramePainter frame(FramePainter::StampsOnly{}, painter, {0, 0, size.x, size.y}, area);
-            paintIn(frame, list, area, reaches);
+        for (std::size_t area = 0; area < areas.size(); ++area) {
+            FramePainter frame(FramePainter::StampsOnly{}, painter, {0, 0, size.x, size.y}, areas[area]);
+            commands.give(frame, area);
         }
         painter.endLookingAhead();
     }
-    for (const Rect& area : areas) {
-        FramePainter frame(painter, {0, 0, size.x, size.y}, area);
-        if (list.commands().empty() || !frame.coversTheScreen(list.commands().front()))
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        FramePainter frame(painter, {0, 0, size.x, size.y}, areas[area]);
+        if (from == 0 && (list.commands().empty() || !frame.coversTheScreen(list.commands().front())))
             frame(FillDraw{{0, 0, size.x, size.y}, Color::hex(0)});
-        paintIn(frame, list, area, reaches);
+        commands.give(frame, area);
     }
     painter.endFrame();
     pictures::endFrame();

@@ -16,8 +16,9 @@ class Painter;
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter);
 /// Paints only `areas` of a frame, whole pixels counted from the top left, over what the painter holds. Where
 /// `reaches` gives for each command the pixels that it may touch, or none, what cannot reach an area is passed over.
+/// From a command `from` on, the frame is painted over what the painter holds of the commands before it.
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas,
-           std::span<const Rect> reaches = {});
+           std::span<const Rect> reaches = {}, std::size_t from = 0);
 /// Whether painting `now` under `clip` gives the pixels that painting `was` under it gave, moved by `by` whole pixels,
 /// wherever both lie within the clip. Counted from the top left, on a screen `height` pixels high.
 bool paintsAsMoved(const DrawCommand& was, const DrawCommand& now, Vec2 by, Rect clip, float height);

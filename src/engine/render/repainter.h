@@ -4,6 +4,8 @@
 #include "engine/render/frame_changes.h"
 #include "engine/render/software_painter.h"
 
+#include <memory>
+
 namespace engine {
 
 /// Paints frame after frame in software, each over the last where it differs from it, so that a walking figure costs
@@ -25,10 +27,22 @@ public:
     const std::vector<Rect>& areasPainted() const { return repaint_.areas; }
 
 private:
+    /// While the map pans, its world is also kept apart from what lies over it: then its pixels are moved and the
+    /// strip that comes into view painted, and the interface over it is painted afresh where it lies.
+    struct World {
+        Bitmap canvas;
+        FrameChanges changes;
+        DrawList list;
+        int framesUnmoved = 0;
+    };
+
+    void paintOverWorld(const DrawList& list, screen::Resolution resolution);
+
     SoftwarePainter painter_;
     FrameChanges changes_;
     FrameChanges::Repaint repaint_;
     std::vector<Rect> painted_;
+    std::unique_ptr<World> world_;
 };
 
 } // namespace engine

@@ -191,6 +191,11 @@ void SoftwarePainter::moveCanvas(Vec2 by) {
     }
 }
 
+void SoftwarePainter::copyCanvas(const Bitmap& from) {
+    if (from.width() == canvas_.width() && from.height() == canvas_.height() && !from.empty())
+        std::copy(from.row(0), from.row(from.height()), canvas_.row(0));
+}
+
 void SoftwarePainter::fill(Rect area, Color color) {
     const PixelRange range(area.intersection(clip_));
     const Pixel pixel = toPixel(color);

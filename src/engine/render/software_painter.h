@@ -25,6 +25,11 @@ public:
 
     /// Moves the canvas's pixels by whole pixels, right and down; what they leave behind keeps its pixels.
     void moveCanvas(Vec2 by);
+    /// Paints into `other` from now on, and gives it what was painted so far.
+    void swapCanvas(Bitmap& other) { std::swap(canvas_, other); }
+    /// Takes the pixels of a bitmap of the canvas's size.
+    void copyCanvas(const Bitmap& from);
+    bool scalesRoughly() const { return roughScaling_; }
 
     /// The pixels that a line would paint within `area` of the screen, whole pixels from the top left, on nothing.
     static std::vector<Pixel> lineAlone(Vec2 from, Vec2 to, float width, Color color, Rect area);
