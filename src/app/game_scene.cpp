@@ -9,8 +9,8 @@
 #include "core/services/header.h"
 #include "core/services/side_messages.h"
 #include "core/services/window_stack.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "family/rules/kinship.h"
@@ -55,9 +55,6 @@ void introduceNewGame() {
 
 /// The IDs of an earlier game's candidates will be given out again.
 void forgetCandidates() {
-    KezhanZhaomuWindowClass::staffList.clear();
-    KezhanZhaomuWindowClass::recruitsOnTheirWay = false;
-    meirenLevelWindowClass::MarryList.clear();
     choosePeopleWindowClass::choosePeople = {};
 }
 

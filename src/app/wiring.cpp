@@ -1,5 +1,7 @@
 #include "app/wiring.h"
 
+#include "app/presenter.h"
+
 #include "clock/rules/monthly_balance.h"
 #include "core/hooks.h"
 #include "core/services/platform_tool.h"
@@ -33,7 +35,6 @@ void connectHud() {
     hooks::refreshAssets.connect(hud::refreshAssets);
     hooks::refreshDate.connect(hud::refreshDate);
     hooks::refreshTitleBadge.connect(hud::refreshTitleBadge);
-    hooks::showSideMessage.connect(hud::showSideMessage);
     hooks::coverHud.connect(hud::cover);
     hooks::coverHudFoot.connect(hud::coverFoot);
 }
@@ -88,6 +89,7 @@ void startGame(const LaunchOptions& options) {
     engine::setTranslator([](std::string_view key) { return trans(key); });
     engine::setScriptEnding([] { return ReturnResource::scriptEnding(); });
     engine::useLayouts();
+    engine::setFrameEnding(present);
 
     connectHud();
     connectFeatures();

@@ -28,7 +28,6 @@ inline Hook<void()> refreshHeadName;
 inline Hook<void()> refreshAssets;
 inline Hook<void()> refreshDate;
 inline Hook<void()> refreshTitleBadge;
-inline Hook<void(const Record& message)> showSideMessage;
 /// Windows have begun, or ceased, to cover the HUD.
 inline Hook<void(bool covered)> coverHud;
 /// The dialogue's box has begun, or ceased, to lie over the foot of the HUD.

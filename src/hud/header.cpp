@@ -5,6 +5,7 @@
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/services/portrait.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "hud/hud.h"
 #include "hud/hud_root.h"
@@ -88,7 +89,7 @@ void showLoad() {
 }
 
 void openTitleWindow() {
-    if (cameraControl::touchMode == TouchMode::map)
+    if (session().map.touchMode == TouchMode::map)
         windowManagerClass::onlyOpenNewWindow("titleWindow");
 }
 

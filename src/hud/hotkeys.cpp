@@ -1,6 +1,7 @@
 #include "clock/rules/run_state.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "engine/platform/input.h"
 #include "engine/scene/component.h"
 #include "hud/hud.h"
@@ -69,7 +70,7 @@ class Hotkeys : public engine::Component {
     void onCreate() override { oldSpeed = staticData::normalSpeed; }
 
     void onFrame() override {
-        if (cameraControl::touchMode != TouchMode::map || windowManagerClass::windowFatherNode.active())
+        if (session().map.touchMode != TouchMode::map || windowManagerClass::windowFatherNode.active())
             return;
         for (const Hotkey& hotkey : hotkeys)
             if (engine::input::wasReleased(hotkey.key) || engine::input::wasReleased(hotkey.twin))

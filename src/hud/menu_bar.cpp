@@ -2,6 +2,7 @@
 
 #include "core/services/platform_tool.h"
 #include "core/services/sound.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "people/rules/crew.h"
@@ -32,8 +33,8 @@ void openFamilyIndexWindow() {
 }
 
 void openCityListWindow() {
-    emptyWindowClass::IsCheckCityInfo = true;
-    emptyWindowClass::IsShanghaoView = false;
+    session().map.IsCheckCityInfo = true;
+    session().map.IsShanghaoView = false;
     onlyOpenNewWindow(windowName::emptyWindow);
 }
 

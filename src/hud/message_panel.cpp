@@ -2,6 +2,7 @@
 #include "core/services/platform_tool.h"
 #include "core/services/side_messages.h"
 #include "core/state/records/side_message.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "engine/text/markup.h"
@@ -148,8 +149,8 @@ public:
             object(), get, [this](engine::Vec2 offset) { list().setOffset(offset); }, engine::Vec2{}, 0.35f);
     }
 
-    void inWindow() { inPCSideWindow = true; }
-    void outWindow() { inPCSideWindow = false; }
+    void inWindow() { session().map.inPCSideWindow = true; }
+    void outWindow() { session().map.inPCSideWindow = false; }
 
 private:
     void onClose() override { outWindow(); }

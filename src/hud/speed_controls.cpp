@@ -1,4 +1,5 @@
 #include "clock/rules/run_state.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "hud/hud.h"
 
@@ -34,7 +35,7 @@ class Controls : public engine::Component {
 
     void initAllToolButton() {
         lit = toLight();
-        light("follow", "follow", cameraControl::followPlayer);
+        light("follow", "follow", session().map.followPlayer);
         changeButtonImg();
         setBoarderButtonSelect(game().showBoarder);
     }
@@ -58,7 +59,7 @@ class Controls : public engine::Component {
     }
 
     static std::tuple<Speed, bool, bool> toLight() {
-        return {currentSpeed(), game().showBoarder, cameraControl::followPlayer};
+        return {currentSpeed(), game().showBoarder, session().map.followPlayer};
     }
 
     std::tuple<Speed, bool, bool> lit;

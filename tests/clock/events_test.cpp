@@ -14,6 +14,7 @@
 #include "core/state/map_state.h"
 #include "core/state/records/city.h"
 #include "core/state/records/countdown.h"
+#include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "engine/world/camera.h"
 #include "frontend/saves/game_manager.h"
@@ -305,7 +306,7 @@ TEST_F(Events, EveryOptionCostsAndDoesWhatItsTableSays) {
 }
 
 TEST_F(Events, TheCodedEventsGrowWithTheTitle) {
-    clickCity::currentCityName = "zangke";
+    session().map.currentCityName = "zangke";
     game().title = 2;
     game().money = 1'000'000;
     for (int code = 0; code < 14; ++code) {

@@ -9,6 +9,7 @@
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/side_message.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/layouts.h"
@@ -91,7 +92,7 @@ TEST_F(Windows, ThreeAndAHelpPanelCloseInOrderByRightClick) {
         EXPECT_FALSE(top.active()) << top.path();
     }
     player.seconds(0.2f);
-    EXPECT_EQ(cameraControl::touchMode, TouchMode::map);
+    EXPECT_EQ(session().map.touchMode, TouchMode::map);
 }
 
 TEST_F(Windows, BackIsRefusedUnderAnAlertAndOnAForbiddenWindow) {
@@ -141,21 +142,21 @@ TEST_F(Messages, CloseAllLeavesWhatIsUnreadOnScreenWithItsFollowUp) {
 
 TEST_F(Messages, AnOverlayGetsItsInputBackAfterAlerts) {
     onlyOpenNewWindow(windowName::emptyWindow);
-    cameraControl::touchMode = TouchMode::overlay;
+    session().map.touchMode = TouchMode::overlay;
     showAlert("one");
     showAlert("two");
     closeAlerts();
     player.seconds(0.3f);
-    EXPECT_EQ(cameraControl::touchMode, TouchMode::overlay);
+    EXPECT_EQ(session().map.touchMode, TouchMode::overlay);
 }
 
 TEST_F(Messages, ADelayedInputModeWaitsOutItsTime) {
-    cameraControl::touchMode = TouchMode::map;
+    session().map.touchMode = TouchMode::map;
     toolClass::delayChangeTouchmode(TouchMode::pickHome, 0.1f);
     player.seconds(0.05f);
-    EXPECT_EQ(cameraControl::touchMode, TouchMode::map);
+    EXPECT_EQ(session().map.touchMode, TouchMode::map);
     player.seconds(0.1f);
-    EXPECT_EQ(cameraControl::touchMode, TouchMode::pickHome);
+    EXPECT_EQ(session().map.touchMode, TouchMode::pickHome);
 }
 
 TEST_F(Messages, DebtBringsTheRescueOnce) {

@@ -5,8 +5,8 @@
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
 #include "core/services/texts.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +26,11 @@ Record someone(int id) {
 TEST(People, TheFamilyIsSearchedFirstAndCandidatesLast) {
     game().familyData = {someone(1)};
     game().staffData = {someone(1), someone(2)};
-    KezhanZhaomuWindowClass::staffList = {someone(2), someone(3)};
+    session().people.staffList = {someone(2), someone(3)};
 
     EXPECT_EQ(FindClass::FindPeopleWithID(1), game().familyData[0]);
     EXPECT_EQ(FindClass::FindPeopleWithID(2), game().staffData[1]);
-    EXPECT_EQ(FindClass::FindPeopleWithID(3), KezhanZhaomuWindowClass::staffList[1]);
+    EXPECT_EQ(FindClass::FindPeopleWithID(3), session().people.staffList[1]);
     EXPECT_EQ(dataToolClass::findPeopleDataWithName("LiBai"), game().familyData[0]);
 
     FindClass::FindPeopleWithID(0).set(person::ID, 9);
@@ -106,7 +106,7 @@ TEST(People, TheItemAllowanceRenewsEachYear) {
 TEST(People, TheMarriageChanceWeighsCharmAgainstTheCandidate) {
     const Record candidate = someone(2).set(person::Tige, 10).set(person::Zhili, 10).set(person::Meili, 70);
     EXPECT_EQ(GetPeopleData::MarryRate(candidate), 0);
-    meirenLevelWindowClass::ChooseFamilyMarryMember = someone(1).set(person::Meili, 20);
+    session().family.ChooseFamilyMarryMember = someone(1).set(person::Meili, 20);
     EXPECT_EQ(GetPeopleData::MarryRate(candidate), 67);
     EXPECT_EQ(GetPeopleData::MarryRate(candidate.set(person::Meili, 5)), 100);
 }

@@ -1,6 +1,7 @@
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "family/rules/education.h"
 #include "market/rules/cargo.h"
 #include "support/carts.h"
@@ -95,7 +96,7 @@ TEST_F(Mansion, IsFoundedRaisedAndMovedByAPlayer) {
     EXPECT_EQ(child.get(person::location), "hangzhou");
     EXPECT_NE(head.get(person::location), "hangzhou");
     player.seconds(0.2f);
-    EXPECT_EQ(cameraControl::touchMode, TouchMode::map);
+    EXPECT_EQ(session().map.touchMode, TouchMode::map);
 }
 
 TEST_F(Mansion, AMoveThatIsRefusedCanBeBackedOutOf) {
@@ -106,12 +107,12 @@ TEST_F(Mansion, AMoveThatIsRefusedCanBeBackedOutOf) {
     EXPECT_THAT(alertsOf("OKButton"), ElementsAre(trans("银两不足")));
     player.click("cancelButton");
     player.seconds(0.2f);
-    EXPECT_EQ(cameraControl::touchMode, TouchMode::pickHome);
+    EXPECT_EQ(session().map.touchMode, TouchMode::pickHome);
 
     player.back();
     EXPECT_TRUE(player.canClick("moveHouseButton"));
     EXPECT_FALSE(player.isShown("bigMap/blackBg"));
-    EXPECT_EQ(cameraControl::touchMode, TouchMode::window);
+    EXPECT_EQ(session().map.touchMode, TouchMode::window);
     EXPECT_EQ(game().playerBase, "zangke");
 }
 

@@ -5,6 +5,7 @@
 #include "core/rules/people_data.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/random.h"
 #include "family/rules/bedroom.h"
@@ -61,7 +62,7 @@ protected:
         player.click("meirenLevelWindow//Content/1");
         player.click("chooseButton");
         player.waitFor("choosePeopleWindow");
-        pick(meirenLevelWindowClass::MarryList.at(0));
+        pick(session().family.MarryList.at(0));
         readMessages();
     }
 

@@ -1,6 +1,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/map_state.h"
 #include "core/state/records/treasure.h"
+#include "core/state/session.h"
 #include "family/rules/heirlooms.h"
 #include "family/rules/rare_treasures.h"
 #include "family/rules/treasures.h"
@@ -21,7 +22,7 @@ using windowManagerClass::onlyOpenNewWindow;
 class Treasures : public InGameTest {
 protected:
     void enterCapital(const char* service) {
-        game().playerInCity = clickCity::currentCityName = "changan";
+        game().playerInCity = session().map.currentCityName = "changan";
         onlyOpenNewWindow(windowName::cityWindow);
         player.click(service);
     }

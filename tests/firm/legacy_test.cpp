@@ -1,5 +1,6 @@
 #include "core/services/window_stack.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "engine/scene/component.h"
 #include "firm/legacy/branch_caravans.h"
 #include "firm/legacy/business_war.h"
@@ -16,7 +17,7 @@ namespace {
 
 class EarlierFirms : public InGameTest {
 protected:
-    EarlierFirms() : InGameTest({.language = "EN"}) { clickCity::currentCityName = "zangke"; }
+    EarlierFirms() : InGameTest({.language = "EN"}) { session().map.currentCityName = "zangke"; }
 
     static Record branchWithCaravans(std::string_view cityName, IntList levels, int marketScale = 1'000'000) {
         giveBranch(cityName);

@@ -3,6 +3,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
@@ -140,7 +141,7 @@ TEST_F(Closing, TheQuestionStandsOverWhateverShowsAndEitherAnswerToStayLeavesItA
 }
 
 TEST_F(Closing, WhatTheWindowsBehindDoByThemselvesLeavesTheQuestionStanding) {
-    game().playerInCity = clickCity::currentCityName = "zangke";
+    game().playerInCity = session().map.currentCityName = "zangke";
     struct Case {
         std::string_view what;
         std::function<void()> before;

@@ -3,6 +3,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/random.h"
@@ -208,7 +209,7 @@ using Bank = InGameTest;
 TEST_F(Bank, MovesMoneyOnlyOnceASliderMoveIsConfirmed) {
     game().firstQianzhuangWindow = true;
     game().money = 0;
-    clickCity::currentCityName = game().playerInCity;
+    session().map.currentCityName = game().playerInCity;
     windowManagerClass::onlyOpenNewWindow("qianzhuangWindow");
     player.click("okButton");
     EXPECT_EQ(player.text("detailLabel"), "------");
@@ -235,7 +236,7 @@ TEST_F(BankInEnglish, PutsTheWordApartFromEveryAmount) {
     game().money = 1000;
     game().qianzhuangSave = 2000;
     game().totalLixi = 30;
-    clickCity::currentCityName = game().playerInCity;
+    session().map.currentCityName = game().playerInCity;
     windowManagerClass::onlyOpenNewWindow("qianzhuangWindow");
     player.slide("qianzhuangWindow/sl", 1);
     for (const char* label : {"saveLabel", "totalLabel", "detailLabel"})
@@ -247,7 +248,7 @@ TEST_F(Bank, NeverKeepsADebtAsANegativeDeposit) {
     game().money = -5000;
     game().moneyProtectUse = true;
     game().qianzhuangSave = 1000;
-    clickCity::currentCityName = game().playerInCity;
+    session().map.currentCityName = game().playerInCity;
     windowManagerClass::onlyOpenNewWindow("qianzhuangWindow");
     player.slide("qianzhuangWindow/sl", 1);
     player.click("okButton");

@@ -1,6 +1,7 @@
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/scene/scene.h"
 #include "engine/world/camera.h"
@@ -69,7 +70,7 @@ TEST_F(Hotkeys, TheBordersAreHiddenAndShown) {
 
 TEST_F(Hotkeys, TheViewFindsTheCaravanOnceOrFollowsIt) {
     pressKeyFor("镜头跟随角色");
-    ASSERT_FALSE(cameraControl::followPlayer);
+    ASSERT_FALSE(session().map.followPlayer);
     pressKeyFor("镜头向上", 0.4f);
     ASSERT_GT(distanceToCaravan(), 1);
     pressKeyFor("找到角色");

@@ -3,8 +3,8 @@
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
-#include "core/state/goods_caches.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "engine/scene/scene.h"
 #include "market/legacy/paid_query.h"
 #include "market/rules/cargo.h"
@@ -140,7 +140,7 @@ TEST_F(PriceLists, BrowsingFromAfarOutlastsAVisitToTheMap) {
     EXPECT_EQ(litCities(), 6U);
     player.click("emptyWindow/backButton");
     EXPECT_TRUE(player.isShown("cityWindow"));
-    EXPECT_TRUE(emptyWindowClass::IsCheckCityInfo);
+    EXPECT_TRUE(session().map.IsCheckCityInfo);
 }
 
 TEST_F(PriceLists, WindowsFurtherDownDoNotCoverTheMap) {
@@ -180,7 +180,7 @@ TEST_F(PriceLists, ThePaidQueryCostsHalfTheBasePriceAndHoldsHalfAYear) {
     EXPECT_THAT(player.text("queryWindow/Text"), HasSubstr("270"));
     player.click("queryWindow/Button");
     EXPECT_EQ(game().money, 10000 - 270);
-    EXPECT_EQ(staticData::goodsQueryTime.at("daogu"), game().date + 180);
+    EXPECT_EQ(session().market.goodsQueryTime.at("daogu"), game().date + 180);
     EXPECT_TRUE(player.isShown("queryResultWindow"));
 }
 

@@ -1,6 +1,7 @@
 #include "core/rules/map_nodes.h"
 #include "core/state/map_state.h"
 #include "core/state/records/cargo.h"
+#include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "market/rules/bargaining.h"
 #include "market/rules/cargo.h"
@@ -23,7 +24,7 @@ protected:
     TradeRules() {
         addCityData::SyncCityDataFunc();
         calAllCityGoods();
-        clickCity::currentCityName = "zangke";
+        session().map.currentCityName = "zangke";
         game().money = 10'000;
     }
 };

@@ -4,6 +4,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/map_state.h"
 #include "core/state/records/side_message.h"
+#include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "market/rules/bargaining.h"
 #include "market/rules/cargo.h"
@@ -89,7 +90,7 @@ TEST_F(Trading, EachRefusalHasItsOwnTextAndChangesNothing) {
     expectRefusal("载货量不足");
     game().playerInCity = "guilin";
     expectRefusal("不在当前城市");
-    emptyWindowClass::IsCheckCityInfo = true;
+    session().map.IsCheckCityInfo = true;
     expectRefusal("城市浏览模式");
 
     EXPECT_EQ(player.text("buyLine[1]/value"), "???");
@@ -230,7 +231,7 @@ TEST_F(Trading, TheCrewShortcutsAskBeforeTheyDropTheCargo) {
 
 TEST_F(Trading, AHandInGetsTheBonusBeforeTheMarketWasEverOpened) {
     bringBargainOffer();
-    clickCity::currentCityName = "guilin";
+    session().map.currentCityName = "guilin";
     dataToolClass::changePlayerGoodsData("daogu", 2, 500);
     shichangSellWindowClass::sellAllGoods("daogu", 2, 1000, 500, true);
     EXPECT_EQ(game().money, 12'100);

@@ -4,8 +4,8 @@
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
-#include "core/state/candidates.h"
 #include "core/state/records/cargo.h"
+#include "core/state/session.h"
 #include "people/rules/inn.h"
 #include "people/rules/picker_state.h"
 #include "support/city_visit.h"
@@ -99,7 +99,7 @@ TEST_F(Inn, NothingIsSoldOnCredit) {
     player.click("ZhaomuButton");
     EXPECT_EQ(closeAlerts(), std::vector<std::string>{trans("银两不足")});
     EXPECT_EQ(game().money, 10);
-    EXPECT_TRUE(KezhanZhaomuWindowClass::staffList.empty());
+    EXPECT_TRUE(session().people.staffList.empty());
 }
 
 TEST_F(Inn, AHeadWhoDiesOnTheLastNightLeavesNoRestWindowToReturnTo) {
@@ -122,7 +122,7 @@ TEST_F(Inn, APaidCallLeadsToThePickerWhateverThePlayerPressesMeanwhile) {
     player.click("ZhaomuButton");
     player.click("ZhaomuButton");
     EXPECT_EQ(game().money, 5'000);
-    EXPECT_THAT(KezhanZhaomuWindowClass::staffList.size(), testing::AnyOf(3u, 4u, 5u));
+    EXPECT_THAT(session().people.staffList.size(), testing::AnyOf(3u, 4u, 5u));
     player.rightClick();
     peopleWindowClass::addNewPeopleSay("OK");
     peopleWindowClass::openPeopleWindow();
@@ -171,7 +171,7 @@ protected:
 
     void hireFirst() {
         EXPECT_EQ(game().money, 5'000);
-        const Record first = KezhanZhaomuWindowClass::staffList.front();
+        const Record first = session().people.staffList.front();
         player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
         player.click(player.row("choosePeopleWindow//Scroll View/Viewport/Content", GetPeopleData::Name(first)));
         player.click("chooseButton");
@@ -222,7 +222,7 @@ TEST_F(RobbedAtTheInn, ACallWhoseRecruitsAreAllHiredIsNotShownAgain) {
     callForRecruits();
     player.waitUntil([&] { return player.isShown("choosePeopleWindow"); }, "the recruits");
     game().money = 1'000'000;
-    while (!KezhanZhaomuWindowClass::staffList.empty()) {
+    while (!session().people.staffList.empty()) {
         player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
         player.click("chooseButton");
         readMessages();
@@ -251,8 +251,9 @@ TEST_F(RobbedAtTheInn, AHeirChosenWhileThePickerShowsFindsTheRecruitsAgain) {
 
 TEST_F(Inn, RecruitsDoNotOutliveTheirGame) {
     KezhanZhaomuWindowClass::generaStaffPeople();
-    play::restartGameScene(player);
-    EXPECT_TRUE(KezhanZhaomuWindowClass::staffList.empty());
+    ASSERT_FALSE(session().people.staffList.empty());
+    play::startPreparedGame(player);
+    EXPECT_TRUE(session().people.staffList.empty());
 }
 
 } // namespace

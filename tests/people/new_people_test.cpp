@@ -1,8 +1,8 @@
 #include "people/rules/new_people.h"
 
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "data/names/name_tables.h"
 #include "engine/platform/random.h"
@@ -36,7 +36,7 @@ int attributePoints(const Record& who) {
 }
 
 TEST_F(NewPeople, ARecruitsAbilitiesAndWageFollowTheInnsLevel) {
-    KezhanZhaomuWindowClass::recruitLv = 1;
+    session().people.recruitLv = 1;
     for (int id = 1; id <= 50; ++id) {
         const Record recruit = generaNewPeople(Staff);
         EXPECT_EQ(recruit.get(person::ID), id);
@@ -53,9 +53,9 @@ TEST_F(NewPeople, ARecruitsAbilitiesAndWageFollowTheInnsLevel) {
 }
 
 TEST_F(NewPeople, AMatchSharesTheMembersLineAndKnowsOnlyTheLiving) {
-    const Record member = meirenLevelWindowClass::ChooseFamilyMarryMember = addRelative();
+    const Record member = session().family.ChooseFamilyMarryMember = addRelative();
     addRelative().set(person::dead, true);
-    meirenLevelWindowClass::meirenLv = 3;
+    session().family.meirenLv = 3;
     engine::scriptRandomInts({1});
     const Record match = generaNewPeople(Couple, "male");
     EXPECT_EQ(match.get(person::gender), "male");
@@ -74,7 +74,7 @@ TEST_F(NewPeople, AptitudeBringsMoreSpecialtiesAllDifferent) {
         std::size_t specialties;
     };
     for (const Case& row : {Case{2, 25, 2}, {2, 26, 3}, {5, 39, 3}, {5, 40, 4}, {5, 45, 4}, {5, 46, 5}, {6, 54, 5}}) {
-        KezhanZhaomuWindowClass::recruitLv = row.level;
+        session().people.recruitLv = row.level;
         engine::scriptRandomFloats({row.aptitude});
         const Record recruit = generaNewPeople(Staff);
         const StringList& goodAt = recruit.get(person::GoodAt);

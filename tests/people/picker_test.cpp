@@ -4,6 +4,7 @@
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/records/treasure.h"
+#include "core/state/session.h"
 #include "family/rules/health.h"
 #include "family/rules/leaving.h"
 #include "family/rules/treasures.h"
@@ -65,14 +66,14 @@ TEST_F(Picker, EveryModeListsThePeopleOfItsRule) {
     retireMember(elder);
     dataToolClass::PeopleDead(late.get(person::ID));
     readMessages();
-    KezhanZhaomuWindowClass::staffList = {generaPeopleClass::generaNewPeople(generaPeopleType::Staff)};
-    meirenLevelWindowClass::MarryList = {generaPeopleClass::generaNewPeople(generaPeopleType::Couple)};
+    session().people.staffList = {generaPeopleClass::generaNewPeople(generaPeopleType::Staff)};
+    session().family.MarryList = {generaPeopleClass::generaNewPeople(generaPeopleType::Couple)};
 
     const std::map<choosePeopleTypeEnum, RecordList> special{{Leader, {spouse, adult}},
                                                              {none, {head, spouse, adult, clerk}},
-                                                             {ZhaomuGugong, KezhanZhaomuWindowClass::staffList},
+                                                             {ZhaomuGugong, session().people.staffList},
                                                              {ChooseMarry, {adult}},
-                                                             {MarryResult, meirenLevelWindowClass::MarryList},
+                                                             {MarryResult, session().family.MarryList},
                                                              {ShouyuBaowu, {head, spouse, adult, child, clerk}},
                                                              {Zupu, {head, spouse, adult, child}}};
     for (const auto mode : enumValues<choosePeopleTypeEnum>) {
@@ -232,7 +233,7 @@ TEST_F(Picker, LeadsFromTheMatchmakerToTheBetrothalGift) {
     EXPECT_NE(player.text("Describe"), "");
     player.click("chooseButton");
     EXPECT_TRUE(isBetrothalUnderWay());
-    EXPECT_EQ(game().marryPeople.get(person::ID), meirenLevelWindowClass::MarryList.at(2).get(person::ID));
+    EXPECT_EQ(game().marryPeople.get(person::ID), session().family.MarryList.at(2).get(person::ID));
 }
 
 TEST_F(Picker, APageActsOnNeitherCandidatesNorTheDead) {

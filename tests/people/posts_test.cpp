@@ -1,6 +1,7 @@
 #include "core/rules/caravan_data.h"
 #include "core/rules/people_data.h"
 #include "core/state/records/treasure.h"
+#include "core/state/session.h"
 #include "family/rules/health.h"
 #include "family/rules/pregnancy.h"
 #include "family/rules/treasures.h"
@@ -111,11 +112,11 @@ TEST_F(Posts, TwoHoldersExchangeTreasures) {
 
 TEST_F(Posts, HiringTakesAMonthsWageInAdvance) {
     const Record recruit = generaPeopleClass::generaNewPeople(generaPeopleType::Staff);
-    KezhanZhaomuWindowClass::staffList = {recruit};
+    session().people.staffList = {recruit};
     EXPECT_FALSE(hire(recruit.set(person::salary, static_cast<int>(game().money) + 1)));
     EXPECT_TRUE(hire(recruit.set(person::salary, static_cast<int>(game().money))));
     EXPECT_EQ(game().money, 0);
-    EXPECT_TRUE(KezhanZhaomuWindowClass::staffList.empty());
+    EXPECT_TRUE(session().people.staffList.empty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/rules/lookups.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "family/rules/kinship.h"
 #include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
@@ -18,8 +19,8 @@ inline void settleDown(int homeLv = 3) {
 
 /// Marries a member at once and without a word. Returns the spouse.
 inline Record giveSpouse(const Record& member = dataToolClass::returnBossData()) {
-    meirenLevelWindowClass::meirenLv = 2;
-    meirenLevelWindowClass::ChooseFamilyMarryMember = member;
+    session().family.meirenLv = 2;
+    session().family.ChooseFamilyMarryMember = member;
     const Record spouse =
         generaPeopleClass::generaNewPeople(generaPeopleType::Couple, isMale(member) ? "female" : "male");
     spouse.set(person::coupleID, member.get(person::ID));

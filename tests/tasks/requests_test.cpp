@@ -4,6 +4,7 @@
 #include "core/state/map_state.h"
 #include "core/state/records/city.h"
 #include "core/state/records/task.h"
+#include "core/state/session.h"
 #include "engine/ui/text.h"
 #include "market/rules/cargo.h"
 #include "player/trader.h"
@@ -100,7 +101,7 @@ TEST_F(Requests, LocatingLightsTheCityAndBackReturnsToTheSelection) {
     EXPECT_TRUE(player.isShown("copyFatherNode/" + homeBoard()[0].get(task::Target)));
     player.back();
     EXPECT_TRUE(player.canClick("getButton"));
-    EXPECT_EQ(cameraControl::touchMode, TouchMode::window);
+    EXPECT_EQ(session().map.touchMode, TouchMode::window);
 }
 
 TEST_F(Requests, ASaveThatAwaitsTheWhereToBuyHintIsPointedToTheAcceptButton) {
@@ -115,7 +116,7 @@ TEST_F(Requests, NothingIsAcceptedOrHandedInWhileBrowsing) {
     const Record request = game().RenwuData2_0.at(0);
     dataToolClass::changePlayerGoodsOnly(request.get(task::NeedGood), 9);
     player.back();
-    emptyWindowClass::IsCheckCityInfo = true;
+    session().map.IsCheckCityInfo = true;
 
     trader.click({"finishButton", "getRenwuButton", "Content/0", "getButton"});
     EXPECT_THAT(game().RenwuData2_0, ElementsAre(request));

@@ -6,6 +6,7 @@
 #include "core/state/records/cargo.h"
 #include "core/state/records/city.h"
 #include "core/state/records/task.h"
+#include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
@@ -25,7 +26,7 @@ class City : public InGameTest {
 protected:
     void enter(std::string_view city) {
         closeButtonClass::closeButtonFuncStatic();
-        game().playerInCity = clickCity::currentCityName = city;
+        game().playerInCity = session().map.currentCityName = city;
         game().cityRandomEvent = true;
         windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
         player.frames();
@@ -163,7 +164,7 @@ TEST_F(CityList, OpensOnTheVillagesAndPutsIslandsOutOfReachLast) {
 
 TEST_F(CityList, ARowLeadsToItsCityOnTheMapAndBackAgain) {
     player.click(rows().front()["to/Button"]);
-    EXPECT_EQ(cameraControl::touchMode, TouchMode::overlay);
+    EXPECT_EQ(session().map.touchMode, TouchMode::overlay);
     EXPECT_EQ(player.findAll("copyFatherNode/*").size(), 1);
     player.back();
     EXPECT_TRUE(player.canClick("page1Slider"));

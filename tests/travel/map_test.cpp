@@ -4,6 +4,7 @@
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/rival.h"
+#include "core/state/session.h"
 #include "engine/plane.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/input.h"
@@ -313,12 +314,12 @@ TEST_F(View, MouseAndKeysKeepWithinTheMapAndADragIsNoTap) {
     EXPECT_NEAR(camera().size(), 32, 0.8f);
     dragFar();
     EXPECT_TRUE(showsOnlyTheMap());
-    EXPECT_FLOAT_EQ(camera().object().position().x, -cameraControl::cameraMaxX);
-    EXPECT_FALSE(cameraControl::followPlayer || player.isShown("MoveButton"));
+    EXPECT_FLOAT_EQ(camera().object().position().x, -session().map.cameraMaxX);
+    EXPECT_FALSE(session().map.followPlayer || player.isShown("MoveButton"));
 
     player.key("d", 5);
     EXPECT_TRUE(showsOnlyTheMap());
-    EXPECT_FLOAT_EQ(camera().object().position().x, cameraControl::cameraMaxX);
+    EXPECT_FLOAT_EQ(camera().object().position().x, session().map.cameraMaxX);
     for (int i = 0; i < 40; ++i)
         player.wheel(1);
     EXPECT_NEAR(camera().size(), 10.4f, 0.41f);
@@ -361,9 +362,9 @@ TEST_F(View, BrowsingLightsEveryCityAndComesBackFromEach) {
     player.tap("cityFatherNode/guilin");
     EXPECT_TRUE(player.isShown("cityWindow"));
     player.rightClick();
-    EXPECT_EQ(cameraControl::touchMode, TouchMode::overlay);
+    EXPECT_EQ(session().map.touchMode, TouchMode::overlay);
     player.rightClick();
-    EXPECT_FALSE(emptyWindowClass::IsCheckCityInfo || player.isShown("blackBg"));
+    EXPECT_FALSE(session().map.IsCheckCityInfo || player.isShown("blackBg"));
 }
 
 class TouchView : public View {
@@ -376,7 +377,7 @@ TEST_F(TouchView, FingersPanAndZoomWithinTheMap) {
     EXPECT_GT(camera().size(), 12);
     dragFar();
     EXPECT_TRUE(showsOnlyTheMap());
-    EXPECT_FLOAT_EQ(camera().object().position().y, -cameraControl::cameraMaxY);
+    EXPECT_FLOAT_EQ(camera().object().position().y, -session().map.cameraMaxY);
 }
 
 /// Two rivals walk into cities over their names, and the move button stands over the city south of the caravan's.
@@ -541,7 +542,7 @@ TEST_F(NameTaps, ReachTheCityWhoseNameIsTappedToItsCorners) {
         for (const engine::Vec2 corner : {engine::Vec2{0.1f, 0.1f}, {0.9f, 0.1f}, {0.5f, 0.1f}, {0.1f, 0.9f}}) {
             SCOPED_TRACE(fmt::format("{} at {} {}", cityName, corner.x, corner.y));
             play::restartGameScene(player); // No button stands yet, and the tap places one.
-            clickCity::cityHaveMoveButton = {};
+            session().map.cityHaveMoveButton = {};
             const engine::Rect name = player.find(fmt::format("cityFatherNode/{}/Canvas/cityName", cityName))
                                           .get<engine::WorldLabel>()
                                           .bounds();
@@ -551,7 +552,7 @@ TEST_F(NameTaps, ReachTheCityWhoseNameIsTappedToItsCorners) {
             player.clickAt(camera.worldToScreen({name.x + name.width * corner.x, name.y + name.height * corner.y}));
             EXPECT_TRUE(player.isShown(fmt::format("cityFatherNode/{}/Canvas/MoveButton", cityName)))
                 << "the tap went to "
-                << (clickCity::cityHaveMoveButton ? clickCity::cityHaveMoveButton.name() : "nothing");
+                << (session().map.cityHaveMoveButton ? session().map.cityHaveMoveButton.name() : "nothing");
         }
 }
 
@@ -615,7 +616,7 @@ protected:
             player.frames(); // The bounds follow the zoom.
             for (const float across : {-1.0f, 0.0f, 1.0f})
                 for (const float up : {-1.0f, 0.0f, 1.0f})
-                    views.push_back({size, {across * cameraControl::cameraMaxX, up * cameraControl::cameraMaxY}});
+                    views.push_back({size, {across * session().map.cameraMaxX, up * session().map.cameraMaxY}});
         }
         return views;
     }
@@ -686,7 +687,7 @@ TEST_P(ButtonReach, ATapOnACityUnderAnotherCitysButtonReachesItOrIsRefused) {
                 ++underButtons;
                 try {
                     player.tap(*under);
-                    EXPECT_TRUE(clickCity::cityHaveMoveButton == *under || game().playerTargetCity == under->name())
+                    EXPECT_TRUE(session().map.cityHaveMoveButton == *under || game().playerTargetCity == under->name())
                         << "the caravan is bound for " << game().playerTargetCity;
                 } catch (const play::Failure& refusal) {
                     EXPECT_THAT(refusal.what(), HasSubstr(city.name() + "/Canvas/MoveButton"));
@@ -706,11 +707,11 @@ protected:
 TEST_F(SmallView, LeavesTheRunningCaravanToBringAButtonIntoSight) {
     player.click("NormalSpeed");
     player.seconds(0.2f);
-    EXPECT_TRUE(cameraControl::followPlayer);
+    EXPECT_TRUE(session().map.followPlayer);
     // Just under the header, where no side of it is in sight.
     player.tap("yizhou");
     player.seconds(0.3f);
-    EXPECT_FALSE(cameraControl::followPlayer);
+    EXPECT_FALSE(session().map.followPlayer);
     player.tap("yizhou/Canvas/MoveButton");
     EXPECT_EQ(game().playerTargetCity, "yizhou");
 }
@@ -756,7 +757,7 @@ TEST_F(SmallView, KeepsTheButtonOfACityPickedOnAQuerysMapClearOfTheMenuThatComes
         player.seconds(0.3f); // Cities can be picked once the map has settled.
         for (int notch = 0; notch < zoomedOut; ++notch)
             player.wheel(-1);
-        camera().object().setPosition({0, fromTop ? cameraControl::cameraMaxY : 0, camera().object().position().z});
+        camera().object().setPosition({0, fromTop ? session().map.cameraMaxY : 0, camera().object().position().z});
         player.frames(2);
         player.tap(fmt::format("copyFatherNode/{}", cityName));
         player.seconds(0.5f);

@@ -1,6 +1,7 @@
 #include "core/rules/ledger.h"
 #include "core/services/side_messages.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "market/rules/cargo.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
@@ -170,7 +171,7 @@ TEST_F(PostStation, RefusesWhatCashOrSkillDoesNotCover) {
     EXPECT_THAT(readDialogue(), testing::Contains(HasSubstr("水平不足")));
 
     switchTo("SellButton");
-    emptyWindowClass::IsCheckCityInfo = true;
+    session().map.IsCheckCityInfo = true;
     player.click("AllButton");
     EXPECT_EQ(closeAlerts().size(), 1);
     EXPECT_TRUE(cart.get(vehicle::exist));

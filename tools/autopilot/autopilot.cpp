@@ -9,11 +9,11 @@
 #include "core/services/storage/save_files.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "core/state/records/person.h"
 #include "core/state/records/vehicle.h"
+#include "core/state/session.h"
 #include "family/rules/bedroom.h"
 #include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
@@ -653,7 +653,7 @@ void Autopilot::seekAblerOfficers() {
         std::vector<std::pair<choosePeopleTypeEnum, Record>> taken;
         for (const auto& [office, margin] :
              {std::pair{Xueshi, betterScholar}, std::pair{Moushi, betterCounselor}, std::pair{Shizhe, betterEnvoy}}) {
-            const RecordList& offered = KezhanZhaomuWindowClass::staffList;
+            const RecordList& offered = session().people.staffList;
             const auto ablest =
                 std::ranges::max_element(offered, {}, [&](const Record& someone) { return skillFor(office, someone); });
             if (ablest == offered.end() ||

@@ -1,8 +1,8 @@
 #include "core/rules/lookups.h"
 #include "core/services/window_stack.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "firm/windows/rival_window.h"
@@ -34,14 +34,14 @@ bool isExempt(std::string_view window) {
 /// the first rival, the first good.
 void giveContext(std::string_view window) {
     if (window == "cityWindow" || window == "SelfFirmWindow") {
-        clickCity::currentCityName = game().playerInCity;
+        session().map.currentCityName = game().playerInCity;
     } else if (window == "FirmCelueWindow") {
-        clickCity::currentCityName = game().playerInCity;
+        session().map.currentCityName = game().playerInCity;
         FirmCelueWindowClass::IsAllCelue = true;
     } else if (window == "peopleDetailWindow" || window == "editNameWindow") {
         peopleDetailWindowClass::peopleData = dataToolClass::returnBossData();
     } else if (window == "meirenLevelWindow") {
-        meirenLevelWindowClass::ChooseFamilyMarryMember = dataToolClass::returnBossData();
+        session().family.ChooseFamilyMarryMember = dataToolClass::returnBossData();
     } else if (window == "whereBuyWindow" && !game().unlockGoodsList.empty()) {
         whereBuyWinClass::currentGoodName = game().unlockGoodsList.front();
     } else if (window == "EnemyInfoWindow" && !game().EnemyData.empty()) {

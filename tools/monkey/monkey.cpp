@@ -4,6 +4,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspect.h"
@@ -51,7 +52,7 @@ bool isInGame() {
 }
 
 bool isOnBareMap() {
-    return isInGame() && !isAnyWindowOpen() && cameraControl::touchMode == TouchMode::map;
+    return isInGame() && !isAnyWindowOpen() && session().map.touchMode == TouchMode::map;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "engine/plane.h"
 #include "engine/platform/input.h"
 #include "engine/scene/routine.h"
@@ -136,7 +137,7 @@ Vec2 pixelToTap(Object object) {
 /// Where `object` lies, and each thing that hangs on another, as a move button does: on the screen, or in the world
 /// while the camera follows the running caravan, as the map then never stands still.
 std::vector<Rect> placesAround(Object object) {
-    const bool following = cameraControl::followPlayer && !game().gamePause;
+    const bool following = session().map.followPlayer && !game().gamePause;
     const WorldView view = mapCamera().view();
     const auto placeOf = [&](Object thing) {
         const Rect area = rectHolding(thing.get<Collider>().worldShape().corners);

@@ -7,6 +7,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/scene/scene.h"
 #include "frontend/newgame/founder.h"
@@ -40,6 +41,7 @@ void startPreparedGame(Player& player, std::string_view homeCity) {
     dropMessages();
     engine::closeScene();
     game() = GameData();
+    session() = Session();
     game().openTutorial = false;
     restartGameScene(player);
     dropMessages();

@@ -11,6 +11,7 @@
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "family/rules/abilities.h"
 #include "family/rules/mansion.h"
 #include "market/rules/cargo.h"
@@ -82,7 +83,7 @@ Step spouse(int change) {
 /// A gift of one of the first `kinds` goods of the market, told as `before`, the gift, and `after` if there is one.
 Step goods(int kinds, int fewest, int most, std::string_view before, std::optional<std::string_view> after = {}) {
     return [=] {
-        const RecordList market = dataToolClass::findCityData(clickCity::currentCityName).get(city::goods);
+        const RecordList market = dataToolClass::findCityData(session().map.currentCityName).get(city::goods);
         const std::span first(market.data(), std::min(market.size(), static_cast<std::size_t>(kinds)));
         const std::string good = randomElement(first).get(cityGood::goodName);
         const int count = engine::randomInt(fewest, most + 1);

@@ -12,6 +12,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "family/rules/health.h"
 #include "market/rules/cargo.h"
 #include "market/rules/city_records.h"
@@ -54,7 +55,7 @@ std::string changeSpeed(int& lastDay, int days, float rate, std::string_view wor
 } // namespace
 
 CityChoice::CityChoice()
-    : CurrentCityName(clickCity::currentCityName), BossData(FindClass::FindPeopleWithID(game().bossID)),
+    : CurrentCityName(session().map.currentCityName), BossData(FindClass::FindPeopleWithID(game().bossID)),
       ChooseEventData(&ChooseEventDatas.at(static_cast<std::size_t>(EventCode))),
       testedAttribute(attributeTestedBy(ChooseEventData->CostKey, BossData)) {}
 

@@ -3,10 +3,11 @@
 #include "clock/rules/city_choice.h"
 #include "core/rules/city_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 
 void ChoiceWindow::present(std::string_view question, const Option& a, const Option& b) {
-    setImage(view, engine::Sprite("Image/city/cover/" + GetCityData::RankByName(clickCity::currentCityName)));
+    setImage(view, engine::Sprite("Image/city/cover/" + GetCityData::RankByName(session().map.currentCityName)));
     setText(mainLabel, question);
     setText(buttonA["Text"], a.caption);
     setText(effectA, a.effect);

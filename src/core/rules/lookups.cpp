@@ -3,10 +3,10 @@
 #include "core/rules/name_index.h"
 #include "core/rules/people_data.h"
 #include "core/services/texts.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "engine/platform/log.h"
 
 #include <fmt/format.h>
@@ -36,9 +36,9 @@ bool hasBranch(const Record& city) {
 namespace FindClass {
 
 Record FindPeopleWithID(int ID) {
-    return firstPerson({&game().familyData, &game().staffData, &meirenLevelWindowClass::MarryList,
-                        &KezhanZhaomuWindowClass::staffList},
-                       [ID](const Record& someone) { return someone.get(person::ID) == ID; });
+    return firstPerson(
+        {&game().familyData, &game().staffData, &session().family.MarryList, &session().people.staffList},
+        [ID](const Record& someone) { return someone.get(person::ID) == ID; });
 }
 
 std::string returnPeopleNameWithID(int ID) {

@@ -5,8 +5,8 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/numbers.h"
 #include "core/services/texts.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 
 #include <fmt/format.h>
@@ -110,7 +110,7 @@ std::string NameWithColor(const Record& PeopleData, bool WithAge) {
 }
 
 float MarryRate(const Record& PeopleData) {
-    const Record& suitor = meirenLevelWindowClass::ChooseFamilyMarryMember;
+    const Record& suitor = session().family.ChooseFamilyMarryMember;
     if (suitor.empty()) {
         return 0;
     }

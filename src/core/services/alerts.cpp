@@ -3,6 +3,7 @@
 #include "core/hooks.h"
 #include "core/services/dialogue.h"
 #include "core/services/message_queue.h"
+#include "core/state/session.h"
 #include "engine/platform/log.h"
 
 #include <fmt/format.h>
@@ -97,7 +98,7 @@ void showAlert(std::string_view text) {
 }
 
 bool refusedWhileBrowsing() {
-    if (!emptyWindowClass::IsCheckCityInfo)
+    if (!session().map.IsCheckCityInfo)
         return false;
     alertWindowClass::CityViewMode();
     return true;

@@ -8,18 +8,6 @@
 #include <string_view>
 #include <vector>
 
-/// Those who speak in dialogue, beside the family and the rivals. Each id names a picture and a text.
-namespace speaker {
-inline constexpr std::string_view mentor = "nvzi";
-inline constexpr std::string_view shopkeeper = "laoban";
-inline constexpr std::string_view robber = "jiefei";
-inline constexpr std::string_view matchmaker = "meiren";
-inline constexpr std::string_view innkeeper = "KezhanBoss";
-inline constexpr std::string_view postmaster = "YizhanBoss";
-inline constexpr std::string_view pedlar = "xingshang";
-inline constexpr std::string_view officer = "Officer";
-} // namespace speaker
-
 /// Pages of speech, shown one at a time. The clock stands still while one is showing.
 namespace peopleWindowClass {
 

@@ -1,6 +1,7 @@
 #include "core/services/input_mode.h"
 
 #include "core/services/window_stack.h"
+#include "core/state/session.h"
 #include "engine/scene/tween.h"
 
 namespace cameraControl {
@@ -15,24 +16,24 @@ bool isLivePick(TouchMode mode) {
 }
 
 bool modeIsSpokenFor() {
-    return isLivePick(touchMode) || (touchMode == TouchMode::message && isMessageShowing());
+    return isLivePick(session().map.touchMode) || (session().map.touchMode == TouchMode::message && isMessageShowing());
 }
 
 } // namespace
 
 void holdInputForMessage() {
-    if (touchMode != TouchMode::message)
-        modeBeforeMessage = touchMode;
-    touchMode = TouchMode::message;
+    if (session().map.touchMode != TouchMode::message)
+        modeBeforeMessage = session().map.touchMode;
+    session().map.touchMode = TouchMode::message;
 }
 
 void returnInputToWindow() {
-    touchMode = isLivePick(modeBeforeMessage) ? modeBeforeMessage : TouchMode::window;
+    session().map.touchMode = isLivePick(modeBeforeMessage) ? modeBeforeMessage : TouchMode::window;
 }
 
 void lockInputBriefly() {
     if (!modeIsSpokenFor())
-        touchMode = TouchMode::window;
+        session().map.touchMode = TouchMode::window;
     delayRestoreTouchmode();
 }
 
@@ -40,12 +41,12 @@ void delayRestoreTouchmode() {
     engine::after(restTime, [] {
         const engine::Object root = windowManagerClass::windowFatherNode;
         if (!modeIsSpokenFor())
-            touchMode = root && root.active() ? TouchMode::window : TouchMode::map;
+            session().map.touchMode = root && root.active() ? TouchMode::window : TouchMode::map;
     });
 }
 
 } // namespace cameraControl
 
 void toolClass::delayChangeTouchmode(TouchMode targetTouchMode, float delayTime) {
-    engine::after(delayTime, [targetTouchMode] { cameraControl::touchMode = targetTouchMode; });
+    engine::after(delayTime, [targetTouchMode] { session().map.touchMode = targetTouchMode; });
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A window builds its content each time it is shown. These operations show windows, and keep the way back.
@@ -20,6 +21,14 @@ engine::Object FindWindowByName(WindowId window);
 void onlyOpenNewWindow(WindowId window, bool addBackList = true);
 /// The same for a window in hand, such as one that lies inside another.
 void onlyOpenNewWindow(engine::Object window, bool addBackList = true);
+/// Shows a window for what it is opened for: its component `Window` takes `arguments` as its member `args` before it
+/// builds, so that what the player chose stays with the window rather than in a variable of its namespace.
+template <class Window, class Arguments>
+void openWith(WindowId window, Arguments arguments, bool addBackList = true) {
+    const engine::Object shown = FindWindowByName(window);
+    shown.get<Window>().args = std::move(arguments);
+    onlyOpenNewWindow(shown, addBackList);
+}
 /// Hides `oldWindow` first. It keeps its place on the back stack, so Back returns to it.
 void openNewWindow(engine::Object oldWindow, WindowId window, bool addBackList = true);
 

@@ -2,6 +2,7 @@
 #include "core/services/input_mode.h"
 #include "core/services/platform_tool.h"
 #include "core/services/window_stack.h"
+#include "core/state/session.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/component.h"
@@ -34,17 +35,17 @@ class Root : public engine::Component {
         cameraControl::resetMousePosLast();
         if (engine::Camera* camera = engine::Camera::main())
             camera->setVelocity({});
-        cameraControl::touchMode = TouchMode::window;
+        session().map.touchMode = TouchMode::window;
         hooks::coverHud(true);
         object().setScale(windowScale());
         windowManagerClass::noScalePanel(object());
     }
 
     void onClose() override {
-        emptyWindowClass::IsYuanzhu = false;
-        emptyWindowClass::IsCheckCityInfo = false;
-        emptyWindowClass::IsShanghaoView = false;
-        emptyWindowClass::oldWindow = {};
+        session().map.IsYuanzhu = false;
+        session().map.IsCheckCityInfo = false;
+        session().map.IsShanghaoView = false;
+        session().map.oldWindow = {};
         hooks::coverHud(false);
         cameraControl::resetMousePosLast();
         cameraControl::delayRestoreTouchmode();

@@ -35,6 +35,7 @@ Object root;
 std::string runningName;
 std::shared_ptr<SceneLoad::State> pendingLoad;
 std::uint64_t frames = 0;
+std::function<void()> frameEnding;
 bool withheld = false;
 
 void dropPendingLoad() {
@@ -188,7 +189,13 @@ void updateScene() {
     stepTweens();
 }
 
+void setFrameEnding(std::function<void()> ending) {
+    frameEnding = std::move(ending);
+}
+
 void endFrame() {
+    if (frameEnding)
+        runLogged(frameEnding);
     Lifecycle::destroyDoomed();
     if (pendingLoad)
         runLogged(advanceLoad);

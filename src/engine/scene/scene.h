@@ -63,8 +63,11 @@ std::uint64_t frameCount();
 void beginFrame();
 /// Runs first-frame and frame handlers, routines and tweens.
 void updateScene();
-/// Destroys what was doomed, and advances or finishes a scene change.
+/// Runs what the game asked to be done once the frame's input and handlers are through, then destroys what was
+/// doomed, and advances or finishes a scene change.
 void endFrame();
+/// What the game does at the end of each frame, before anything is destroyed or loaded: one call, set once.
+void setFrameEnding(std::function<void()> ending);
 /// All three, for a frame without input.
 void stepScene();
 

@@ -13,6 +13,7 @@
 #include "core/services/pointers.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "family/rules/living_family.h"
 #include "people/rules/new_people.h"
 
@@ -31,7 +32,7 @@ bool chooseMemberToMarry(const Record& member) {
         showAlert(game().homeLv > 0 ? "宅邸居住空间不足，请扩建" : "你还没有宅邸");
         return false;
     }
-    game().willMarryPeople = meirenLevelWindowClass::ChooseFamilyMarryMember = member.deepCopy();
+    game().willMarryPeople = session().family.ChooseFamilyMarryMember = member.deepCopy();
     return true;
 }
 
@@ -40,10 +41,10 @@ namespace {
 
 void GeneraMarryPeople() {
     constexpr int candidates = 5;
-    const std::string_view gender = isMale(ChooseFamilyMarryMember) ? "female" : "male";
-    MarryList.clear();
+    const std::string_view gender = isMale(session().family.ChooseFamilyMarryMember) ? "female" : "male";
+    session().family.MarryList.clear();
     for (int i = 0; i < candidates; ++i)
-        MarryList.push_back(generaPeopleClass::generaNewPeople(generaPeopleType::Couple, gender));
+        session().family.MarryList.push_back(generaPeopleClass::generaNewPeople(generaPeopleType::Couple, gender));
 }
 
 } // namespace
@@ -61,17 +62,18 @@ int highestMatchmaker() {
 int quotedChance(int level) {
     using namespace generaPeopleClass;
     const float charmNeeded = PeopleAblityMinValue * static_cast<float>(level) * PeopleAblityValueAdd;
-    const float percent = static_cast<float>(GetPeopleData::Meili(ChooseFamilyMarryMember)) / charmNeeded * 100;
+    const float percent =
+        static_cast<float>(GetPeopleData::Meili(session().family.ChooseFamilyMarryMember)) / charmNeeded * 100;
     return toInt(MathClass::FloatPointNums(std::min(100.0f, percent), 0));
 }
 
 bool hireMatchmaker() {
-    if (meirenLv == -1)
+    if (session().family.meirenLv == -1)
         return false;
-    const int fee = matchmakerFee(meirenLv);
+    const int fee = matchmakerFee(session().family.meirenLv);
     if (refusedForLackOfMoney(static_cast<float>(fee)))
         return false;
-    if (meirenLv > highestMatchmaker()) {
+    if (session().family.meirenLv > highestMatchmaker()) {
         showAlert("宅邸等级不符合要求");
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/candidates.h"
+#include "core/state/session.h"
 
 /// The adults of the living family who have no spouse.
 RecordList marriageableMembers();

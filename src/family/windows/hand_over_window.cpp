@@ -1,4 +1,5 @@
 #include "core/services/portrait.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "family/rules/hand_over.h"
@@ -42,7 +43,7 @@ private:
         find("titleBar/backButton").setShown(canLeave);
         find("titleBar/closeButton").setShown(canLeave);
         if (!canLeave)
-            cameraControl::touchMode = TouchMode::message;
+            session().map.touchMode = TouchMode::message;
 
         rebuildList(Content, returnPrefeb::linePrefeb("successorLine"), possibleSuccessors(),
                     [this](engine::Object row, const Record& member) {

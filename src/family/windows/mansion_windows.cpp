@@ -1,5 +1,6 @@
 #include "core/services/pointers.h"
 #include "core/services/sound.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/slider.h"
@@ -105,7 +106,7 @@ public:
     }
 
     void clickBuildButton() {
-        if (game().playerInCity != clickCity::currentCityName)
+        if (game().playerInCity != session().map.currentCityName)
             return showAlert("请先返回宅邸");
         if (!allowBuild)
             return showAlert(moneyIsShort() ? "银两不足" : "材料不足");

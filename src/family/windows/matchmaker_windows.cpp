@@ -2,6 +2,7 @@
 
 #include "core/services/dialogue.h"
 #include "core/services/portrait.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/kit.h"
@@ -41,7 +42,7 @@ public:
     void clickBg(engine::Object row) {
         engine::selectRow(row);
         chooseButton.show();
-        meirenLv = std::stoi(row.name());
+        session().family.meirenLv = std::stoi(row.name());
     }
 
     void nextButton() {
@@ -54,7 +55,7 @@ public:
 private:
     void onOpen() override {
         choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ChooseMarry;
-        meirenLv = -1;
+        session().family.meirenLv = -1;
         chooseButton.hide();
         for (int level = 1; level <= matchmakerLevels; ++level)
             showMatchmaker(level);
@@ -77,9 +78,9 @@ private:
     }
 
     void showSuitor() {
-        DisplayProfile::display(find("suitor"), ChooseFamilyMarryMember);
-        showNameAndAge(find("suitor/name"), ChooseFamilyMarryMember);
-        setText(find("suitor/charm/value"), GetPeopleData::Meili(ChooseFamilyMarryMember));
+        DisplayProfile::display(find("suitor"), session().family.ChooseFamilyMarryMember);
+        showNameAndAge(find("suitor/name"), session().family.ChooseFamilyMarryMember);
+        setText(find("suitor/charm/value"), GetPeopleData::Meili(session().family.ChooseFamilyMarryMember));
     }
 
     static void explainLevels() {

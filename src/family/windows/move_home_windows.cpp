@@ -2,6 +2,7 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/world_tables.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/platform/input.h"
 #include "family/rules/mansion.h"
@@ -46,7 +47,7 @@ namespace {
 /// Darkens the map and lights every city, for the player to tap one.
 class Window : public engine::Component {
     void onOpen() override {
-        emptyWindowClass::IsCheckCityInfo = false;
+        session().map.IsCheckCityInfo = false;
         emptyWindowClass::prepareCopies();
         for (const CityStaticRecord& city : staticData::cityDataStatic)
             emptyWindowClass::addCityCopy(city.cityName).setTag("city");
@@ -55,11 +56,11 @@ class Window : public engine::Component {
 
     /// The click that opened the window is no tap on the map.
     static engine::Routine awaitTaps() {
-        cameraControl::touchMode = TouchMode::window;
+        session().map.touchMode = TouchMode::window;
         co_await engine::seconds(cameraControl::restTime);
         while (isMessageShowing())
             co_await engine::nextFrame();
-        cameraControl::touchMode = TouchMode::pickHome;
+        session().map.touchMode = TouchMode::pickHome;
     }
 
     void onFrame() override {
@@ -71,8 +72,8 @@ class Window : public engine::Component {
 
     void onClose() override {
         emptyWindowClass::removeCopies();
-        if (cameraControl::touchMode == TouchMode::pickHome)
-            cameraControl::touchMode = TouchMode::window;
+        if (session().map.touchMode == TouchMode::pickHome)
+            session().map.touchMode = TouchMode::window;
     }
 };
 

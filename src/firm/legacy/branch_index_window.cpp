@@ -1,6 +1,7 @@
 #include "core/rules/city_data.h"
 #include "core/state/records/branch.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "firm/legacy/branch_caravans.h"
@@ -29,8 +30,8 @@ double caravanShare(const Record& place) {
 void clickTo(std::string cityName) {
     const engine::Vec3 target = nodePosition(cityName);
     cameraControl::CameraTweenMove(target.x, target.y, glideSeconds);
-    emptyWindowClass::oldWindow = {};
-    emptyWindowClass::IsShanghaoView = false;
+    session().map.oldWindow = {};
+    session().map.IsShanghaoView = false;
     windowManagerClass::openNewWindow(backButtonClass::topWindow(), windowName::emptyWindow);
     emptyWindowClass::prepareCopies();
     emptyWindowClass::addCityCopy(cityName);

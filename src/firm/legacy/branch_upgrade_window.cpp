@@ -3,6 +3,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/pointers.h"
 #include "core/state/records/branch.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/slider.h"
 #include "firm/legacy/branch_caravans.h"
@@ -10,18 +11,17 @@
 
 #include <fmt/format.h>
 
-using clickCity::currentCityName;
 using LanguageData::blankTrans;
 
 namespace upgradeFirmWindowClass {
 namespace {
 
 int currentLevel() {
-    return dataToolClass::findSelfFirmData(currentCityName).get(branch::firmLv);
+    return dataToolClass::findSelfFirmData(session().map.currentCityName).get(branch::firmLv);
 }
 
 int topLevel() {
-    return returnFirmMaxLvClass::returnFirmMaxLv(GetCityData::RankByName(currentCityName));
+    return returnFirmMaxLvClass::returnFirmMaxLv(GetCityData::RankByName(session().map.currentCityName));
 }
 
 std::string growthBonusText(int level) {
@@ -46,8 +46,8 @@ public:
         showChange("teamLv",
                    [](int level) { return numberText(returnFirmTeamLvMaxClass::returnFirmTeamLvMax(level)); });
         showChange("growth", growthBonusText);
-        setText(find("resultLabel"),
-                atTheTop ? trans("商号等级已到达上限") : priceText(priceOfLevel(currentCityName, chosenLevel())));
+        setText(find("resultLabel"), atTheTop ? trans("商号等级已到达上限")
+                                              : priceText(priceOfLevel(session().map.currentCityName, chosenLevel())));
     }
 
     void okButtonFunc() {
@@ -55,22 +55,24 @@ public:
         const int level = chosenLevel();
         if (level <= currentLevel())
             return;
-        const UpgradePrice price = priceOfLevel(currentCityName, level);
+        const UpgradePrice price = priceOfLevel(session().map.currentCityName, level);
         if (game().fame < price.fame)
             return showAlert("商誉不足");
         if (refusedForLackOfMoney(static_cast<float>(price.money)))
             return;
-        upgradeBranch(currentCityName, level);
+        upgradeBranch(session().map.currentCityName, level);
         backButtonClass::backButtonStatic();
-        showAlert(trans(currentCityName) + blankTrans() + trans("商号等级提升至") + blankTrans() + numberText(level));
+        showAlert(trans(session().map.currentCityName) + blankTrans() + trans("商号等级提升至") + blankTrans() +
+                  numberText(level));
     }
 
 private:
     void onOpen() override {
-        setText(find("rankLabel"), fmt::format("{0} · {1}\n{2} {3}", trans(currentCityName),
-                                               trans(GetCityData::RankByName(currentCityName)), trans("商号等级上限为"),
-                                               bold(numberText(topLevel()))));
-        find("lvMaxLabel").setShown(dataToolClass::findSelfFirmData(currentCityName).get(branch::lvAllMax));
+        setText(find("rankLabel"), fmt::format("{0} · {1}\n{2} {3}", trans(session().map.currentCityName),
+                                               trans(GetCityData::RankByName(session().map.currentCityName)),
+                                               trans("商号等级上限为"), bold(numberText(topLevel()))));
+        find("lvMaxLabel")
+            .setShown(dataToolClass::findSelfFirmData(session().map.currentCityName).get(branch::lvAllMax));
         slider().setRange(static_cast<float>(currentLevel()), static_cast<float>(std::max(currentLevel(), topLevel())));
         slider().setValue(slider().min());
         sliderOnChange();

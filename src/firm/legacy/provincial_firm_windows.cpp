@@ -2,6 +2,7 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/world_tables.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "firm/rules/firm_data.h"
 
@@ -65,7 +66,7 @@ public:
 
 private:
     void onOpen() override {
-        firmName = GetCityData::FuString(clickCity::currentCityName);
+        firmName = GetCityData::FuString(session().map.currentCityName);
         setText(find("headText"), trans("加入商号") + "  " + provincialFirm(firmName));
         setText(
             find("subText"),

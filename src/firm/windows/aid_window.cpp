@@ -2,6 +2,7 @@
 #include "core/rules/people_data.h"
 #include "core/services/header.h"
 #include "core/services/portrait.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/slider.h"
 #include "firm/rules/city_aid.h"
@@ -55,8 +56,8 @@ class Window : public engine::Component {
     }
 
     void chooseCity(std::size_t index) const {
-        emptyWindowClass::IsYuanzhu = true;
-        emptyWindowClass::IsShanghaoView = false;
+        session().map.IsYuanzhu = true;
+        session().map.IsShanghaoView = false;
         SelectIndex = static_cast<int>(index);
         windowManagerClass::openNewWindow(object(), windowName::emptyWindow);
     }

@@ -1,5 +1,6 @@
 #include "core/rules/city_data.h"
 #include "core/services/header.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/dropdown.h"
 #include "firm/rules/branch_list.h"
@@ -44,7 +45,7 @@ public:
     void MapMode() {
         IsMapMpde = true;
         backButtonClass::dismissWindow(object());
-        emptyWindowClass::IsShanghaoView = true;
+        session().map.IsShanghaoView = true;
         windowManagerClass::onlyOpenNewWindow(windowName::emptyWindow);
     }
 

@@ -1,6 +1,7 @@
 #include "firm/windows/branch_table.h"
 
 #include "core/rules/city_data.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "firm/rules/branch_list.h"
 
@@ -29,7 +30,7 @@ void showBranch(Object window, Object row, const Record& place) {
     setTextTrans(row["rank"], rank);
     setText(row["income"], moneyText(ShanghaoListWindowClass::getCityYongJin(place)));
     onClick(row["to/Button"], [window, cityName] {
-        clickCity::currentCityName = cityName;
+        session().map.currentCityName = cityName;
         windowManagerClass::openNewWindow(window, windowName::SelfFirmWindow);
     });
 }

@@ -2,6 +2,7 @@
 #include "core/services/header.h"
 #include "core/services/portrait.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/box.h"
 #include "engine/ui/kit.h"
@@ -149,7 +150,7 @@ public:
 
 private:
     void onOpen() override {
-        currentCityName = clickCity::currentCityName;
+        currentCityName = session().map.currentCityName;
         std::ranges::stable_sort(firmsHere(), {}, [](const Record& firm) { return firm.get(cityFirm::Index); });
         showManager(find("Left/Main/Zhanggui"));
         showFigures(find("Left/Main"));

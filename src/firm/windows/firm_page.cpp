@@ -1,6 +1,7 @@
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/services/portrait.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "firm/rules/branch_list.h"
 #include "firm/rules/city_aid.h"
@@ -76,7 +77,7 @@ public:
     void openfirmListWindow() {
         if (!ShanghaoListWindowClass::IsMapMpde)
             return goTo(windowName::ShanghaoListWindow);
-        emptyWindowClass::IsShanghaoView = true;
+        session().map.IsShanghaoView = true;
         goTo(windowName::emptyWindow);
     }
 

@@ -2,19 +2,19 @@
 #include "core/rules/lookups.h"
 #include "core/rules/typed_names.h"
 #include "core/services/dialogue.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/input_field.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/founding.h"
 
-using clickCity::currentCityName;
 using engine::InputField;
 using engine::Object;
 
 namespace {
 
 std::string foundingTerms() {
-    const CityStaticRecord& place = dataToolClass::findCityDataStatic(currentCityName);
+    const CityStaticRecord& place = dataToolClass::findCityDataStatic(session().map.currentCityName);
     // clang-format off
     return trans("1、创建自己的商号后，可以掌控当前城市的商品，自动获得收入。*n2、每个城市都可以创建一个分号，但是同属于一个商号。*n3、在{CityRank}创建商号需要铜钱{Money}文、{Area}贡献{Value}",
                  {{"CityRank", trans(place.rank)},
@@ -65,9 +65,10 @@ public:
         if (refusedWhileBrowsing())
             return;
         const std::string name = nameIn(inputField);
-        if (const std::string_view refusal = firmTool::firmRefusal(currentCityName, name); !refusal.empty())
+        if (const std::string_view refusal = firmTool::firmRefusal(session().map.currentCityName, name);
+            !refusal.empty())
             return showAlert(refusal);
-        firmTool::foundFirm(currentCityName, name);
+        firmTool::foundFirm(session().map.currentCityName, name);
         showAlert("创建商号成功");
         // The city's panel goes too, so that Back from the new branch leads to the map.
         backButtonClass::dismissWindow(object());
@@ -98,9 +99,9 @@ public:
     void createButtonFunc() {
         if (refusedWhileBrowsing())
             return;
-        if (const std::string_view refusal = firmTool::branchRefusal(currentCityName); !refusal.empty())
+        if (const std::string_view refusal = firmTool::branchRefusal(session().map.currentCityName); !refusal.empty())
             return showAlert(refusal);
-        firmTool::foundBranch(currentCityName);
+        firmTool::foundBranch(session().map.currentCityName);
         showAlert("创建商号成功");
         backButtonClass::dismissWindow(object());
         windowManagerClass::onlyOpenNewWindow(windowName::SelfFirmWindow);
@@ -108,7 +109,7 @@ public:
 
 private:
     void onOpen() override {
-        setText(firmNameLabel, firmTool::branchName(currentCityName));
+        setText(firmNameLabel, firmTool::branchName(session().map.currentCityName));
         setText(costLabel, foundingTerms());
     }
 

@@ -3,6 +3,7 @@
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/services/portrait.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/strategies.h"
@@ -36,7 +37,7 @@ constexpr Panel panels[]{
 };
 
 Campaign campaignOf(CelueType type) {
-    return {type, clickCity::currentCityName, SelectGoodName, IsAllCelue};
+    return {type, session().map.currentCityName, SelectGoodName, IsAllCelue};
 }
 
 /// In brackets, the part that is owed to the strategist and the treasure bowl. Publicity promises only what the market
@@ -103,7 +104,7 @@ class Window : public engine::Component {
     }
 
     static void showTarget(Object panel) {
-        setTextTrans(panel["City"], clickCity::currentCityName);
+        setTextTrans(panel["City"], session().map.currentCityName);
         setText(panel["Good"], IsAllCelue ? trans("全部商品") : trans(SelectGoodName));
         setImage(panel["Icon"],
                  IsAllCelue ? engine::Sprite("Icon/cargo") : ReturnResource::returnGoodIcon(SelectGoodName));

@@ -1,6 +1,7 @@
 #include "clock/rules/run_state.h"
 #include "core/services/dialogue.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/widgets.h"
 
@@ -36,7 +37,7 @@ public:
     }
 
     void okButtonFunc() {
-        if (game().playerInCity != clickCity::currentCityName)
+        if (game().playerInCity != session().map.currentCityName)
             return showAlert("请移动到当前城市");
         if (!preSave)
             return;

@@ -6,6 +6,7 @@
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
@@ -128,6 +129,7 @@ bool LoadGame() {
     }
     try {
         globalGameData = readPlayableSlot(slot);
+        globalSession = Session();
         return true;
     } catch (const std::exception& error) {
         leaveDamagedSlot(error.what());

@@ -2,8 +2,7 @@
 
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
-#include "core/state/goods_caches.h"
-#include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "frontend/saves/game_manager.h"
@@ -13,10 +12,9 @@ namespace {
 
 void leaveFor(std::string_view scene) {
     engine::loadScene(scene);
-    staticData::clearGoodsCaches();
     backButtonClass::windowList.clear();
     game() = GameData();
-    cameraControl::touchMode = TouchMode::map;
+    session() = Session();
 }
 
 } // namespace

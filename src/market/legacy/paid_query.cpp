@@ -2,7 +2,7 @@
 
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
-#include "core/state/goods_caches.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/toggle.h"
 #include "market/windows/cargo_window.h"
@@ -54,7 +54,7 @@ void addNewQueryDate(std::string_view goodName) {
     if (refusedForLackOfMoney(static_cast<float>(price)))
         return;
     toolClass::addMoney(-price, moneyType::queryGood);
-    staticData::goodsQueryTime[std::string(goodName)] = game().date + staticData::queryTimeLast;
+    session().market.goodsQueryTime[std::string(goodName)] = game().date + staticData::queryTimeLast;
     Refresh(cargoWindow());
 }
 

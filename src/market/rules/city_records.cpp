@@ -3,7 +3,7 @@
 #include "core/rules/lookups.h"
 #include "core/rules/rule_tables.h"
 #include "core/state/game_data.h"
-#include "core/state/goods_caches.h"
+#include "core/state/session.h"
 
 #include <algorithm>
 
@@ -50,9 +50,9 @@ void AddNewSingleGoodData(RecordList& GoodsList, std::string_view goodName) {
 } // namespace addCityData
 
 void dataToolClass::calAllCityGoods() {
-    staticData::cityGoodsQuestDic.clear();
+    session().market.cityGoodsQuestDic.clear();
     for (const Record& place : game().cityData) {
-        StringList& sold = staticData::cityGoodsQuestDic[place.get(city::cityName)];
+        StringList& sold = session().market.cityGoodsQuestDic[place.get(city::cityName)];
         for (const Record& good : place.get(city::goods))
             sold.push_back(good.get(cityGood::goodName));
     }

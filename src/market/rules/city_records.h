@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 
 namespace addCityData {
 
@@ -17,7 +18,7 @@ void AddNewSingleGoodData(RecordList& GoodsList, std::string_view goodName);
 
 namespace dataToolClass {
 
-/// Notes the goods of every market in `staticData::cityGoodsQuestDic`.
+/// Notes the goods of every market in `session().market.cityGoodsQuestDic`.
 void calAllCityGoods();
 
 /// Puts `goodData` in the place of the city's record of that good.

@@ -11,11 +11,10 @@
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "market/rules/cargo.h"
 #include "market/rules/selling_price.h"
 #include "tasks/rules/tutorial.h"
-
-using clickCity::currentCityName;
 
 namespace {
 
@@ -84,8 +83,8 @@ void FinishBuyFunc(const Deal& purchase) {
     toolClass::addMoney(-paid, moneyType::buyGood);
     EffectManagerClass::moneyEffect();
 
-    GetCityData::TotalBuyNumByData(dataToolClass::findCityData(currentCityName), purchase.count);
-    dataToolClass::ChangeCityGoodData(Trade::Buy, purchase.good, purchase.count, currentCityName);
+    GetCityData::TotalBuyNumByData(dataToolClass::findCityData(session().map.currentCityName), purchase.count);
+    dataToolClass::ChangeCityGoodData(Trade::Buy, purchase.good, purchase.count, session().map.currentCityName);
     dataToolClass::changePlayerGoodsData(purchase.good, purchase.count, paid / purchase.count);
     EffectManagerClass::moneyEffect();
 
@@ -110,11 +109,11 @@ void FinishSellFunc(const Deal& sale, int unitCost) {
     toolClass::addMoney(income, moneyType::sellGood);
     EffectManagerClass::moneyEffect();
     noteBestSale(takings);
-    dataToolClass::findCityData(currentCityName).add(city::historySell, income);
+    dataToolClass::findCityData(session().map.currentCityName).add(city::historySell, income);
 
     dataToolClass::changePlayerGoodsData(sale.good, -sale.count, unitCost);
     strikeOffTreasures(sale.good, sale.count);
-    dataToolClass::ChangeCityGoodData(Trade::Sell, sale.good, sale.count, currentCityName);
+    dataToolClass::ChangeCityGoodData(Trade::Sell, sale.good, sale.count, session().map.currentCityName);
     TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::SellGood);
 }
 

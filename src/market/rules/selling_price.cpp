@@ -5,8 +5,8 @@
 #include "core/rules/map_nodes.h"
 #include "core/rules/numbers.h"
 #include "core/rules/world_tables.h"
-#include "core/state/goods_caches.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "family/rules/rare_treasures.h"
 
 namespace {
@@ -61,7 +61,7 @@ int findSellValueInCity(std::string_view goodName, std::string_view currentCityN
 
 StringList findCitysHaveSomeGood(std::string_view goodName) {
     StringList producers;
-    for (const auto& [cityName, goods] : staticData::cityGoodsQuestDic)
+    for (const auto& [cityName, goods] : session().market.cityGoodsQuestDic)
         if (listToolClass::listContainString(goods, goodName))
             producers.push_back(cityName);
     return producers;

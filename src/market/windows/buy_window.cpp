@@ -4,6 +4,7 @@
 #include "core/rules/lookups.h"
 #include "core/rules/world_tables.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/slider.h"
@@ -60,7 +61,7 @@ public:
     void openEarnMoneyWindow() {
         if (refusedWhileBrowsing())
             return;
-        if (game().playerInCity != clickCity::currentCityName)
+        if (game().playerInCity != session().map.currentCityName)
             return showAlert("不在当前城市");
         if (!GetMainData::GetPilaoRest(earnMoneyClass::jobFatigue))
             return showAlert("你太疲劳了，无法打工");
@@ -74,7 +75,7 @@ private:
     void onOpen() override {
         game().buyOrSellLast = "buy";
         priceOff = TeamPositionClass::ReturnYijiaLi();
-        currentCityData = dataToolClass::findCityData(clickCity::currentCityName);
+        currentCityData = dataToolClass::findCityData(session().map.currentCityName);
         currentCityData.add(city::historyBuy, 0);
         buyAllowButton.setShown(!currentCityData.get(city::allowBuy));
         showSurroundings();

@@ -2,6 +2,7 @@
 #include "core/rules/rule_tables.h"
 #include "core/rules/static_data.h"
 #include "core/services/sound.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/slider.h"
@@ -33,7 +34,7 @@ class Window : public engine::Component {
     void onOpen() override {
         EffectManagerClass::investEffect();
         showCityView(object());
-        setText(find("Text"), trans("投资") + blankTrans() + trans(clickCity::currentCityName));
+        setText(find("Text"), trans("投资") + blankTrans() + trans(session().map.currentCityName));
         run(backToInvestWindow());
     }
 
@@ -104,15 +105,15 @@ private:
     }
 
     void onOpen() override {
-        cityData = dataToolClass::findCityData(clickCity::currentCityName);
+        cityData = dataToolClass::findCityData(session().map.currentCityName);
         comLv = cityData.get(city::comLv);
-        InvestingWIndowClass::cityRank = GetCityData::RankByName(clickCity::currentCityName);
+        InvestingWIndowClass::cityRank = GetCityData::RankByName(session().map.currentCityName);
         toolClass::cleanAllChildren(Content);
         page0.setShown(page == 0);
         if (page != 0)
             return;
         InvestingWIndowClass::showCityView(page0);
-        setTextTrans(page0["cityName/Text"], clickCity::currentCityName);
+        setTextTrans(page0["cityName/Text"], session().map.currentCityName);
         rebuildList(Content, returnPrefeb::linePrefeb("investLine"),
                     std::views::iota(1, staticData::investMaxLevel + 1),
                     [this](Object line, int level) { fillLine(line, level); });

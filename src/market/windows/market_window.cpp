@@ -1,6 +1,7 @@
 #include "market/windows/market_window.h"
 
 #include "core/rules/list_tools.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/slider.h"
 #include "market/rules/bargaining.h"
@@ -16,14 +17,15 @@ using windowManagerClass::onlyOpenNewWindow;
 bool refusedFromAfar() {
     if (refusedWhileBrowsing())
         return true;
-    const bool away = game().playerInCity != clickCity::currentCityName;
+    const bool away = game().playerInCity != session().map.currentCityName;
     if (away)
         showAlert("不在当前城市*n请移动到当前城市");
     return away;
 }
 
 void MarketWindow::showSurroundings() {
-    setText(find("titleBar/windowTitle"), trans("{CityName}市场", {{"CityName", trans(clickCity::currentCityName)}}));
+    setText(find("titleBar/windowTitle"),
+            trans("{CityName}市场", {{"CityName", trans(session().map.currentCityName)}}));
     setText(find("cash"), toolClass::returnShortMoney(game().money));
     setText(earnMoneyLabel,
             trans("花费15天*n获取{Value}文收入，疲劳+10", {{"Value", earnMoneyClass::returnDagongIncome()}}));

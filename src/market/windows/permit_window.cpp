@@ -1,3 +1,4 @@
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "market/rules/permit.h"
 #include "travel/map/world_map.h"
@@ -5,17 +6,15 @@
 namespace buyAllowWindowClass {
 namespace {
 
-using clickCity::currentCityName;
-
 /// Offers the city's trading permit, over its market.
 class Window : public engine::Component {
 public:
     void OKButtonFunc() {
-        if (game().playerInCity != currentCityName)
+        if (game().playerInCity != session().map.currentCityName)
             return showAlert("您不在当前城市");
-        if (refusedForLackOfMoney(static_cast<float>(permitCost(currentCityName))))
+        if (refusedForLackOfMoney(static_cast<float>(permitCost(session().map.currentCityName))))
             return;
-        buyPermit(currentCityName);
+        buyPermit(session().map.currentCityName);
         backButtonClass::dismissWindow(object());
         Refresh(object().parent());
         cityNodeData::cityNodeShowSmallIconCheck();
@@ -24,10 +23,10 @@ public:
 
 private:
     void onOpen() override {
-        const std::string cost = numberText(permitCost(currentCityName)) + LanguageData::Money();
+        const std::string cost = numberText(permitCost(session().map.currentCityName)) + LanguageData::Money();
         setText(text1, trans("要花费") + LanguageData::blankTrans() + colored(cost, "maroon"));
-        setText(text2,
-                trans("购买(购买文书)") + colored(trans(currentCityName), "maroon") + trans("的经商许可文书吗?"));
+        setText(text2, trans("购买(购买文书)") + colored(trans(session().map.currentCityName), "maroon") +
+                           trans("的经商许可文书吗?"));
     }
 
     engine::Object text1 = ref("text1");

@@ -1,6 +1,7 @@
 #include "market/windows/price_query_window.h"
 
 #include "core/services/pointers.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/scroll_list.h"
 #include "market/windows/good_icon.h"
@@ -73,8 +74,9 @@ void OpenQueryResultWindow() {
     if (queryType == QueryType::list)
         showList(buyers);
     else
-        priceViews::showPricesOnMap(thisObj(), buyers,
-                                    {priceText, /*paleTints=*/true, canClickCopyCity, clickListMode});
+        priceViews::showPricesOnMap(
+            thisObj(), buyers,
+            {priceText, /*paleTints=*/true, session().map.queryResultWindow.canClickCopyCity, clickListMode});
 }
 
 } // namespace queryResultWindowClass

@@ -1,6 +1,7 @@
 #include "market/windows/price_views.h"
 
 #include "core/rules/city_data.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/kit.h"
@@ -23,7 +24,7 @@ constexpr float tapDelay = 0.2f;
 void bigMapViewMode(Object window, std::size_t backIndex) {
     const std::vector<Object> stack = backButtonClass::windowList;
     const Object opener = stack.size() >= backIndex ? stack[stack.size() - backIndex] : Object();
-    emptyWindowClass::OpenListButton = backIndex == 1;
+    session().map.OpenListButton = backIndex == 1;
     emptyWindowClass::putAside(opener);
     window.hide();
     // A market under the cargo window would cover the map too. Back shows each again when its turn comes.

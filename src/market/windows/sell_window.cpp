@@ -2,6 +2,7 @@
 
 #include "core/services/pointers.h"
 #include "core/state/records/cargo.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "market/rules/bargaining.h"
 #include "market/rules/cargo.h"
@@ -59,7 +60,7 @@ private:
 
     void fillRow(Object row, const Record& lot) {
         const std::string& good = lot.get(cargo::goodName);
-        const Deal all{good, dataToolClass::findSellValueInCity(good, clickCity::currentCityName),
+        const Deal all{good, dataToolClass::findSellValueInCity(good, session().map.currentCityName),
                        lot.get(cargo::goodCount)};
         const int cost = lot.get(cargo::goodCost);
         setImage(row["icon"], cargoIcon(good));

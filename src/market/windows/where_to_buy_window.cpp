@@ -3,6 +3,7 @@
 #include "core/rules/world_tables.h"
 #include "core/services/dialogue.h"
 #include "core/services/pointers.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "market/windows/price_views.h"
 #include "travel/map/caravan_marker.h"
@@ -57,8 +58,9 @@ class Window : public engine::Component {
         if (queryType == QueryType::list)
             showList(sellers);
         else
-            priceViews::showPricesOnMap(object(), sellers,
-                                        {priceText, /*paleTints=*/false, canClickCopyCity, clickListMode});
+            priceViews::showPricesOnMap(
+                object(), sellers,
+                {priceText, /*paleTints=*/false, session().map.whereBuyWin.canClickCopyCity, clickListMode});
         if (game().firstWenhaoFinger)
             explainTheList();
     }

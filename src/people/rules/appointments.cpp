@@ -10,8 +10,8 @@
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "engine/platform/log.h"
 #include "family/rules/living_family.h"
 #include "family/rules/treasures.h"
@@ -109,7 +109,7 @@ bool hire(const Record& recruit) {
     }
     toolClass::addMoney(-wage, moneyType::recruit);
     game().staffData.push_back(recruit);
-    std::erase(KezhanZhaomuWindowClass::staffList, game().staffData.back());
+    std::erase(session().people.staffList, game().staffData.back());
     peopleToolClass::addStory(game().staffData.back(), LanguageData::blankTrans() + trans("被招募"));
     dailyCostClass::dailyCost();
     return true;

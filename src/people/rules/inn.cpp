@@ -7,8 +7,8 @@
 #include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/services/alerts.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "people/rules/new_people.h"
 #include "people/rules/team_posts.h"
 #include "travel/rules/fatigue.h"
@@ -28,9 +28,9 @@ int recruitLevelOfRank(std::string_view rank) {
 void generaStaffPeople() {
     constexpr float fewest = 3;
     constexpr float most = 5;
-    staffList.clear();
+    session().people.staffList.clear();
     for (int left = RandomClass::ReturnRangeRandomInt(fewest, most); left > 0; --left)
-        staffList.push_back(generaPeopleClass::generaNewPeople(generaPeopleType::Staff));
+        session().people.staffList.push_back(generaPeopleClass::generaNewPeople(generaPeopleType::Staff));
 }
 
 } // namespace KezhanZhaomuWindowClass

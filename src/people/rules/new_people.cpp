@@ -7,9 +7,9 @@
 #include "core/rules/talents.h"
 #include "core/services/storage/schema.h"
 #include "core/services/texts.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "people/rules/births.h"
 
 #include <algorithm>
@@ -61,7 +61,7 @@ void giveLineage(const Record& who, generaPeopleType type, const Record& mother)
         game().familyGenera = std::max(game().familyGenera, generation);
         setLineage(who, generation, mother.get(person::pDNA), mother.get(person::iDNA), ++game().familyNewDNA);
     } else if (type == Couple) {
-        const Record& member = meirenLevelWindowClass::ChooseFamilyMarryMember;
+        const Record& member = session().family.ChooseFamilyMarryMember;
         setLineage(who, member.get(person::genera), 0, 0, member.get(person::iDNA));
     } else {
         setLineage(who, outsideTheFamily, 0, 0, outsideTheFamily);
@@ -70,9 +70,9 @@ void giveLineage(const Record& who, generaPeopleType type, const Record& mother)
 
 int levelOf(generaPeopleType type) {
     if (type == Staff) {
-        return KezhanZhaomuWindowClass::recruitLv;
+        return session().people.recruitLv;
     }
-    return type == Couple ? meirenLevelWindowClass::meirenLv : 0;
+    return type == Couple ? session().family.meirenLv : 0;
 }
 
 int parentsAptitude(const Record& mother) {

@@ -1,8 +1,8 @@
 #include "people/rules/picker_list.h"
 
 #include "core/rules/people_data.h"
-#include "core/state/candidates.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "family/rules/heirs.h"
 #include "family/rules/living_family.h"
 #include "family/rules/matchmaking.h"
@@ -45,11 +45,11 @@ RecordList candidates(const RankKey& rank) {
     case Leader:
         return sorted(possibleHeirs());
     case ZhaomuGugong:
-        return sorted(KezhanZhaomuWindowClass::staffList);
+        return sorted(session().people.staffList);
     case ChooseMarry:
         return sorted(marriageableMembers());
     case MarryResult:
-        return sorted(meirenLevelWindowClass::MarryList);
+        return sorted(session().family.MarryList);
     case Zupu:
         return sorted(RecordList(game().familyData));
     default:

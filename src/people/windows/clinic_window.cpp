@@ -3,6 +3,7 @@
 #include "core/rules/rule_tables.h"
 #include "core/services/dialogue.h"
 #include "core/services/portrait.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/widgets.h"
 #include "family/rules/health.h"
@@ -30,7 +31,7 @@ void describePatient(Object row, const Record& patient) {
 class Window : public engine::Component {
 public:
     void treatButtonFunc() {
-        if (game().playerInCity != clickCity::currentCityName)
+        if (game().playerInCity != session().map.currentCityName)
             return showAlert("请移动到当前城市");
         if (choosePeople.empty() || terms.treatCost < 1)
             return;
@@ -50,7 +51,7 @@ public:
 
 private:
     void onOpen() override {
-        const RecordList patients = treatablePatients(clickCity::currentCityName);
+        const RecordList patients = treatablePatients(session().map.currentCityName);
         rebuildList(Content, returnPrefeb::linePrefeb("illPeopleLine"), patients,
                     [this](Object row, const Record& patient) {
                         describePatient(row, patient);
@@ -60,7 +61,7 @@ private:
         hint.setShown(!patients.empty());
         treatButton.hide();
         treatLabel.hide();
-        const int lowest = lowestTreatableHealth(returnCityRankClass::returnCityRank(clickCity::currentCityName));
+        const int lowest = lowestTreatableHealth(returnCityRankClass::returnCityRank(session().map.currentCityName));
         setText(find("reach"), trans("本城可医治健康值不低于{Value}的病人", {{"Value", lowest}}));
 
         if (!std::exchange(game().firstYiguanWindow, true)) {

@@ -1,5 +1,6 @@
 #include "core/rules/world_tables.h"
 #include "core/services/dialogue.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "tasks/windows/keeper_window.h"
 
@@ -12,7 +13,7 @@ public:
     Window() : KeeperWindow(speaker::innkeeper) {}
 
     void OpenZhaomu() {
-        if (clickCity::currentCityName == staticData::capital)
+        if (session().map.currentCityName == staticData::capital)
             return showAlert("长安暂不支持雇工招募");
         windowManagerClass::openNewWindow(object(), windowName::KezhanZhaomuWindow);
     }

@@ -2,7 +2,7 @@
 
 #include "core/rules/rule_tables.h"
 #include "core/rules/static_data.h"
-#include "core/state/candidates.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "people/rules/inn.h"
 #include "people/rules/picker_state.h"
@@ -22,7 +22,7 @@ public:
             return;
         toolClass::addMoney(-Cost, moneyType::recruit);
         generaStaffPeople();
-        recruitsOnTheirWay = true;
+        session().people.recruitsOnTheirWay = true;
         choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ZhaomuGugong;
         windowManagerClass::openNewWindow(object(), windowName::recrutingWindow);
         TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Zhaomu);
@@ -30,9 +30,9 @@ public:
 
 private:
     void onOpen() override {
-        const std::string rank = returnCityRankClass::returnCityRank(clickCity::currentCityName);
-        recruitLv = recruitLevelOfRank(rank);
-        Cost = staticData::recruitCostLv[recruitLv];
+        const std::string rank = returnCityRankClass::returnCityRank(session().map.currentCityName);
+        session().people.recruitLv = recruitLevelOfRank(rank);
+        Cost = staticData::recruitCostLv[session().people.recruitLv];
         setText(find("Text"), trans("当前城市级别为:{Rank}*n发布一次招募费用为:{Cost}文*n每次招募会有3-5名人员响应",
                                     {{"Rank", bold(colored(trans(rank)))},
                                      {"Cost", bold(colored(toolClass::returnShortMoney(Cost)))}}));
@@ -106,10 +106,9 @@ bool wereTakenAway() {
 } // namespace
 
 void resumeIfLost() {
-    using KezhanZhaomuWindowClass::recruitsOnTheirWay;
-    if (KezhanZhaomuWindowClass::staffList.empty())
-        recruitsOnTheirWay = false;
-    if (!recruitsOnTheirWay) {
+    if (session().people.staffList.empty())
+        session().people.recruitsOnTheirWay = false;
+    if (!session().people.recruitsOnTheirWay) {
         recruitsWereShown = false;
         return;
     }
@@ -119,7 +118,7 @@ void resumeIfLost() {
     }
     // The player who leaves the candidates is done with the call.
     if (std::exchange(recruitsWereShown, false) && !wereTakenAway())
-        recruitsOnTheirWay = false;
+        session().people.recruitsOnTheirWay = false;
     else if (!isAnyWindowOpen())
         showRecruits();
 }

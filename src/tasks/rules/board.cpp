@@ -7,6 +7,7 @@
 #include "core/state/map_state.h"
 #include "core/state/records/city.h"
 #include "core/state/records/task.h"
+#include "core/state/session.h"
 #include "tasks/rules/generator.h"
 #include "tasks/rules/task_record.h"
 #include "tasks/windows/guide.h"
@@ -38,7 +39,7 @@ void pruneBoard(std::string_view cityName) {
 }
 
 bool refusedAwayFromCity() {
-    return refusedIf(game().playerInCity != clickCity::currentCityName, "请移动到当前城市");
+    return refusedIf(game().playerInCity != session().map.currentCityName, "请移动到当前城市");
 }
 
 bool accept(const Record& renwu) {

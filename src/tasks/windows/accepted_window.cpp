@@ -1,5 +1,6 @@
 #include "core/services/pointers.h"
 #include "core/state/records/task.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "tasks/rules/board.h"
@@ -22,7 +23,7 @@ void leaveMapOverlay() {
     if (!isWindowOpen(windowName::emptyWindow))
         return;
     windowManagerClass::FindWindowByName(windowName::emptyWindow).hide();
-    cameraControl::touchMode = TouchMode::window;
+    session().map.touchMode = TouchMode::window;
 }
 
 /// The tasks that the player holds, with the selected one in detail.

@@ -1,4 +1,5 @@
 #include "core/state/records/task.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "tasks/rules/board.h"
@@ -44,7 +45,7 @@ public:
 
 private:
     void onOpen() override {
-        const RecordList renwuData = tasks::boardOf(clickCity::currentCityName);
+        const RecordList renwuData = tasks::boardOf(session().map.currentCityName);
         find("noneLabel").setShown(renwuData.empty());
         taskViews::listTasks(Content, renwuData, [this](Object row, const Record& renwu) { ClickRenwu(row, renwu); });
         for (const Record& offer : renwuData)

@@ -1,4 +1,5 @@
 #include "core/state/records/task.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/widgets.h"
 #include "market/rules/cargo.h"
@@ -7,17 +8,15 @@
 #include "tasks/rules/board.h"
 #include "tasks/rules/completion.h"
 
-using clickCity::currentCityName;
-
 namespace cityRenwuIndexWindowClass {
 namespace {
 
 /// Sells what a hand-in has left of a good, at the city's price.
 void AutoSellFunc(const std::string& goodName) {
     if (const int left = dataToolClass::findSomeGoodNum(goodName); left >= 1)
-        shichangSellWindowClass::sellAllGoods(goodName, left,
-                                              dataToolClass::findSellValueInCity(goodName, currentCityName),
-                                              dataToolClass::FindSomeGoodCost(goodName), true);
+        shichangSellWindowClass::sellAllGoods(
+            goodName, left, dataToolClass::findSellValueInCity(goodName, session().map.currentCityName),
+            dataToolClass::FindSomeGoodCost(goodName), true);
 }
 
 /// A city's task office: the way to its board, and the counter for the goods that it asked for.
@@ -50,11 +49,11 @@ public:
 private:
     void onOpen() override {
         ToggleDisplayToggle();
-        tasks::pruneBoard(currentCityName);
+        tasks::pruneBoard(session().map.currentCityName);
         setText(find("countLabel"), trans("目前可以领取的任务数量:") + LanguageData::blankTrans() +
-                                        std::to_string(tasks::boardOf(currentCityName).size()));
+                                        std::to_string(tasks::boardOf(session().map.currentCityName).size()));
 
-        CanFinishTask = deliverableIn(currentCityName);
+        CanFinishTask = deliverableIn(session().map.currentCityName);
         const bool ready = !CanFinishTask.empty();
         setInteractable(find("finishButton"), ready);
         setTextTrans(find("finishLabel"), ready ? "存在可以完成的任务" : "目前没有可以完成的任务");

@@ -1,5 +1,6 @@
 #include "tasks/windows/keeper_window.h"
 
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "tasks/rules/completion.h"
 #include "travel/rules/deliveries.h"
@@ -13,7 +14,7 @@ void KeeperWindow::FinishSongxinRenwu() {
 }
 
 void KeeperWindow::onOpen() {
-    CurrentRenwu = letterFor(keeper_, clickCity::currentCityName);
+    CurrentRenwu = letterFor(keeper_, session().map.currentCityName);
     setInteractable(RenwuButton, !CurrentRenwu.empty());
     RenwuButton["Gantanhao"].setShown(!CurrentRenwu.empty());
 }

@@ -2,6 +2,7 @@
 
 #include "core/rules/list_tools.h"
 #include "core/state/records/task.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "market/windows/where_to_buy_window.h"
 #include "tasks/rules/task_record.h"
@@ -65,8 +66,8 @@ void showNeededGood(Object list, const Record& renwu) {
 
 void locateCity(Object window, std::string_view cityName) {
     cameraControl::CameraMoveToCity(cityName);
-    emptyWindowClass::oldWindow = {};
-    emptyWindowClass::IsShanghaoView = false;
+    session().map.oldWindow = {};
+    session().map.IsShanghaoView = false;
     windowManagerClass::openNewWindow(window, windowName::emptyWindow);
     emptyWindowClass::prepareCopies();
     emptyWindowClass::addCityCopy(cityName);

@@ -4,6 +4,7 @@
 #include "core/services/sound.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
@@ -47,7 +48,8 @@ constexpr float depth = -100;
 constexpr float glideSeconds = 0.75f;
 
 Vec3 withinBounds(float x, float y) {
-    return {std::clamp(x, -cameraMaxX, cameraMaxX), std::clamp(y, -cameraMaxY, cameraMaxY), depth};
+    return {std::clamp(x, -session().map.cameraMaxX, session().map.cameraMaxX),
+            std::clamp(y, -session().map.cameraMaxY, session().map.cameraMaxY), depth};
 }
 
 Vec3 overCaravan() {
@@ -73,12 +75,12 @@ class Control : public engine::Component {
     void onDestroy() override { engine::screen::setKeepAwake(false); }
 
     void onFrame() override {
-        if (followPlayer && !game().gamePause)
+        if (session().map.followPlayer && !game().gamePause)
             CameraTweenMove(overCaravan().x, overCaravan().y, 0);
         notePress();
         // The question whether to quit answers the right button itself.
-        if (input::wasPressed(input::MouseButton::right) && touchMode != TouchMode::message &&
-            touchMode != TouchMode::overlay && !isWindowOpen(windowName::quitWindow))
+        if (input::wasPressed(input::MouseButton::right) && session().map.touchMode != TouchMode::message &&
+            session().map.touchMode != TouchMode::overlay && !isWindowOpen(windowName::quitWindow))
             backButtonClass::backButtonStatic();
         else
             takeInput();
@@ -109,7 +111,7 @@ class Control : public engine::Component {
         if (input::wasReleased(input::MouseButton::left) && fingers.empty())
             ClickEffectManagerClass::clickEffect();
 
-        if (touchMode == TouchMode::window || touchMode == TouchMode::message)
+        if (session().map.touchMode == TouchMode::window || session().map.touchMode == TouchMode::message)
             stopPanning();
         else if (fingers.empty())
             followMouseAndKeys();
@@ -123,7 +125,7 @@ class Control : public engine::Component {
         if (!windowManagerClass::windowFatherNode.active())
             keyboardCheck();
         mouseDrag();
-        if (PCSideWindowClass::inPCSideWindow)
+        if (session().map.inPCSideWindow)
             return cameraMoveMax();
         mouseScorllZoom();
     }
@@ -175,9 +177,9 @@ class Control : public engine::Component {
 
     void dragTo(Vec3 mousePos) {
         constexpr float leastDrag = 0.1f;
-        if (mousePosLast == Vec3{})
-            mousePosLast = mousePos;
-        const Vec2 moved = (mousePos - mousePosLast).xy();
+        if (session().map.mousePosLast == Vec3{})
+            session().map.mousePosLast = mousePos;
+        const Vec2 moved = (mousePos - session().map.mousePosLast).xy();
         if (moved.length() <= leastDrag) {
             // Under an overlay nothing else would stop the map while the mouse rests.
             if (!KeyBoardCheck::IsAnyMovementKeyPressed())
@@ -185,10 +187,10 @@ class Control : public engine::Component {
             return;
         }
         directionChosen = true;
-        followPlayer = false;
+        session().map.followPlayer = false;
         camera().setVelocity(notOutOfBounds(-moved * (CoverClass::sysData.mouseDragSpeed * camera().size() / 10)));
         cameraMoveMax();
-        mousePosLast = mousePos;
+        session().map.mousePosLast = mousePos;
     }
 
     Vec2 notOutOfBounds(Vec2 velocity) const {
@@ -196,7 +198,7 @@ class Control : public engine::Component {
             return (speed > 0 && at >= bound) || (speed < 0 && at <= -bound) ? 0 : speed;
         };
         const Vec3 at = object().position();
-        return {along(velocity.x, at.x, cameraMaxX), along(velocity.y, at.y, cameraMaxY)};
+        return {along(velocity.x, at.x, session().map.cameraMaxX), along(velocity.y, at.y, session().map.cameraMaxY)};
     }
 
     /// As with the mouse, only a finger that came down on the open map drags it.
@@ -204,7 +206,7 @@ class Control : public engine::Component {
         if (finger.phase == input::TouchPhase::moved && fingerOnMap) {
             direction = finger.position - std::exchange(startPos, finger.position);
             directionChosen = directionChosen || direction != Vec2{};
-            followPlayer = followPlayer && direction == Vec2{};
+            session().map.followPlayer = session().map.followPlayer && direction == Vec2{};
         } else if (finger.phase == input::TouchPhase::ended || finger.phase == input::TouchPhase::cancelled) {
             if (finger.phase == input::TouchPhase::ended && fingerOnMap && !directionChosen &&
                 !engine::isWidgetSelected())
@@ -249,8 +251,8 @@ class Control : public engine::Component {
     void cameraMoveMax() const {
         const Vec2 screen = engine::screen::size();
         const float size = camera().size();
-        cameraMaxX = std::max(0.0f, bigMap::bigMapSize.x / 2 - size * (screen.x / screen.y));
-        cameraMaxY = std::max(0.0f, bigMap::bigMapSize.y / 2 - size);
+        session().map.cameraMaxX = std::max(0.0f, bigMap::bigMapSize.x / 2 - size * (screen.x / screen.y));
+        session().map.cameraMaxY = std::max(0.0f, bigMap::bigMapSize.y / 2 - size);
         object().setPosition(withinBounds(object().position().x, object().position().y));
     }
 
@@ -291,7 +293,7 @@ void CameraMoveToCity(std::string_view CityName) {
 }
 
 void followPlayerFunc() {
-    followPlayer = !followPlayer;
+    session().map.followPlayer = !session().map.followPlayer;
     controlButtonClass::lockTouchMode();
 }
 

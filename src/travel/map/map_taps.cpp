@@ -6,6 +6,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "family/windows/move_home_windows.h"
 #include "firm/rules/city_aid.h"
 #include "firm/windows/rival_window.h"
@@ -21,8 +22,8 @@ namespace {
 
 void offerJourney(Object node) {
     cleanMoveButton();
-    currentCityName = node.name();
-    cityHaveMoveButton = node;
+    session().map.currentCityName = node.name();
+    session().map.cityHaveMoveButton = node;
     clickMain::addMoveButton(node);
 }
 
@@ -35,26 +36,27 @@ void acceptJourney(Object node) {
 void pickForAid() {
     game()
         .YuanzhuData.at(static_cast<std::size_t>(ShanghaoYuanzhuWindowClass::SelectIndex))
-        .ChangeCityName(currentCityName);
+        .ChangeCityName(session().map.currentCityName);
     backButtonClass::backButtonStatic();
-    cameraControl::touchMode = TouchMode::window;
+    session().map.touchMode = TouchMode::window;
     UIClass::RefreshUITopRight();
 }
 
 void openBranch() {
-    if (currentCityName == staticData::capital || !GetCityData::HaveFirmByName(currentCityName))
+    if (session().map.currentCityName == staticData::capital ||
+        !GetCityData::HaveFirmByName(session().map.currentCityName))
         return;
-    cameraControl::touchMode = TouchMode::window;
+    session().map.touchMode = TouchMode::window;
     windowManagerClass::openNewWindow(backButtonClass::topWindow(), windowName::SelfFirmWindow);
 }
 
 void clickCityFunc(Object node) {
-    currentCityName = node.name();
-    if (emptyWindowClass::IsYuanzhu)
+    session().map.currentCityName = node.name();
+    if (session().map.IsYuanzhu)
         pickForAid();
-    else if (emptyWindowClass::IsShanghaoView)
+    else if (session().map.IsShanghaoView)
         openBranch();
-    else if (currentCityName == game().playerInCity || emptyWindowClass::IsCheckCityInfo)
+    else if (session().map.currentCityName == game().playerInCity || session().map.IsCheckCityInfo)
         windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
     else if (node.tryFind("Canvas/MoveButton"))
         acceptJourney(node);
@@ -75,13 +77,13 @@ Object firstTagged(const std::vector<Object>& colliders, std::string_view tag) {
 
 void browse(Object city) {
     backButtonClass::topWindow().hide();
-    cameraControl::touchMode = TouchMode::window;
+    session().map.touchMode = TouchMode::window;
     clickCity::clickCityFunc(city);
 }
 
 /// A city picked from a query's map leads back to the real map, with the journey on offer.
 void pickCopy(Object copy) {
-    if (!whereBuyWinClass::canClickCopyCity || !queryResultWindowClass::canClickCopyCity)
+    if (!session().map.whereBuyWin.canClickCopyCity || !session().map.queryResultWindow.canClickCopyCity)
         return;
     closeButtonClass::closeButtonFuncStatic();
     clickCity::offerJourney(FindClass::CityNode(copy.name()));
@@ -93,7 +95,7 @@ bool tapOnCity(Object hit) {
         return false;
     if (hit.tag() == "copyCity")
         pickCopy(hit);
-    else if (cameraControl::touchMode == TouchMode::pickHome)
+    else if (session().map.touchMode == TouchMode::pickHome)
         moveHouseWindowClass::clickCity(hit.name());
     else
         clickCity::clickCityFunc(hit);
@@ -112,28 +114,25 @@ void tapOnOpenMap(const std::vector<Object>& colliders) {
 }
 
 bool isPicking() {
-    using namespace emptyWindowClass;
-    return IsYuanzhu || IsShanghaoView || IsCheckCityInfo;
+    return session().map.IsYuanzhu || session().map.IsShanghaoView || session().map.IsCheckCityInfo;
 }
 
 } // namespace
 
 bool takesTap(Object hit) {
-    using namespace emptyWindowClass;
     if (isPicking())
-        return hit.tag() == (IsYuanzhu ? "copyCity" : "city");
-    const TouchMode mode = cameraControl::touchMode;
+        return hit.tag() == (session().map.IsYuanzhu ? "copyCity" : "city");
+    const TouchMode mode = session().map.touchMode;
     return hit.tag() == "copyCity" || (hit.tag() == "city" && (mode == TouchMode::map || mode == TouchMode::pickHome));
 }
 
 void clickMainFunc(const std::vector<Object>& colliders) {
-    using namespace emptyWindowClass;
-    if (!CanClick)
+    if (!session().map.CanClick)
         return;
     if (!isPicking())
         return tapOnOpenMap(colliders);
     if (const auto city = std::ranges::find_if(colliders, takesTap); city != colliders.end())
-        IsYuanzhu || IsShanghaoView ? clickCity::clickCityFunc(*city) : browse(*city);
+        session().map.IsYuanzhu || session().map.IsShanghaoView ? clickCity::clickCityFunc(*city) : browse(*city);
 }
 
 } // namespace clickMain

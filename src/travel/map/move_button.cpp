@@ -2,6 +2,7 @@
 
 #include "core/services/pointers.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/tween.h"
@@ -202,13 +203,13 @@ class Button : public engine::Component {
         std::optional<Place> seenThen;
         for (int step = 1; step <= steps && !seenThen; ++step) {
             const engine::Vec2 towards = engine::mix(now.centre, city, static_cast<float>(step) / steps);
-            then.centre = {std::clamp(towards.x, -cameraControl::cameraMaxX, cameraControl::cameraMaxX),
-                           std::clamp(towards.y, -cameraControl::cameraMaxY, cameraControl::cameraMaxY)};
+            then.centre = {std::clamp(towards.x, -session().map.cameraMaxX, session().map.cameraMaxX),
+                           std::clamp(towards.y, -session().map.cameraMaxY, session().map.cameraMaxY)};
             seenThen = bestSide(scale, then);
         }
         // A camera that follows the running caravan would pull the map straight back.
         if (!game().gamePause)
-            cameraControl::followPlayer = false;
+            session().map.followPlayer = false;
         const Object eye = engine::Camera::main()->object();
         glide = engine::moveTo(eye, {then.centre.x, then.centre.y, eye.position().z}, glideSeconds);
         glideSize = engine::Camera::main()->size();
@@ -276,7 +277,7 @@ void clickMain::addMoveButton(engine::Object node) {
 }
 
 void clickCity::cleanMoveButton() {
-    if (const engine::Object node = std::exchange(cityHaveMoveButton, {}))
+    if (const engine::Object node = std::exchange(session().map.cityHaveMoveButton, {}))
         toolClass::destoryMoveButton(node);
 }
 

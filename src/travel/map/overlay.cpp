@@ -3,6 +3,7 @@
 #include "core/rules/city_data.h"
 #include "core/rules/list_tools.h"
 #include "core/services/city_node.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/platform/input.h"
 #include "engine/world/drawable.h"
@@ -17,7 +18,7 @@ using engine::Object;
 namespace emptyWindowClass {
 namespace {
 
-// The modes in which `oldWindow` was put aside.
+// The modes in which the session's `oldWindow` was put aside.
 bool wasBrowsing = false;
 bool wasFirmView = false;
 
@@ -48,14 +49,14 @@ bool receivesNoAid(const std::string& cityName) {
 class Window : public engine::Component {
 public:
     void openFirmList() {
-        cameraControl::touchMode = TouchMode::window;
+        session().map.touchMode = TouchMode::window;
         ShanghaoListWindowClass::IsMapMpde = false;
         backButtonClass::dismissWindow(object());
         windowManagerClass::onlyOpenNewWindow(windowName::ShanghaoListWindow);
     }
 
     void openCityList() {
-        cameraControl::touchMode = TouchMode::window;
+        session().map.touchMode = TouchMode::window;
         windowManagerClass::openNewWindow(object(), windowName::CityListWindow);
     }
 
@@ -63,17 +64,18 @@ private:
     void onOpen() override {
         cameraControl::resetMousePosLast();
         clickCity::CleanAllMoveButton();
-        find("listButton").setShown(OpenListButton);
-        find("ListButton").setShown(IsShanghaoView);
-        find("cityListButton").setShown(IsCheckCityInfo && !IsShanghaoView && !IsYuanzhu);
+        find("listButton").setShown(session().map.OpenListButton);
+        find("ListButton").setShown(session().map.IsShanghaoView);
+        find("cityListButton")
+            .setShown(session().map.IsCheckCityInfo && !session().map.IsShanghaoView && !session().map.IsYuanzhu);
         run(DelayCanClick());
         justOpened = true;
 
-        if (IsYuanzhu) {
+        if (session().map.IsYuanzhu) {
             lightBranches(receivesNoAid);
-        } else if (IsShanghaoView) {
+        } else if (session().map.IsShanghaoView) {
             lightBranches([](const std::string&) { return true; });
-        } else if (IsCheckCityInfo) {
+        } else if (session().map.IsCheckCityInfo) {
             prepareCopies();
             for (const CityStaticRecord& city : staticData::cityDataStatic)
                 addCityCopy(city.cityName);
@@ -81,9 +83,9 @@ private:
     }
 
     void onClose() override {
-        OpenListButton = false;
-        IsYuanzhu = false;
-        clickMain::CanClick = true;
+        session().map.OpenListButton = false;
+        session().map.IsYuanzhu = false;
+        session().map.CanClick = true;
         showBackdrop(false);
     }
 
@@ -91,7 +93,7 @@ private:
         // The right click that came back to the overlay must not also leave it.
         if (std::exchange(justOpened, false))
             return;
-        if (cameraControl::touchMode != TouchMode::overlay || !input::touches().empty() ||
+        if (session().map.touchMode != TouchMode::overlay || !input::touches().empty() ||
             isWindowOpen(windowName::quitWindow))
             return;
         if (input::movementAxes() != engine::Vec2{})
@@ -106,9 +108,9 @@ private:
 
     /// The click that opened the overlay is no tap on it.
     static engine::Routine DelayCanClick() {
-        clickMain::CanClick = false;
+        session().map.CanClick = false;
         co_await engine::seconds(0.2f);
-        clickMain::CanClick = true;
+        session().map.CanClick = true;
     }
 
     bool justOpened = false;
@@ -122,7 +124,7 @@ const engine::Registration<Window> registration{"emptyWindowClass",
 } // namespace
 
 void prepareCopies() {
-    cameraControl::touchMode = TouchMode::overlay;
+    session().map.touchMode = TouchMode::overlay;
     showBackdrop(true);
     toolClass::cleanAllChildren(copyFatherNode());
 }
@@ -144,17 +146,17 @@ Object addCityCopy(std::string_view cityName) {
 }
 
 void putAside(Object window) {
-    oldWindow = window;
-    wasBrowsing = std::exchange(IsCheckCityInfo, false);
-    wasFirmView = std::exchange(IsShanghaoView, false);
+    session().map.oldWindow = window;
+    wasBrowsing = std::exchange(session().map.IsCheckCityInfo, false);
+    wasFirmView = std::exchange(session().map.IsShanghaoView, false);
 }
 
 void whereByBackButtonFunc() {
     toolClass::cleanAllChildren(copyFatherNode());
-    cameraControl::touchMode = TouchMode::window;
-    if (const Object kept = std::exchange(oldWindow, {})) {
-        IsCheckCityInfo = wasBrowsing;
-        IsShanghaoView = wasFirmView;
+    session().map.touchMode = TouchMode::window;
+    if (const Object kept = std::exchange(session().map.oldWindow, {})) {
+        session().map.IsCheckCityInfo = wasBrowsing;
+        session().map.IsShanghaoView = wasFirmView;
         kept.show();
     }
     backButtonClass::backButtonStatic();

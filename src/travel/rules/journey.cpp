@@ -11,6 +11,7 @@
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "engine/scene/routine.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/map/move_button.h"
@@ -69,7 +70,7 @@ void passWaypoint() {
         return beginLeg(passed, movePaths.front());
 
     ArriveCityOprate(std::string(game().playerTargetCity));
-    if (isWindowOpen(windowName::cityWindow) && game().playerInCity == clickCity::currentCityName)
+    if (isWindowOpen(windowName::cityWindow) && game().playerInCity == session().map.currentCityName)
         Refresh(windowManagerClass::FindWindowByName(windowName::cityWindow));
 }
 
@@ -117,9 +118,9 @@ void ArriveCityOprate(std::string_view city) {
     ++game().arriveCityTimesRecord[city];
     game().canMove = false;
     controlButtonClass::pauseGame();
-    if (cameraControl::followPlayer && windowManagerClass::windowFatherNode) {
+    if (session().map.followPlayer && windowManagerClass::windowFatherNode) {
         closeButtonClass::closeButtonFuncStatic();
-        clickCity::currentCityName = city;
+        session().map.currentCityName = city;
         windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
     }
 }
@@ -137,7 +138,7 @@ Route routeTo(std::string_view cityName, bool PlayerMove) {
 } // namespace
 
 void clickMoveToButton(std::string_view playerTargetCity) {
-    const std::string target(playerTargetCity == "none" ? clickCity::currentCityName : playerTargetCity);
+    const std::string target(playerTargetCity == "none" ? session().map.currentCityName : playerTargetCity);
     if (game().PilaoValueFloat >= playerMoveClass::GetPilaoMax())
         return showAlert("满疲劳提示语");
     if (target == game().playerInCity)

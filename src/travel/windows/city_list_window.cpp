@@ -3,6 +3,7 @@
 #include "core/rules/rule_tables.h"
 #include "core/state/records/branch.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/widgets.h"
 #include "market/rules/deals.h"
@@ -138,7 +139,7 @@ private:
     void clickTo(std::string_view cityName) {
         const MapPoint place = mapNodePosition(cityName);
         cameraControl::CameraTweenMove(place.x, place.y, glideSeconds);
-        emptyWindowClass::oldWindow = {};
+        session().map.oldWindow = {};
         windowManagerClass::openNewWindow(object(), windowName::emptyWindow);
         emptyWindowClass::prepareCopies();
         emptyWindowClass::addCityCopy(cityName);

@@ -5,6 +5,7 @@
 #include "core/rules/rule_tables.h"
 #include "core/services/dialogue.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/founding.h"
@@ -50,7 +51,7 @@ std::string branchStatus(const CityStaticRecord& place) {
 }
 
 bool caravanIsHere() {
-    return game().playerInCity == clickCity::currentCityName;
+    return game().playerInCity == session().map.currentCityName;
 }
 
 /// The panel of one city, from which its services open.
@@ -117,7 +118,7 @@ private:
     void goTo(WindowId service) { windowManagerClass::openNewWindow(object(), service); }
 
     void onOpen() override {
-        cityName = clickCity::currentCityName;
+        cityName = session().map.currentCityName;
         currntCityData = dataToolClass::findCityData(cityName);
         const CityStaticRecord& place = dataToolClass::findCityDataStatic(cityName);
         const bool capital = place.rank == "huang";

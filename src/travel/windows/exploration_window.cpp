@@ -1,4 +1,5 @@
 #include "core/rules/city_data.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/slider.h"
 #include "travel/rules/exploration.h"
@@ -14,7 +15,7 @@ constexpr float progressPerFrame = 0.012f;
 class Window : public engine::Component {
     void onOpen() override {
         setImage(cover,
-                 ReturnResource::returnImage("city/cover/" + GetCityData::RankByName(clickCity::currentCityName)));
+                 ReturnResource::returnImage("city/cover/" + GetCityData::RankByName(session().map.currentCityName)));
         run(Rotate());
     }
 
@@ -25,7 +26,7 @@ class Window : public engine::Component {
             setText(Text, fmt::format("{0} {1}%", trans("探索中"), toInt(progress * 100)));
             co_await engine::nextFrame();
         }
-        searchCity(clickCity::currentCityName);
+        searchCity(session().map.currentCityName);
         // The clock runs on meanwhile, so a message may be showing, under which the player's Back would refuse.
         backButtonClass::closeTopWindow();
         alertWindowClass::openAlertWindow();

@@ -1,5 +1,6 @@
 #include "core/rules/world_tables.h"
 #include "core/services/dialogue.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "tasks/windows/keeper_window.h"
 #include "travel/windows/post_station_windows.h"
@@ -13,7 +14,7 @@ public:
     Window() : KeeperWindow(speaker::postmaster) {}
 
     void openYizhanSubWindowBuy() {
-        if (clickCity::currentCityName == staticData::capital)
+        if (session().map.currentCityName == staticData::capital)
             return showAlert("长安暂不支持载具购买");
         askFor(YizhanSubTypeEnum::buy);
     }

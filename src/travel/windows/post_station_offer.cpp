@@ -1,4 +1,5 @@
 #include "core/services/header.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "tasks/rules/tutorial.h"
 #include "travel/rules/post_station.h"
@@ -40,7 +41,7 @@ void showOffer(Object card, std::string_view type, int maxLevel) {
 /// The three kinds of vehicle, as this city builds them.
 class Window : public engine::Component {
     void onOpen() override {
-        const int maxLevel = postStation::maxLevelIn(clickCity::currentCityName);
+        const int maxLevel = postStation::maxLevelIn(session().map.currentCityName);
         for (const VehicleType& kind : vehicleTypes)
             showOffer(find(fmt::format("bg/List/{}/ZaijuInfo", kind.id)), kind.id, maxLevel);
     }

@@ -1,5 +1,6 @@
 #include "core/services/dialogue.h"
 #include "core/state/records/vehicle.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "travel/rules/post_station.h"
@@ -145,7 +146,7 @@ private:
     void askForUpgrade(const Record& cart, int slot) {
         if (refusedWhileBrowsing())
             return;
-        if (postStation::maxLevelIn(clickCity::currentCityName) < cart.get(vehicle::LvMax))
+        if (postStation::maxLevelIn(session().map.currentCityName) < cart.get(vehicle::LvMax))
             return keeperSays("抱歉，我的水平不足以升级这辆载具，请去更大的城市驿站问问看吧。");
         if (cart.get(vehicle::Lv) >= cart.get(vehicle::LvMax))
             return keeperSays("这个载具已经是最大等级了。");

@@ -3,6 +3,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "play/window_tour.h"
 #include "player/messages.h"
@@ -21,7 +22,7 @@ void meetEvent(Player& player) {
 }
 
 void openCodedEvent(Player&) {
-    clickCity::currentCityName = "yizhou";
+    session().map.currentCityName = "yizhou";
     cityRandomEventClass::EventCode = 11;
     windowManagerClass::onlyOpenNewWindow("codedEventWindow");
 }

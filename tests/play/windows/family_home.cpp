@@ -2,6 +2,7 @@
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "family/rules/bedroom.h"
 #include "family/rules/face_change.h"
 #include "family/rules/rare_treasures.h"
@@ -73,7 +74,7 @@ void pickNewHome(Player& player) {
 }
 
 void atCapital(Player& /*player*/) {
-    game().playerInCity = clickCity::currentCityName = "changan";
+    game().playerInCity = session().map.currentCityName = "changan";
     game().BaowuDian = 7;
     game().fame = 240;
     game().wareHouseMax = 6;

@@ -1,5 +1,6 @@
 #include "core/services/window_stack.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "play/window_tour.h"
 #include "support/firms.h"
 
@@ -12,7 +13,7 @@ auto opened(const char* window, std::vector<const char*> clicks = {}) {
         giveBranch("yizhou");
         game().ZhanguiIDList["zangke"] = hireClerk(20).set(person::guanli, 40).get(person::ID);
         game().playerPropList = {"shuihu", "zhanmao", "beilou"};
-        clickCity::currentCityName = "zangke";
+        session().map.currentCityName = "zangke";
         windowManagerClass::onlyOpenNewWindow(window);
         for (const char* button : clicks)
             player.click(button);

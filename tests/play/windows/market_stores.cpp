@@ -1,6 +1,7 @@
 #include "core/rules/city_data.h"
 #include "core/services/window_stack.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "market/legacy/paid_query.h"
 #include "market/rules/cargo.h"
 #include "market/windows/where_to_buy_window.h"
@@ -45,7 +46,7 @@ void chooseLevel(Player& player) {
     game().firstInvest = true;
     game().money = 9'000'000;
     dataToolClass::findCityData("yizhou").set(city::comLv, 3);
-    clickCity::currentCityName = "yizhou";
+    session().map.currentCityName = "yizhou";
     windowManagerClass::onlyOpenNewWindow("investWindow");
     player.slide("dealWindow/Slider", 6);
 }

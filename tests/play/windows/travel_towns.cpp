@@ -3,6 +3,7 @@
 #include "core/state/map_state.h"
 #include "core/state/records/cargo.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "engine/scene/component.h"
 #include "play/window_tour.h"
 #include "support/carts.h"
@@ -13,7 +14,7 @@ using windowManagerClass::onlyOpenNewWindow;
 namespace {
 
 void enter(std::string_view city) {
-    game().playerInCity = clickCity::currentCityName = city;
+    game().playerInCity = session().map.currentCityName = city;
     game().cityRandomEvent = true;
     onlyOpenNewWindow(windowName::cityWindow);
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/state/record.h"
+
+#include <string>
+#include <variant>
+
+/// What the rules made happen that the player must see or hear. A rule appends them to the session, in the order
+/// they happen; the presenter turns them into windows once a frame, in the same order. A rule never opens, closes
+/// or asks about a window itself.
+namespace event {
+
+/// Shows the alerts that wait their turn, unless one is showing already.
+struct ShowAlerts {
+    bool changeOldPause = true; ///< Whether the pause of this moment is the one to return to.
+};
+
+/// Shows the dialogue pages that wait their turn.
+struct ShowDialogue {
+    bool changeOldPause = true;
+};
+
+/// A side message was logged: the panel shows it.
+struct SideMessageLogged {
+    Record entry;
+};
+
+// Each room adds its own below, in its own section, and to the list at the end; the presenter shows each kind.
+
+// The clock.
+
+// Travel.
+
+// The market.
+
+// People.
+
+// The firm.
+
+// The family.
+
+// Tasks.
+
+// The front end and the HUD.
+
+} // namespace event
+
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged>;

@@ -1,0 +1,3 @@
+#include "core/state/session.h"
+
+Session GameManager::globalSession;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/state/events.h"
+#include "core/state/session/clock.h"
+#include "core/state/session/family.h"
+#include "core/state/session/firm.h"
+#include "core/state/session/front.h"
+#include "core/state/session/map.h"
+#include "core/state/session/market.h"
+#include "core/state/session/notices.h"
+#include "core/state/session/people.h"
+#include "core/state/session/tasks.h"
+#include "core/state/session/travel.h"
+
+#include <vector>
+
+/// What outlives a window but is not saved: what the map and the windows leave for each other, the lists of
+/// candidates on offer, and what the rules made happen that the player has yet to see. A load, a new game and the
+/// title replace it whole, with the game, so nothing of one game is carried into the next.
+struct Session {
+    /// What the rules made happen since the presenter last looked, oldest first.
+    std::vector<Event> events;
+
+    NoticesSession notices;
+    MapSession map;
+    ClockSession clock;
+    TravelSession travel;
+    MarketSession market;
+    PeopleSession people;
+    FirmSession firm;
+    FamilySession family;
+    TasksSession tasks;
+    FrontSession front;
+};
+
+namespace GameManager {
+/// The session of the game being played. Replaced, never rebuilt field by field.
+extern Session globalSession;
+} // namespace GameManager
+
+/// The session of the game being played.
+inline Session& session() {
+    return GameManager::globalSession;
+}

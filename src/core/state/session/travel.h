@@ -1,0 +1,4 @@
+#pragma once
+
+/// What the session keeps of the journey, the post station and the robbers.
+struct TravelSession {};
