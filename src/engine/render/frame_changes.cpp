@@ -162,10 +162,6 @@ struct Frame {
     const DrawCommand& command(int item) const { return list.commands()[items[item].command]; }
 };
 
-/// The most pixels around a line that are painted to tell whether it moved: a short stretch of road. A longer line is
-/// painted again, where it lies.
-constexpr float mostComparedPixels = 64 * 64;
-
 bool movedExactly(Vec2 was, Vec2 now, Vec2 moved) {
     return double{now.x} == double{was.x} + moved.x && double{now.y} == double{was.y} + moved.y;
 }
@@ -185,43 +181,24 @@ bool roundsAlike(float from, float to, float by) {
 }
 
 /// Whether a line paints within its clip the pixels that the one before painted, moved by `moved`. Its edges are worked
-/// out to fractions of a pixel from where it lies on the screen. Painting works out each pixel from its distance to
-/// the line's ends and to the nearest point between them, so a line moved by exactly whole pixels paints alike as long
-/// as that point rounds alike; otherwise the two are painted by themselves and compared.
+/// out to fractions of a pixel from where it lies on the screen: from each pixel's distance to the line's ends and to
+/// the nearest point between them. So a line moved by exactly whole pixels paints alike as long as that point rounds
+/// alike; any other is painted again.
 bool lineMoved(const LineDraw& was, const LineDraw& now, Vec2 moved, Rect clip, Rect screen) {
     if (!(was.width == now.width) || !(was.color == now.color))
         return false;
     const auto fromTop = [&](Vec2 point) { return Vec2{point.x, screen.height - point.y}; };
-    const auto movedBy = [](Rect area, Vec2 by) { return Rect{area.x + by.x, area.y + by.y, area.width, area.height}; };
     const Vec2 wasFrom = fromTop(was.from);
     const Vec2 wasTo = fromTop(was.to);
     const Vec2 isFrom = fromTop(now.from);
     const Vec2 isTo = fromTop(now.to);
-    // Only a line that has come nearly as far is worth painting.
-    if (distance(isFrom, wasFrom + moved) > 1 || distance(isTo, wasTo + moved) > 1)
+    if (!movedExactly(wasFrom, isFrom, moved) || !movedExactly(wasTo, isTo, moved))
         return false;
     // Whole paints leave out a line that does not meet the clip.
-    const Rect wasBox = rectBetween(wasFrom, wasTo);
-    const Rect isBox = rectBetween(isFrom, isTo);
-    const bool wasShown = overlap(grown(wasBox, was.width), clip);
-    if (wasShown != overlap(grown(isBox, now.width), clip))
+    const bool wasShown = overlap(grown(rectBetween(wasFrom, wasTo), was.width), clip);
+    if (wasShown != overlap(grown(rectBetween(isFrom, isTo), now.width), clip))
         return false;
-    if (!wasShown)
-        return true;
-    if (movedExactly(wasFrom, isFrom, moved) && movedExactly(wasTo, isTo, moved) &&
-        roundsAlike(wasFrom.x, wasTo.x, moved.x) && roundsAlike(wasFrom.y, wasTo.y, moved.y))
-        return true;
-    // Painting reaches no further than this from the line.
-    const float reach = was.width / 2 + 2;
-    const Rect area = widenedToPixels(united(movedBy(grown(wasBox, reach), moved), grown(isBox, reach)))
-                          .intersection(clip)
-                          .intersection(movedBy(clip, moved));
-    if (area.empty())
-        return true;
-    if (area.width * area.height > mostComparedPixels)
-        return false;
-    return SoftwarePainter::lineAlone(isFrom, isTo, now.width, now.color, area) ==
-           SoftwarePainter::lineAlone(wasFrom, wasTo, was.width, was.color, movedBy(area, -moved));
+    return !wasShown || (roundsAlike(wasFrom.x, wasTo.x, moved.x) && roundsAlike(wasFrom.y, wasTo.y, moved.y));
 }
 
 /// Pairs off the items of the frame before, its pixels moved by `moved`, with those of the next.
@@ -253,7 +230,8 @@ struct Pairing {
 
     /// When the world moved, most items of the frame before can be the same as few of the next, which would be
     /// looked for far ahead: so each frame's items are found by their keys (`moveKey`), in order.
-    using Keyed = std::unordered_map<std::size_t, std::vector<int>>;
+    /// The items by their keys and then in order.
+    using Keyed = std::vector<std::pair<std::size_t, int>>;
     Keyed beforeByKey;
     Keyed afterByKey;
     std::vector<std::size_t> beforeKeys;
@@ -264,36 +242,32 @@ struct Pairing {
             return;
         const auto keyAll = [&](const Frame& frame, Vec2 by, Keyed& byKey, std::vector<std::size_t>& keys) {
             keys.resize(frame.items.size());
+            byKey.reserve(frame.items.size());
             for (int item = 0; item < frame.size(); ++item) {
                 keys[item] = moveKey(frame.command(item), frame.items[item].clip, by, screen.height);
-                byKey[keys[item]].push_back(item);
+                byKey.emplace_back(keys[item], item);
             }
+            std::ranges::sort(byKey);
         };
         keyAll(before, {}, beforeByKey, beforeKeys);
         keyAll(after, moved, afterByKey, afterKeys);
     }
 
-    /// The first item of `items`, from `from` on, for which `isSame` holds.
+    /// The first item with `key`, from `from` on, for which `isSame` holds.
     template <class Same>
-    static std::optional<int> firstOf(const std::vector<int>* items, int from, Same isSame) {
-        if (items == nullptr)
-            return std::nullopt;
-        for (auto item = std::ranges::lower_bound(*items, from); item != items->end(); ++item) {
-            if (isSame(*item))
-                return *item;
+    static std::optional<int> firstOf(const Keyed& byKey, std::size_t key, int from, Same isSame) {
+        for (auto item = std::ranges::lower_bound(byKey, std::pair{key, from});
+             item != byKey.end() && item->first == key; ++item) {
+            if (isSame(item->second))
+                return item->second;
         }
         return std::nullopt;
-    }
-
-    static const std::vector<int>* withKey(const Keyed& byKey, std::size_t key) {
-        const auto found = byKey.find(key);
-        return found != byKey.end() ? &found->second : nullptr;
     }
 
     /// The first item of the frame before, from `from` on, that is the same as the next frame's `now`, or none.
     std::optional<int> findBefore(int now, int from) const {
         if (moved != Vec2{})
-            return firstOf(withKey(beforeByKey, afterKeys[now]), from, [&](int old) { return same(old, now); });
+            return firstOf(beforeByKey, afterKeys[now], from, [&](int old) { return same(old, now); });
         for (int old = from; old < before.size(); ++old) {
             if (same(old, now))
                 return old;
@@ -304,7 +278,7 @@ struct Pairing {
     /// The first item of the next frame, from `from` on, that is the same as the frame before's `old`, or none.
     std::optional<int> findAfter(int old, int from) const {
         if (moved != Vec2{})
-            return firstOf(withKey(afterByKey, beforeKeys[old]), from, [&](int now) { return same(old, now); });
+            return firstOf(afterByKey, beforeKeys[old], from, [&](int now) { return same(old, now); });
         for (int now = from; now < after.size(); ++now) {
             if (same(old, now))
                 return now;
@@ -358,7 +332,7 @@ struct Pairing {
     /// The last item of the next frame that is the same as one of the frame before, moved.
     std::optional<int> lastMoved() const {
         for (int now = after.size() - 1; now >= 0; --now) {
-            if (firstOf(withKey(beforeByKey, afterKeys[now]), 0, [&](int old) { return same(old, now); }))
+            if (firstOf(beforeByKey, afterKeys[now], 0, [&](int old) { return same(old, now); }))
                 return now;
         }
         return std::nullopt;

@@ -207,25 +207,9 @@ void SoftwarePainter::fill(Rect area, Color color) {
     }
 }
 
-namespace {
-
-/// Pixels that a line is painted into: a canvas, or a part of the screen apart from it, from `left` and `top` on.
-struct LinePainting {
-    Pixel* pixels;
-    int stride;
-    int left;
-    int top;
-    Rect clip;
-
-    /// The row of pixels from `left` on.
-    Pixel* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y - top) * stride; }
-};
-
-/// Paints a line with round ends, each pixel by how much of it lies within the line. What it paints depends on where
-/// the line lies on the screen alone, not on what it is painted into.
-void paintLine(const LinePainting& into, Vec2 from, Vec2 to, float width, Color color) {
+void SoftwarePainter::line(Vec2 from, Vec2 to, float width, Color color) {
     const float reach = width / 2 + 1;
-    const Rect box = grown(rectBetween(from, to), reach).intersection(into.clip);
+    const Rect box = grown(rectBetween(from, to), reach).intersection(clip_);
     const PixelRange rows(box);
     const Vec2 along = to - from;
     const float length = std::max(along.length(), 0.001f);
@@ -241,37 +225,21 @@ void paintLine(const LinePainting& into, Vec2 from, Vec2 to, float width, Color 
             stretch = box.intersection({crossing - halfWidth, box.y, 2 * halfWidth, box.height});
         }
         const PixelRange columns(stretch);
-        Pixel* row = into.row(y);
+        Pixel* row = canvas_.row(y);
         const auto edge = [&](int begin, int end) {
             for (int x = begin; x < end; ++x) {
                 const float depth = width / 2 - distanceToSegment({middleOf(x), middleOf(y)}, from, to);
-                Pixel& at = row[x - into.left];
-                at = pixels::over(pixels::faded(pixel, coverage(depth)), at);
+                row[x] = pixels::over(pixels::faded(pixel, coverage(depth)), row[x]);
             }
         };
         const auto [solidLeft, solidRight] = core.within(middleOf(y), columns.left, columns.right);
         edge(columns.left, solidLeft);
         if (pixel >= pixels::opaque)
-            std::fill(row + (solidLeft - into.left), row + (solidRight - into.left), pixel);
+            std::fill(row + solidLeft, row + solidRight, pixel);
         else
-            pixels::fillRow(row + (solidLeft - into.left), solidRight - solidLeft, pixel);
+            pixels::fillRow(row + solidLeft, solidRight - solidLeft, pixel);
         edge(solidRight, columns.right);
     }
-}
-
-} // namespace
-
-void SoftwarePainter::line(Vec2 from, Vec2 to, float width, Color color) {
-    paintLine({canvas_.row(0), canvas_.width(), 0, 0, clip_}, from, to, width, color);
-}
-
-std::vector<Pixel> SoftwarePainter::lineAlone(Vec2 from, Vec2 to, float width, Color color, Rect area) {
-    const PixelRange range(area);
-    const int stride = range.right - range.left;
-    std::vector<Pixel> pixels(static_cast<std::size_t>(std::max(stride, 0) * std::max(range.bottom - range.top, 0)));
-    if (!pixels.empty())
-        paintLine({pixels.data(), stride, range.left, range.top, area}, from, to, width, color);
-    return pixels;
 }
 
 void SoftwarePainter::stamp(const Bitmap& bitmap, const Stamp& stamp) {

@@ -31,9 +31,6 @@ public:
     void copyCanvas(const Bitmap& from);
     bool scalesRoughly() const { return roughScaling_; }
 
-    /// The pixels that a line would paint within `area` of the screen, whole pixels from the top left, on nothing.
-    static std::vector<Pixel> lineAlone(Vec2 from, Vec2 to, float width, Color color, Rect area);
-
     void beginFrame(int width, int height) override;
     void endFrame() override { tiles_.endFrame(); }
     void setClip(Rect area) override { clip_ = area; }
