@@ -29,7 +29,6 @@ protected:
     struct Painted {
         int inPart = 0;
         int whole = 0;
-        int moved = 0;
     };
 
     /// Plays `action` and then `frames` frames one by one, painting each by its changes and comparing it with a whole
@@ -44,15 +43,12 @@ protected:
         return painted;
     }
 
-    /// Paints the frame there is now and compares it, and counts how it was painted. A frame whose pixels moved is
-    /// painted in part unless all of it was painted again.
+    /// Paints the frame there is now and compares it, and counts how it was painted.
     void count(Painted& painted, const std::string& what) {
-        paintAndCompare(what);
-        const std::vector<Rect>& areas = byChanges.areasPainted();
+        const std::vector<Rect>& areas = paintAndCompare(what);
         const bool whole = areas.size() == 1 && areas.front() == Rect{0, 0, screen().x, screen().y};
         painted.whole += whole ? 1 : 0;
         painted.inPart += !areas.empty() && !whole ? 1 : 0;
-        painted.moved += byChanges.moved() != engine::Vec2{} ? 1 : 0;
     }
 
     /// Hands on an event as the window takes it from the system, and plays a frame, painting and comparing it.
@@ -123,10 +119,10 @@ protected:
     static engine::Vec2 screen() { return engine::screen::size(); }
 
     /// Paints the frame there is now, and returns where.
-    void paintAndCompare(const std::string& what) {
+    const std::vector<Rect>& paintAndCompare(const std::string& what) {
         const engine::DrawList& list = player.picture();
         const engine::screen::Resolution resolution = engine::screen::resolution();
-        byChanges.paint(list, resolution);
+        const std::vector<Rect>& areas = byChanges.paint(list, resolution);
         engine::paint(list, resolution, whole);
         const engine::Bitmap& painted = byChanges.canvas();
         const engine::Bitmap& expected = whole.canvas();
@@ -144,6 +140,7 @@ protected:
         fresh.append(interface);
         EXPECT_TRUE(list == fresh) << what;
         player.picture();
+        return areas;
     }
 
     engine::Repainter byChanges;
@@ -194,11 +191,10 @@ TEST_F(PaintingByChanges, EveryFrameEqualsAWholePaint) {
     };
     for (const auto& [what, action] : actions)
         watch(what, action, 20);
-    // The camera following the caravan moves what is painted, and paints the strip that comes into view.
+    // Where most of the screen moves, the frame is painted whole.
     const Painted following = watch(
         "the camera following the caravan", [] {}, 60);
-    EXPECT_GT(following.moved, 30);
-    EXPECT_LE(following.whole, 2);
+    EXPECT_GT(following.whole, 30);
 }
 
 TEST_F(PaintingByChanges, EveryFrameOfAPanEqualsAWholePaint) {
@@ -215,7 +211,6 @@ TEST_F(PaintingByChanges, EveryFrameOfAPanEqualsAWholePaint) {
         const auto add = [&](const Painted& painted) {
             panning.inPart += painted.inPart;
             panning.whole += painted.whole;
-            panning.moved += painted.moved;
         };
         add(drag("a drag to the left", {-240, 0}));
         add(drag("a drag up and to the right", {180, -130}));
@@ -227,9 +222,9 @@ TEST_F(PaintingByChanges, EveryFrameOfAPanEqualsAWholePaint) {
         add(hold("the key D", SDLK_d, 30));
         add(hold("the key S", SDLK_s, 30));
         add(hold("the key A", SDLK_a, 30));
-        // A drag that moves the map far in a frame brings so much into view that it is painted whole.
-        EXPECT_GT(panning.moved, 100);
-        EXPECT_GT(panning.moved, 2 * panning.whole);
+        // The frames of a pan were painted, and those after it, where the map rests, only where something changed.
+        EXPECT_GT(panning.whole, 100);
+        EXPECT_GT(panning.inPart, 10);
     }
 }
 

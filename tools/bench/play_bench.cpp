@@ -73,7 +73,7 @@ void runningFrame(benchmark::State& state) {
 
 /// One frame of a drag of the measured game's map back and forth, twenty pixels a frame over ground panned over
 /// before, at the nearest zoom (0) or the widest (1), painted in software whole (0) or over the last frame where it
-/// changed (1), as a window does. `moved` counts the frames whose pixels were moved.
+/// changed (1), as a window does.
 void panningFrame(benchmark::State& state) {
     namespace input = engine::input;
     engine::setPrintedLogLevel(engine::LogLevel::error);
@@ -100,14 +100,10 @@ void panningFrame(benchmark::State& state) {
     player.frames(2);
     for (int frame = 0; frame < 4 * stepsEachWay; ++frame) // Makes what the drag shows.
         drag();
-    int moved = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
         drag();
-        moved += repainter.moved() != engine::Vec2{} ? 1 : 0;
-    }
     input::post(input::MouseButtonChange{input::MouseButton::left, false, middle});
     player.frames();
-    state.counters["moved"] = benchmark::Counter(static_cast<double>(moved), benchmark::Counter::kAvgIterations);
 }
 
 /// The decoded pictures and scaled copies that are kept, in count and MiB: on the title, on the first frame of the

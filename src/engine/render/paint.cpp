@@ -1,6 +1,5 @@
 #include "engine/render/paint.h"
 
-#include "engine/hash.h"
 #include "engine/plane.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
@@ -59,21 +58,6 @@ struct SliceAxis {
         return strips;
     }
 };
-
-Vec2 fromTop(Vec2 point, float height) {
-    return {point.x, height - point.y};
-}
-
-Rect fromTop(Rect area, float height) {
-    return {area.x, height - area.y - area.height, area.width, area.height};
-}
-
-/// Where a character of an upright text is painted, counted from the top left: its pen across, to the quarter pixel
-/// (a Chinese character's to the pixel), and its baseline, to the pixel.
-Vec2 placeOfGlyph(const TextDraw& text, const PlacedGlyph& placed, float height) {
-    const Vec2 pen = fromTop(text.topLeft, height) + Vec2{placed.x, text.layout->baseline(placed.line)} * text.scale;
-    return {roundedTo(pen.x, utf8::isHan(placed.character) ? 1 : 0.25f), roundedTo(pen.y, 1)};
-}
 
 /// Paints nothing: for looking a frame over before it is painted.
 class NoPainter : public Painter {
@@ -248,13 +232,12 @@ private:
             return;
 
         // Chinese characters stand on whole pixels; letters are narrow enough for that to upset their spacing.
-        const Vec2 place = placeOfGlyph(text, placed, height_);
-        const float x = place.x;
+        const float x = roundedTo(pen.x, utf8::isHan(placed.character) ? 1 : 0.25f);
         const pictures::Glyph& glyph = pictures::ofGlyph(
             {placed.character, placed.bold, roundedTo(size, 0.25f), x - std::floor(x), roundedTo(pass.spread, 0.25f)});
         const Vec2 extent = glyph.bitmap.extent();
-        Rect target{std::floor(x) + static_cast<float>(glyph.left), place.y - static_cast<float>(glyph.top) + pass.drop,
-                    extent.x, extent.y};
+        Rect target{std::floor(x) + static_cast<float>(glyph.left),
+                    roundedTo(pen.y, 1) - static_cast<float>(glyph.top) + pass.drop, extent.x, extent.y};
         if (text.rotation != 0)
             target = rectAround(anchor + rotated(target.centre() - anchor, -text.rotation), extent);
         if (!glyph.bitmap.empty() && shows(turningRoom(target), color))
@@ -270,176 +253,20 @@ private:
     std::vector<Rect> clips_;
 };
 
-/// Gives `frame` each command of `list` that may reach into `area`: all of them, or where `reaches` holds the pixels
-/// that each may touch, those that meet it, and every clip.
-/// For each area, the commands to give it, in order: all of them, or those that may reach into it and every clip.
-class CommandsIn {
-public:
-    CommandsIn(const DrawList& list, std::span<const Rect> areas, std::span<const Rect> reaches, std::size_t from)
-        : list_(list), chosen_(areas.size()) {
-        const std::vector<DrawCommand>& commands = list.commands();
-        all_ = reaches.size() != commands.size() && from == 0;
-        if (all_)
-            return;
-        for (std::size_t index = 0; index < commands.size(); ++index) {
-            const DrawCommand& command = commands[index];
-            const bool clip = std::holds_alternative<PushClip>(command) || std::holds_alternative<PopClip>(command);
-            if (!clip && index < from)
-                continue;
-            for (std::size_t area = 0; area < areas.size(); ++area) {
-                if (clip || reaches.size() != commands.size() || overlap(reaches[index], areas[area]))
-                    chosen_[area].push_back(index);
-            }
-        }
-    }
-
-    template <class Frame>
-    void give(Frame& frame, std::size_t area) const {
-        const std::vector<DrawCommand>& commands = list_.commands();
-        if (all_) {
-            for (const DrawCommand& command : commands)
-                std::visit(frame, command);
-            return;
-        }
-        for (const std::size_t index : chosen_[area])
-            std::visit(frame, commands[index]);
-    }
-
-private:
-    const DrawList& list_;
-    bool all_ = false;
-    std::vector<std::vector<std::size_t>> chosen_;
-};
-
 /// Asks for each sprite that painting these areas of a frame would draw.
-void askForPictures(Vec2 size, std::span<const Rect> areas, const CommandsIn& commands) {
-    for (std::size_t area = 0; area < areas.size(); ++area) {
-        FramePainter frame(FramePainter::PicturesOnly{}, {0, 0, size.x, size.y}, areas[area]);
-        commands.give(frame, area);
-    }
-}
-
 void askForPictures(const DrawList& list, Vec2 size, std::span<const Rect> areas) {
-    askForPictures(size, areas, CommandsIn(list, areas, {}, 0));
+    for (const Rect& area : areas) {
+        FramePainter frame(FramePainter::PicturesOnly{}, {0, 0, size.x, size.y}, area);
+        for (const DrawCommand& command : list.commands())
+            std::visit(frame, command);
+    }
 }
 
 Rect wholeScreen(screen::Resolution resolution) {
     return {0, 0, static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
 }
 
-/// Whether two commands of one kind paint alike, wherever they lie.
-bool alikeBut(SpriteDraw was, const SpriteDraw& now) {
-    was.area.x = now.area.x;
-    was.area.y = now.area.y;
-    return was == now;
-}
-
-bool alikeBut(SlicedDraw was, const SlicedDraw& now) {
-    was.area = now.area;
-    return was == now;
-}
-
-bool alikeBut(TextDraw was, const TextDraw& now) {
-    was.topLeft = now.topLeft;
-    return was == now;
-}
-
-/// A fill's pixels, as painting lays them.
-Rect filledArea(const FillDraw& fill, float height) {
-    Rect area = snapped(fromTop(fill.area, height));
-    area.width = std::max(area.width, 1.0f);
-    area.height = std::max(area.height, 1.0f);
-    return area;
-}
-
-bool holds(Rect outer, Rect inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
-           outer.y + outer.height >= inner.y + inner.height;
-}
-
-/// Compares two commands as painting places them, each of its own kind, for `paintsAsMoved`.
-struct MovedAlike {
-    Vec2 by;
-    Rect clip;
-    float height;
-
-    Rect moved(Rect area) const { return {area.x + by.x, area.y + by.y, area.width, area.height}; }
-
-    bool operator()(const SpriteDraw& was, const SpriteDraw& now) const {
-        if (was.rotation != 0 || !alikeBut(was, now))
-            return false;
-        const Rect from = fromTop(was.area, height);
-        const Rect to = fromTop(now.area, height);
-        // Whole paints leave out what does not meet the clip before they round the place.
-        return onWholePixels(to) == moved(onWholePixels(from)) && overlap(from, clip) == overlap(to, clip);
-    }
-
-    bool operator()(const SlicedDraw& was, const SlicedDraw& now) const {
-        return alikeBut(was, now) && snapped(fromTop(now.area, height)) == moved(snapped(fromTop(was.area, height)));
-    }
-
-    bool operator()(const FillDraw& was, const FillDraw& now) const {
-        if (!(was.color == now.color) || was.area.empty() != now.area.empty())
-            return false;
-        const Rect from = filledArea(was, height);
-        const Rect to = filledArea(now, height);
-        // A fill of the whole clip looks the same however far it moved.
-        return to == moved(from) || (holds(from, clip) && holds(to, clip));
-    }
-
-    /// A character's place depends on where the text starts within a pixel; each is compared.
-    bool operator()(const TextDraw& was, const TextDraw& now) const {
-        if (was.rotation != 0 || !was.layout || !alikeBut(was, now))
-            return false;
-        return std::ranges::all_of(was.layout->glyphs, [&](const PlacedGlyph& glyph) {
-            return placeOfGlyph(now, glyph, height) == placeOfGlyph(was, glyph, height) + by;
-        });
-    }
-
-    /// A line's edges are worked out to a fraction of a pixel from where it lies: it is painted again.
-    template <class Was, class Now>
-    bool operator()(const Was&, const Now&) const {
-        return false;
-    }
-};
-
 } // namespace
-
-bool paintsAsMoved(const DrawCommand& was, const DrawCommand& now, Vec2 by, Rect clip, float height) {
-    return std::visit(MovedAlike{by, clip, height}, was, now);
-}
-
-std::size_t moveKey(const DrawCommand& command, Rect clip, Vec2 by, float height) {
-    // Where there is no place to tell, as for what is turned, which never counts as moved.
-    constexpr float nowhere = -1e9f;
-    const auto key = [&](const void* what, Vec2 size, Vec2 place) {
-        return hashOf(command.index(), what, size.x, size.y, place.x - by.x, place.y - by.y, clip.x, clip.y, clip.width,
-                      clip.height);
-    };
-    if (const auto* draw = std::get_if<SpriteDraw>(&command)) {
-        const Rect area = onWholePixels(fromTop(draw->area, height));
-        return draw->rotation != 0 ? key(nullptr, {}, by)
-                                   : key(&draw->sprite.info(), draw->area.size(), {area.x, area.y});
-    }
-    if (const auto* draw = std::get_if<SlicedDraw>(&command)) {
-        const Rect area = snapped(fromTop(draw->area, height));
-        return key(&draw->sprite.info(), area.size(), {area.x, area.y});
-    }
-    if (const auto* fill = std::get_if<FillDraw>(&command)) {
-        const Rect area = filledArea(*fill, height);
-        const Vec2 colour{static_cast<float>(toPixel(fill->color)), fill->color.a};
-        return holds(area, clip) ? key(nullptr, colour, by + Vec2{nowhere, nowhere})
-                                 : key(nullptr, colour, {area.x, area.y});
-    }
-    if (const auto* text = std::get_if<TextDraw>(&command)) {
-        if (text->rotation != 0 || !text->layout || text->layout->glyphs.empty())
-            return key(text->layout.get(), {}, by);
-        return key(text->layout.get(), {}, placeOfGlyph(*text, text->layout->glyphs.front(), height));
-    }
-    if (const auto* line = std::get_if<LineDraw>(&command))
-        return key(nullptr, {line->width, static_cast<float>(toPixel(line->color))}, by);
-    return key(nullptr, {}, by);
-}
 
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter) {
     const Rect whole = wholeScreen(resolution);
@@ -459,29 +286,29 @@ std::vector<pictures::Level> picturesLacking(const DrawList& list, screen::Resol
     return noting.levels();
 }
 
-void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas,
-           std::span<const Rect> reaches, std::size_t from) {
+void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas) {
     const Vec2 size{static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
-    const CommandsIn commands(list, areas, reaches, from);
     {
         // The pictures that the frame lacks are made before it is painted, side by side.
         const pictures::LookingAhead lookingAhead;
-        askForPictures(size, areas, commands);
+        askForPictures(list, size, areas);
     }
     painter.beginFrame(resolution.width, resolution.height);
     if (painter.looksAhead()) {
         painter.beginLookingAhead();
-        for (std::size_t area = 0; area < areas.size(); ++area) {
-            FramePainter frame(FramePainter::StampsOnly{}, painter, {0, 0, size.x, size.y}, areas[area]);
-            commands.give(frame, area);
+        for (const Rect& area : areas) {
+            FramePainter frame(FramePainter::StampsOnly{}, painter, {0, 0, size.x, size.y}, area);
+            for (const DrawCommand& command : list.commands())
+                std::visit(frame, command);
         }
         painter.endLookingAhead();
     }
-    for (std::size_t area = 0; area < areas.size(); ++area) {
-        FramePainter frame(painter, {0, 0, size.x, size.y}, areas[area]);
-        if (from == 0 && (list.commands().empty() || !frame.coversTheScreen(list.commands().front())))
+    for (const Rect& area : areas) {
+        FramePainter frame(painter, {0, 0, size.x, size.y}, area);
+        if (list.commands().empty() || !frame.coversTheScreen(list.commands().front()))
             frame(FillDraw{{0, 0, size.x, size.y}, Color::hex(0)});
-        commands.give(frame, area);
+        for (const DrawCommand& command : list.commands())
+            std::visit(frame, command);
     }
     painter.endFrame();
     pictures::endFrame();

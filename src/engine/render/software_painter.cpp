@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -169,31 +168,6 @@ void SoftwarePainter::beginFrame(int width, int height) {
         canvas_ = Bitmap(width, height);
         tiles_.setBudget(std::min(screensOfScaledTiles * canvas_.bytes(), mostScaledTileBytes));
     }
-}
-
-void SoftwarePainter::moveCanvas(Vec2 by) {
-    const int across = static_cast<int>(by.x);
-    const int down = static_cast<int>(by.y);
-    const int width = canvas_.width() - std::abs(across);
-    if (width <= 0 || std::abs(down) >= canvas_.height())
-        return;
-    const auto moveRow = [&](int y) {
-        std::memmove(canvas_.row(y) + std::max(across, 0), canvas_.row(y - down) + std::max(-across, 0),
-                     static_cast<std::size_t>(width) * sizeof(Pixel));
-    };
-    // Row by row away from where they go, so that none is overwritten before it is moved.
-    if (down > 0) {
-        for (int y = canvas_.height() - 1; y >= down; --y)
-            moveRow(y);
-    } else {
-        for (int y = 0; y < canvas_.height() + down; ++y)
-            moveRow(y);
-    }
-}
-
-void SoftwarePainter::copyCanvas(const Bitmap& from) {
-    if (from.width() == canvas_.width() && from.height() == canvas_.height() && !from.empty())
-        std::copy(from.row(0), from.row(from.height()), canvas_.row(0));
 }
 
 void SoftwarePainter::fill(Rect area, Color color) {

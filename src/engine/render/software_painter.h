@@ -23,14 +23,6 @@ public:
     std::size_t scaledCount() const { return tiles_.size(); }
     std::size_t scaledBytes() const { return tiles_.bytes(); }
 
-    /// Moves the canvas's pixels by whole pixels, right and down; what they leave behind keeps its pixels.
-    void moveCanvas(Vec2 by);
-    /// Paints into `other` from now on, and gives it what was painted so far.
-    void swapCanvas(Bitmap& other) { std::swap(canvas_, other); }
-    /// Takes the pixels of a bitmap of the canvas's size.
-    void copyCanvas(const Bitmap& from);
-    bool scalesRoughly() const { return roughScaling_; }
-
     void beginFrame(int width, int height) override;
     void endFrame() override { tiles_.endFrame(); }
     void setClip(Rect area) override { clip_ = area; }
