@@ -3,7 +3,6 @@
 #include "clock/rules/frame_driver.h"
 #include "clock/rules/market_refresh.h"
 #include "clock/rules/monthly_balance.h"
-#include "clock/rules/play_time.h"
 #include "core/rules/ledger.h"
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
@@ -84,8 +83,8 @@ void rebuildWhatIsNotSaved() {
 /// The spine of the game scene: brings the world into being, and then drives it frame by frame.
 class Clock : public engine::Component {
     void onSceneStart() override {
-        gameTimeStart = engine::localTicks();
-        gameTimeNoCal = 0;
+        session().clock.gameTimeStart = engine::localTicks();
+        session().clock.gameTimeNoCal = 0;
         heirChoice::unlockPicker();
         // What an earlier game of this run logged is no reason to keep news from this one.
         sideWindowClass::NoRepeatMessage.clear();
@@ -116,7 +115,7 @@ class Clock : public engine::Component {
         if (!focused)
             exitGameTime = now;
         else if (exitGameTime != 0 && now > exitGameTime)
-            gameTimeNoCal += now - std::exchange(exitGameTime, 0);
+            session().clock.gameTimeNoCal += now - std::exchange(exitGameTime, 0);
     }
 
     FrameDriver driver;

@@ -1,9 +1,12 @@
 #include "app/presenter.h"
 
+#include "clock/windows/festival_banners.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
+#include "core/services/header.h"
 #include "core/state/session.h"
 #include "hud/hud.h"
+#include "people/windows/title_badge.h"
 
 #include <utility>
 
@@ -20,6 +23,10 @@ void show(const Event& happened) {
                    [](const event::ShowAlerts& alerts) { alertWindowClass::openAlertWindow(alerts.changeOldPause); },
                    [](const event::ShowDialogue& pages) { peopleWindowClass::openPeopleWindow(pages.changeOldPause); },
                    [](const event::SideMessageLogged& message) { hud::showSideMessage(message.entry); },
+                   [](const event::FestivalBannerHung& banner) { hangFestivalBanner(banner.city, banner.festival); },
+                   [](const event::FestivalBannerTakenDown& banner) { takeDownFestivalBanner(banner.city); },
+                   [](const event::DatePassed&) { dateTextClass::updateDateText(); },
+                   [](const event::PromotionMayBeDue&) { titleWindowClass::upgradCheck(); },
                },
                happened);
 }
@@ -27,6 +34,9 @@ void show(const Event& happened) {
 } // namespace
 
 void present() {
+    // While the player saves or loads, what falls due waits, so that nothing opens over the slots or their question.
+    if (session().clock.held())
+        return;
     // What a window does as it opens may make more happen, which is shown after it, in this frame still.
     while (!session().events.empty()) {
         const std::vector<Event> happened = std::exchange(session().events, {});

@@ -2,6 +2,7 @@
 
 #include "clock/rules/countdowns.h"
 #include "clock/rules/monthly_balance.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 
@@ -55,9 +56,9 @@ namespace {
 
 class List : public engine::Component {
     void onFrame() override {
-        if (shownLines == runningLines)
+        if (shownLines == session().clock.runningLines)
             return;
-        shownLines = runningLines;
+        shownLines = session().clock.runningLines;
         rebuildList(object(), CountDaysLine, shownLines,
                     [](engine::Object row, const std::string& line) { setText(row["Text"], line); });
     }

@@ -15,9 +15,6 @@ using namespace controlButtonClass;
 using namespace menuFatherNodeClass;
 using engine::input::Key;
 
-/// The speed at which the space bar stopped the game.
-float oldSpeed = staticData::normalSpeed;
-
 void speedUp() {
     if (game().gamePause)
         speed1ButtonFunc();
@@ -32,23 +29,16 @@ void slowDown() {
         pauseButtonFuncStatic();
 }
 
-void togglePause() {
-    if (game().gamePause)
-        return oldSpeed == staticData::normalSpeed ? speed1ButtonFunc() : speed2ButtonFunc();
-    oldSpeed = game().gameSpeed;
-    pauseButtonFuncStatic();
-}
-
 struct Hotkey {
     Key key;
     Key twin;
-    void (*action)();
+    void (*action)(); ///< None for the space bar, which the component answers itself.
 };
 
 constexpr Hotkey hotkeys[]{
     {Key::plus, Key::keypadPlus, speedUp},
     {Key::minus, Key::keypadMinus, slowDown},
-    {Key::space, Key::space, togglePause},
+    {Key::space, Key::space, nullptr},
     {Key::digit1, Key::keypad1, openTeamWindow},
     {Key::digit2, Key::keypad2, openGoodMenuWindow},
     {Key::digit3, Key::keypad3, OpenDaojuWindow},
@@ -67,15 +57,23 @@ constexpr Hotkey hotkeys[]{
 
 /// The keyboard's shortcuts: one a frame, on release, and only on the bare map.
 class Hotkeys : public engine::Component {
-    void onCreate() override { oldSpeed = staticData::normalSpeed; }
-
     void onFrame() override {
         if (session().map.touchMode != TouchMode::map || windowManagerClass::windowFatherNode.active())
             return;
         for (const Hotkey& hotkey : hotkeys)
             if (engine::input::wasReleased(hotkey.key) || engine::input::wasReleased(hotkey.twin))
-                return hotkey.action();
+                return hotkey.action ? hotkey.action() : togglePause();
     }
+
+    void togglePause() {
+        if (game().gamePause)
+            return oldSpeed == staticData::normalSpeed ? speed1ButtonFunc() : speed2ButtonFunc();
+        oldSpeed = game().gameSpeed;
+        pauseButtonFuncStatic();
+    }
+
+    /// The speed at which the space bar stopped the game.
+    float oldSpeed = staticData::normalSpeed;
 };
 
 const engine::Registration<Hotkeys> registration{"hotkeys"};

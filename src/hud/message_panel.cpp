@@ -202,16 +202,14 @@ void initPCSideWindow() {
 namespace PreSideWindowClass {
 namespace {
 
-/// Unlike the saved list, this loses nothing for as long as the scene lasts.
-RecordList history;
-
 void addNewSideObj(const Record& side) {
-    history.push_back(side);
+    session().front.sideMessageHistory.push_back(side);
 }
 
 /// Every side message, oldest first.
 class Window : public engine::Component {
     void onOpen() override {
+        const RecordList& history = session().front.sideMessageHistory;
         auto& list = find("Scroll View").get<engine::ScrollList>();
         noneRecordLabel.setShown(history.empty());
         rebuildList(list.content(), engine::objectTemplate("Prefeb/line/messageLine"), history,
@@ -230,7 +228,7 @@ const engine::Registration<Window> registration{"PreSideWindowClass"};
 } // namespace
 
 void generaSideMessageRecord() {
-    history = game().sideWindowListNew;
+    session().front.sideMessageHistory = game().sideWindowListNew;
 }
 
 } // namespace PreSideWindowClass

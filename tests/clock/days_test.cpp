@@ -11,6 +11,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/random.h"
 #include "engine/ui/box.h"
@@ -152,13 +153,14 @@ TEST_F(Days, CountdownsShowTheirDaysAndBecomeEventsInOrder) {
     timeAddOneFunc(1);
     ASSERT_EQ(game().EventData.size(), 2);
     EXPECT_EQ(game().EventData.front().get(datedEvent::Type), "AllCelueZaoyao");
-    EXPECT_EQ(CountDaysClass::LastCelueData.get(countdown::City), "guilin");
+    EXPECT_EQ(session().clock.LastCelueData.get(countdown::City), "guilin");
     EXPECT_TRUE(game().CountDaysData.empty());
 }
 
 TEST_F(Days, AFestivalThatALongTickHasEndedIsStillNamed) {
     CountDaysClass::AddNewCount(CountDayType::Jieri, 5, "", "qiaoshoujie");
     timeAddOneFunc(10);
+    player.frames();
     EXPECT_THAT(closeAlerts(), testing::ElementsAre(trans("qiaoshoujie") + "已结束"));
 }
 

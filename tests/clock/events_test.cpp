@@ -82,6 +82,7 @@ TEST_F(Events, AFestivalHalvesPricesSurvivesALoadAndEndsByName) {
     EXPECT_EQ(game().money, 10'000 - 250);
 
     timeAddOne::timeAddOneFunc(181);
+    player.frames();
     EXPECT_THAT(closeAlerts(), Contains("丰收节已结束"));
     EXPECT_FALSE(hasBanner("zangke"));
     EXPECT_EQ(JieRiClass::returnHolidayPrice(7, "daogu"), 7);
@@ -180,6 +181,7 @@ TEST_F(Events, EachTravelEventDoesWhatItSays) {
         engine::scriptRandomFloats(ranges);
         engine::scriptRandomInts(picks);
         RandomEventClass_2_0::randomEventCheck();
+        player.frames();
         return closeAlerts().at(0);
     };
     const auto fitness = [] { return GetPeopleData::GetEXP(dataToolClass::returnBossData(), PeopleKeyEnum::BaseTige); };

@@ -336,6 +336,7 @@ protected:
         openSlots("saveButton");
         player.click(slotRow(slot));
         player.click("saveDataInfo/saveButton");
+        EXPECT_EQ(closeAlerts(), std::vector<std::string>{trans("游戏已保存至存档{Number}", {{"Number", slot}})});
         player.back();
     }
 
@@ -437,6 +438,7 @@ TEST_F(Saving, QuickSaveTakesAFreeSlotAndAsksWhenThereIsNone) {
     GameManager::SaveGame(0);
     player.click("settingButton");
     player.click("QuickSave");
+    closeAlerts();
     EXPECT_EQ(player.text("QuickSaveText"), "将覆盖存档1");
 
     for (int slot = 2; slot < storage::slotCount; ++slot)
@@ -450,6 +452,7 @@ TEST_F(Saving, AQuickSaveNeverGoesWhereTheAutosaveWrites) {
     player.click("settingButton");
     EXPECT_EQ(player.text("QuickSaveText"), "将保存至存档1");
     player.click("QuickSave");
+    EXPECT_EQ(closeAlerts(), std::vector<std::string>{trans("游戏已保存至存档{Number}", {{"Number", 1}})});
     EXPECT_FALSE(storage::slotExists(storage::autosaveSlot));
     EXPECT_TRUE(storage::slotExists(1));
     player.back();
@@ -467,6 +470,7 @@ TEST_F(Saving, AQuickSaveNeverGoesWhereTheAutosaveWrites) {
     player.click("settingButton");
     EXPECT_EQ(player.text("QuickSaveText"), "将保存至存档2");
     player.click("QuickSave");
+    closeAlerts();
     EXPECT_EQ(player.text("QuickSaveText"), "将覆盖存档2");
     EXPECT_TRUE(storage::slotExists(2));
     EXPECT_EQ(files::read(storage::slotFile(storage::autosaveSlot), std::size_t{1} << 24), autosave);

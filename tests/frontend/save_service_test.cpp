@@ -1,9 +1,9 @@
-#include "clock/rules/play_time.h"
 #include "core/rules/static_data.h"
 #include "core/services/alerts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "core/state/records/side_message.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
@@ -20,7 +20,7 @@ using engine::ticksPerSecond;
 
 class SaveService : public GameTest {
 protected:
-    SaveService() { timeAddOne::gameTimeStart = engine::localTicks(); }
+    SaveService() { session().clock.gameTimeStart = engine::localTicks(); }
 
     /// A game that has begun, with its founder named and at its head.
     static void nameFounder() {
@@ -68,7 +68,7 @@ TEST_F(SaveService, TheFileHoldsAPausedGameWhileTheClockGoesOnAsBefore) {
 
 TEST_F(SaveService, PlayTimeLeavesOutTimeAwayAndAClockSetBack) {
     engine::advanceManualClock(60 * ticksPerSecond);
-    timeAddOne::gameTimeNoCal = 15 * ticksPerSecond;
+    session().clock.gameTimeNoCal = 15 * ticksPerSecond;
     GameManager::SaveGame(5);
     EXPECT_EQ(game().playTime, 45 * ticksPerSecond);
 

@@ -3,6 +3,7 @@
 #include "clock/windows/choice_window.h"
 #include "core/rules/list_tools.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 
 using namespace cityRandomEventClass;
 
@@ -16,7 +17,7 @@ public:
 
 private:
     void onOpen() override {
-        event = codedEvent(EventCode);
+        event = codedEvent(session().clock.EventCode);
         if (event)
             present(event->question, describe("A", event->a), describe("B", event->b));
     }

@@ -6,9 +6,9 @@
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/rules/random_picks.h"
-#include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
@@ -56,7 +56,7 @@ std::string changeSpeed(int& lastDay, int days, float rate, std::string_view wor
 
 CityChoice::CityChoice()
     : CurrentCityName(session().map.currentCityName), BossData(FindClass::FindPeopleWithID(game().bossID)),
-      ChooseEventData(&ChooseEventDatas.at(static_cast<std::size_t>(EventCode))),
+      ChooseEventData(&ChooseEventDatas.at(static_cast<std::size_t>(session().clock.EventCode))),
       testedAttribute(attributeTestedBy(ChooseEventData->CostKey, BossData)) {}
 
 std::string CityChoice::question() const {
@@ -76,17 +76,19 @@ std::string CityChoice::effectLabel(std::string_view Code) const {
 bool CityChoice::take(std::string_view Code) const {
     const float experience = RandomClass::ReturnRangeRandomFloat(5, 15) + insightBonus(BossData);
     if (Code == "A" && event().CostKey == Cost::Money) {
-        if (refusedForLackOfMoney(static_cast<float>(event().CostValue)))
+        if (game().money < static_cast<float>(event().CostValue)) {
+            notices::refuse({"银两不足"});
             return false;
+        }
         toolClass::addMoney(-event().CostValue, moneyType::RandomCost);
     } else if (Code == "A" && event().CostKey == Cost::Day) {
         timeAddOne::timeAddOneFunc(event().CostValue);
     }
 
     const CityEventRecord::Outcome& outcome = outcomeOf(Code);
-    alertWindowClass::addNewAlert(outcome.AlertText);
+    notices::queueAlert(outcome.AlertText);
     if (const std::string result = apply(outcome, experience); !result.empty())
-        alertWindowClass::addNewAlert(result);
+        notices::queueAlert(result);
     rememberOption(game().SelectedRandomCityEvent_2_0, Code);
     return true;
 }

@@ -2,10 +2,11 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/list_tools.h"
+#include "core/rules/notices.h"
 #include "core/rules/random_picks.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,7 @@ constexpr int oddsPerDay = 30;
 
 void GetPeopleSayData(int ID) {
     for (const std::string_view line : ChooseEventDatas.at(static_cast<std::size_t>(ID)).IntroSay)
-        peopleWindowClass::addNewPeopleSay(line);
+        notices::queueSpeech(line);
 }
 
 } // namespace
@@ -38,11 +39,11 @@ void checkRandomEvent(const Record& cityData) {
 }
 
 void eventHappen() {
-    EventCode = engine::randomInt(0, static_cast<int>(ChooseEventDatas.size()));
-    GetPeopleSayData(EventCode);
+    session().clock.EventCode = engine::randomInt(0, static_cast<int>(ChooseEventDatas.size()));
+    GetPeopleSayData(session().clock.EventCode);
     game().cityRandomEvent = true;
-    peopleWindowClass::afterPeopleSay = AfterDialogue::cityEvent;
-    peopleWindowClass::openPeopleWindow();
+    notices::afterDialogue(AfterDialogue::cityEvent);
+    notices::showDialogue();
 }
 
 std::string ChooseEffectToText(ChooseEventEffectType EffectKey) {
@@ -52,7 +53,7 @@ std::string ChooseEffectToText(ChooseEventEffectType EffectKey) {
 }
 
 std::string optionRecord(std::string_view Code) {
-    return std::to_string(EventCode).append(Code);
+    return std::to_string(session().clock.EventCode).append(Code);
 }
 
 void rememberOption(StringList& taken, std::string_view Code) {

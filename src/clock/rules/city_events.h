@@ -49,8 +49,6 @@ namespace cityRandomEventClass {
 
 /// The events, by their ids.
 extern const std::vector<CityEventRecord> ChooseEventDatas;
-/// The id of the latest event.
-inline int EventCode = 0;
 /// The days on which chance has been asked since the last event. It is not saved, and outlives a load.
 inline std::vector<int> CheckDateList;
 

@@ -1,11 +1,12 @@
 #include "clock/rules/countdowns.h"
 
 #include "clock/rules/festivals.h"
-#include "core/services/alerts.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "family/rules/wedding.h"
 #include "firm/rules/research.h"
 #include "firm/rules/strategy_outcomes.h"
@@ -133,11 +134,11 @@ void settle(const Record& due) {
     const Kind kind = kindOf(due);
     if (kind == Kind::festival) {
         if (!isUntold(due))
-            showAlert(trans("{HolidayName}已结束", {{"HolidayName", festivalName(due)}}));
+            notices::alert(trans("{HolidayName}已结束", {{"HolidayName", festivalName(due)}}));
         return;
     }
     if (kind == Kind::publicity || kind == Kind::priceWar || kind == Kind::rumour)
-        LastCelueData = due;
+        session().clock.LastCelueData = due;
     if (kind != Kind::unknown)
         EventClass::AddNewEvent(due);
 }
@@ -150,11 +151,11 @@ void AddNewCount(CountDayType Type, int Date, std::string_view City, std::string
 }
 
 void Refresh() {
-    runningLines.clear();
+    session().clock.runningLines.clear();
     for (const Record& entry : RecordList(game().CountDaysData)) {
         if (const int days = daysLeft(entry); days >= 1) {
             if (!isUntold(entry))
-                runningLines.push_back(describe(entry, days));
+                session().clock.runningLines.push_back(describe(entry, days));
         } else {
             std::erase(game().CountDaysData, entry);
             settle(entry);

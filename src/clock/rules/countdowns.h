@@ -6,11 +6,6 @@
 /// Things that finish some days from now.
 namespace CountDaysClass {
 
-/// The strategy that came due last, which the player may be asked to repeat.
-inline Record LastCelueData;
-/// One line for each running countdown, as of the last `Refresh`.
-inline StringList runningLines;
-
 /// Starts a countdown to the day `Date`. A festival's has the festival's id as `GoodName`.
 void AddNewCount(CountDayType Type, int Date, std::string_view City = "", std::string_view GoodName = "");
 

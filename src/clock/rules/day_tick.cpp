@@ -9,15 +9,16 @@
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
-#include "core/services/dialogue.h"
 #include "core/services/header.h"
 #include "core/services/side_messages.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/platform.h"
 #include "family/rules/abilities.h"
@@ -71,10 +72,10 @@ void askForRating(int year) {
     constexpr int yearsBeforeAsking = 10;
     if (!engine::isPhone() || year < yearsBeforeAsking || std::exchange(game().haveComment, true))
         return;
-    peopleWindowClass::addNewPeopleSay(
+    notices::queueSpeech(
         {"非常感谢你在游戏中已经游玩了10年的时间，如果可以，还请在空闲的时候前往应用商品帮我们评个分哦",
          "您的评分和建议能让我们做得更好，也是我们继续制作和更新游戏的最大动力！"});
-    peopleWindowClass::openPeopleWindow();
+    notices::showDialogue();
 }
 
 void beginYear(int year) {
@@ -101,7 +102,7 @@ void expireSpeedEffect(int& lastDay, int newDate, std::string_view notice) {
     if (lastDay == 0 || lastDay >= newDate)
         return;
     lastDay = 0;
-    sideWindowClass::addNewSideMessage(trans(notice));
+    notices::sideMessage(trans(notice));
 }
 
 bool autosaveIsDue(CalendarDate before, CalendarDate now) {
@@ -120,7 +121,7 @@ void timeAddOneFunc(int day) {
     const CalendarDate now = dateTextClass::returnYMDInt(newDate);
 
     checkHuaiyun(newDate);
-    hooks::checkTitle();
+    session().events.emplace_back(event::PromotionMayBeDue{});
     countQuietDays(day);
     advanceFestival(day);
     if (now.month != before.month)
@@ -135,7 +136,7 @@ void timeAddOneFunc(int day) {
     expireSpeedEffect(game().minusSpeedTemp, newDate, "商队速度临时减缓结束");
 
     game().date = newDate;
-    dateTextClass::updateDateText();
+    session().events.emplace_back(event::DatePassed{});
     if (autosaveIsDue(before, now))
         hooks::saveGame(storage::autosaveSlot);
     CountDaysClass::Refresh();

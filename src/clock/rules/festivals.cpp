@@ -1,14 +1,14 @@
 #include "clock/rules/festivals.h"
 
 #include "clock/rules/countdowns.h"
-#include "clock/windows/festival_banners.h"
 #include "core/rules/list_tools.h"
+#include "core/rules/notices.h"
 #include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
-#include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -66,7 +66,7 @@ void generaCityHolidayBg() {
     const auto isCelebrated = [](const Record& good) { return isFestivalGood(good.get(cityGood::goodName)); };
     for (const Record& place : game().cityData)
         if (std::ranges::any_of(place.get(city::goods), isCelebrated))
-            hangFestivalBanner(place.get(city::cityName), game().currentHoliday);
+            session().events.emplace_back(event::FestivalBannerHung{place.get(city::cityName), game().currentHoliday});
 }
 
 void holidayHappen() {
@@ -78,8 +78,9 @@ void holidayHappen() {
 
     const std::string blank = LanguageData::blankTrans();
     // The opening brings its own blank where the language has one.
-    alertWindowClass::addNewAlert(trans("多地举办了") + trans(id));
-    showAlert(fmt::format("{0}{1}{2}{3}{4}", trans(returnJieriEffect(id)), blank, holidayLastTime, blank, trans("天")));
+    notices::queueAlert(trans("多地举办了") + trans(id));
+    notices::alert(
+        fmt::format("{0}{1}{2}{3}{4}", trans(returnJieriEffect(id)), blank, holidayLastTime, blank, trans("天")));
     CountDaysClass::AddNewCount(CountDayType::Jieri, holidayLastTime + game().date, "", id);
 }
 
@@ -95,7 +96,7 @@ void cleanAllHolidayBg() {
     CountDaysClass::Refresh();
     game().currentHoliday = "none";
     for (const Record& place : game().cityData)
-        takeDownFestivalBanner(place.get(city::cityName));
+        session().events.emplace_back(event::FestivalBannerTakenDown{place.get(city::cityName)});
 }
 
 void initCheckJieri() {

@@ -4,6 +4,7 @@
 #include "clock/rules/day_tick.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "engine/platform/clock.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/robbery.h"
@@ -20,9 +21,10 @@ std::int64_t GetTimestamp(engine::Ticks localTime) {
 } // namespace
 
 void FrameDriver::onFrame() {
-    // The days stand still while the player reads, while robbers wait for an answer, and while the game asks whether
-    // to quit.
-    ForcePauseGame = isMessageShowing() || robWindowClass::awaitsAnswer() || isWindowOpen(windowName::quitWindow);
+    // The days stand still while the player reads, while robbers wait for an answer, and while a window holds them: the
+    // question whether to quit, the system menu and the slot lists.
+    bool& ForcePauseGame = session().clock.ForcePauseGame;
+    ForcePauseGame = isMessageShowing() || robWindowClass::awaitsAnswer() || session().clock.held();
     if (ForcePauseGame)
         return;
     if (EventClass::canStartEvent())

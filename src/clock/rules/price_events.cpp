@@ -1,10 +1,10 @@
 #include "clock/rules/price_events.h"
 
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
-#include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
@@ -38,8 +38,7 @@ StringList poolForTitle(const ListsByRank& lists) {
 }
 
 void announce(std::string_view news, std::string_view cityName, std::string_view goodName) {
-    sideWindowClass::addNewSideMessage(trans(news, {{"CityName", trans(cityName)}, {"GoodName", trans(goodName)}}),
-                                       cityName);
+    notices::sideMessage(trans(news, {{"CityName", trans(cityName)}, {"GoodName", trans(goodName)}}), cityName);
 }
 
 void raiseDemand() {

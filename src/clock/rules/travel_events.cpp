@@ -3,9 +3,9 @@
 #include "clock/rules/event_wording.h"
 #include "core/rules/caravan_data.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/rules/random_picks.h"
-#include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "travel/rules/fatigue.h"
@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using alertWindowClass::addNewAlert;
+using notices::queueAlert;
 using RandomClass::ReturnRangeRandomFloat;
 using RandomClass::ReturnRangeRandomInt;
 using toolClass::getRandomStringFromList;
@@ -80,7 +80,7 @@ const StringList mishaps{"在半路遇到了狂风暴雨，商队狼狈地找地
 void tellExperience(const Record& head, const Attribute& attribute, const StringList& stories, float change) {
     const std::string story = getRandomStringFromList(stories);
     GetPeopleData::GetEXP(head, attribute.key, change);
-    addNewAlert(trans(story) + experienceChangeText(attribute.name, change));
+    queueAlert(trans(story) + experienceChangeText(attribute.name, change));
 }
 
 void gainExperience(const Record& head) {
@@ -95,7 +95,7 @@ void loseExperience(const Record& head) {
 }
 
 void changeVehicles(std::string_view story, int change) {
-    addNewAlert(trans(story, {{"Value", std::abs(change)}}));
+    queueAlert(trans(story, {{"Value", std::abs(change)}}));
     ZaijuWindowClass::AllZaijuStatuValueChange(change);
 }
 
@@ -113,7 +113,7 @@ void changeFatigue(const StringList& stories, int sign) {
     const std::string story = getRandomStringFromList(stories);
     const int change = sign * ReturnRangeRandomInt(10, 40);
     playerMoveClass::PilaoChange(static_cast<float>(change));
-    addNewAlert(trans(story) + fatigueChangeText(change));
+    queueAlert(trans(story) + fatigueChangeText(change));
 }
 
 void rest(const Record&) {
@@ -134,7 +134,7 @@ constexpr Event badEvents[]{loseExperience, crossRoughRoad, sufferMishap};
 bool XingyunfuCheck() {
     if (!ownsProp(TeamPropEnum::Xingyunfu) || ReturnRangeRandomInt(1, 100) > charmPercent)
         return false;
-    addNewAlert("幸运符发挥了作用：一件本来要发生的坏事避开了");
+    queueAlert("幸运符发挥了作用：一件本来要发生的坏事避开了");
     return true;
 }
 
@@ -150,8 +150,8 @@ void randomEventCheck() {
     else if (!XingyunfuCheck())
         randomElement(badEvents)(head);
 
-    if (!alertWindowClass::alertList.empty())
-        alertWindowClass::openAlertWindow();
+    // Nothing shows if the event had nothing to tell.
+    notices::showAlerts();
     stepCount = 0;
 }
 

@@ -29,6 +29,23 @@ struct SideMessageLogged {
 
 // The clock.
 
+/// A festival is on, begun or brought back by a load: its banner hangs under a city's name on the map.
+struct FestivalBannerHung {
+    std::string city;
+    std::string festival;
+};
+
+/// A festival is over: its banner comes down from a city's name.
+struct FestivalBannerTakenDown {
+    std::string city;
+};
+
+/// A day passed: the header shows the new date.
+struct DatePassed {};
+
+/// What the head may be promoted to could have changed: the title's badge says whether a promotion is due.
+struct PromotionMayBeDue {};
+
 // Travel.
 
 // The market.
@@ -45,4 +62,5 @@ struct SideMessageLogged {
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged>;
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue>;

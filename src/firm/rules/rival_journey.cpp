@@ -1,11 +1,11 @@
 #include "firm/rules/rival_journey.h"
 
-#include "clock/rules/day_tick.h"
 #include "core/rules/calendar.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
 #include "core/state/records/rival.h"
+#include "core/state/session.h"
 #include "firm/rules/rival_trade.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ constexpr int lastYearWithoutBoats = 15;
 } // namespace
 
 float moveSpeed() {
-    if (timeAddOne::ForcePauseGame || game().gamePause)
+    if (session().clock.ForcePauseGame || game().gamePause)
         return 0;
     return game().gameSpeed == staticData::highSpeed ? hurriedPace : ordinaryPace;
 }

@@ -9,6 +9,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/countdown.h"
+#include "core/state/session.h"
 #include "engine/platform/log.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/rates.h"
@@ -58,7 +59,7 @@ int contestedValue(const Campaign& campaign, const std::string& good) {
 }
 
 Campaign lastCampaign() {
-    const Record& due = CountDaysClass::LastCelueData;
+    const Record& due = session().clock.LastCelueData;
     const auto kind = enumFromName<CountDayType>(due.get(countdown::Type));
     Campaign campaign{.city = due.get(countdown::City), .good = due.get(countdown::GoodName)};
     for (const CelueType type : enumValues<CelueType>) {
@@ -158,7 +159,7 @@ void refuse(Launch why) {
 namespace alertWindowClass {
 
 void AddReplayLastCelueAlert() {
-    if (!CountDaysClass::LastCelueData.has(countdown::Type))
+    if (!session().clock.LastCelueData.has(countdown::Type))
         return;
     const Campaign last = lastCampaign();
     // Nothing is offered at a price that would buy nothing: the player is told why instead.

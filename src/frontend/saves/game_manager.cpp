@@ -1,6 +1,5 @@
 #include "frontend/saves/game_manager.h"
 
-#include "clock/rules/play_time.h"
 #include "clock/rules/run_state.h"
 #include "core/services/alerts.h"
 #include "core/services/side_messages.h"
@@ -40,9 +39,9 @@ void storeCaravanPosition() {
 
 /// The time played since the last call. A clock that was set back gives none.
 engine::Ticks takeElapsedPlayTime(engine::Ticks now) {
-    engine::Ticks elapsed = now - std::exchange(timeAddOne::gameTimeStart, now);
-    if (timeAddOne::gameTimeNoCal > 0) {
-        elapsed -= std::exchange(timeAddOne::gameTimeNoCal, 0);
+    engine::Ticks elapsed = now - std::exchange(session().clock.gameTimeStart, now);
+    if (session().clock.gameTimeNoCal > 0) {
+        elapsed -= std::exchange(session().clock.gameTimeNoCal, 0);
     }
     return std::max<engine::Ticks>(elapsed, 0);
 }

@@ -1,5 +1,7 @@
 #include "frontend/saves/save_window.h"
 
+#include "core/services/alerts.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slot_list.h"
@@ -11,11 +13,13 @@ namespace {
 /// The slot list inside a game: saves into a slot, or leaves the game for another.
 class Window : public SlotList {
 public:
+    SaveDataArgs args;
+
     void openComfirmWindow() {
         if (storage::slotExists(saveIndex)) {
-            setTextTrans(comfirmWindow["mainText"], isSave ? "确定覆盖这个存档吗？" : "确定读取这个存档吗？");
+            setTextTrans(comfirmWindow["mainText"], args.isSave ? "确定覆盖这个存档吗？" : "确定读取这个存档吗？");
             windowManagerClass::onlyOpenNewWindow(comfirmWindow);
-        } else if (isSave) {
+        } else if (args.isSave) {
             clickComfirmButton();
         }
     }
@@ -23,9 +27,13 @@ public:
     void clickComfirmButton() {
         backButtonClass::dismissWindow(comfirmWindow);
         if (saveIndex < 0)
-            return;
-        if (isSave) {
-            GameManager::SaveGame(saveIndex);
+            return showAlert("请先选择一个存档");
+        if (args.isSave) {
+            // A failure has told the player already. Either way the player hears of it over the slots, which show
+            // what the slot holds now.
+            const int slot = saveIndex;
+            if (GameManager::SaveGame(slot))
+                showAlert(trans("游戏已保存至存档{Number}", {{"Number", slot}}));
             redraw();
         } else {
             SaveDataWindowClass::saveIndex = saveIndex;
@@ -34,8 +42,13 @@ public:
     }
 
 private:
+    static constexpr std::string_view holder = "SaveDataWindow";
+
     void onOpen() override {
-        setTextTrans(find("titleBar/windowTitle"), isSave ? "保存游戏" : "读取存档");
+        // The days stand still while the player saves or loads, the question included: nothing arrives or falls due
+        // under the pointer.
+        session().clock.hold(holder);
+        setTextTrans(find("titleBar/windowTitle"), args.isSave ? "保存游戏" : "读取存档");
         rebuild();
         saveIndex = storage::noSlot;
         saveButton.hide();
@@ -43,12 +56,15 @@ private:
     }
 
     // Close-all reaches only one level into a window, and this question lies two deep.
-    void onClose() override { backButtonClass::dismissWindow(comfirmWindow); }
+    void onClose() override {
+        backButtonClass::dismissWindow(comfirmWindow);
+        session().clock.release(holder);
+    }
 
     void clickBg(int slot, SlotSummary::State state) override {
         saveIndex = slot;
-        saveButton.setShown(isSave && slot != storage::autosaveSlot);
-        loadButton.setShown(!isSave && state == SlotSummary::State::saved);
+        saveButton.setShown(args.isSave && slot != storage::autosaveSlot);
+        loadButton.setShown(!args.isSave && state == SlotSummary::State::saved);
     }
 
     engine::Object saveButton = ref("saveButton");
@@ -62,4 +78,10 @@ const engine::Registration<Window> registration{
     {{"openComfirmWindow", &Window::openComfirmWindow}, {"clickComfirmButton", &Window::clickComfirmButton}}};
 
 } // namespace
+
+void open(engine::Object window, const SaveDataArgs& args) {
+    window.get<Window>().args = args;
+    windowManagerClass::onlyOpenNewWindow(window);
+}
+
 } // namespace GameSceneSaveDataWindow

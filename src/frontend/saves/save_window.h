@@ -1,6 +1,16 @@
 #pragma once
 
+#include "engine/scene/object.h"
+
 namespace GameSceneSaveDataWindow {
-/// Whether the game's slot list saves, or else loads. Set before it is shown.
-inline bool isSave = true;
+
+/// What the game's slot list is opened for.
+struct SaveDataArgs {
+    /// Whether it saves, or else loads.
+    bool isSave = true;
+};
+
+/// Shows the slot list that lies in the system menu, over it.
+void open(engine::Object window, const SaveDataArgs& args);
+
 } // namespace GameSceneSaveDataWindow

@@ -1,4 +1,5 @@
 #include "core/services/window_stack.h"
+#include "core/state/session.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/component.h"
@@ -18,6 +19,12 @@ public:
     void stay() { leave(object()); }
 
 private:
+    static constexpr std::string_view holder = "quitWindow";
+
+    // The days stand still while it asks.
+    void onOpen() override { session().clock.hold(holder); }
+    void onClose() override { session().clock.release(holder); }
+
     static void leave(engine::Object question) {
         if (!question)
             return;

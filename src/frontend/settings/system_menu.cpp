@@ -1,6 +1,8 @@
 #include "frontend/settings/system_menu.h"
 
 #include "core/rules/list_tools.h"
+#include "core/services/alerts.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "core/windows/window.h"
 #include "frontend/saves/game_manager.h"
@@ -53,8 +55,10 @@ public:
         const int slot = quickSaveSlot();
         if (slot == storage::noSlot)
             return openSaveGame();
-        if (GameManager::SaveGame(slot))
+        if (GameManager::SaveGame(slot)) {
             saveIndex = slot;
+            showAlert(trans("游戏已保存至存档{Number}", {{"Number", slot}}));
+        }
         redraw();
     }
 
@@ -62,21 +66,24 @@ public:
     void openLoadGame() { openSlotList(false); }
 
 private:
+    static constexpr std::string_view holder = "settingWindow";
+
     void onCreate() override {
         CNSocial.setShown(CoverClass::sysData.language == "CN");
         ENSocial.setShown(CoverClass::sysData.language != "CN");
     }
 
     void onOpen() override {
+        // The days stand still while the menu is open, as for the question whether to quit.
+        session().clock.hold(holder);
         if (const int slot = quickSaveSlot(); slot != storage::noSlot)
             setText(find("ButtonList/QuickSave/QuickSaveText"),
                     trans(slot == saveIndex ? "将覆盖存档{Number}" : "将保存至存档{Number}", {{"Number", slot}}));
     }
 
-    void openSlotList(bool toSave) {
-        GameSceneSaveDataWindow::isSave = toSave;
-        windowManagerClass::onlyOpenNewWindow(SaveDataWindow);
-    }
+    void onClose() override { session().clock.release(holder); }
+
+    void openSlotList(bool toSave) { GameSceneSaveDataWindow::open(SaveDataWindow, {.isSave = toSave}); }
 
     engine::Object CNSocial = ref("CNSocial");
     engine::Object ENSocial = ref("ENSocial");

@@ -23,7 +23,7 @@ void meetEvent(Player& player) {
 
 void openCodedEvent(Player&) {
     session().map.currentCityName = "yizhou";
-    cityRandomEventClass::EventCode = 11;
+    session().clock.EventCode = 11;
     windowManagerClass::onlyOpenNewWindow("codedEventWindow");
 }
 

@@ -1,5 +1,42 @@
 #pragma once
 
+#include "core/state/record.h"
+#include "engine/platform/clock.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
 /// What the session keeps of the day clock: what holds it still for an answer, and the day's bookkeeping that is worked
 /// out again on load.
-struct ClockSession {};
+struct ClockSession {
+    /// The windows that hold the days still while they are open, by name: the system menu and the slot lists, with the
+    /// questions that lie inside them. Each adds itself as it opens and takes itself out as it closes. Meanwhile
+    /// nothing falls due, and what the rules made happen waits until the last of them closes.
+    std::set<std::string, std::less<>> heldBy;
+
+    void hold(std::string_view window) { heldBy.emplace(window); }
+    void release(std::string_view window) {
+        if (const auto found = heldBy.find(window); found != heldBy.end())
+            heldBy.erase(found);
+    }
+    [[nodiscard]] bool held() const { return !heldBy.empty(); }
+
+    /// Whether the world stands still in this frame: a message is being read, robbers wait for an answer, or a window
+    /// holds the days.
+    bool ForcePauseGame = false;
+
+    // Play time is the real time spent in the game scene with the window in focus. It is booked at every save.
+    /// The local time from which play time is still to be booked: the start of the game scene, or the last save.
+    engine::Ticks gameTimeStart = 0;
+    /// The time spent out of focus since then.
+    engine::Ticks gameTimeNoCal = 0;
+
+    /// The id of the latest city event.
+    int EventCode = 0;
+    /// The strategy that came due last, which the player may be asked to repeat.
+    Record LastCelueData;
+    /// One line for each running countdown, as of the last `CountDaysClass::Refresh`.
+    StringList runningLines;
+};
