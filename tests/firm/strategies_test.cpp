@@ -216,6 +216,19 @@ TEST_F(Strategies, PublicityOnAllGoodsTellsOfEachGoodThatGained) {
                                            HasSubstr("MidasTouch Firm has gained " + toolClass::returnShortMoney(2000) +
                                                      " coins' worth of control over Cotton in Zangke")));
     EXPECT_EQ(held("mianhua", "self"), 2000);
+
+    // Where every good gains, that is said of them all, after each good's own figure.
+    StartXuanchuan("zangke", "", true);
+    EXPECT_THAT(closeAlerts(), ElementsAre("Your promotion in Zangke has run its course.",
+                                           HasSubstr("coins' worth of control over Cotton in Zangke")));
+}
+
+TEST_F(Strategies, PublicityOnAllGoodsWhereEveryGoodGainsSaysSoOfThemAll) {
+    StartXuanchuan("zangke", "", true);
+    EXPECT_THAT(closeAlerts(),
+                ElementsAre("Your promotion in Zangke has run its course.", HasSubstr("control over Rice in Zangke"),
+                            HasSubstr("control over Cotton in Zangke"),
+                            HasSubstr("Your control of every good in Zangke has risen.")));
 }
 
 TEST_F(Strategies, AreRefusedWithoutTheMoney) {

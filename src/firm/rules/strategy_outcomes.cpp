@@ -77,13 +77,17 @@ int ownControl(const Campaign& campaign) {
 }
 
 /// Publicity on all goods tells of each good that gained, and by how much, as it does of a single good; of a good
-/// where nothing was free it says nothing.
+/// where nothing was free it says nothing. Only where every good gained does it say so of them all.
 void publicise(const Campaign& campaign, int perGood) {
     const RecordList& firms = GetCityData::FirmsDataByName(campaign.city);
+    bool everyGoodGained = true;
     for (const std::string& good : goodsOf(campaign)) {
         const bool gains = std::min(firmTool::freeVolume(firms, good), perGood) > 0;
+        everyGoodGained = everyGoodGained && gains;
         firmTool::AddZhangkong(campaign.city, good, perGood, playerFirm, campaign.allGoods && !gains, 0);
     }
+    if (campaign.allGoods && everyGoodGained)
+        notices::queueAlert(trans("{CityName}的所有商品掌控增加了", {{"CityName", colored(trans(campaign.city))}}));
 }
 
 void loseOwnControl(const Campaign& campaign, int loss) {
