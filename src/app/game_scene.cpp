@@ -83,13 +83,14 @@ void rebuildWhatIsNotSaved() {
 /// The spine of the game scene: brings the world into being, and then drives it frame by frame.
 class Clock : public engine::Component {
     void onSceneStart() override {
-        session().clock.gameTimeStart = engine::localTicks();
-        session().clock.gameTimeNoCal = 0;
         heirChoice::unlockPicker();
         // What an earlier game of this run logged is no reason to keep news from this one.
         sideWindowClass::NoRepeatMessage.clear();
         if (!loadGame::LoadGame())
             return;
+        // Play time runs from here. A load gives the game a session of its own, so the stamp comes after it.
+        session().clock.gameTimeStart = engine::localTicks();
+        session().clock.gameTimeNoCal = 0;
         loadGame::installed([] {
             dataToolClass::calAllCityGoods();
             if (!isMessageShowing())
