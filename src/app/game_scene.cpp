@@ -37,7 +37,7 @@ namespace {
 
 void resumeGameInProgress() {
     cameraControl::centreOnCaravan();
-    hooks::checkTitle();
+    session().events.emplace_back(event::PromotionMayBeDue{});
     cityNodeData::cityNodeShowSmallIconCheck();
     firmTool::InitEnymyFirm();
 }
@@ -46,7 +46,7 @@ void introduceNewGame() {
     peopleWindowClass::addNewPeopleSay({"终于见到你了，我已在这等你许久。",
                                         "我是谁？这不重要，但我知道你想成为一名旷古烁今的大商人。",
                                         "让我帮帮你吧，首先你得告诉我，你的名字......"});
-    peopleWindowClass::afterPeopleSay = AfterDialogue::nameFounder;
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::nameFounder;
     peopleWindowClass::openPeopleWindow();
     refreshCityInventory(1);
     GeneraRenwuClass2_0::generaNewRenwu();
@@ -84,8 +84,6 @@ void rebuildWhatIsNotSaved() {
 class Clock : public engine::Component {
     void onSceneStart() override {
         heirChoice::unlockPicker();
-        // What an earlier game of this run logged is no reason to keep news from this one.
-        sideWindowClass::NoRepeatMessage.clear();
         if (!loadGame::LoadGame())
             return;
         // Play time runs from here. A load gives the game a session of its own, so the stamp comes after it.

@@ -4,9 +4,13 @@
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
+#include "core/services/pointers.h"
 #include "core/state/session.h"
+#include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
+#include "tasks/windows/guide.h"
+#include "travel/map/world_map.h"
 
 #include <utility>
 
@@ -27,6 +31,11 @@ void show(const Event& happened) {
                    [](const event::FestivalBannerTakenDown& banner) { takeDownFestivalBanner(banner.city); },
                    [](const event::DatePassed&) { dateTextClass::updateDateText(); },
                    [](const event::PromotionMayBeDue&) { titleWindowClass::upgradCheck(); },
+                   [](event::RepeatLastStrategy) { alertWindowClass::ConfirmPlayLastCelue(); },
+                   [](const event::BranchesChanged&) { cityNodeData::cityNodeShowSmallIconCheck(); },
+                   [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
+                   [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
+                   [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
                },
                happened);
 }

@@ -16,7 +16,7 @@
 #include "engine/ui/text.h"
 #include "family/rules/abilities.h"
 #include "family/windows/heir_choice.h"
-#include "firm/rules/strategies.h"
+#include "firm/windows/strategy_window.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
 #include "hud/hud.h"
@@ -41,12 +41,10 @@ void connectHud() {
 
 void connectFeatures() {
     hooks::recalculateAbilities.connect(GlobalFamilyClass::recalPeopleAblity);
-    hooks::checkTitle.connect(titleWindowClass::upgradCheck);
     hooks::vehicleAssets.connect(YizhanSubWindowClass::AllZaijuValueAsset);
     hooks::announceNewProps.connect([] { TeamPropWindowClass::CanGetNewTeamProp(); });
     hooks::removePerson.connect(dataToolClass::removePeopleData);
     hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);
-    hooks::repeatLastStrategy.connect(alertWindowClass::ConfirmPlayLastCelue);
 }
 
 void connectFrontEnd() {

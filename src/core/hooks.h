@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/follow_ups.h"
+#include "core/state/follow_ups.h"
 #include "core/state/record.h"
 
 #include <map>
@@ -35,14 +35,10 @@ inline Hook<void(bool covered)> coverHudFoot;
 
 // The features, as the ledger and the records need them.
 inline Hook<void(const Record& person)> recalculateAbilities;
-inline Hook<void()> checkTitle;
 inline Hook<void()> announceNewProps;
 inline Hook<int()> vehicleAssets;
 inline Hook<void(int id)> removePerson;
 inline Hook<void()> recountMonthlyBalance;
-
-/// The green button of the one alert that asks a question.
-inline Hook<void()> repeatLastStrategy;
 
 // The front end.
 inline Hook<bool(int slot)> saveGame;

@@ -5,6 +5,7 @@
 #include "core/services/dialogue.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "support/game_test.h"
 
@@ -73,8 +74,8 @@ TEST_F(Ledger, TheFirstDebtIsForgivenAndTheSecondCostsStaffAndSchooling) {
     addMoney(-1200, moneyType::salary);
     EXPECT_EQ(game().money, 19'800);
     EXPECT_EQ(game().staffData.size(), 2);
-    EXPECT_EQ(peopleWindowClass::sayList.size(), 4);
-    EXPECT_EQ(alertWindowClass::alertList.size(), 1);
+    EXPECT_EQ(session().notices.peopleWindow.sayList.size(), 4);
+    EXPECT_EQ(session().notices.alertWindow.alertList.size(), 1);
 
     addMoney(-20'000, moneyType::salary);
     EXPECT_EQ(game().money, -200);
@@ -87,7 +88,7 @@ TEST_F(Ledger, ADebtBeyondTheRescueHasItsConsequencesAtOnce) {
     addMoney(-30'000, moneyType::KezhanSleep);
     EXPECT_EQ(game().money, -9000);
     EXPECT_TRUE(game().staffData.empty());
-    EXPECT_EQ(peopleWindowClass::afterPeopleSay, AfterDialogue::openAlerts);
+    EXPECT_EQ(session().notices.peopleWindow.afterPeopleSay, AfterDialogue::openAlerts);
 }
 
 TEST_F(Ledger, ShortAmountsAreCutOffNotRounded) {

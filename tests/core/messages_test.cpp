@@ -57,7 +57,7 @@ TEST_F(Histories, KeepOnlyTheLatestAndNoQuestionsOrRepeats) {
     EXPECT_EQ(game().alertRecord.size(), 500);
     EXPECT_EQ(game().alertRecord.back().get(alertKey::content), "500");
     EXPECT_EQ(game().sideWindowListNew.size(), 200);
-    EXPECT_EQ(sideWindowClass::NoRepeatMessage.size(), 251);
+    EXPECT_EQ(session().notices.NoRepeatMessage.size(), 251);
 }
 
 TEST_F(Histories, KeepAMessageNoLongerThanALoadAccepts) {
@@ -112,7 +112,7 @@ using Messages = InGameTest;
 
 TEST_F(Messages, AKeyNeitherClosesAFreshAlertNorCarriesOnIntoTheDialogue) {
     peopleWindowClass::addNewPeopleSay("page");
-    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
     showAlert("alert");
     player.key("space");
     EXPECT_TRUE(sees(player, "alert"));
@@ -131,7 +131,7 @@ TEST_F(Messages, AKeyNeitherClosesAFreshAlertNorCarriesOnIntoTheDialogue) {
 TEST_F(Messages, CloseAllLeavesWhatIsUnreadOnScreenWithItsFollowUp) {
     peopleWindowClass::addNewPeopleSay({"one", "two"});
     alertWindowClass::addNewAlert("three");
-    peopleWindowClass::afterPeopleSay = AfterDialogue::openAlerts;
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::openAlerts;
     peopleWindowClass::openPeopleWindow();
     closeButtonClass::closeButtonFuncStatic();
     EXPECT_THAT(readDialogue(), ElementsAre("one", "two"));

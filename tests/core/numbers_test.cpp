@@ -1,4 +1,4 @@
-#include "core/rules/numbers.h"
+#include "core/state/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "core/services/alerts.h"
 #include "core/services/side_messages.h"
 #include "core/state/records/rival.h"
+#include "core/state/session.h"
 #include "firm/rules/control.h"
 #include "firm/rules/firm_month.h"
 #include "firm/rules/shares.h"
@@ -69,7 +70,7 @@ TEST_F(Control, TheQuotaIsOvershotInOneCityAndStopsTheNext) {
     FirmsDataUpdate();
     EXPECT_EQ(GetFirmData::totalControl(early), 300);
     EXPECT_EQ(ZhangkongData(late)[goodsOf(second)[0]], 0);
-    EXPECT_THAT(sideWindowClass::NoRepeatMessage, testing::Contains(HasSubstr("掌控额度达到上限")));
+    EXPECT_THAT(session().notices.NoRepeatMessage, testing::Contains(HasSubstr("掌控额度达到上限")));
 }
 
 TEST_F(Control, TheHeadManagerStartsWhatIsUnlockedAndAffordableAndCutsTheUpkeep) {
@@ -121,7 +122,7 @@ TEST_F(Control, TheFirmsNeverHoldMoreThanTheMarket) {
     game().money = 1e7;
     StartZhangkong(own) = {goods[0]};
     AddZhangkong("zangke", goods[1], 10'000'000, "self", true, 0);
-    EXPECT_TRUE(alertWindowClass::alertList.empty());
+    EXPECT_TRUE(session().notices.alertWindow.alertList.empty());
     for (int month = 0; month < 60; ++month)
         FirmsDataUpdate();
     for (const std::string& good : {goods[0], goods[1]})

@@ -1,11 +1,13 @@
 #include "clock/rules/countdowns.h"
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/window_stack.h"
+#include "core/state/numbers.h"
+#include "core/state/session.h"
 #include "firm/rules/strategies.h"
 #include "firm/rules/strategy_outcomes.h"
+#include "firm/rules/techs.h"
 #include "support/in_game_test.h"
 #include "support/split_market.h"
 
@@ -19,6 +21,18 @@ namespace {
 class Strategies : public InGameTest {
 protected:
     Strategies() : InGameTest({.language = "EN"}) { giveBranch("zangke"); }
+
+    /// An outcome called here is shown at the end of the frame, as in play.
+    std::vector<std::string> closeAlerts() {
+        if (!session().events.empty())
+            player.frames();
+        return InGameTest::closeAlerts();
+    }
+    std::vector<std::string> readDialogue() {
+        if (!session().events.empty())
+            player.frames();
+        return InGameTest::readDialogue();
+    }
 
     static int held(std::string_view good, std::string_view firm) {
         return static_cast<int>(firmTool::GoodZhangkongInCity("zangke", good, firm));
@@ -34,8 +48,8 @@ protected:
 
     /// Reads the alerts that come before the offer to repeat.
     void readUpToThePrompt() {
-        while (!alertWindowClass::alertList.empty()) {
-            player.waitUntil([] { return alertWindowClass::CanClose; });
+        while (!session().notices.alertWindow.alertList.empty()) {
+            player.waitUntil([] { return session().notices.alertWindow.CanClose; });
             player.click("GreenButton");
         }
     }
@@ -139,6 +153,69 @@ TEST_F(Strategies, AWonPriceWarTellsWhatItTookNotWhatItAsked) {
     EXPECT_THAT(closeAlerts(), testing::Contains("Caifeng Firm has lost " + toolClass::returnShortMoney(rivals) +
                                                  " coins' worth of control over Rice in Zangke."));
     EXPECT_EQ(held("daogu", "caifeng"), 0);
+}
+
+TEST_F(Strategies, TheCheckQuotesWhatTheOutcomeDoes) {
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    GetFirmData::StartZhangkong(giveBranch("zangke")) = {"daogu", "mianhua"};
+    splitMarket("daogu", 95);
+    const int rivalsRice = held("daogu", "caifeng");
+    const int war = toInt(controlAtStake(CelueType::JiageZhan));
+    ASSERT_LT(rivalsRice, war);
+    struct Case {
+        Campaign campaign;
+        int stake;
+        int failLoss;
+    };
+    const Case cases[]{
+        {{CelueType::JiageZhan, "zangke", "daogu"}, rivalsRice, 0},
+        {{CelueType::JiageZhan, "zangke", "mianhua"}, 0, 0}, // no rival holds any cotton
+        {{CelueType::JiageZhan, "zangke", "", true}, rivalsRice, 0},
+        {{CelueType::Zaoyao, "zangke", "", true},
+         rivalsRice,
+         std::min(held("daogu", "self"), toInt(GetFirmTech::ZaoyaoFailEffect()))},
+    };
+    for (const Case& c : cases) {
+        const CelueQuote quote = quoteCelue(c.campaign);
+        EXPECT_EQ(quote.stake, c.stake) << c.campaign.good;
+        EXPECT_EQ(quote.failLoss, c.failLoss) << c.campaign.good;
+        EXPECT_EQ(quote.cost, CelueCost(c.campaign)) << "the price stays that of the goods, bar and all";
+        EXPECT_FALSE(checkCelue(c.campaign)) << "no cash yet";
+        EXPECT_EQ(checkCelue(c.campaign).refusal().text, "银两不足");
+    }
+    toolClass::addMoney(1'000'000, moneyType::sellGood);
+    const Campaign allGoods{CelueType::JiageZhan, "zangke", "", true};
+    const float cash = game().money;
+    const Checked<CelueQuote> started = doCelue(allGoods);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(game().money, cash - static_cast<float>(started->cost));
+    EXPECT_EQ(game().CountDaysData.at(0).get(countdown::Date), game().date + started->days);
+    StartJiagezhan("zangke", "", true);
+    closeAlerts();
+    EXPECT_EQ(held("daogu", "caifeng"), rivalsRice - started->stake);
+}
+
+TEST_F(Strategies, APriceWarPromisesNoMoreThanTheRivalHolds) {
+    splitMarket("daogu", 95);
+    const int rivals = held("daogu", "caifeng");
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    openStrategiesForRice();
+    EXPECT_THAT(player.text("JiageZhan/Effect"),
+                HasSubstr("control of this good by " + toolClass::returnShortMoney(rivals) + " coins"));
+    player.back();
+    GetFirmData::StartZhangkong(giveBranch("zangke")).emplace_back("mianhua");
+    player.click("AllCelue");
+    EXPECT_THAT(player.text("JiageZhan/Effect"),
+                HasSubstr("goods by " + toolClass::returnShortMoney(rivals) + " coins in all"));
+}
+
+TEST_F(Strategies, PublicityOnAllGoodsTellsOfEachGoodThatGained) {
+    splitMarket("daogu", 78); // Rice is held in full by the two firms; cotton is all free.
+    StartXuanchuan("zangke", "", true);
+    EXPECT_THAT(closeAlerts(), ElementsAre("Your promotion in Zangke has run its course.",
+                                           HasSubstr("MidasTouch Firm has gained " + toolClass::returnShortMoney(2000) +
+                                                     " coins' worth of control over Cotton in Zangke")));
+    EXPECT_EQ(held("mianhua", "self"), 2000);
 }
 
 TEST_F(Strategies, AreRefusedWithoutTheMoney) {

@@ -100,7 +100,7 @@ TEST_F(SaveService, AFailedSaveSaysSoAndKeepsTheSlot) {
 
     EXPECT_EQ(storage::readSlot(3).date, 1);
     EXPECT_EQ(CoverClass::sysData.saveIndexRecord, 4);
-    EXPECT_EQ(alertWindowClass::alertList.at(0).at(alertKey::content), "保存失败");
+    EXPECT_EQ(session().notices.alertWindow.alertList.at(0).at(alertKey::content), "保存失败");
 }
 
 TEST_F(SaveService, AFailedSettingsWriteKeepsTheFileAndIsLogged) {

@@ -110,7 +110,7 @@ TEST_F(Settings, AFailureAsTheGameIsLeftIsToldOnTheTitle) {
     player.waitForScene("Cover");
     player.waitFor("noticeWindow//OKButton");
     EXPECT_EQ(player.text("noticeWindow/mainText"), "设置保存失败");
-    EXPECT_TRUE(alertWindowClass::alertList.empty());
+    EXPECT_TRUE(session().notices.alertWindow.alertList.empty());
 }
 
 TEST_F(Settings, TheContactPageCopiesAnEntry) {

@@ -3,6 +3,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/session.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/tween.h"
 #include "engine/world/camera.h"
@@ -33,8 +34,8 @@ TEST_F(OnTheMap, ReadsAnAlertThatOpensOverAPageBeforeThePage) {
 /// Opens an alert `frames` frames after the page showing may be turned, as the pointer comes to turn it and presses.
 void alertOnceThePageSettles(int frames) {
     engine::after(0, [frames] {
-        if (!peopleWindowClass::CanClose || frames > 0)
-            return alertOnceThePageSettles(peopleWindowClass::CanClose ? frames - 1 : frames);
+        if (!session().notices.peopleWindow.CanClose || frames > 0)
+            return alertOnceThePageSettles(session().notices.peopleWindow.CanClose ? frames - 1 : frames);
         showAlert("研学点不足");
     });
 }

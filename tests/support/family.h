@@ -19,10 +19,7 @@ inline void settleDown(int homeLv = 3) {
 
 /// Marries a member at once and without a word. Returns the spouse.
 inline Record giveSpouse(const Record& member = dataToolClass::returnBossData()) {
-    session().family.meirenLv = 2;
-    session().family.ChooseFamilyMarryMember = member;
-    const Record spouse =
-        generaPeopleClass::generaNewPeople(generaPeopleType::Couple, isMale(member) ? "female" : "male");
+    const Record spouse = generaPeopleClass::generaMatch(2, member, isMale(member) ? "female" : "male");
     spouse.set(person::coupleID, member.get(person::ID));
     member.set(person::coupleID, spouse.get(person::ID));
     game().familyData.push_back(spouse);

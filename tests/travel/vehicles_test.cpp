@@ -68,11 +68,11 @@ TEST_F(Vehicles, FiveMapUnitsWearOnePointAndEventsKeepWithinTheLimits) {
     const Record sound = giveCart("Niu", 1, 90);
     const Record cart = giveCart("Lv", 1, 50);
     ZaijuStatuCheck(4.9f);
-    EXPECT_THAT(sideWindowClass::NoRepeatMessage, testing::IsEmpty());
+    EXPECT_THAT(session().notices.NoRepeatMessage, testing::IsEmpty());
     ZaijuStatuCheck(7);
     ZaijuStatuCheck(4.9f);
     EXPECT_EQ(returnZaijuStatuMin(), 49);
-    EXPECT_THAT(sideWindowClass::NoRepeatMessage, ElementsAre(HasSubstr("需要修理")));
+    EXPECT_THAT(session().notices.NoRepeatMessage, ElementsAre(HasSubstr("需要修理")));
 
     AllZaijuStatuValueChange(-60);
     EXPECT_EQ(cart.get(vehicle::statu), 0);

@@ -25,11 +25,11 @@ void waitForTheMap(Player& player) {
 } // namespace
 
 void dropMessages() {
-    alertWindowClass::alertList.clear();
-    alertWindowClass::afterAlert = AfterAlert::none;
-    peopleWindowClass::sayList.clear();
-    peopleWindowClass::afterPeopleSay = AfterDialogue::none;
-    sideWindowClass::NoRepeatMessage.clear();
+    session().notices.alertWindow.alertList.clear();
+    session().notices.alertWindow.afterAlert = AfterAlert::none;
+    session().notices.peopleWindow.sayList.clear();
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::none;
+    session().notices.NoRepeatMessage.clear();
     if (const engine::Object root = windowManagerClass::windowFatherNode) {
         root["alertWindow"].hide();
         root["peopleWindow"].hide();

@@ -5,13 +5,13 @@
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/map_nodes.h"
-#include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/city.h"
 #include "core/state/records/task.h"
 #include "core/state/records/vehicle.h"
@@ -234,7 +234,7 @@ void Trader::settle() {
             player.click("comfirmWindow/OKButton");
         } else if (player.canClick("robWindow//giveMoneyButton")) {
             // The robbers hold everything up until they are paid, or given goods where the purse is short.
-            const bool canPay = game().money >= static_cast<float>(robWindowClass::robMoney);
+            const bool canPay = static_cast<bool>(robWindowClass::checkRansom(robWindowClass::ransom()));
             clickUnlessInterrupted(canPay ? "robWindow//giveMoneyButton" : "robWindow//giveGoodButton");
         } else if (isWindowOpen("chooseEventWindow")) {
             clickUnlessInterrupted("buttonB");

@@ -6,17 +6,18 @@
 #include "clock/rules/market_refresh.h"
 #include "clock/rules/price_events.h"
 #include "clock/rules/travel_events.h"
+#include "core/hooks.h"
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
-#include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
 #include "core/services/header.h"
 #include "core/services/side_messages.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/city.h"
 #include "core/state/session.h"
 #include "core/state/settings.h"
@@ -65,7 +66,7 @@ void beginMonth(int month, int newDate) {
     GetFirmData::AddYanxueProgress();
     GoodValueRandomClass::randomEvent();
     ShanghaoYuanzhuWindowClass::YuanzhuCheck();
-    sideWindowClass::NoRepeatMessage.clear();
+    session().notices.NoRepeatMessage.clear();
 }
 
 void askForRating(int year) {

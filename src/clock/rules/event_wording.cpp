@@ -1,8 +1,8 @@
 #include "clock/rules/event_wording.h"
 
-#include "core/rules/numbers.h"
 #include "core/rules/people_data.h"
 #include "core/services/texts.h"
+#include "core/state/numbers.h"
 
 #include <cstdlib>
 #include <fmt/format.h>

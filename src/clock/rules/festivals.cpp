@@ -3,10 +3,10 @@
 #include "clock/rules/countdowns.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/notices.h"
-#include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/city.h"
 #include "core/state/session.h"
 

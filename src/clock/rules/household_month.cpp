@@ -3,10 +3,10 @@
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
-#include "core/rules/numbers.h"
 #include "core/rules/people_data.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "family/rules/outside_work.h"
 #include "people/rules/new_people.h"
 

@@ -1,9 +1,9 @@
 #include "clock/rules/market_refresh.h"
 
-#include "core/rules/numbers.h"
 #include "core/rules/rule_tables.h"
 #include "core/rules/world_tables.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/city.h"
 #include "engine/platform/random.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
-#include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/city.h"
 #include "tasks/rules/task_pools.h"
 

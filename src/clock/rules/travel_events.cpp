@@ -8,6 +8,7 @@
 #include "core/rules/random_picks.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/vehicles.h"
 

@@ -20,7 +20,7 @@ void ChoiceWindow::closeAndTell() {
         backButtonClass::closeTopWindow();
     else
         backButtonClass::dismissWindow(object());
-    alertWindowClass::oldPause = true;
+    session().notices.alertWindow.oldPause = true;
     alertWindowClass::openAlertWindow();
 }
 

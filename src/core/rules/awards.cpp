@@ -4,10 +4,10 @@
 #include "core/rules/caravan_data.h"
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 
 namespace getAward {
 

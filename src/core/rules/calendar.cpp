@@ -1,8 +1,8 @@
 #include "core/rules/calendar.h"
 
-#include "core/rules/numbers.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 
 #include <array>
 #include <cstdint>

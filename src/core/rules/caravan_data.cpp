@@ -2,8 +2,8 @@
 
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
 
 bool ownsProp(TeamPropEnum prop) {

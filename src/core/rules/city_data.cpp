@@ -2,9 +2,9 @@
 
 #include "core/rules/awards.h"
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
+#include "core/state/numbers.h"
 #include "core/state/records/branch.h"
 
 namespace GetCityData {

@@ -1,7 +1,7 @@
 #include "core/rules/ledger.h"
 
+#include "core/hooks.h"
 #include "core/rules/chronicle.h"
-#include "core/rules/numbers.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
@@ -9,7 +9,9 @@
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "engine/platform/log.h"
 
 #include <algorithm>
@@ -118,7 +120,7 @@ void rescueFromDebt() {
         "我这还有一点盘缠给你<color=#986A4F>东山再起</color>，请注意不要再破产了哦",
     });
     alertWindowClass::addNewAlert("获得神秘女子资助的20000两");
-    peopleWindowClass::afterPeopleSay = AfterDialogue::openAlerts;
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::openAlerts;
     peopleWindowClass::openPeopleWindow();
 }
 
@@ -153,7 +155,7 @@ void toolClass::addMoney(float moneyChange, moneyType type) {
         loseStaff();
         stopEducation();
     }
-    hooks::checkTitle();
+    session().events.emplace_back(event::PromotionMayBeDue{});
 }
 
 float moneyClass::returnTotalAsset() {

@@ -1,7 +1,7 @@
 #include "core/rules/ledger.h"
 
-#include "core/rules/numbers.h"
 #include "core/services/texts.h"
+#include "core/state/numbers.h"
 #include "core/state/settings.h"
 
 #include <span>

@@ -1,27 +1,36 @@
 #include "core/rules/notices.h"
 
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
-#include "core/services/side_messages.h"
+#include "core/services/text_split.h"
 #include "core/state/game_data.h"
-#include "core/state/records/side_message.h"
+#include "core/state/notice_queue.h"
 #include "core/state/session.h"
-#include "engine/text/utf8.h"
 
-#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace notices {
+namespace {
+
+void queuePages(std::string_view text, std::string_view button, std::string_view speakerId, std::optional<int> personId,
+                bool needSplit) {
+    for (const std::string& content : needSplit ? TextSplit::dialoguePages(text) : std::vector{std::string(text)})
+        noticeQueue::pushPage(content, button, speakerId, personId);
+}
+
+} // namespace
 
 void queueAlert(std::string_view text) {
-    alertWindowClass::addNewAlert(text);
+    noticeQueue::remember(game().alertRecord, noticeQueue::pushAlert(text, "comfirm", false, "不执行"));
 }
 
 void queueQuestion(std::string_view text, std::string_view greenButton, std::string_view redButton) {
-    alertWindowClass::addNewAlert(text, greenButton, redButton);
+    noticeQueue::pushAlert(text, greenButton, true, redButton);
 }
 
 void queueIllustratedAlert(std::string_view text, std::string_view scene) {
-    alertWindowClass::addIllustratedAlert(text, scene);
+    queueAlert(text);
+    session().notices.alertWindow.alertList.back()[alertKey::scene] = scene;
 }
 
 void showAlerts(bool changeOldPause) {
@@ -38,19 +47,20 @@ void refuse(const Refusal& refusal) {
 }
 
 void afterAlerts(AfterAlert code) {
-    alertWindowClass::afterAlert = code;
+    session().notices.alertWindow.afterAlert = code;
 }
 
 void queueSpeech(std::string_view text, std::string_view speakerId, std::string_view button, bool needSplit) {
-    peopleWindowClass::addNewPeopleSay(text, speakerId, button, needSplit);
+    queuePages(text, button, speakerId, std::nullopt, needSplit);
 }
 
 void queueSpeech(std::initializer_list<std::string_view> texts, std::string_view speakerId) {
-    peopleWindowClass::addNewPeopleSay(texts, speakerId);
+    for (const std::string_view text : texts)
+        queueSpeech(text, speakerId);
 }
 
 void queueProfileSpeech(std::string_view text, int personId, std::string_view button, bool needSplit) {
-    peopleWindowClass::AddNewProfileSay(text, personId, button, needSplit);
+    queuePages(text, button, "none", personId, needSplit);
 }
 
 void showDialogue(bool changeOldPause) {
@@ -58,23 +68,11 @@ void showDialogue(bool changeOldPause) {
 }
 
 void afterDialogue(AfterDialogue code) {
-    peopleWindowClass::afterPeopleSay = code;
+    session().notices.peopleWindow.afterPeopleSay = code;
 }
 
 void sideMessage(std::string_view message, std::string_view targetCity) {
-    std::vector<std::string>& told = sideWindowClass::NoRepeatMessage;
-    if (std::ranges::find(told, message) != told.end())
-        return;
-    told.emplace_back(message);
-
-    RecordList& log = game().sideWindowListNew;
-    const Record entry = log.emplace_back();
-    entry.set(sideMessage::date, game().date)
-        .set(sideMessage::message, engine::utf8::truncate(message, sideWindowClass::longestMessage))
-        .set(sideMessage::TargetCity, targetCity);
-    session().events.emplace_back(event::SideMessageLogged{entry});
-    if (std::ssize(log) > sideWindowClass::keptMessages)
-        log.erase(log.begin());
+    noticeQueue::logSideMessage(message, targetCity);
 }
 
 } // namespace notices

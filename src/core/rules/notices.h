@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/rules/refusal.h"
-#include "core/services/follow_ups.h"
+#include "core/state/follow_ups.h"
 #include "core/state/records/messages.h"
 
 #include <initializer_list>

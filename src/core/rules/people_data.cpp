@@ -3,9 +3,9 @@
 #include "core/hooks.h"
 #include "core/rules/calendar.h"
 #include "core/rules/chronicle.h"
-#include "core/rules/numbers.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/session.h"
 #include "core/state/settings.h"
 

@@ -1,8 +1,8 @@
 #include "core/rules/random_picks.h"
 
 #include "core/rules/map_nodes.h"
-#include "core/rules/numbers.h"
 #include "core/rules/world_tables.h"
+#include "core/state/numbers.h"
 
 #include <algorithm>
 

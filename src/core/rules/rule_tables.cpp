@@ -1,10 +1,10 @@
 #include "core/rules/rule_tables.h"
 
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "core/rules/talents.h"
 
-#include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
 #include "core/services/texts.h"
+#include "core/state/numbers.h"
 
 #include <algorithm>
 

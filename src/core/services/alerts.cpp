@@ -3,6 +3,7 @@
 #include "core/hooks.h"
 #include "core/services/dialogue.h"
 #include "core/services/message_queue.h"
+#include "core/state/notice_queue.h"
 #include "core/state/session.h"
 #include "engine/platform/log.h"
 
@@ -12,20 +13,9 @@
 namespace alertWindowClass {
 namespace {
 
-AlertRecord lastAlert;
-
-const AlertRecord& enqueue(std::string_view text, std::string_view green, bool asks, std::string_view red) {
-    AlertRecord& alert = alertList.emplace_back();
-    alert[alertKey::content] = text;
-    alert[alertKey::button] = green;
-    alert[alertKey::DoubleButton] = asks ? "True" : "False";
-    alert[alertKey::RedButtonText] = red;
-    return alert;
-}
-
 void runFollowUp(AfterAlert code) {
     if (code == AfterAlert::openDialogue)
-        peopleWindowClass::openPeopleWindow(oldPause);
+        peopleWindowClass::openPeopleWindow(session().notices.alertWindow.oldPause);
     else if (const auto handler = hooks::afterAlert.find(code); handler != hooks::afterAlert.end())
         handler->second();
     else
@@ -35,30 +25,31 @@ void runFollowUp(AfterAlert code) {
 } // namespace
 
 void addNewAlert(std::string_view text) {
-    messageQueue::remember(game().alertRecord, enqueue(text, "comfirm", false, "不执行"));
+    noticeQueue::remember(game().alertRecord, noticeQueue::pushAlert(text, "comfirm", false, "不执行"));
 }
 
 void addNewAlert(std::string_view text, std::string_view GreenButtonText, std::string_view RedButtonText) {
-    enqueue(text, GreenButtonText, true, RedButtonText);
+    noticeQueue::pushAlert(text, GreenButtonText, true, RedButtonText);
 }
 
 void addIllustratedAlert(std::string_view text, std::string_view scene) {
     addNewAlert(text);
-    alertList.back()[sceneKey] = scene;
+    session().notices.alertWindow.alertList.back()[sceneKey] = scene;
 }
 
 void openAlertWindow(bool changeOldPause) {
-    if (!alertList.empty())
-        messageQueue::showWindow("alertWindow", oldPause, changeOldPause);
+    if (!session().notices.alertWindow.alertList.empty())
+        messageQueue::showWindow("alertWindow", session().notices.alertWindow.oldPause, changeOldPause);
 }
 
 void closeAlertWindow() {
-    if (!CanClose)
+    if (!session().notices.alertWindow.CanClose)
         return;
-    engine::logInfo(fmt::format("closeAlertWindow,alertList.count {0}", alertList.size()));
+    engine::logInfo(
+        fmt::format("closeAlertWindow,alertList.count {0}", session().notices.alertWindow.alertList.size()));
     windowManagerClass::FindWindowByName("alertWindow").hide();
-    if (alertList.empty())
-        runFollowUp(std::exchange(afterAlert, AfterAlert::none));
+    if (session().notices.alertWindow.alertList.empty())
+        runFollowUp(std::exchange(session().notices.alertWindow.afterAlert, AfterAlert::none));
     else
         openAlertWindow(false);
 }
@@ -80,13 +71,14 @@ void CityViewMode() {
 }
 
 const AlertRecord& takeNextAlert() {
-    lastAlert = alertList.at(0);
-    alertList.erase(alertList.begin());
-    return lastAlert;
+    session().notices.alertWindow.lastAlert = session().notices.alertWindow.alertList.at(0);
+    session().notices.alertWindow.alertList.erase(session().notices.alertWindow.alertList.begin());
+    return session().notices.alertWindow.lastAlert;
 }
 
 void showLastAlertAgain() {
-    alertList.insert(alertList.begin(), lastAlert);
+    session().notices.alertWindow.alertList.insert(session().notices.alertWindow.alertList.begin(),
+                                                   session().notices.alertWindow.lastAlert);
     openAlertWindow(false);
 }
 

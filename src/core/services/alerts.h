@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/follow_ups.h"
+#include "core/state/follow_ups.h"
 #include "core/state/records/messages.h"
 
 #include <string_view>
@@ -9,20 +9,7 @@
 /// Modal messages with a confirm button, shown one at a time. The clock stands still while one is showing.
 namespace alertWindowClass {
 
-/// The key of a queued alert's painting, which its line in the history does not keep.
-inline constexpr std::string_view sceneKey = "scene";
-
-/// The alerts that wait their turn, front first.
-inline std::vector<AlertRecord> alertList;
-inline bool InAlert = false;
-/// False for the first moment of each alert.
-inline bool CanClose = true;
-/// Set before opening; runs, and is cleared, when the queue is empty.
-inline AfterAlert afterAlert = AfterAlert::none;
-/// Whether the game was paused when the queue was opened.
-inline bool oldPause = false;
-/// Frames of dialogue for which the key that closed an alert cannot turn a page.
-inline int ProteceTime = 0;
+inline constexpr std::string_view sceneKey = alertKey::scene;
 
 /// Queues an alert. `text` is a key, looked up when it is shown, or a finished text.
 void addNewAlert(std::string_view text);

@@ -3,7 +3,8 @@
 #include "core/hooks.h"
 #include "core/services/alerts.h"
 #include "core/services/message_queue.h"
-#include "core/services/texts.h"
+#include "core/state/notice_queue.h"
+#include "core/state/session.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,35 +13,16 @@
 namespace peopleWindowClass {
 namespace {
 
-// Pages are measured alike in every language.
-constexpr float pageFontSize = 46;
-constexpr float pageWidth = 1700;
-constexpr int pageLines = 2;
-
-DialogueRecord lastPage;
-
-std::vector<std::string> pagesOf(std::string_view text) {
-    std::vector<std::string> pages = TextSplit::Split(trans(text), pageFontSize, pageWidth, pageLines);
-    std::ranges::reverse(pages);
-    return pages;
-}
-
 void enqueue(std::string_view text, std::string_view button, std::string_view name, std::optional<int> personId,
              bool needSplit) {
-    for (const std::string& content : needSplit ? pagesOf(text) : std::vector{std::string(text)}) {
-        DialogueRecord& page = sayList.emplace_back();
-        page[dialogueKey::content] = content;
-        page[dialogueKey::button] = button;
-        page[dialogueKey::peopleName] = name;
-        page[dialogueKey::Profile] = personId ? "true" : "false";
-        page[dialogueKey::PeopleID] = std::to_string(personId.value_or(0));
-        messageQueue::remember(game().peopleSayRecord, page);
-    }
+    for (const std::string& content : needSplit ? TextSplit::dialoguePages(text) : std::vector{std::string(text)})
+        noticeQueue::pushPage(content, button, name, personId);
 }
 
 void runFollowUp(AfterDialogue code) {
-    if (code == AfterDialogue::openAlerts && (!alertWindowClass::alertList.empty() || alertWindowClass::InAlert))
-        alertWindowClass::openAlertWindow(oldPause);
+    if (code == AfterDialogue::openAlerts &&
+        (!session().notices.alertWindow.alertList.empty() || session().notices.alertWindow.InAlert))
+        alertWindowClass::openAlertWindow(session().notices.peopleWindow.oldPause);
     else if (const auto handler = hooks::afterDialogue.find(code); handler != hooks::afterDialogue.end())
         handler->second();
     else
@@ -63,27 +45,28 @@ void AddNewProfileSay(std::string_view text, int PeopleID, std::string_view butt
 }
 
 void openPeopleWindow(bool changeOldPause) {
-    messageQueue::showWindow("peopleWindow", oldPause, changeOldPause);
+    messageQueue::showWindow("peopleWindow", session().notices.peopleWindow.oldPause, changeOldPause);
 }
 
 void closePeopleWindow() {
-    if (!CanClose)
+    if (!session().notices.peopleWindow.CanClose)
         return;
     windowManagerClass::FindWindowByName("peopleWindow").hide();
-    if (sayList.empty())
-        runFollowUp(std::exchange(afterPeopleSay, AfterDialogue::none));
+    if (session().notices.peopleWindow.sayList.empty())
+        runFollowUp(std::exchange(session().notices.peopleWindow.afterPeopleSay, AfterDialogue::none));
     else
         openPeopleWindow(false);
 }
 
 const DialogueRecord& takeNextPage() {
-    lastPage = sayList.at(0);
-    sayList.erase(sayList.begin());
-    return lastPage;
+    session().notices.peopleWindow.lastPage = session().notices.peopleWindow.sayList.at(0);
+    session().notices.peopleWindow.sayList.erase(session().notices.peopleWindow.sayList.begin());
+    return session().notices.peopleWindow.lastPage;
 }
 
 void showLastPageAgain() {
-    sayList.insert(sayList.begin(), lastPage);
+    session().notices.peopleWindow.sayList.insert(session().notices.peopleWindow.sayList.begin(),
+                                                  session().notices.peopleWindow.lastPage);
     openPeopleWindow(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/services/follow_ups.h"
+#include "core/services/text_split.h"
+#include "core/state/follow_ups.h"
 #include "core/state/records/messages.h"
 
 #include <initializer_list>
@@ -10,16 +11,6 @@
 
 /// Pages of speech, shown one at a time. The clock stands still while one is showing.
 namespace peopleWindowClass {
-
-/// The pages that wait their turn, front first.
-inline std::vector<DialogueRecord> sayList;
-inline bool InPeopleSay = false;
-/// False for the first moment of each page.
-inline bool CanClose = true;
-/// Set before opening; runs, and is cleared, when the queue is empty.
-inline AfterDialogue afterPeopleSay = AfterDialogue::none;
-/// Whether the game was paused when the queue was opened.
-inline bool oldPause = false;
 
 /// Queues what a named character says. With `needSplit` the text is looked up now and cut into pages.
 void addNewPeopleSay(std::string_view text, std::string_view peopleName = speaker::mentor,
@@ -40,8 +31,3 @@ const DialogueRecord& takeNextPage();
 void showLastPageAgain();
 
 } // namespace peopleWindowClass
-
-namespace TextSplit {
-/// Cuts a text into pages of `maxLine` lines, last page first. A coloured span is never cut.
-std::vector<std::string> Split(std::string_view oldText, float fontSize, float maxWidth, int maxLine);
-} // namespace TextSplit

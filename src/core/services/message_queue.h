@@ -10,14 +10,6 @@ namespace messageQueue {
 /// A press meant for one message must not close the next.
 inline constexpr float closeGuardSeconds = 0.1f;
 
-/// Keeps a message for the record book, which holds only the latest.
-inline void remember(std::vector<StringMap>& history, const StringMap& message) {
-    constexpr std::size_t historyLength = 500;
-    history.push_back(message);
-    if (history.size() > historyLength)
-        history.erase(history.begin());
-}
-
 /// Takes the input and shows a message window. Outside the game scene the messages stay queued.
 inline void showWindow(WindowId window, bool& oldPause, bool changeOldPause) {
     cameraControl::holdInputForMessage();

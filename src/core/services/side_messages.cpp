@@ -1,7 +1,7 @@
 #include "core/services/side_messages.h"
 
-#include "core/rules/notices.h"
+#include "core/state/notice_queue.h"
 
 void sideWindowClass::addNewSideMessage(std::string_view message, std::string_view TargetCity) {
-    notices::sideMessage(message, TargetCity);
+    noticeQueue::logSideMessage(message, TargetCity);
 }

@@ -1,7 +1,10 @@
-#include "core/services/dialogue.h"
+#include "core/services/text_split.h"
 
+#include "core/services/texts.h"
 #include "core/state/settings.h"
 #include "engine/text/utf8.h"
+
+#include <algorithm>
 
 namespace TextSplit {
 namespace {
@@ -82,6 +85,16 @@ std::vector<std::string> Split(std::string_view oldText, float fontSize, float m
         }
     }
     pages.push_back(page.text());
+    return pages;
+}
+
+std::vector<std::string> dialoguePages(std::string_view text) {
+    // Pages are measured alike in every language.
+    constexpr float pageFontSize = 46;
+    constexpr float pageWidth = 1700;
+    constexpr int pageLines = 2;
+    std::vector<std::string> pages = Split(trans(text), pageFontSize, pageWidth, pageLines);
+    std::ranges::reverse(pages);
     return pages;
 }
 

@@ -1,7 +1,7 @@
 #include "core/services/texts.h"
 
-#include "core/rules/numbers.h"
 #include "core/services/untranslated.h"
+#include "core/state/numbers.h"
 #include "core/state/settings.h"
 #include "data/Language/text_table.h"
 

@@ -4,6 +4,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/input_mode.h"
 #include "core/state/enum_names.h"
+#include "core/state/session.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 
@@ -165,8 +166,8 @@ void backForbidWindow(std::string_view windowName) {
 void closeButtonClass::closeButtonFuncStatic() {
     if (!windowFatherNode || !windowFatherNode.active())
         return;
-    const bool alertUnread = alertWindowClass::InAlert;
-    const bool pageUnread = peopleWindowClass::InPeopleSay;
+    const bool alertUnread = session().notices.alertWindow.InAlert;
+    const bool pageUnread = session().notices.peopleWindow.InPeopleSay;
     const bool askingToQuit = isWindowOpen(windowName::quitWindow);
 
     for (const Object child : windowFatherNode.children())
@@ -196,7 +197,7 @@ bool isAnyWindowOpen() {
 }
 
 bool isMessageShowing() {
-    return alertWindowClass::InAlert || peopleWindowClass::InPeopleSay;
+    return session().notices.alertWindow.InAlert || session().notices.peopleWindow.InPeopleSay;
 }
 
 void leaveMessages() {

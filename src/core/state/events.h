@@ -25,6 +25,9 @@ struct SideMessageLogged {
     Record entry;
 };
 
+/// The green button of the one alert that asks a question: the last strategy again.
+struct RepeatLastStrategy {};
+
 // Each room adds its own below, in its own section, and to the list at the end; the presenter shows each kind.
 
 // The clock.
@@ -54,13 +57,28 @@ struct PromotionMayBeDue {};
 
 // The firm.
 
+/// A branch was founded, by the player or a rival, or the month changed who holds what: the cities' badges are drawn
+/// again.
+struct BranchesChanged {};
+
+/// The research points changed: the header shows them.
+struct ResearchPointsChanged {};
+
 // The family.
 
 // Tasks.
+
+/// The accepted tasks or the cargo changed: the guide's lines are built again.
+struct TasksChanged {};
+
+/// The tutorial points at the guide, once its lines are built.
+struct PointAtGuide {};
 
 // The front end and the HUD.
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue>;
+using Event =
+    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                 event::BranchesChanged, event::ResearchPointsChanged, event::TasksChanged, event::PointAtGuide>;

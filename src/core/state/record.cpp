@@ -1,6 +1,6 @@
 #include "core/state/record.h"
 
-#include "core/rules/numbers.h"
+#include "core/state/numbers.h"
 #include "core/state/value.h"
 
 #include <algorithm>

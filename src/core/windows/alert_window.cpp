@@ -5,6 +5,7 @@
 #include "core/services/resources.h"
 #include "core/services/scene_objects.h"
 #include "core/services/texts.h"
+#include "core/state/session.h"
 #include "core/windows/message_keys.h"
 #include "engine/platform/log.h"
 #include "engine/scene/component.h"
@@ -22,28 +23,28 @@ class Window : public engine::Component {
     engine::Object SkipText = GreenButton["Text"];
 
     void onOpen() override {
-        InAlert = true;
+        session().notices.alertWindow.InAlert = true;
         run(MyUpdate());
     }
 
     void onClose() override {
-        InAlert = false;
-        CanClose = true;
+        session().notices.alertWindow.InAlert = false;
+        session().notices.alertWindow.CanClose = true;
     }
 
     void onFrame() override {
         if (!confirmKeyReleased())
             return;
         closeAlertWindow();
-        ProteceTime = keyProtectionFrames;
+        session().notices.alertWindow.ProteceTime = keyProtectionFrames;
     }
 
     engine::Routine MyUpdate() {
-        CanClose = false;
+        session().notices.alertWindow.CanClose = false;
         present(takeNextAlert());
         co_await engine::nextFrame();
         co_await engine::seconds(messageQueue::closeGuardSeconds);
-        CanClose = true;
+        session().notices.alertWindow.CanClose = true;
     }
 
     void present(const AlertRecord& alert) {
@@ -51,7 +52,12 @@ class Window : public engine::Component {
         RedButton.setShown(asks);
         SkipText.setShown(!asks && !platformTool::isMobile());
         onClick(RedButton, closeAlertWindow);
-        onClick(GreenButton, [asks] { asks ? hooks::repeatLastStrategy() : closeAlertWindow(); });
+        onClick(GreenButton, [asks] {
+            if (asks)
+                session().events.emplace_back(event::RepeatLastStrategy{});
+            else
+                closeAlertWindow();
+        });
 
         const std::string scene = alert.get(sceneKey);
         find("painting").setShown(!scene.empty());

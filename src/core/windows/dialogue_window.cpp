@@ -5,6 +5,7 @@
 #include "core/services/platform_tool.h"
 #include "core/services/scene_objects.h"
 #include "core/services/texts.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "core/windows/message_keys.h"
 #include "core/windows/speaker_view.h"
@@ -32,31 +33,31 @@ class Window : public engine::Component {
 
     void onOpen() override {
         hooks::coverHudFoot(true);
-        if (sayList.empty())
+        if (session().notices.peopleWindow.sayList.empty())
             return closePeopleWindow();
         windowManagerClass::noScaleObj(object());
-        InPeopleSay = true;
+        session().notices.peopleWindow.InPeopleSay = true;
         run(MyUpdate());
     }
 
     void onClose() override {
         hooks::coverHudFoot(false);
-        InPeopleSay = false;
-        CanClose = true;
+        session().notices.peopleWindow.InPeopleSay = false;
+        session().notices.peopleWindow.CanClose = true;
     }
 
     void onFrame() override {
-        if (alertWindowClass::ProteceTime > 0)
-            --alertWindowClass::ProteceTime;
-        else if (!alertWindowClass::InAlert && confirmKeyReleased())
+        if (session().notices.alertWindow.ProteceTime > 0)
+            --session().notices.alertWindow.ProteceTime;
+        else if (!session().notices.alertWindow.InAlert && confirmKeyReleased())
             closePeopleWindow();
     }
 
     engine::Routine MyUpdate() {
-        CanClose = false;
+        session().notices.peopleWindow.CanClose = false;
         present(takeNextPage());
         co_await engine::seconds(messageQueue::closeGuardSeconds);
-        CanClose = true;
+        session().notices.peopleWindow.CanClose = true;
     }
 
     void present(const DialogueRecord& page) {

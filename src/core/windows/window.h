@@ -2,7 +2,6 @@
 
 // What nearly every window's source needs.
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/services/alerts.h"
 #include "core/services/colors.h"
 #include "core/services/resources.h"
@@ -11,5 +10,6 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
+#include "core/state/numbers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"

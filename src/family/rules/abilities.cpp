@@ -1,10 +1,10 @@
 #include "family/rules/abilities.h"
 
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/services/header.h"
 #include "core/state/enums/treasures.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "family/rules/health.h"
 #include "family/rules/treasures.h"

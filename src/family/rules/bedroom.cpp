@@ -2,11 +2,11 @@
 
 #include "clock/rules/day_tick.h"
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/rules/people_data.h"
 #include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "engine/platform/random.h"
 #include "family/rules/abilities.h"
 #include "family/rules/health.h"

@@ -5,7 +5,6 @@
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/rules/people_data.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/static_data.h"
@@ -13,6 +12,8 @@
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
+#include "core/state/session.h"
 #include "family/rules/abilities.h"
 #include "family/rules/living_family.h"
 
@@ -34,7 +35,7 @@ void announceComingOfAge(int id) {
     alertWindowClass::addNewAlert(
         trans("{Name}成年了,开始为家族务工赚钱", {{"Name", FindClass::returnPeopleNameWithID(id)}}));
     peopleWindowClass::AddNewProfileSay(randomElement(WordList), id);
-    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
     alertWindowClass::openAlertWindow();
     dailyCostClass::dailyCost();
 }

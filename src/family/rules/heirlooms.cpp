@@ -1,8 +1,8 @@
 #include "family/rules/heirlooms.h"
 
-#include "core/rules/numbers.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "family/rules/abilities.h"
 #include "family/rules/heirloom_effects.h"
 #include "family/rules/rare_treasures.h"

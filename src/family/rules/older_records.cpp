@@ -2,10 +2,10 @@
 
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/talents.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "engine/platform/log.h"
 #include "family/rules/living_family.h"

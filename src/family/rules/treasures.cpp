@@ -1,11 +1,11 @@
 #include "family/rules/treasures.h"
 
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/enums/treasures.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "core/state/records/treasure.h"
 #include "family/rules/abilities.h"

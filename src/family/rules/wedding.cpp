@@ -10,6 +10,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "family/rules/abilities.h"
 #include "family/rules/kinship.h"
 #include "family/rules/living_family.h"
@@ -69,7 +70,7 @@ void wed(const Record& member) {
     peopleChangeWindowClass::CalTeamFunc();
 
     peopleWindowClass::AddNewProfileSay(randomElement(WordList), spouse.get(person::ID));
-    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
     TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Chengqin);
 }
 
@@ -89,7 +90,7 @@ void SongPinResult(int date) {
         // The suitor may have died, or been expelled, while the answer was on its way.
         const Record member = findRecord(game().familyData, person::ID, game().willMarryPeople.get(person::ID));
         accepts && !member.empty() && !member.get(person::dead) ? wed(member) : reportRefusal();
-        peopleWindowClass::afterPeopleSay = AfterDialogue::openAlerts;
+        session().notices.peopleWindow.afterPeopleSay = AfterDialogue::openAlerts;
     }
     peopleWindowClass::openPeopleWindow();
 }

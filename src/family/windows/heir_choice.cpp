@@ -4,6 +4,7 @@
 #include "core/services/alerts.h"
 #include "core/services/window_stack.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "family/rules/heirs.h"
 #include "people/rules/departures.h"
 #include "people/rules/picker_state.h"
@@ -25,7 +26,7 @@ bool isUnderWay() {
 
 void begin() {
     if (possibleHeirs().empty()) {
-        alertWindowClass::afterAlert = AfterAlert::gameOver;
+        session().notices.alertWindow.afterAlert = AfterAlert::gameOver;
         return showAlert("你的家族后继无人*n游戏结束");
     }
     closeButtonClass::closeButtonFuncStatic();

@@ -2,6 +2,7 @@
 
 #include "clock/rules/run_state.h"
 #include "core/services/sound.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "family/rules/heirlooms.h"
@@ -186,7 +187,7 @@ public:
         HeirloomWindowClass::heirloomUpdate(name);
         if (!game().firstGetHeirloom && game().openTutorial) {
             game().firstGetHeirloom = game().firstHeirloomFinger = true;
-            alertWindowClass::afterAlert = AfterAlert::pointAtFamilyMenu;
+            session().notices.alertWindow.afterAlert = AfterAlert::pointAtFamilyMenu;
         }
         alertWindowClass::openAlertWindow();
         page = 0;

@@ -10,9 +10,6 @@ namespace {
 
 using namespace BaowuWindowClass;
 
-/// Empty for no selection.
-std::string SelectObjName;
-
 /// The capital's exchange, where treasure points buy any of the treasures.
 class Window : public engine::Component {
 public:
@@ -61,6 +58,8 @@ private:
     Object details = ref("details");
     Object bottomPanel = ref("bottomPanel");
     Object SelectObj;
+    /// The treasure chosen; empty for none. It stays chosen when the window opens again.
+    std::string SelectObjName;
 };
 
 const engine::Registration<Window> registration{"BaowuDuihuanWindowClass",

@@ -1,9 +1,9 @@
 #include "firm/legacy/branch_rates.h"
 
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/branch.h"
 #include "core/state/records/person.h"
 #include "family/rules/heirloom_effects.h"

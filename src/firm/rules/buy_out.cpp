@@ -2,8 +2,8 @@
 
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/rules/world_tables.h"
+#include "core/state/numbers.h"
 #include "firm/rules/control.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/shares.h"

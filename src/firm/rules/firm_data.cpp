@@ -2,9 +2,9 @@
 
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "firm/rules/rival_setup.h"
 

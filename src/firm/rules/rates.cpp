@@ -1,7 +1,7 @@
 #include "firm/rules/rates.h"
 
-#include "core/rules/numbers.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "core/state/records/rival.h"
 #include "firm/rules/firm_data.h"
@@ -59,6 +59,10 @@ float BaseYongjinLv() {
 float CityYongjinLv(std::string_view CityName) {
     const float bonus = ability(GetFirmData::branchManager(CityName), person::Suanshu) * commissionPerArithmetic;
     return FloatPointNums(BaseYongjinLv() + bonus, 1);
+}
+
+float managersYongjinLv(std::string_view CityName) {
+    return FloatPointNums(ability(GetFirmData::branchManager(CityName), person::Suanshu) * commissionPerArithmetic, 1);
 }
 
 float DazhangguiEffect() {

@@ -1,8 +1,8 @@
 #include "firm/rules/shares.h"
 
 #include "core/rules/city_data.h"
-#include "core/rules/numbers.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "firm/rules/firm_data.h"
 
 using firmTool::playerFirm;

@@ -2,13 +2,13 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
+#include "core/rules/notices.h"
 #include "core/rules/random_picks.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "firm/rules/control.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/shares.h"
@@ -17,7 +17,6 @@
 
 #include <algorithm>
 
-using alertWindowClass::addNewAlert;
 using firmTool::playerFirm;
 
 namespace FirmCelueWindowClass {
@@ -54,7 +53,7 @@ bool succeeds(const Campaign& campaign) {
 }
 
 void announce(std::string_view outcome, const Campaign& campaign) {
-    addNewAlert(trans(outcome, {{"CityName", trans(campaign.city)}}));
+    notices::queueAlert(trans(outcome, {{"CityName", trans(campaign.city)}}));
 }
 
 /// The rival has its say once the alerts have been read.
@@ -62,8 +61,8 @@ void letRivalAnswer(const Campaign& campaign, const StringList& lines) {
     const std::string rival = rivalIn(campaign.city);
     if (rival.empty())
         return;
-    peopleWindowClass::addNewPeopleSay(toolClass::getRandomStringFromList(lines), rival);
-    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    notices::queueSpeech(toolClass::getRandomStringFromList(lines), rival);
+    notices::afterAlerts(AfterAlert::openDialogue);
 }
 
 /// The change to a single good reports itself. That to all goods is summed up by the caller.
@@ -72,16 +71,28 @@ void changeControl(const Campaign& campaign, int change, std::string_view firm, 
         firmTool::AddZhangkong(campaign.city, good, change, firm, campaign.allGoods, months);
 }
 
-void changeOwnControl(const Campaign& campaign, int change, std::string_view summary) {
-    const auto ownControl = [&] {
-        const Record own = GetFirmData::GetSelfFirmData(GetCityData::FirmsDataByName(campaign.city));
-        return own.empty() ? 0 : GetFirmData::totalControl(own);
-    };
-    const auto before = ownControl();
-    changeControl(campaign, change, playerFirm, 0);
-    // Nothing is told of a gain where nothing was free, nor of a loss where there was nothing to lose.
-    if (campaign.allGoods && ownControl() != before)
-        addNewAlert(trans(summary, {{"CityName", colored(trans(campaign.city))}}));
+int ownControl(const Campaign& campaign) {
+    const Record own = GetFirmData::GetSelfFirmData(GetCityData::FirmsDataByName(campaign.city));
+    return own.empty() ? 0 : GetFirmData::totalControl(own);
+}
+
+/// Publicity on all goods tells of each good that gained, and by how much, as it does of a single good; of a good
+/// where nothing was free it says nothing.
+void publicise(const Campaign& campaign, int perGood) {
+    const RecordList& firms = GetCityData::FirmsDataByName(campaign.city);
+    for (const std::string& good : goodsOf(campaign)) {
+        const bool gains = std::min(firmTool::freeVolume(firms, good), perGood) > 0;
+        firmTool::AddZhangkong(campaign.city, good, perGood, playerFirm, campaign.allGoods && !gains, 0);
+    }
+}
+
+void loseOwnControl(const Campaign& campaign, int loss) {
+    const int before = ownControl(campaign);
+    changeControl(campaign, -loss, playerFirm, 0);
+    // Nothing is told of a loss where there was nothing to lose.
+    if (campaign.allGoods && ownControl(campaign) != before)
+        notices::queueAlert(
+            trans("我方在{CityName}的所有商品掌控减少了", {{"CityName", colored(trans(campaign.city))}}));
 }
 
 /// Every rival with a branch in the city; with `holdingSomething`, only those that hold some control there.
@@ -103,7 +114,7 @@ void defeatRival(const Campaign& campaign) {
     if (!campaign.allGoods)
         return;
     for (const std::string& loser : losers)
-        addNewAlert(trans(
+        notices::queueAlert(trans(
             "{EnemyFirmName}在{CityName}的所有商品掌控减少了",
             {{"EnemyFirmName", colored(firmTool::FirmNameTrans(loser))}, {"CityName", colored(trans(campaign.city))}}));
     for (const std::string& barred : rivalsBranchedIn(campaign.city))
@@ -120,7 +131,7 @@ bool hasFirm() {
 
 void showOutcome() {
     alertWindowClass::AddReplayLastCelueAlert();
-    alertWindowClass::openAlertWindow();
+    notices::showAlerts();
 }
 
 } // namespace
@@ -130,7 +141,7 @@ void StartXuanchuan(std::string_view CityName, std::string_view GoodName, bool I
         return;
     const Campaign publicity{CelueType::Xuanchuan, std::string(CityName), std::string(GoodName), IsAllCelue};
     announce("在{CityName}的宣传完成了", publicity);
-    changeOwnControl(publicity, toInt(controlAtStake(publicity.type)), "{CityName}的所有商品掌控增加了");
+    publicise(publicity, toInt(controlAtStake(publicity.type)));
     showOutcome();
 }
 
@@ -157,7 +168,7 @@ void StartZaoyao(std::string_view CityName, std::string_view GoodName, bool IsAl
         defeatRival(rumour);
     } else {
         announce("在{CityName}的造谣失败了", rumour);
-        changeOwnControl(rumour, -toInt(GetFirmTech::ZaoyaoFailEffect()), "我方在{CityName}的所有商品掌控减少了");
+        loseOwnControl(rumour, toInt(GetFirmTech::ZaoyaoFailEffect()));
     }
     showOutcome();
 }

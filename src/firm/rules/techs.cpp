@@ -2,9 +2,9 @@
 
 #include "core/rules/caravan_data.h"
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "firm/rules/firm_data.h"
 #include "travel/rules/team_props.h"

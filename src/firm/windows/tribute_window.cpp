@@ -1,4 +1,5 @@
 #include "core/services/dialogue.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/slider.h"
 #include "firm/rules/tribute.h"
@@ -30,7 +31,7 @@ public:
             return showAlert("材料不足");
         completeTribute();
         redraw();
-        peopleWindowClass::afterPeopleSay = AfterDialogue::openAlerts;
+        session().notices.peopleWindow.afterPeopleSay = AfterDialogue::openAlerts;
         peopleWindowClass::openPeopleWindow();
     }
 

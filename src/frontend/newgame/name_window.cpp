@@ -3,6 +3,7 @@
 #include "core/rules/typed_names.h"
 #include "core/services/dialogue.h"
 #include "core/services/portrait.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "core/windows/window.h"
 #include "engine/platform/platform.h"
@@ -78,7 +79,7 @@ public:
         peopleWindowClass::addNewPeopleSay(
             {GetPeopleData::DisplayName(playerNameA, playerNameB) + "，" + trans("不错的名字"),
              "那么，再让我看看你现在的位置是……"});
-        peopleWindowClass::afterPeopleSay = AfterDialogue::chooseStartCity;
+        session().notices.peopleWindow.afterPeopleSay = AfterDialogue::chooseStartCity;
         peopleWindowClass::openPeopleWindow();
     }
 

@@ -1,6 +1,7 @@
 #include "market/legacy/crew_shortcuts.h"
 
 #include "core/services/dialogue.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "people/rules/crew.h"
 
@@ -11,7 +12,7 @@ void leadOnToInvesting() {
     peopleWindowClass::addNewPeopleSay(
         {"遣散了商队之后，我们在移动的时候就<color=#986A4F>没有成本</color>，大大节约了银两",
          "现在让我们回到根据地，学习如何<color=#986A4F>投资城市</color>吧"});
-    peopleWindowClass::afterPeopleSay = AfterDialogue::none;
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::none;
     peopleWindowClass::openPeopleWindow();
     game().firstInvestFinger = true;
     game().cityInvestMenuLock = false;

@@ -2,11 +2,11 @@
 
 #include "clock/rules/day_tick.h"
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "travel/rules/fatigue.h"
 
 namespace earnMoneyClass {

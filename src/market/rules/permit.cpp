@@ -7,6 +7,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 
 namespace buyAllowWindowClass {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 void queueMentorsAdvice() {
     peopleWindowClass::addNewPeopleSay({"我们可以投资的城市增加了", "完成更多任务，获取更多商誉，解锁更多城市吧",
                                         "在那之前，或许我们可以尝试下升级头衔"});
-    peopleWindowClass::afterPeopleSay = AfterDialogue::pointAtTitle;
-    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::pointAtTitle;
+    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
 }
 
 } // namespace

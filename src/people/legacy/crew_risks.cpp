@@ -1,10 +1,10 @@
 #include "people/legacy/crew_risks.h"
 
-#include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
 #include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
 

@@ -7,6 +7,7 @@
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "family/rules/kinship.h"
 #include "family/rules/living_family.h"
 #include "people/rules/crew.h"
@@ -36,7 +37,7 @@ void queueChildRearingAdvice() {
     peopleWindowClass::addNewPeopleSay({"第一个孩子出生了", "孩子在<color=#986A4F>4岁前</color>无法进行任何操作",
                                         "4-16岁需要<color=#986A4F>接受教育，提升能力</color>",
                                         "<color=#986A4F>16岁之后</color>才可以进行岗位任命，或者为家族赚钱、赚商誉"});
-    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
 }
 
 void announceBirth(const Record& baby, const Record& mother) {

@@ -1,10 +1,10 @@
 #include "people/rules/clinic.h"
 
 #include "core/rules/ledger.h"
-#include "core/rules/numbers.h"
 #include "core/rules/people_data.h"
 #include "core/rules/rule_tables.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "engine/platform/random.h"
 #include "family/rules/abilities.h"
 #include "family/rules/health.h"

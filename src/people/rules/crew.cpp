@@ -7,6 +7,7 @@
 #include "core/services/pointers.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "engine/scene/scene.h"
 #include "market/rules/cargo.h"
 #include "travel/map/caravan_marker.h"
@@ -52,7 +53,7 @@ void leadOnToFirstTrade() {
     peopleWindowClass::addNewPeopleSay({"就是这样，这样我们就拥有了<color=#986A4F>初始的20个载货量</color>",
                                         "随着领队们的<color=#986A4F>管理越高</color>，我们的载货量以后也会更高",
                                         "现在让我们<color=#986A4F>尝试进行第一次交易</color>"});
-    peopleWindowClass::afterPeopleSay = AfterDialogue::pointAtBuyAll;
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::pointAtBuyAll;
     peopleWindowClass::openPeopleWindow();
     if (const engine::Object button =
             engine::findInScene("UICanvas/windowFatherNode/shichangBuyWindow/loadMax/maxButton"))

@@ -11,6 +11,7 @@
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "family/rules/living_family.h"
 #include "family/rules/treasures.h"
 #include "people/rules/posts.h"
@@ -84,7 +85,7 @@ void memberDies(const Record& member) {
 void callForHeir() {
     closeButtonClass::closeButtonFuncStatic();
     peopleWindowClass::addNewPeopleSay("当前家主去世，你需要选择继承人来领导你的家族继续前进");
-    peopleWindowClass::afterPeopleSay = AfterDialogue::chooseHeir;
+    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::chooseHeir;
     peopleWindowClass::openPeopleWindow();
 }
 

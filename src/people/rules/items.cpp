@@ -1,7 +1,6 @@
 #include "people/rules/items.h"
 
 #include "core/rules/list_tools.h"
-#include "core/rules/numbers.h"
 #include "core/rules/people_data.h"
 #include "core/rules/random_picks.h"
 #include "core/services/alerts.h"
@@ -9,6 +8,7 @@
 #include "core/state/enum_names.h"
 #include "core/state/enums/items.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "family/rules/abilities.h"
 #include "family/rules/health.h"
 #include "family/rules/living_family.h"

@@ -4,11 +4,12 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
+#include "core/state/session.h"
 #include "family/rules/treasures.h"
 #include "firm/rules/shares.h"
 #include "travel/map/caravan_marker.h"
@@ -177,7 +178,7 @@ void promote() {
     ZaijuWindowClass::ZaijuDataInit();
     playerMoveClass::checkPeopleInitAnim();
     game().*currentHonour().reachedOn = game().date;
-    hooks::checkTitle();
+    session().events.emplace_back(event::PromotionMayBeDue{});
     BaowuWindowClass::BaowuDianChange(titleWindowClass::TitleToBaowuDianAward.at(game().title));
 }
 

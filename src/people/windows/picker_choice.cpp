@@ -4,6 +4,7 @@
 #include "core/rules/people_data.h"
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "family/rules/matchmaking.h"
 #include "family/windows/matchmaker_windows.h"
@@ -39,10 +40,10 @@ void leavePicker() {
 
 /// Alerts first, then dialogue.
 void showQueuedMessages() {
-    const bool hasPages = !peopleWindowClass::sayList.empty();
-    if (!alertWindowClass::alertList.empty()) {
+    const bool hasPages = !session().notices.peopleWindow.sayList.empty();
+    if (!session().notices.alertWindow.alertList.empty()) {
         if (hasPages)
-            alertWindowClass::afterAlert = AfterAlert::openDialogue;
+            session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
         alertWindowClass::openAlertWindow();
     } else if (hasPages) {
         peopleWindowClass::openPeopleWindow();
@@ -51,7 +52,7 @@ void showQueuedMessages() {
 
 void askAboutSwap(Object picker, int holder, std::string postLabel) {
     if (choosePeopleType == chooseFirmZhangGui)
-        postLabel = trans(SelfFirmWindowClass_2_0::currentCityName) + LanguageData::blankTrans() + postLabel;
+        postLabel = trans(session().firm.currentCityName) + LanguageData::blankTrans() + postLabel;
     const Record holderData = FindClass::FindPeopleWithID(holder);
     comfirmWindowClass::choosePeopleName = GetPeopleData::Name(choosePeople);
     comfirmWindowClass::choosePeopleState = stateText(choosePeople);

@@ -1,7 +1,7 @@
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
-#include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
+#include "core/state/numbers.h"
 #include "core/windows/window.h"
 #include "family/rules/wage_bill.h"
 #include "market/rules/cargo.h"

@@ -3,9 +3,9 @@
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
-#include "core/rules/numbers.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "family/rules/living_family.h"
 #include "firm/rules/shares.h"
 

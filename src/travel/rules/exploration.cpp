@@ -10,6 +10,7 @@
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "market/rules/cargo.h"
 #include "market/rules/city_records.h"
 #include "travel/rules/fatigue.h"
@@ -38,7 +39,7 @@ void takeProp(std::string_view name) {
     game().TeamPropList.emplace_back(name);
     peopleWindowClass::addNewPeopleSay({trans("太好了！发现了新的商队道具：{PropName}", {{"PropName", trans(name)}}),
                                         TeamPropWindowClass::PropEffect(name), trans("这对以后的发展肯定大有裨益！")});
-    alertWindowClass::afterAlert = AfterAlert::openDialogue;
+    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
     UIClass::RefreshUITopRight();
 }
 

@@ -1,8 +1,8 @@
 #include "travel/rules/move_speed.h"
 
 #include "core/rules/caravan_data.h"
-#include "core/rules/numbers.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "people/rules/team_posts.h"
 #include "travel/rules/team_props.h"
 #include "travel/rules/vehicles.h"

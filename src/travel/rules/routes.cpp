@@ -3,7 +3,7 @@
 #include "core/rules/caravan_data.h"
 #include "core/rules/lookups.h"
 #include "core/rules/map_roads.h"
-#include "core/rules/numbers.h"
+#include "core/state/numbers.h"
 #include "engine/platform/log.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "travel/rules/team_props.h"
 
 #include "core/rules/city_data.h"
-#include "core/rules/numbers.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 
 #include <algorithm>
 #include <array>

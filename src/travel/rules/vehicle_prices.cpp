@@ -1,7 +1,7 @@
 #include "travel/rules/vehicle_prices.h"
 
-#include "core/rules/numbers.h"
 #include "core/rules/rule_tables.h"
+#include "core/state/numbers.h"
 #include "core/state/records/vehicle.h"
 #include "travel/rules/post_station.h"
 #include "travel/rules/vehicles.h"

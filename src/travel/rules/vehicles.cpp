@@ -1,11 +1,11 @@
 #include "travel/rules/vehicles.h"
 
-#include "core/rules/numbers.h"
 #include "core/rules/static_data.h"
 #include "core/services/header.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
+#include "core/state/numbers.h"
 #include "core/state/records/vehicle.h"
 #include "people/rules/team_posts.h"
 #include "travel/rules/team_props.h"

@@ -13,6 +13,8 @@ inline constexpr std::string_view content = "content";
 inline constexpr std::string_view button = "button";             ///< Text key of the green button.
 inline constexpr std::string_view DoubleButton = "DoubleButton"; ///< "True" or "False".
 inline constexpr std::string_view RedButtonText = "RedButtonText";
+/// The key of a queued alert's painting, which its line in the history does not keep.
+inline constexpr std::string_view scene = "scene";
 
 } // namespace alertKey
 
