@@ -72,7 +72,7 @@ class Hotkeys : public engine::Component {
 
     /// The system menu holds the days still, so it opens at the start of the next step, before the days go on, as it
     /// does at a click on its button. By now they may have gone on in this step, and what they brought the player is
-    /// shown first, at its end; the menu then waits for the map to be bare again.
+    /// shown at its end: then the key does nothing, as over any window.
     void openSystemMenu() const {
         engine::callNextStep([hotkeys = object()] {
             if (hotkeys && onBareMap())
