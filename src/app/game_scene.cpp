@@ -86,7 +86,7 @@ class Clock : public engine::Component {
         heirChoice::unlockPicker();
         if (!loadGame::LoadGame())
             return;
-        // Play time runs from here. A load gives the game a session of its own, so the stamp comes after it.
+        // Play time runs from here, once the slot is read.
         session().clock.gameTimeStart = engine::localTicks();
         session().clock.gameTimeNoCal = 0;
         loadGame::installed([] {
