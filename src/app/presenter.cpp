@@ -5,10 +5,13 @@
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
 #include "core/services/input_mode.h"
+#include "core/services/pointers.h"
 #include "core/state/session.h"
-#include "firm/rules/strategies.h"
+#include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
+#include "tasks/windows/guide.h"
+#include "travel/map/world_map.h"
 
 #include <utility>
 
@@ -30,6 +33,10 @@ void show(const Event& happened) {
                    [](const event::DatePassed&) { dateTextClass::updateDateText(); },
                    [](const event::PromotionMayBeDue&) { titleWindowClass::upgradCheck(); },
                    [](event::RepeatLastStrategy) { alertWindowClass::ConfirmPlayLastCelue(); },
+                   [](const event::BranchesChanged&) { cityNodeData::cityNodeShowSmallIconCheck(); },
+                   [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
+                   [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
+                   [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
                },
                happened);
 }

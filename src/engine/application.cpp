@@ -147,10 +147,26 @@ void Application::run() {
         runLogged([this] { present(); });
         if (steps && state_->frameTimes.is_open())
             noteFrameTime(now, Clock::now(), state_->framesDrawn != drawnBefore);
-        // Time to spare before the next step, once a starting scene shows, reads ahead what its windows will draw.
-        if (!state_->holdingSince && Clock::now() + timeToSpare < due)
-            runLogged(readWindowsAhead);
+        if (Clock::now() + timeToSpare < due)
+            spendTimeToSpare();
     }
+}
+
+bool Application::spendTimeToSpare() {
+    // Once a starting scene shows, what its windows will draw, and the ground around the view.
+    if (state_->holdingSince)
+        return false;
+    bool more = false;
+    runLogged([&] { more = readWindowsAhead(); });
+    runLogged([&] {
+        more = readWorldAhead(state_->stepsSinceZoom < stepsToSettle,
+                              [this](const DrawList& list, screen::Resolution resolution, Rect area) {
+                                  if (state_->presenter)
+                                      state_->presenter->scaleAhead(list, resolution, area);
+                              }) ||
+               more;
+    });
+    return more;
 }
 
 void Application::recordFrameTimes(const std::filesystem::path& file) {

@@ -46,6 +46,11 @@ public:
     /// nothing without a window.
     void present();
 
+    /// What a turn of `run` does when 8 ms or more are left before the next step, once a starting scene shows: reads
+    /// ahead what its hidden windows would draw (`readWindowsAhead`) and the ground around the view (`readWorldAhead`),
+    /// a little at a time. Whether there is more to do.
+    bool spendTimeToSpare();
+
     /// Writes what the screen shows now to a PNG file. Throws if it cannot.
     void saveScreenshot(const std::filesystem::path& file);
 

@@ -8,7 +8,7 @@
 #include "people/rules/crew.h"
 #include "people/rules/items.h"
 #include "people/rules/picker_state.h"
-#include "tasks/rules/board.h"
+#include "tasks/windows/accepted_window.h"
 
 namespace menuFatherNodeClass {
 
@@ -50,8 +50,7 @@ void openShanghaoWindow() {
 }
 
 void openRenwuWindow() {
-    renwuWindowClass::selectRewnu = {};
-    onlyOpenNewWindow(windowName::renwuWindow);
+    renwuWindowClass::open({});
 }
 
 void openZhangbenWindow() {

@@ -39,7 +39,7 @@ TEST(TextTables, TraditionalTextsFollowTheCharacterTableAndItsExceptions) {
         {"huangjiang", "黃姜"},
         {"YizhanBoss", "驛站老板"},
         {"两", "文"},
-        {"两/月", "兩/月"},
+        {"两人被你的魅力折服，接受了你的劝架。", "兩人被你的魅力折服，接受了你的勸架。"},
         // An exception holds for its own keys only.
         {"列表模式", "列錶模式"},
         {"商号列表", "商號列表"},

@@ -9,9 +9,10 @@
 #include "core/state/settings.h"
 #include "engine/platform/random.h"
 #include "family/rules/bedroom.h"
-#include "family/rules/treasures.h"
+#include "family/rules/matchmaking.h"
 #include "family/rules/wedding.h"
 #include "people/rules/departures.h"
+#include "people/rules/treasures.h"
 #include "support/family.h"
 #include "support/in_game_test.h"
 
@@ -270,6 +271,46 @@ TEST_F(Marriage, AMatchmakerAboveTheHomeCitysRankCostsNothing) {
     player.click("chooseButton");
     EXPECT_THAT(closeAlerts(), Contains(HasSubstr("larger cities")));
     EXPECT_EQ(game().money, before);
+}
+
+// What the matchmaker's row promises is what hiring her charges, and those she finds are of her level and for the
+// suitor the player chose.
+TEST_F(Marriage, AMatchmakerChargesHerQuoteAndSeeksForTheSuitorHerArgumentsName) {
+    using namespace meirenLevelWindowClass;
+    const Record suitor = head().set(person::Meili, 20);
+    for (const int level : {1, highestMatchmaker()}) {
+        SCOPED_TRACE(level);
+        const MatchmakerArgs args{.level = level, .suitor = suitor};
+        const Checked<MatchmakerQuote> quote = checkMatchmaker(args);
+        ASSERT_TRUE(quote) << quote.refusal().text;
+        EXPECT_EQ(quote->fee, matchmakerFee(level));
+        EXPECT_EQ(quote->chance, std::min(100, 20 * 100 / (10 * level)));
+        const float before = game().money;
+        ASSERT_TRUE(hireMatchmaker(args));
+        EXPECT_EQ(game().money, before - static_cast<float>(quote->fee));
+        ASSERT_EQ(session().family.MarryList.size(), 5u);
+        for (const Record& match : session().family.MarryList) {
+            EXPECT_NE(match.get(person::gender), suitor.get(person::gender));
+            EXPECT_EQ(match.get(person::iDNA), suitor.get(person::iDNA));
+        }
+    }
+}
+
+TEST_F(Marriage, AMatchmakerRefusedChargesAndFindsNothing) {
+    using namespace meirenLevelWindowClass;
+    game().money = static_cast<float>(matchmakerFee(1)) - 1;
+    for (const auto& [level, refusal] :
+         {std::pair{noLevel, "没有选择"}, std::pair{1, "银两不足"}, std::pair{matchmakerLevels, "银两不足"}}) {
+        const Checked<MatchmakerQuote> hired = hireMatchmaker({.level = level, .suitor = head()});
+        ASSERT_FALSE(hired);
+        EXPECT_EQ(hired.refusal().text, refusal);
+    }
+    game().money = 1e9f;
+    const Checked<MatchmakerQuote> tooGrand = hireMatchmaker({.level = highestMatchmaker() + 1, .suitor = head()});
+    ASSERT_FALSE(tooGrand);
+    EXPECT_EQ(tooGrand.refusal().text, "宅邸等级不符合要求");
+    EXPECT_EQ(game().money, 1e9f);
+    EXPECT_TRUE(session().family.MarryList.empty());
 }
 
 TEST_F(Marriage, GettingUpEarlyEndsTheSleepOnceAndClaimsNoFullRest) {

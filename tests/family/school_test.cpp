@@ -50,7 +50,7 @@ TEST_F(School, TakesAChildFromItsFirstLessonToTheHeadOfTheFamily) {
     player.click("childLine");
     EXPECT_EQ(player.findAll("lockTeacherLine").size(), 5U);
     player.click("teacherLine");
-    EXPECT_EQ(player.text("costLabel"), "当前教育花费150两/月");
+    EXPECT_EQ(player.text("costLabel"), "当前教育花费150文/月");
     player.click("closeButton");
 
     heir.add(person::born, -12 * 366);

@@ -111,6 +111,13 @@ TEST_F(FirmPlay, AFirmIsFoundedAndEarnsFromTheGoodItControls) {
     EXPECT_NEAR(width("ScaleBg/Scale1") / width("ScaleBg"), 12.0 / base, 0.002);
 }
 
+TEST_F(FirmPlay, ABranchWithoutAManagerShowsNoBonusOnItsCommission) {
+    GetFirmTech::YongjinLv(true, 1); // 5.25%, shown rounded
+    giveBranch("zangke");
+    enterFirmOf("zangke");
+    EXPECT_EQ(player.text("Yongjinlv/Value"), "5.3%");
+}
+
 TEST_F(FirmPlay, AnOfficeHeldByNobodyIsVacantAndCostsNothing) {
     // The firm page showed no grand manager, yet one started control of every good in reach each month, and the firm
     // paid for it: 4 million a month against 144 thousand.
@@ -355,9 +362,9 @@ TEST_F(FirmPlay, AChineseNameIsChineseAndNotARivals) {
 TEST_F(FirmPlay, ManagersAreAppointedAndDismissedAllAtOnce) {
     giveBranch("zangke");
     const Record clerk = hireClerk(30);
-    ShanghaoListWindowClass::IsMapMpde = false;
     player.click("shanghaoButton");
     player.click("branchesButton");
+    player.click("ListButton");
     player.click("managersButton");
     player.click("autoButton");
     EXPECT_THAT(player.text("shanghaoLine/zhanggui"), HasSubstr(clerk.get(person::nameB)));

@@ -119,7 +119,7 @@ TEST_F(EarlierFirms, ADuelMovesTheCaravansALevelDownOrUp) {
     const Record manager = hireClerk(1).set(person::skill, "biancai");
     manager.set(person::koucai, 30).set(person::guanli, 20).set(person::meili, 38);
     game().ZhanguiIDList["zangke"] = manager.get(person::ID);
-    const auto fighter = ShangZhanWindowClass::branchFighter();
+    const auto fighter = ShangZhanWindowClass::branchFighter({});
     EXPECT_EQ(std::tuple(fighter.attack, fighter.maxHP(), fighter.critiRate()), std::tuple(36, 120, 4));
     EXPECT_THAT(fightItOut(), Contains("You have won the business war!"));
     EXPECT_THAT(own.get(branch::team), ElementsAre(1, 2));

@@ -7,6 +7,7 @@
 #include "core/state/session.h"
 #include "firm/rules/strategies.h"
 #include "firm/rules/strategy_outcomes.h"
+#include "firm/rules/techs.h"
 #include "support/in_game_test.h"
 #include "support/split_market.h"
 
@@ -20,6 +21,18 @@ namespace {
 class Strategies : public InGameTest {
 protected:
     Strategies() : InGameTest({.language = "EN"}) { giveBranch("zangke"); }
+
+    /// An outcome called here is shown at the end of the frame, as in play.
+    std::vector<std::string> closeAlerts() {
+        if (!session().events.empty())
+            player.frames();
+        return InGameTest::closeAlerts();
+    }
+    std::vector<std::string> readDialogue() {
+        if (!session().events.empty())
+            player.frames();
+        return InGameTest::readDialogue();
+    }
 
     static int held(std::string_view good, std::string_view firm) {
         return static_cast<int>(firmTool::GoodZhangkongInCity("zangke", good, firm));
@@ -140,6 +153,82 @@ TEST_F(Strategies, AWonPriceWarTellsWhatItTookNotWhatItAsked) {
     EXPECT_THAT(closeAlerts(), testing::Contains("Caifeng Firm has lost " + toolClass::returnShortMoney(rivals) +
                                                  " coins' worth of control over Rice in Zangke."));
     EXPECT_EQ(held("daogu", "caifeng"), 0);
+}
+
+TEST_F(Strategies, TheCheckQuotesWhatTheOutcomeDoes) {
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    GetFirmData::StartZhangkong(giveBranch("zangke")) = {"daogu", "mianhua"};
+    splitMarket("daogu", 95);
+    const int rivalsRice = held("daogu", "caifeng");
+    const int war = toInt(controlAtStake(CelueType::JiageZhan));
+    ASSERT_LT(rivalsRice, war);
+    struct Case {
+        Campaign campaign;
+        int stake;
+        int failLoss;
+    };
+    const Case cases[]{
+        {{CelueType::JiageZhan, "zangke", "daogu"}, rivalsRice, 0},
+        {{CelueType::JiageZhan, "zangke", "mianhua"}, 0, 0}, // no rival holds any cotton
+        {{CelueType::JiageZhan, "zangke", "", true}, rivalsRice, 0},
+        {{CelueType::Zaoyao, "zangke", "", true},
+         rivalsRice,
+         std::min(held("daogu", "self"), toInt(GetFirmTech::ZaoyaoFailEffect()))},
+    };
+    for (const Case& c : cases) {
+        const CelueQuote quote = quoteCelue(c.campaign);
+        EXPECT_EQ(quote.stake, c.stake) << c.campaign.good;
+        EXPECT_EQ(quote.failLoss, c.failLoss) << c.campaign.good;
+        EXPECT_EQ(quote.cost, CelueCost(c.campaign)) << "the price stays that of the goods, bar and all";
+        EXPECT_FALSE(checkCelue(c.campaign)) << "no cash yet";
+        EXPECT_EQ(checkCelue(c.campaign).refusal().text, "银两不足");
+    }
+    toolClass::addMoney(1'000'000, moneyType::sellGood);
+    const Campaign allGoods{CelueType::JiageZhan, "zangke", "", true};
+    const float cash = game().money;
+    const Checked<CelueQuote> started = doCelue(allGoods);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(game().money, cash - static_cast<float>(started->cost));
+    EXPECT_EQ(game().CountDaysData.at(0).get(countdown::Date), game().date + started->days);
+    StartJiagezhan("zangke", "", true);
+    closeAlerts();
+    EXPECT_EQ(held("daogu", "caifeng"), rivalsRice - started->stake);
+}
+
+TEST_F(Strategies, APriceWarPromisesNoMoreThanTheRivalHolds) {
+    splitMarket("daogu", 95);
+    const int rivals = held("daogu", "caifeng");
+    hireOfficer(choosePeopleTypeEnum::Moushi, 100);
+    openStrategiesForRice();
+    EXPECT_THAT(player.text("JiageZhan/Effect"),
+                HasSubstr("control of this good by " + toolClass::returnShortMoney(rivals) + " coins"));
+    player.back();
+    GetFirmData::StartZhangkong(giveBranch("zangke")).emplace_back("mianhua");
+    player.click("AllCelue");
+    EXPECT_THAT(player.text("JiageZhan/Effect"),
+                HasSubstr("goods by " + toolClass::returnShortMoney(rivals) + " coins in all"));
+}
+
+TEST_F(Strategies, PublicityOnAllGoodsTellsOfEachGoodThatGained) {
+    splitMarket("daogu", 78); // Rice is held in full by the two firms; cotton is all free.
+    StartXuanchuan("zangke", "", true);
+    EXPECT_THAT(closeAlerts(), ElementsAre("Your promotion in Zangke has run its course.",
+                                           HasSubstr("MidasTouch Firm has gained " + toolClass::returnShortMoney(2000) +
+                                                     " coins' worth of control over Cotton in Zangke")));
+    EXPECT_EQ(held("mianhua", "self"), 2000);
+
+    // Where every good gains, that is said of them all, after each good's own figure.
+    StartXuanchuan("zangke", "", true);
+    EXPECT_THAT(closeAlerts(), ElementsAre("Your promotion in Zangke has run its course.",
+                                           HasSubstr("coins' worth of control over Cotton in Zangke")));
+}
+
+TEST_F(Strategies, PublicityOnAllGoodsWhereEveryGoodGainsSaysSoOfThemAll) {
+    StartXuanchuan("zangke", "", true);
+    EXPECT_THAT(closeAlerts(),
+                ElementsAre("Your promotion in Zangke has run its course.", HasSubstr("control over Rice in Zangke"),
+                            HasSubstr("control over Cotton in Zangke"),
+                            HasSubstr("Your control of every good in Zangke has risen.")));
 }
 
 TEST_F(Strategies, AreRefusedWithoutTheMoney) {

@@ -136,9 +136,25 @@ TEST_F(Investing, ManyLevelsAtOnceAreAnnouncedOnce) {
     game().firstInvest = true;
     EXPECT_EQ(investWindowClass::investmentCost(home, 10), 123250);
     game().firstInvestFinger = game().openTutorial = true;
-    investWindowClass::invest(home, 10);
+    investWindowClass::invest({home.get(city::cityName), 10});
     EXPECT_EQ(game().money, 10000);
     EXPECT_EQ(session().notices.alertWindow.alertList.size(), 1U);
+}
+
+TEST_F(Investing, AnInvestmentThatTheCashDoesNotPayChangesNothing) {
+    game().firstInvest = true;
+    game().money = 123249;
+    const investWindowClass::InvestArgs tooDear{home.get(city::cityName), 10};
+    EXPECT_EQ(investWindowClass::checkInvest(tooDear).refusal().text, "银两不足");
+    investWindowClass::invest(tooDear);
+    EXPECT_EQ(game().money, 123249);
+    EXPECT_EQ(home.get(city::comLv), 0);
+
+    game().money = 123250;
+    const auto quote = investWindowClass::checkInvest(tooDear);
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(quote->cost, 123250);
+    EXPECT_FALSE(investWindowClass::checkInvest({home.get(city::cityName), 11}));
 }
 
 TEST_F(Investing, TheCityViewWaitsForAnAlertOfTheDay) {

@@ -1,6 +1,7 @@
 #include "core/rules/map_nodes.h"
 #include "core/state/map_state.h"
 #include "core/state/records/cargo.h"
+#include "core/state/records/vehicle.h"
 #include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "market/rules/bargaining.h"
@@ -12,6 +13,7 @@
 #include "market/rules/selling_price.h"
 #include "support/game_test.h"
 #include "support/market_visit.h"
+#include "travel/rules/vehicles.h"
 
 #include <climits>
 
@@ -26,6 +28,12 @@ protected:
         calAllCityGoods();
         session().map.currentCityName = "zangke";
         game().money = 10'000;
+    }
+
+    /// An ox cart in good repair, for the load that a purchase needs.
+    static void ownCart() {
+        ZaijuWindowClass::ZaijuDataInit();
+        game().ZaijuData.front().set(vehicle::exist, true).set(vehicle::type, "Niu").set(vehicle::Lv, 1);
     }
 };
 
@@ -98,14 +106,14 @@ TEST_F(TradeRules, APurchaseRepricesByTheStockLeft) {
 }
 
 TEST_F(TradeRules, HalfACoinRoundsUpAndRunningTotalsSaturate) {
-    shichangBuyWindowClass::priceOff = shichangSellWindowClass::priceOff = 3.5f;
-    shichangBuyWindowClass::FinishBuyFunc({"daogu", 100, 7});
+    ownCart();
+    shichangBuyWindowClass::FinishBuyFunc({"daogu", 100, 7, 3.5f});
     EXPECT_EQ(game().buyCostYear, 676);
     EXPECT_EQ(FindSomeGoodCost("daogu"), 96);
 
     findCityData("zangke").set(city::historySell, INT_MAX - 1);
     game().sellGoodValueRecord["daogu"] = INT_MAX - 1;
-    shichangSellWindowClass::FinishSellFunc({"daogu", 300, 5}, 96);
+    shichangSellWindowClass::FinishSellFunc({"daogu", 300, 5, 3.5f}, 96);
     EXPECT_EQ(game().sellIncomeYear, 1553);
     EXPECT_FLOAT_EQ(game().MaxOnceSell, 1552.5f);
     EXPECT_EQ(findCityData("zangke").get(city::historySell), INT_MAX);
@@ -137,9 +145,43 @@ TEST_F(TradeRules, ZoneBordersCountInwardAndAPurchaseIsQuotedAsItIsCharged) {
     EXPECT_EQ(zoneAt(-40), Zone::green);
     EXPECT_EQ(zoneAt(140), Zone::yellow);
     EXPECT_EQ(zoneAt(140.5f), Zone::red);
-    game().buyOrSellLast = "buy";
-    OriginTotalCost = 1001;
-    EXPECT_EQ(quotedTotal(10), 901);
+    EXPECT_EQ(quotedTotal({{"daogu", 1001, 1}, true}, 10), 901);
+}
+
+TEST_F(TradeRules, APurchaseIsRefusedBeforeAnythingMovesAndQuotedAsItIsCharged) {
+    using shichangBuyWindowClass::checkBuy;
+    using shichangBuyWindowClass::FinishBuyFunc;
+    homeRice().set(cityGood::inventory, 5);
+    EXPECT_EQ(checkBuy({"daogu", 100, 1}).refusal().text, "载货量不足");
+
+    ownCart();
+    struct Case {
+        int count;
+        float money;
+        const char* refusal;
+    };
+    for (const Case& c : {Case{6, 10'000, "库存不足"}, {0, 10'000, "银两不足"}, {5, 499, "银两不足"}, {5, 500, ""}}) {
+        game().money = c.money;
+        const auto quote = checkBuy({"daogu", 100, c.count, 10});
+        EXPECT_EQ(quote ? "" : quote.refusal().text, c.refusal) << c.count << " for " << c.money;
+        if (quote) {
+            EXPECT_EQ(quote->paid, 450);
+        }
+    }
+
+    game().money = 499;
+    FinishBuyFunc({"daogu", 100, 5});
+    EXPECT_EQ(game().money, 499);
+    EXPECT_TRUE(game().playerGoodsData.empty());
+    EXPECT_EQ(homeRice().get(cityGood::inventory), 5);
+}
+
+TEST_F(TradeRules, ASaleOfMoreThanTheCargoHoldsIsRefused) {
+    changePlayerGoodsData("daogu", 2, 10);
+    EXPECT_FALSE(shichangSellWindowClass::checkSell({"daogu", 300, 3}));
+    const auto quote = shichangSellWindowClass::checkSell({"daogu", 300, 2, 5});
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(quote->income, 630);
 }
 
 } // namespace

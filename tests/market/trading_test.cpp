@@ -110,7 +110,6 @@ TEST_F(Trading, TheZoneReplacesTheStandingDiscountForOneDeal) {
         player.seconds(1.1f);
         EXPECT_THAT(readMessages(), ElementsAre(HasSubstr(zone == Zone::red ? "没法说服" : "便宜点")));
         EXPECT_EQ(game().money, 10'000 - paid);
-        EXPECT_EQ(shichangBuyWindowClass::priceOff, 5);
     }
     EXPECT_EQ(game().bargainSuccessTimes, 1);
 

@@ -46,7 +46,7 @@ TEST_F(Warehouse, GoodsGoInAndComeOutAgainAtTheirCost) {
     player.click("dealWindow/OKButton");
     EXPECT_EQ(findSomeGoodNum("daogu"), 2);
     EXPECT_EQ(player.text("warehouseBgTitle"), "仓库容量 3/6");
-    EXPECT_EQ(player.text("statuBg/Text"), "维护费\n12文/天");
+    EXPECT_EQ(player.text("statuBg/Text"), "维护费(不收取)\n12文/天");
 
     choose("warehouse");
     player.click("getoutButtonAll");

@@ -1,6 +1,9 @@
 #include "core/rules/calendar.h"
+#include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
 #include "core/rules/people_data.h"
+#include "core/rules/static_data.h"
+#include "core/rules/world_tables.h"
 #include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
@@ -12,6 +15,7 @@
 #include "support/family.h"
 #include "support/firms.h"
 #include "support/in_game_test.h"
+#include "tasks/rules/task_pools.h"
 #include "travel/rules/robbery.h"
 
 #include <gmock/gmock.h>
@@ -249,8 +253,61 @@ TEST_F(RobbedAtTheInn, AHeirChosenWhileThePickerShowsFindsTheRecruitsAgain) {
     EXPECT_EQ(choosePeopleWindowClass::choosePeopleType, choosePeopleTypeEnum::ZhaomuGugong);
 }
 
+std::string cityOfRank(std::string_view rank) {
+    for (const std::string& city : GeneraRenwuClass2_0::allCityList)
+        if (GetCityData::RankByName(city) == rank)
+            return city;
+    return {};
+}
+
+// The fee the notice quotes is the fee charged, and those who answer are as able as the city is large.
+TEST_F(Inn, ACallChargesItsQuoteAndDrawsAtTheCitysLevel) {
+    using namespace KezhanZhaomuWindowClass;
+    for (const auto& [rank, level] :
+         {std::pair{"cun", 1}, std::pair{"zhen", 2}, std::pair{"xian", 3}, std::pair{"jun", 4}, std::pair{"zhou", 5}}) {
+        SCOPED_TRACE(rank);
+        const RecruitArgs args{cityOfRank(rank)};
+        ASSERT_FALSE(args.city.empty());
+        game().money = static_cast<float>(staticData::recruitCostLv[level]);
+        const Checked<RecruitQuote> quote = checkRecruit(args);
+        ASSERT_TRUE(quote);
+        EXPECT_EQ(quote->recruitLv, level);
+        EXPECT_EQ(quote->Cost, staticData::recruitCostLv[level]);
+        const Checked<RecruitQuote> call = doRecruit(args);
+        ASSERT_TRUE(call) << call.refusal().text;
+        EXPECT_EQ(game().money, 0);
+        EXPECT_TRUE(session().people.recruitsOnTheirWay);
+        EXPECT_THAT(session().people.staffList.size(), testing::AllOf(testing::Ge(3u), testing::Le(5u)));
+        const int aptitude = 15 + 5 * level;
+        for (const Record& recruit : session().people.staffList)
+            EXPECT_THAT(recruit.get(person::Wuxing), testing::AllOf(testing::Ge(aptitude * 9 / 10), testing::Le(50)));
+    }
+}
+
+TEST_F(Inn, ACallRefusedChargesAndDrawsNothing) {
+    using namespace KezhanZhaomuWindowClass;
+    const RecruitArgs village{cityOfRank("cun")};
+    game().money = staticData::recruitCostLv[1] - 1;
+    struct Case {
+        RecruitArgs args;
+        bool browsing;
+        std::string_view refusal;
+    };
+    for (const Case& row : {Case{village, false, "银两不足"}, Case{village, true, "当前仅为城市浏览模式"},
+                            Case{{std::string(staticData::capital)}, false, "长安暂不支持雇工招募"}}) {
+        session().map.IsCheckCityInfo = row.browsing;
+        const Checked<RecruitQuote> call = doRecruit(row.args);
+        ASSERT_FALSE(call);
+        EXPECT_EQ(call.refusal().text, row.refusal);
+    }
+    session().map.IsCheckCityInfo = false;
+    EXPECT_EQ(game().money, staticData::recruitCostLv[1] - 1);
+    EXPECT_TRUE(session().people.staffList.empty());
+    EXPECT_FALSE(session().people.recruitsOnTheirWay);
+}
+
 TEST_F(Inn, RecruitsDoNotOutliveTheirGame) {
-    KezhanZhaomuWindowClass::generaStaffPeople();
+    KezhanZhaomuWindowClass::generaStaffPeople(1);
     ASSERT_FALSE(session().people.staffList.empty());
     play::startPreparedGame(player);
     EXPECT_TRUE(session().people.staffList.empty());

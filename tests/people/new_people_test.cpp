@@ -36,9 +36,8 @@ int attributePoints(const Record& who) {
 }
 
 TEST_F(NewPeople, ARecruitsAbilitiesAndWageFollowTheInnsLevel) {
-    session().people.recruitLv = 1;
     for (int id = 1; id <= 50; ++id) {
-        const Record recruit = generaNewPeople(Staff);
+        const Record recruit = generaRecruit(1);
         EXPECT_EQ(recruit.get(person::ID), id);
         EXPECT_THAT(recruit.get(person::Wuxing), AllOf(Ge(18), Le(25)));
         EXPECT_THAT((game().date - recruit.get(person::born)) / 365, AllOf(Ge(17), Le(25)));
@@ -53,11 +52,10 @@ TEST_F(NewPeople, ARecruitsAbilitiesAndWageFollowTheInnsLevel) {
 }
 
 TEST_F(NewPeople, AMatchSharesTheMembersLineAndKnowsOnlyTheLiving) {
-    const Record member = session().family.ChooseFamilyMarryMember = addRelative();
+    const Record member = addRelative();
     addRelative().set(person::dead, true);
-    session().family.meirenLv = 3;
     engine::scriptRandomInts({1});
-    const Record match = generaNewPeople(Couple, "male");
+    const Record match = generaMatch(3, member, "male");
     EXPECT_EQ(match.get(person::gender), "male");
     EXPECT_EQ(match.get(person::genera), 2);
     EXPECT_EQ(match.get(person::iDNA), 8);
@@ -74,9 +72,8 @@ TEST_F(NewPeople, AptitudeBringsMoreSpecialtiesAllDifferent) {
         std::size_t specialties;
     };
     for (const Case& row : {Case{2, 25, 2}, {2, 26, 3}, {5, 39, 3}, {5, 40, 4}, {5, 45, 4}, {5, 46, 5}, {6, 54, 5}}) {
-        session().people.recruitLv = row.level;
         engine::scriptRandomFloats({row.aptitude});
-        const Record recruit = generaNewPeople(Staff);
+        const Record recruit = generaRecruit(row.level);
         const StringList& goodAt = recruit.get(person::GoodAt);
         EXPECT_EQ(std::set(goodAt.begin(), goodAt.end()).size(), row.specialties) << row.aptitude;
         EXPECT_LE(recruit.get(person::Wuxing), 50);

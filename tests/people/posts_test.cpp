@@ -2,14 +2,13 @@
 #include "core/rules/people_data.h"
 #include "core/state/records/treasure.h"
 #include "core/state/session.h"
-#include "family/rules/health.h"
 #include "family/rules/pregnancy.h"
-#include "family/rules/treasures.h"
-#include "firm/rules/managers.h"
 #include "people/rules/appointments.h"
 #include "people/rules/departures.h"
+#include "people/rules/health.h"
 #include "people/rules/posts.h"
 #include "people/rules/team_posts.h"
+#include "people/rules/treasures.h"
 #include "support/family.h"
 #include "support/firms.h"
 #include "support/in_game_test.h"
@@ -18,7 +17,6 @@ namespace {
 
 using enum choosePeopleTypeEnum;
 using namespace TeamPositionClass;
-using SelfFirmWindowClass_2_0::currentCityName;
 
 class Posts : public InGameTest {
 protected:
@@ -62,20 +60,20 @@ TEST_F(Posts, EachSpecialistServesWithTheirOwnAbilities) {
 }
 
 TEST_F(Posts, ManagersExchangeBranches) {
-    currentCityName = "guilin";
+    session().firm.currentCityName = "guilin";
     const Record first = appointed(hireClerk(10), chooseFirmZhangGui);
-    currentCityName = "zangke";
+    session().firm.currentCityName = "zangke";
     const Record second = appointed(hireClerk(10), chooseFirmZhangGui);
     appointed(first, chooseFirmZhangGui);
     EXPECT_EQ(game().ZhanguiIDList.at("zangke"), idOf(first));
     EXPECT_EQ(game().ZhanguiIDList.at("guilin"), idOf(second));
-    EXPECT_EQ(currentCityName, "zangke");
+    EXPECT_EQ(session().firm.currentCityName, "zangke");
 }
 
 TEST_F(Posts, TheOldHeadTakesOverTheHeirsBranch) {
-    currentCityName = "guilin";
+    session().firm.currentCityName = "guilin";
     const Record heir = appointed(giveSpouse(), chooseFirmZhangGui);
-    currentCityName = "zangke";
+    session().firm.currentCityName = "zangke";
     appointed(heir, Leader);
     EXPECT_EQ(game().bossID, idOf(heir));
     EXPECT_EQ(game().bossDaiShu, 2);

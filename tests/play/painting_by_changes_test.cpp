@@ -1,14 +1,20 @@
 #include "core/services/side_messages.h"
 #include "core/state/game_data.h"
+#include "engine/platform/input.h"
+#include "engine/platform/system_events.h"
 #include "engine/render/paint.h"
 #include "engine/render/repainter.h"
 #include "engine/scene/node.h"
 #include "engine/ui/interface.h"
 #include "engine/world/drawable.h"
+#include "player/reach.h"
 #include "support/in_game_test.h"
+
+#include <SDL.h>
 
 #include <functional>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -31,12 +37,82 @@ protected:
         action();
         Painted painted;
         for (int frame = 0; frame <= frames; ++frame) {
-            const std::vector<Rect>& areas = paintAndCompare(what + ", frame " + std::to_string(frame));
-            const bool whole = areas.size() == 1 && areas.front() == Rect{0, 0, screen().x, screen().y};
-            painted.whole += whole ? 1 : 0;
-            painted.inPart += !areas.empty() && !whole ? 1 : 0;
+            count(painted, what + ", frame " + std::to_string(frame));
             player.frames();
         }
+        return painted;
+    }
+
+    /// Paints the frame there is now and compares it, and counts how it was painted.
+    void count(Painted& painted, const std::string& what) {
+        const std::vector<Rect>& areas = paintAndCompare(what);
+        const bool whole = areas.size() == 1 && areas.front() == Rect{0, 0, screen().x, screen().y};
+        painted.whole += whole ? 1 : 0;
+        painted.inPart += !areas.empty() && !whole ? 1 : 0;
+    }
+
+    /// Hands on an event as the window takes it from the system, and plays a frame, painting and comparing it.
+    void deliver(SDL_Event event, Painted& painted, const std::string& what) {
+        if (const std::optional<engine::input::Event> taken = engine::translateEvent(event, screen()))
+            engine::input::post(*taken);
+        player.frames();
+        count(painted, what);
+    }
+
+    /// A drag of the map as the window reports it, a move a frame, from the middle of the screen by `by` pixels (x to
+    /// the right, y down) or to the middle of what shows of `releasedOver`, and on for a few frames after the release.
+    Painted drag(const std::string& what, engine::Vec2 by, std::string_view releasedOver = {}) {
+        const engine::Vec2 from{screen().x / 2, screen().y / 2};
+        engine::Vec2 to = from + by;
+        if (!releasedOver.empty()) {
+            const engine::Vec2 over = play::aimAt(player.find(releasedOver));
+            to = {over.x, screen().y - over.y};
+        }
+        Painted painted;
+        const auto at = [](engine::Vec2 point) {
+            return std::pair{static_cast<int>(point.x), static_cast<int>(point.y)};
+        };
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED};
+        std::tie(event.button.x, event.button.y) = at(from);
+        deliver(event, painted, what + ", the press");
+        constexpr int moves = 12;
+        for (int step = 1; step <= moves; ++step) {
+            event = {};
+            event.type = SDL_MOUSEMOTION;
+            event.motion.type = SDL_MOUSEMOTION;
+            event.motion.state = SDL_BUTTON_LMASK;
+            std::tie(event.motion.x, event.motion.y) = at(mix(from, to, static_cast<float>(step) / moves));
+            deliver(event, painted, what + ", move " + std::to_string(step));
+        }
+        event = {};
+        event.type = SDL_MOUSEBUTTONUP;
+        event.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = SDL_RELEASED};
+        std::tie(event.button.x, event.button.y) = at(to);
+        deliver(event, painted, what + ", the release");
+        for (int frame = 0; frame < 10; ++frame) {
+            player.frames();
+            count(painted, what + ", after the release, frame " + std::to_string(frame));
+        }
+        return painted;
+    }
+
+    /// A key held for a number of frames, as the window reports it.
+    Painted hold(const std::string& what, SDL_Keycode key, int frames) {
+        Painted painted;
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = key}};
+        deliver(event, painted, what + ", the press");
+        for (int frame = 0; frame < frames; ++frame) {
+            player.frames();
+            count(painted, what + ", frame " + std::to_string(frame));
+        }
+        event.type = SDL_KEYUP;
+        event.key.type = SDL_KEYUP;
+        event.key.state = SDL_RELEASED;
+        deliver(event, painted, what + ", the release");
         return painted;
     }
 
@@ -119,6 +195,37 @@ TEST_F(PaintingByChanges, EveryFrameEqualsAWholePaint) {
     const Painted following = watch(
         "the camera following the caravan", [] {}, 60);
     EXPECT_GT(following.whole, 30);
+}
+
+TEST_F(PaintingByChanges, EveryFrameOfAPanEqualsAWholePaint) {
+    paintAndCompare("the map");
+    for (const auto& [zoom, notches] : {std::pair{"the nearest zoom", 40}, {"the widest zoom", -40}}) {
+        SCOPED_TRACE(zoom);
+        for (int notch = 0; notch < 40; ++notch) {
+            player.wheel(notches > 0 ? 1.0f : -1.0f);
+            paintAndCompare(std::string("zooming to ") + zoom);
+        }
+        player.seconds(0.5f);
+        paintAndCompare(zoom);
+        Painted panning;
+        const auto add = [&](const Painted& painted) {
+            panning.inPart += painted.inPart;
+            panning.whole += painted.whole;
+        };
+        add(drag("a drag to the left", {-240, 0}));
+        add(drag("a drag up and to the right", {180, -130}));
+        add(drag("a drag by a pixel", {1, 0}));
+        add(drag("a drag released over the header", {}, "MoneyText"));
+        add(drag("a drag released over the messages", {}, "sideWindow/Bg"));
+        add(drag("a drag released over the menu", {}, "zhangBenButton"));
+        add(hold("the key W", SDLK_w, 30));
+        add(hold("the key D", SDLK_d, 30));
+        add(hold("the key S", SDLK_s, 30));
+        add(hold("the key A", SDLK_a, 30));
+        // The frames of a pan were painted, and those after it, where the map rests, only where something changed.
+        EXPECT_GT(panning.whole, 100);
+        EXPECT_GT(panning.inPart, 10);
+    }
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
-#include "family/rules/kinship.h"
-#include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
 #include "family/rules/matchmaking.h"
+#include "people/rules/kinship.h"
+#include "people/rules/living_family.h"
 #include "people/rules/new_people.h"
 
 /// Gives the family of a prepared game a mansion, and its head the title that a matchmaker asks for.
@@ -19,10 +19,7 @@ inline void settleDown(int homeLv = 3) {
 
 /// Marries a member at once and without a word. Returns the spouse.
 inline Record giveSpouse(const Record& member = dataToolClass::returnBossData()) {
-    session().family.meirenLv = 2;
-    session().family.ChooseFamilyMarryMember = member;
-    const Record spouse =
-        generaPeopleClass::generaNewPeople(generaPeopleType::Couple, isMale(member) ? "female" : "male");
+    const Record spouse = generaPeopleClass::generaMatch(2, member, isMale(member) ? "female" : "male");
     spouse.set(person::coupleID, member.get(person::ID));
     member.set(person::coupleID, spouse.get(person::ID));
     game().familyData.push_back(spouse);

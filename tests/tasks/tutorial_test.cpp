@@ -24,6 +24,7 @@ TEST_F(Lessons, OnlyTheStepThatIsDueCountsAndTheChainEndsAfterTheLast) {
     AddNewTutorialRecord(TutorialRecordEnum::BuyGood);
     EXPECT_TRUE(game().TutorialRecordList.empty());
     AddNewTutorialRecord(TutorialRecordEnum::BuyZaiju);
+    player.frames(); // The mentor speaks when the frame shows what the rules did.
     EXPECT_THAT(readDialogue().back(), HasSubstr("buying some goods"));
     saveAndReload(player);
     EXPECT_EQ(player.text("RenwuZhiyinLine"), "Buy your first goods(2/20)");
@@ -37,6 +38,7 @@ TEST_F(Lessons, OnlyTheStepThatIsDueCountsAndTheChainEndsAfterTheLast) {
 }
 
 TEST_F(Lessons, AbandoningOneEndsThemAll) {
+    player.frames(); // The guide shows the lesson at the end of the frame.
     player.click("RenwuZhiyinLine");
     player.click("abandonButton");
     AddNewTutorialRecord(TutorialRecordEnum::BuyZaiju);

@@ -1,5 +1,6 @@
 #include "travel/rules/robbery.h"
 
+#include "app/presenter.h"
 #include "core/rules/map_nodes.h"
 #include "core/rules/world_tables.h"
 #include "core/services/window_stack.h"
@@ -54,8 +55,10 @@ protected:
 TEST_F(Robbery, SparesTheUntitledAndWaitsBetweenRaids) {
     const auto framesUntilRaid = [&] {
         int frames = 0;
-        for (; frames < 1000 && !isMessageShowing(); ++frames)
+        for (; frames < 1000 && !isMessageShowing(); ++frames) {
             robberClass::robberCheck();
+            app::present();
+        }
         readDialogue();
         return frames;
     };
@@ -91,7 +94,7 @@ TEST_F(Robbery, HoldTheDaysAndTheCaravanUntilTheyAreAnswered) {
     standsStill("goodMenuWindow");
     player.back();
     standsStill("robWindow");
-    engine::scriptRandomInts({robWindowClass::winRate});
+    engine::scriptRandomInts({robWindowClass::returnRobWinRate()});
     player.click("battleButton");
     player.seconds(1);
     EXPECT_TRUE(player.isShown("battleingWindow"));
@@ -132,14 +135,14 @@ TEST_F(Robbery, GivingInCostsAQuarterOfTheUnits) {
 
 TEST_F(Robbery, ALostFightCostsHalf) {
     runIntoRobbers();
-    engine::scriptRandomInts({robWindowClass::winRate});
+    engine::scriptRandomInts({robWindowClass::returnRobWinRate()});
     EXPECT_THAT(fight(), ElementsAre(HasSubstr("不敌劫匪")));
     EXPECT_THAT(unitsCarried(), ElementsAre(4));
 }
 
 TEST_F(Robbery, LootThatDoesNotFitIsSoldOnTheSpot) {
     runIntoRobbers();
-    robWindowClass::winRate = 100;
+    engine::scriptRandomInts({0});
     EXPECT_THAT(fight(), ElementsAre(HasSubstr("抱头鼠窜"), HasSubstr("500"), HasSubstr("原地售卖")));
     EXPECT_GT(game().money, 10500);
     EXPECT_THAT(unitsCarried(), ElementsAre(3, 5));

@@ -1,6 +1,7 @@
 #include "clock/rules/day_tick.h"
 #include "core/rules/calendar.h"
 #include "core/state/game_data.h"
+#include "engine/platform/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/random.h"
@@ -70,6 +71,41 @@ void runningFrame(benchmark::State& state) {
     state.counters["areas"] = benchmark::Counter(static_cast<double>(areas), benchmark::Counter::kAvgIterations);
 }
 
+/// One frame of a drag of the measured game's map back and forth, twenty pixels a frame over ground panned over
+/// before, at the nearest zoom (0) or the widest (1), painted in software whole (0) or over the last frame where it
+/// changed (1), as a window does.
+void panningFrame(benchmark::State& state) {
+    namespace input = engine::input;
+    engine::setPrintedLogLevel(engine::LogLevel::error);
+    Player player({.size = {1280, 720}});
+    playMeasuredGame(player);
+    for (int notch = 0; notch < 40; ++notch)
+        player.wheel(state.range(0) != 0 ? -1.0f : 1.0f);
+    player.seconds(0.5f);
+    const bool byChanges = state.range(1) != 0;
+    engine::Repainter repainter;
+    const engine::Vec2 middle = engine::screen::size() / 2;
+    constexpr int stepsEachWay = 12;
+    int step = 0;
+    const auto drag = [&] {
+        const int along = step % (2 * stepsEachWay);
+        const float x = static_cast<float>(along < stepsEachWay ? along : 2 * stepsEachWay - along) * 20;
+        input::post(input::MouseMove{middle + engine::Vec2{x, 0}});
+        ++step;
+        player.frames();
+        repainter.paint(player.picture(), engine::screen::resolution(), !byChanges);
+    };
+    player.hoverAt(middle);
+    input::post(input::MouseButtonChange{input::MouseButton::left, true, middle});
+    player.frames(2);
+    for (int frame = 0; frame < 4 * stepsEachWay; ++frame) // Makes what the drag shows.
+        drag();
+    for (auto _ : state)
+        drag();
+    input::post(input::MouseButtonChange{input::MouseButton::left, false, middle});
+    player.frames();
+}
+
 /// The decoded pictures and scaled copies that are kept, in count and MiB: on the title, on the first frame of the
 /// measured game's map once the title is left, and after that game has run twenty seconds, painted by changes as a
 /// window paints it. The budget is 100 MiB resident in the real program.
@@ -130,6 +166,11 @@ void dayTick(benchmark::State& state) {
 BENCHMARK(firstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(travellingFrame)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(runningFrame)->ArgName("byChanges")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(panningFrame)
+    ->ArgNames({"widest", "byChanges"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(480)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(heldPictures)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(dayTick)->ArgName("monthTurns")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -36,8 +36,9 @@ void giveContext(std::string_view window) {
     if (window == "cityWindow" || window == "SelfFirmWindow") {
         session().map.currentCityName = game().playerInCity;
     } else if (window == "FirmCelueWindow") {
-        session().map.currentCityName = game().playerInCity;
-        FirmCelueWindowClass::IsAllCelue = true;
+        // Its arguments stay with the window for the openings that follow.
+        FirmCelueWindowClass::open({.city = game().playerInCity, .IsAllCelue = true});
+        closeButtonClass::closeButtonFuncStatic();
     } else if (window == "peopleDetailWindow" || window == "editNameWindow") {
         peopleDetailWindowClass::peopleData = dataToolClass::returnBossData();
     } else if (window == "meirenLevelWindow") {
@@ -45,7 +46,8 @@ void giveContext(std::string_view window) {
     } else if (window == "whereBuyWindow" && !game().unlockGoodsList.empty()) {
         whereBuyWinClass::currentGoodName = game().unlockGoodsList.front();
     } else if (window == "EnemyInfoWindow" && !game().EnemyData.empty()) {
-        EnemyInfoWindowClass::EnemyFirmName = game().EnemyData.begin()->first;
+        EnemyInfoWindowClass::open({game().EnemyData.begin()->first});
+        closeButtonClass::closeButtonFuncStatic();
     }
 }
 

@@ -201,6 +201,10 @@ bool Player::showsTheScene() const {
     return application_->showsTheScene();
 }
 
+bool Player::spendTimeToSpare() {
+    return application_->spendTimeToSpare();
+}
+
 void Player::screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());

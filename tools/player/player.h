@@ -139,6 +139,9 @@ public:
     /// In a window: whether it shows the running scene, rather than the last picture while a scene that has started
     /// is held off it. Without a window, always.
     bool showsTheScene() const;
+    /// What the real program's loop does when it has time to spare before the next step: reads ahead. Whether there is
+    /// more to do.
+    bool spendTimeToSpare();
     /// Writes the screen to a PNG file, creating its folder if need be.
     void screenshot(const std::filesystem::path& file);
 

@@ -234,7 +234,7 @@ void Trader::settle() {
             player.click("comfirmWindow/OKButton");
         } else if (player.canClick("robWindow//giveMoneyButton")) {
             // The robbers hold everything up until they are paid, or given goods where the purse is short.
-            const bool canPay = game().money >= static_cast<float>(robWindowClass::robMoney);
+            const bool canPay = static_cast<bool>(robWindowClass::checkRansom(robWindowClass::ransom()));
             clickUnlessInterrupted(canPay ? "robWindow//giveMoneyButton" : "robWindow//giveGoodButton");
         } else if (isWindowOpen("chooseEventWindow")) {
             clickUnlessInterrupted("buttonB");

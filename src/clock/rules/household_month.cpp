@@ -7,9 +7,9 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
-#include "family/rules/outside_work.h"
 #include "family/rules/wage_bill.h"
 #include "people/rules/new_people.h"
+#include "people/rules/outside_work.h"
 
 #include <algorithm>
 

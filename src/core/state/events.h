@@ -57,14 +57,28 @@ struct PromotionMayBeDue {};
 
 // The firm.
 
+/// A branch was founded, by the player or a rival, or the month changed who holds what: the cities' badges are drawn
+/// again.
+struct BranchesChanged {};
+
+/// The research points changed: the header shows them.
+struct ResearchPointsChanged {};
+
 // The family.
 
 // Tasks.
+
+/// The accepted tasks or the cargo changed: the guide's lines are built again.
+struct TasksChanged {};
+
+/// The tutorial points at the guide, once its lines are built.
+struct PointAtGuide {};
 
 // The front end and the HUD.
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
-                           event::RepeatLastStrategy>;
+using Event =
+    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                 event::BranchesChanged, event::ResearchPointsChanged, event::TasksChanged, event::PointAtGuide>;

@@ -286,6 +286,17 @@ std::vector<pictures::Level> picturesLacking(const DrawList& list, screen::Resol
     return noting.levels();
 }
 
+void scaleAhead(const DrawList& list, screen::Resolution resolution, Rect area, Painter& painter) {
+    if (!painter.looksAhead())
+        return;
+    const pictures::Noting noting;
+    painter.beginLookingAhead();
+    FramePainter frame(FramePainter::StampsOnly{}, painter, wholeScreen(resolution), area);
+    for (const DrawCommand& command : list.commands())
+        std::visit(frame, command);
+    painter.endLookingAhead();
+}
+
 void paint(const DrawList& list, screen::Resolution resolution, Painter& painter, std::span<const Rect> areas) {
     const Vec2 size{static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
     {

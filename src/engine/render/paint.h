@@ -21,5 +21,9 @@ void paint(const DrawList& list, screen::Resolution resolution, Painter& painter
 void startReadingPicturesOf(const DrawList& list, screen::Resolution resolution);
 /// The levels of sprites that painting `list` would have to make (`pictures::Noting`).
 std::vector<pictures::Level> picturesLacking(const DrawList& list, screen::Resolution resolution);
+/// Has the painter make ahead the scaled tiles that painting `area` of a frame would make, whole pixels from the top
+/// left, as a frame's own look ahead does, but of the sprites at hand alone: it reads nothing, and counts nothing as
+/// drawn. For a frame that is not painted yet, as of ground about to come into view.
+void scaleAhead(const DrawList& list, screen::Resolution resolution, Rect area, Painter& painter);
 
 } // namespace engine

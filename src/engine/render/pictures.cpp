@@ -98,7 +98,10 @@ bool wantedInTheBackground = false;
 
 /// Makes every level wanted side by side, and keeps them. Each worker only reads and halves pixels; the cache is
 /// changed on the frame's own thread alone, once they are done, in the order they were wanted.
+std::size_t madeByFrames = 0;
+
 void makeAll(std::vector<Want>& wants) {
+    madeByFrames += wants.size();
     sideBySide(wants.size(), [&](std::size_t index) { wants[index].make(); });
     for (Want& want : wants)
         sprites.get(want.key(), [&] { return want.taken(); });
@@ -183,6 +186,7 @@ void takeWhatWasRead(bool wait) {
 
 const Bitmap& halved(Sprite sprite, int halvings) {
     return sprites.get({&sprite.info(), halvings}, [&] {
+        ++madeByFrames;
         Want want(sprite, halvings);
         want.make();
         return want.taken();
@@ -352,6 +356,10 @@ void readAhead(std::string_view name) {
 
 Held heldSprites() {
     return {sprites.size(), sprites.bytes()};
+}
+
+std::size_t madeForFrames() {
+    return madeByFrames;
 }
 
 std::vector<int> heldLevels(Sprite sprite) {

@@ -100,6 +100,8 @@ struct Held {
     std::size_t bytes = 0;
 };
 Held heldSprites();
+/// How many levels of sprites the frames painted so far have had to make themselves, rather than find at hand.
+std::size_t madeForFrames();
 /// How often each decoded copy of the sprite at hand has been halved.
 std::vector<int> heldLevels(Sprite sprite);
 

@@ -26,6 +26,11 @@ bool Presenter::showsRoughly() const {
     return !window_.hasGpu() && software_.painter().paintedRoughly();
 }
 
+void Presenter::scaleAhead(const DrawList& list, screen::Resolution resolution, Rect area) {
+    if (!window_.hasGpu())
+        engine::scaleAhead(list, resolution, area, software_.painter());
+}
+
 /// Where the window holds a picture of the canvas's size, only what changed is copied into it and handed on.
 bool Presenter::showOnWindowSurface(const std::vector<Rect>& areas) {
     SDL_Window* window = SDL_RenderGetWindow(window_.renderer());

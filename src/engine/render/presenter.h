@@ -18,6 +18,8 @@ public:
     void show(const DrawList& list, bool zooming = false, bool whole = false);
     /// Whether the frame on the window was stretched, and wants painting again once the zoom holds still.
     bool showsRoughly() const;
+    /// In software, makes ahead the scaled tiles that painting `area` of `list` would make (`scaleAhead`).
+    void scaleAhead(const DrawList& list, screen::Resolution resolution, Rect area);
 
 private:
     bool showOnWindowSurface(const std::vector<Rect>& areas);

@@ -2,9 +2,12 @@
 
 #include "engine/plane.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/paint.h"
+#include "engine/scene/scene.h"
 #include "engine/world/change.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -92,10 +95,15 @@ bool drawnOver(const Drawable& upper, const Drawable& lower) {
 }
 
 void drawWorld(DrawList& list) {
+    if (const Camera* camera = Camera::main())
+        drawWorld(list, camera->view());
+}
+
+void drawWorld(DrawList& list, WorldView unsteady) {
     const Camera* camera = Camera::main();
     if (camera == nullptr)
         return;
-    const WorldView view = steadied(camera->view());
+    const WorldView view = steadied(unsteady);
     list.add(FillDraw{{0, 0, view.screenSize.x, view.screenSize.y}, camera->background()});
 
     const Rect visible = view.visible();
@@ -109,6 +117,86 @@ void drawWorld(DrawList& list) {
     std::ranges::sort(queue);
     for (const auto& [order, drawable] : queue)
         drawable->draw(list, view);
+}
+
+bool readWorldAhead(bool zooming, const ScaleAhead& scale) {
+    /// Where the view stood when the ground around it was last looked over, and where it was heading.
+    struct Looked {
+        Object scene;
+        WorldView view;
+        Vec2 heading;
+        /// Whether the tiles ahead are yet to be scaled, once what they are scaled from is read.
+        bool scaling = false;
+    };
+    static Looked last;
+    const Camera* camera = Camera::main();
+    if (camera == nullptr || zooming)
+        return false;
+    if (pictures::readingAhead())
+        return true;
+    const WorldView view = camera->view();
+    const Vec2 screen = view.screenSize;
+    // The view, with half a screen around it, in pixels from the top left.
+    const screen::Resolution around{static_cast<int>(screen.x * 2), static_cast<int>(screen.y * 2)};
+    const auto drawnAround = [&](WorldView at) {
+        at.screenSize = {static_cast<float>(around.width), static_cast<float>(around.height)};
+        DrawList list;
+        drawWorld(list, at);
+        return list;
+    };
+    if (last.scene == sceneRoot() && last.scaling) {
+        // Half a screen ahead, where the view last went.
+        last.scaling = false;
+        if (last.view.pixelsPerUnit == view.pixelsPerUnit && last.view.screenSize == screen) {
+            const Rect ahead{screen.x / 2 * (1 + last.heading.x), screen.y / 2 * (1 - last.heading.y), screen.x,
+                             screen.y};
+            scale(drawnAround(view), around, ahead);
+        }
+        return false;
+    }
+    if (last.scene != sceneRoot()) {
+        // A scene's first view is left as it is until the player moves it: a guess would hold its memory to the end.
+        last = {sceneRoot(), view, {}};
+        return false;
+    }
+    if (last.view.pixelsPerUnit != view.pixelsPerUnit || last.view.screenSize != screen) {
+        last = {sceneRoot(), view, {}};
+    } else {
+        // Looked over again once the view has gone an eighth of the screen, in the direction it went.
+        const Vec2 moved = (view.centre - last.view.centre) * view.pixelsPerUnit;
+        if (std::abs(moved.x) < screen.x / 8 && std::abs(moved.y) < screen.y / 8)
+            return false;
+        last = {sceneRoot(), view, moved / std::hypot(moved.x, moved.y), true};
+    }
+    std::vector<pictures::Level> levels;
+    const auto lookAt = [&](const DrawList& list, screen::Resolution resolution) {
+        for (const pictures::Level& level : picturesLacking(list, resolution)) {
+            if (std::ranges::none_of(levels, [&](const pictures::Level& other) {
+                    return other.sprite == level.sprite && other.halvings == level.halvings;
+                }))
+                levels.push_back(level);
+        }
+    };
+    // The screen ahead first, then half a screen all round.
+    if (last.heading != Vec2{}) {
+        WorldView ahead = view;
+        ahead.centre += Vec2{last.heading.x * screen.x, last.heading.y * screen.y} / view.pixelsPerUnit;
+        DrawList list;
+        drawWorld(list, ahead);
+        lookAt(list, screen::resolution());
+    }
+    lookAt(drawnAround(view), around);
+    // What may be kept ahead: three screens of pixels, the nearest first.
+    std::size_t room = 3 * static_cast<std::size_t>(screen.x) * static_cast<std::size_t>(screen.y);
+    std::vector<pictures::Level> chosen;
+    for (const pictures::Level& level : levels) {
+        if (level.pixels() <= room) {
+            room -= level.pixels();
+            chosen.push_back(level);
+        }
+    }
+    pictures::readAhead(chosen);
+    return pictures::readingAhead() || last.scaling;
 }
 
 } // namespace engine

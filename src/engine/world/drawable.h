@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/platform/screen.h"
 #include "engine/world/camera.h"
 #include "engine/world/roster.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -71,5 +73,16 @@ bool drawnOver(const Drawable& upper, const Drawable& lower);
 
 /// Adds what the main camera sees to `list`, back to front.
 void drawWorld(DrawList& list);
+/// Adds what a camera with this view would see, kept on whole pixels as the main camera's is.
+void drawWorld(DrawList& list, WorldView view);
+
+/// Makes ahead the scaled tiles that painting `area` of a frame would make (`scaleAhead`).
+using ScaleAhead = std::function<void(const DrawList& list, screen::Resolution resolution, Rect area)>;
+/// In time to spare: reads ahead on a worker the pictures of the ground that are not at hand, a screen further in the
+/// direction the main camera last went and half a screen all round its view, within three screens of pixels; once they
+/// are read, has the tiles scaled of the half screen ahead. Not while the camera zooms (`zooming`), nor at the first
+/// view of a scene; then once each time the view holds still at a new size or has gone an eighth of the screen. What
+/// it reads is let go of with its scene unless drawn (`pictures::readAhead`). Whether it has more to do.
+bool readWorldAhead(bool zooming, const ScaleAhead& scale);
 
 } // namespace engine

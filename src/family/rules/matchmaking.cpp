@@ -14,37 +14,30 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/session.h"
-#include "family/rules/living_family.h"
+#include "people/rules/living_family.h"
 #include "people/rules/new_people.h"
-
-RecordList marriageableMembers() {
-    RecordList single = GlobalFamilyClass::aliveFamilyData;
-    std::erase_if(single, [](const Record& member) { return !isAdult(member) || member.get(person::coupleID) != 0; });
-    return single;
-}
 
 bool isBetrothalUnderWay() {
     return !findRecord(game().CountDaysData, countdown::Type, enumName(CountDayType::Marry)).empty();
 }
 
-bool chooseMemberToMarry(const Record& member) {
-    if (!hasRoomAtHome()) {
-        showAlert(game().homeLv > 0 ? "宅邸居住空间不足，请扩建" : "你还没有宅邸");
-        return false;
-    }
+Checked<meirenLevelWindowClass::MatchmakerArgs> chooseMemberToMarry(const Record& member) {
+    if (!hasRoomAtHome())
+        return Refusal{game().homeLv > 0 ? "宅邸居住空间不足，请扩建" : "你还没有宅邸"};
     game().willMarryPeople = session().family.ChooseFamilyMarryMember = member.deepCopy();
-    return true;
+    return meirenLevelWindowClass::MatchmakerArgs{.level = meirenLevelWindowClass::noLevel,
+                                                  .suitor = session().family.ChooseFamilyMarryMember};
 }
 
 namespace meirenLevelWindowClass {
 namespace {
 
-void GeneraMarryPeople() {
+void GeneraMarryPeople(const MatchmakerArgs& args) {
     constexpr int candidates = 5;
-    const std::string_view gender = isMale(session().family.ChooseFamilyMarryMember) ? "female" : "male";
+    const std::string_view gender = isMale(args.suitor) ? "female" : "male";
     session().family.MarryList.clear();
     for (int i = 0; i < candidates; ++i)
-        session().family.MarryList.push_back(generaPeopleClass::generaNewPeople(generaPeopleType::Couple, gender));
+        session().family.MarryList.push_back(generaPeopleClass::generaMatch(args.level, args.suitor, gender));
 }
 
 } // namespace
@@ -59,27 +52,35 @@ int highestMatchmaker() {
     return static_cast<int>(std::ranges::find(lesserRanks, rank) - lesserRanks.begin()) + 1;
 }
 
-int quotedChance(int level) {
+int quotedChance(int level, const Record& suitor) {
     using namespace generaPeopleClass;
     const float charmNeeded = PeopleAblityMinValue * static_cast<float>(level) * PeopleAblityValueAdd;
-    const float percent =
-        static_cast<float>(GetPeopleData::Meili(session().family.ChooseFamilyMarryMember)) / charmNeeded * 100;
+    const float percent = static_cast<float>(GetPeopleData::Meili(suitor)) / charmNeeded * 100;
     return toInt(MathClass::FloatPointNums(std::min(100.0f, percent), 0));
 }
 
-bool hireMatchmaker() {
-    if (session().family.meirenLv == -1)
-        return false;
-    const int fee = matchmakerFee(session().family.meirenLv);
-    if (refusedForLackOfMoney(static_cast<float>(fee)))
-        return false;
-    if (session().family.meirenLv > highestMatchmaker()) {
-        showAlert("宅邸等级不符合要求");
-        return false;
-    }
-    toolClass::addMoney(-fee, moneyType::meirenCost);
-    GeneraMarryPeople();
-    return true;
+MatchmakerQuote matchmakerQuote(const MatchmakerArgs& args) {
+    return {.level = args.level, .fee = matchmakerFee(args.level), .chance = quotedChance(args.level, args.suitor)};
+}
+
+Checked<MatchmakerQuote> checkMatchmaker(const MatchmakerArgs& args) {
+    if (args.level < 1 || args.level > matchmakerLevels)
+        return Refusal{"没有选择"};
+    MatchmakerQuote quote = matchmakerQuote(args);
+    if (game().money < static_cast<float>(quote.fee))
+        return Refusal{"银两不足"};
+    if (args.level > highestMatchmaker())
+        return Refusal{"宅邸等级不符合要求"};
+    return quote;
+}
+
+Checked<MatchmakerQuote> hireMatchmaker(const MatchmakerArgs& args) {
+    Checked<MatchmakerQuote> quote = checkMatchmaker(args);
+    if (!quote)
+        return quote;
+    toolClass::addMoney(-quote->fee, moneyType::meirenCost);
+    GeneraMarryPeople(args);
+    return quote;
 }
 
 } // namespace meirenLevelWindowClass

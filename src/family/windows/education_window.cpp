@@ -58,7 +58,7 @@ private:
 
     void showTotals() const {
         setText(costLabel, trans("当前教育花费") + LanguageData::blankTrans() +
-                               toolClass::returnShortMoney(monthlyFees()) + trans("两/月"));
+                               toolClass::returnShortMoney(monthlyFees()) + trans("文/月"));
         setImage(autoEduMark, ReturnResource::returnToggleSelect(game().AutoEdu));
     }
 

@@ -1,5 +1,6 @@
 #include "family/windows/matchmaker_windows.h"
 
+#include "core/rules/notices.h"
 #include "core/services/dialogue.h"
 #include "core/services/portrait.h"
 #include "core/state/session.h"
@@ -11,13 +12,6 @@
 #include "people/rules/picker_state.h"
 
 #include <fmt/format.h>
-
-void beginMatchmaking(engine::Object picker, const Record& member) {
-    if (!chooseMemberToMarry(member))
-        return;
-    choosePeopleWindowClass::choosePeople = Record();
-    windowManagerClass::openNewWindow(picker, windowName::meirenLevelWindow);
-}
 
 namespace meirenLevelWindowClass {
 namespace {
@@ -38,16 +32,22 @@ constexpr std::array<Matchmaker, matchmakerLevels> matchmakers{{
 /// Offers the five matchmakers, with their fees and the chances they quote.
 class Window : public engine::Component {
 public:
+    /// The suitor; the level is the matchmaker the player has chosen.
+    MatchmakerArgs args;
+
     /// A row is named after its level.
     void clickBg(engine::Object row) {
         engine::selectRow(row);
         chooseButton.show();
-        session().family.meirenLv = std::stoi(row.name());
+        args.level = std::stoi(row.name());
     }
 
     void nextButton() {
-        if (!hireMatchmaker())
+        if (args.level == noLevel)
             return;
+        const Checked<MatchmakerQuote> hired = hireMatchmaker(args);
+        if (!hired)
+            return notices::refuse(hired.refusal());
         choosePeopleWindowClass::choosePeople = Record();
         windowManagerClass::openNewWindow(object(), windowName::meireningWindow);
     }
@@ -55,7 +55,7 @@ public:
 private:
     void onOpen() override {
         choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ChooseMarry;
-        session().family.meirenLv = -1;
+        args.level = noLevel;
         chooseButton.hide();
         for (int level = 1; level <= matchmakerLevels; ++level)
             showMatchmaker(level);
@@ -66,21 +66,21 @@ private:
 
     void showMatchmaker(int level) {
         const Matchmaker& matchmaker = matchmakers.at(static_cast<std::size_t>(level) - 1);
+        const MatchmakerQuote quote = matchmakerQuote({.level = level, .suitor = args.suitor});
         const engine::Object row = find(fmt::format("Scroll View/Viewport/Content/{0}", level));
         engine::markRow(row, engine::RowLook::plain);
         row["lock"].setShown(level > highestMatchmaker());
-        setText(row["label"],
-                fmt::format("{0}{1}({2} {3}{1}{4})", trans(matchmaker.name), LanguageData::blankTrans(), trans("费用"),
-                            toolClass::returnShortMoney(matchmakerFee(level)), trans("两")));
+        setText(row["label"], fmt::format("{0}{1}({2} {3}{1}{4})", trans(matchmaker.name), LanguageData::blankTrans(),
+                                          trans("费用"), toolClass::returnShortMoney(quote.fee), trans("两")));
         setText(row[fmt::format("effect{0}", level)],
                 fmt::format("{0}   {1}{2}", trans(matchmaker.promise), trans("最低成功率") + LanguageData::blankTrans(),
-                            colored(fmt::format("{}%", quotedChance(level)))));
+                            colored(fmt::format("{}%", quote.chance))));
     }
 
     void showSuitor() {
-        DisplayProfile::display(find("suitor"), session().family.ChooseFamilyMarryMember);
-        showNameAndAge(find("suitor/name"), session().family.ChooseFamilyMarryMember);
-        setText(find("suitor/charm/value"), GetPeopleData::Meili(session().family.ChooseFamilyMarryMember));
+        DisplayProfile::display(find("suitor"), args.suitor);
+        showNameAndAge(find("suitor/name"), args.suitor);
+        setText(find("suitor/charm/value"), GetPeopleData::Meili(args.suitor));
     }
 
     static void explainLevels() {
@@ -98,6 +98,16 @@ const engine::Registration<Window> registration{"meirenLevelWindowClass",
 
 } // namespace
 } // namespace meirenLevelWindowClass
+
+void beginMatchmaking(engine::Object picker, const Record& member) {
+    const Checked<meirenLevelWindowClass::MatchmakerArgs> args = chooseMemberToMarry(member);
+    if (!args)
+        return notices::refuse(args.refusal());
+    choosePeopleWindowClass::choosePeople = Record();
+    windowManagerClass::FindWindowByName(windowName::meirenLevelWindow).get<meirenLevelWindowClass::Window>().args =
+        *args;
+    windowManagerClass::openNewWindow(picker, windowName::meirenLevelWindow);
+}
 
 namespace meireningWindowClass {
 namespace {

@@ -13,8 +13,6 @@ namespace {
 
 enum class sortType { init, koucai, guanli, meili, born, genera };
 
-sortType sortTypeSelect = sortType::init;
-
 struct SortableColumn {
     sortType type;
     std::string_view header;
@@ -82,6 +80,8 @@ private:
                                            {sortType::guanli, "guanli", person::guanli},
                                            {sortType::meili, "meili", person::Meili},
                                            {sortType::genera, "genera", person::genera}}};
+    /// The column the table is sorted by, kept while the window comes and goes, until the player leaves the family.
+    sortType sortTypeSelect = sortType::init;
 };
 
 const engine::Registration<Window> registration{"familyWindowClass",

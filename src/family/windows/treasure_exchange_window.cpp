@@ -1,7 +1,7 @@
 #include "core/state/enums/treasures.h"
 #include "core/windows/window.h"
-#include "family/rules/treasures.h"
 #include "family/windows/treasure_cards.h"
+#include "people/rules/treasures.h"
 
 using engine::Object;
 
@@ -9,9 +9,6 @@ namespace BaowuDuihuanWindowClass {
 namespace {
 
 using namespace BaowuWindowClass;
-
-/// Empty for no selection.
-std::string SelectObjName;
 
 /// The capital's exchange, where treasure points buy any of the treasures.
 class Window : public engine::Component {
@@ -61,6 +58,8 @@ private:
     Object details = ref("details");
     Object bottomPanel = ref("bottomPanel");
     Object SelectObj;
+    /// The treasure chosen; empty for none. It stays chosen when the window opens again.
+    std::string SelectObjName;
 };
 
 const engine::Registration<Window> registration{"BaowuDuihuanWindowClass",

@@ -37,9 +37,9 @@ struct AbilityRange {
 /// In the order of `firmTool::enemyFirmNameOrigin`.
 constexpr std::array<AbilityRange, 5> enemyAbilities{{{5, 8}, {10, 15}, {20, 26}, {32, 38}, {44, 54}}};
 
-std::size_t enemyIndex() {
+std::size_t enemyIndex(const ShangZhanArgs& war) {
     using firmTool::enemyFirmNameOrigin;
-    const auto origin = std::ranges::find(enemyFirmNameOrigin, enemyRank, &firmTool::RivalOrigin::rank);
+    const auto origin = std::ranges::find(enemyFirmNameOrigin, war.enemyRank, &firmTool::RivalOrigin::rank);
     return static_cast<std::size_t>(origin - enemyFirmNameOrigin.begin());
 }
 
@@ -66,7 +66,7 @@ void rollForPrize() {
     announcePrize(treasure, 1);
 }
 
-void changeCaravanLevels(bool plus) {
+void changeCaravanLevels(std::string_view firmWarCity, bool plus) {
     checkFirmMonthlyClass::checkFirmMonthly(firmWarCity, plus, false);
     checkFirmMonthlyClass::checkFirmMonthly("all", true, true);
 }
@@ -81,8 +81,8 @@ int Fighter::critiRate() const {
     return std::min(100, toInt(static_cast<float>(crit) / 1000 * 100));
 }
 
-Fighter branchFighter() {
-    const Record manager = GetFirmData::branchManager(firmWarCity);
+Fighter branchFighter(const ShangZhanArgs& war) {
+    const Record manager = GetFirmData::branchManager(war.firmWarCity);
     if (manager.empty())
         return {};
     const float factor = manager.get(person::skill) == "biancai" ? (staticData::biancaiAblity + 100) / 100 : 1;
@@ -90,35 +90,35 @@ Fighter branchFighter() {
     return {ability(person::koucai), ability(person::guanli), ability(person::meili)};
 }
 
-Fighter initEntmyAttribute() {
-    const auto [min, max] = enemyAbilities.at(enemyIndex());
+Fighter initEntmyAttribute(const ShangZhanArgs& war) {
+    const auto [min, max] = enemyAbilities.at(enemyIndex(war));
     return {randomInt(min, max), randomInt(min, max), randomInt(min, max)};
 }
 
-std::string enymyFirm() {
-    return std::string(firmTool::enemyFirmNameOrigin.at(enemyIndex()).id);
+std::string enymyFirm(const ShangZhanArgs& war) {
+    return std::string(firmTool::enemyFirmNameOrigin.at(enemyIndex(war)).id);
 }
 
-void settleWar(bool won) {
+void settleWar(bool won, const ShangZhanArgs& war) {
     game().firmWarDate = game().date + daysOfTruce;
     addNewAlert(won ? "您在商战中获胜了！" : "您在商战中输了！");
-    addNewAlert(trans("商战前半") + blankTrans() + trans(firmWarCity) + blankTrans() +
+    addNewAlert(trans("商战前半") + blankTrans() + trans(war.firmWarCity) + blankTrans() +
                 trans(won ? "商号的所有商队等级+1" : "商号的所有商队等级-1"));
     if (won)
         rollForPrize();
     session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
     alertWindowClass::openAlertWindow();
     peopleWindowClass::addNewPeopleSay(won ? "可恶，我居然输了，下次一定让你好看！" : "哼，早点认输不就好了",
-                                       enymyFirm());
-    won ? firmTool::allCaravanLevelPlus() : firmTool::allCaravanLevelMinus();
+                                       enymyFirm(war));
+    won ? firmTool::allCaravanLevelPlus(war.firmWarCity) : firmTool::allCaravanLevelMinus(war.firmWarCity);
 }
 
 } // namespace ShangZhanWindowClass
 
-void firmTool::allCaravanLevelPlus() {
-    ShangZhanWindowClass::changeCaravanLevels(true);
+void firmTool::allCaravanLevelPlus(std::string_view firmWarCity) {
+    ShangZhanWindowClass::changeCaravanLevels(firmWarCity, true);
 }
 
-void firmTool::allCaravanLevelMinus() {
-    ShangZhanWindowClass::changeCaravanLevels(false);
+void firmTool::allCaravanLevelMinus(std::string_view firmWarCity) {
+    ShangZhanWindowClass::changeCaravanLevels(firmWarCity, false);
 }

@@ -89,6 +89,8 @@ struct Side {
 /// The two flags strike in turn, the player's first, until one side has no strength left.
 class Window : public engine::Component {
 public:
+    ShangZhanArgs args;
+
     void accButton() { pace = hurried; }
 
     // The help stays off the back stack: going back from it would show the window anew, and so restart the duel.
@@ -99,10 +101,10 @@ private:
     void onOpen() override {
         engine::logInfo("商战启动");
         pace = {};
-        setText(find("titleBar/windowTitle"), trans(firmWarCity) + LanguageData::blankTrans() + trans("商战"));
-        self.enter(branchFighter(), game().selfFirm);
-        enemy.enter(initEntmyAttribute(), firmTool::FirmNameTrans(enymyFirm()));
-        setImage(enemy.panel["flag/Image"], ReturnResource::enemyFlag(enymyFirm()));
+        setText(find("titleBar/windowTitle"), trans(args.firmWarCity) + LanguageData::blankTrans() + trans("商战"));
+        self.enter(branchFighter(args), game().selfFirm);
+        enemy.enter(initEntmyAttribute(args), firmTool::FirmNameTrans(enymyFirm(args)));
+        setImage(enemy.panel["flag/Image"], ReturnResource::enemyFlag(enymyFirm(args)));
         run(duel());
     }
 
@@ -127,7 +129,7 @@ private:
     void shangzhanEnd(bool won) {
         closeHelpWindow();
         backButtonClass::backForbidWindow(object().name());
-        settleWar(won);
+        settleWar(won, args);
     }
 
     Side self{ref("self"), ref("selfSl"), lungeLength};
@@ -149,7 +151,8 @@ namespace {
 
 void openShangzhanWindow() {
     backButtonClass::backButtonStatic();
-    windowManagerClass::onlyOpenNewWindow(windowName::ShangZhanWindow);
+    windowManagerClass::openWith<ShangZhanWindowClass::Window>(windowName::ShangZhanWindow,
+                                                               ShangZhanWindowClass::ShangZhanArgs{});
 }
 
 void shangzhanjiyiToggle(bool on) {

@@ -4,9 +4,6 @@
 
 namespace ShanghaoListWindowClass {
 
-/// The firm page shows the branches on the map rather than in the list. It is not saved.
-inline bool IsMapMpde = true;
-
 /// The player's monthly commission in a city.
 int getCityYongJin(const Record& city);
 /// The player's share of its market, in percent.

@@ -3,9 +3,9 @@
 #include "core/rules/awards.h"
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/rules/rule_tables.h"
-#include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
@@ -36,7 +36,7 @@ std::span<YuanzhuDataClass> openSlots() {
 void tellAidClosed(const std::string& cityName, std::size_t openSlots) {
     const Record serving = envoy();
     const std::string city = colored(trans(cityName), textColor::sideMessageEmphasis);
-    sideWindowClass::addNewSideMessage(
+    notices::sideMessage(
         serving.empty()
             ? trans("没有使者，{CityName}的援助已停止，进度清零", {{"CityName", city}})
             : trans(
@@ -55,11 +55,10 @@ void YuanzhuDataClass::ChangeProgress(float ChangeValue) {
     const float gain = GetFirmTech::currentEffect(ShanghaoKejiEnum::Yuanzhuli);
     getAward::AddGongxian(toInt(gain), CityName);
     const auto stressed = [](const std::string& text) { return colored(text, textColor::sideMessageEmphasis); };
-    sideWindowClass::addNewSideMessage(
-        trans("经过一段时间的援助，{CityName}贡献+{Value}(当前贡献{Value2})",
-              {{"CityName", stressed(trans(CityName))},
-               {"Value", stressed(numberText(gain))},
-               {"Value2", stressed(numberText(GetCityData::GongxianByName(CityName)))}}));
+    notices::sideMessage(trans("经过一段时间的援助，{CityName}贡献+{Value}(当前贡献{Value2})",
+                               {{"CityName", stressed(trans(CityName))},
+                                {"Value", stressed(numberText(gain))},
+                                {"Value2", stressed(numberText(GetCityData::GongxianByName(CityName)))}}));
 }
 
 namespace ShanghaoYuanzhuWindowClass {

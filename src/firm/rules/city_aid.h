@@ -10,9 +10,6 @@ inline constexpr int YuanzhuMax = 5;
 /// The charm that opens one of them.
 inline constexpr int EveryYuanzhuByMeili = 10;
 
-/// The slot for which the map is asking a city.
-inline int SelectIndex = -1;
-
 /// How many slots an envoy of that charm opens.
 int MeiliToYuanzhuMax(int Meili);
 /// The envoy's charm; 0 without one.

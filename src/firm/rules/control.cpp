@@ -2,7 +2,7 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
-#include "core/services/alerts.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "firm/rules/firm_data.h"
@@ -23,10 +23,10 @@ struct Market {
 };
 
 void reportChange(std::string_view text, Market market, std::string_view firm, std::int64_t amount) {
-    alertWindowClass::addNewAlert(trans(text, {{"EnemyName", colored(FirmNameTrans(firm))},
-                                               {"CityName", colored(trans(market.city))},
-                                               {"GoodName", colored(trans(market.good))},
-                                               {"Money", toolClass::returnShortMoney(amount)}}));
+    notices::queueAlert(trans(text, {{"EnemyName", colored(FirmNameTrans(firm))},
+                                     {"CityName", colored(trans(market.city))},
+                                     {"GoodName", colored(trans(market.good))},
+                                     {"Money", toolClass::returnShortMoney(amount)}}));
 }
 
 void lowerControl(Market market, int change, bool ofPlayer, bool quietly, int barredMonths) {
@@ -75,10 +75,10 @@ void releaseControl(const Record& playerEntry, std::string_view good) {
 }
 
 void reportBar(std::string_view cityName, std::string_view firm, int months) {
-    alertWindowClass::addNewAlert(trans("与此同时,{EnemyName}{Month}个月内无法在{CityName}展开商品掌控",
-                                        {{"EnemyName", colored(FirmNameTrans(firm))},
-                                         {"Month", colored(std::to_string(months))},
-                                         {"CityName", colored(trans(cityName))}}));
+    notices::queueAlert(trans("与此同时,{EnemyName}{Month}个月内无法在{CityName}展开商品掌控",
+                              {{"EnemyName", colored(FirmNameTrans(firm))},
+                               {"Month", colored(std::to_string(months))},
+                               {"CityName", colored(trans(cityName))}}));
 }
 
 void AddZhangkong(std::string_view CityName, std::string_view GoodName, int ChangeValue, std::string_view FirmNameA,

@@ -2,16 +2,16 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
-#include "core/services/side_messages.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/rival.h"
+#include "core/state/session.h"
 #include "firm/rules/control.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/rates.h"
 #include "firm/rules/shares.h"
-#include "travel/map/world_map.h"
 
 namespace firmTool {
 namespace {
@@ -39,10 +39,9 @@ bool headManagerStarts(const Contest& contest, const Record& entry, const std::s
         game().money < static_cast<float>(controlStartCost(good)))
         return false;
     startControl(entry, good);
-    sideWindowClass::addNewSideMessage(
-        trans("大掌柜启动了商品{GoodName}在{CityName}的掌控",
-              {{"GoodName", colored(trans(good), textColor::sideMessageEmphasis)},
-               {"CityName", colored(trans(contest.cityName), textColor::sideMessageEmphasis)}}));
+    notices::sideMessage(trans("大掌柜启动了商品{GoodName}在{CityName}的掌控",
+                               {{"GoodName", colored(trans(good), textColor::sideMessageEmphasis)},
+                                {"CityName", colored(trans(contest.cityName), textColor::sideMessageEmphasis)}}));
     return true;
 }
 
@@ -79,7 +78,7 @@ int takePlayersTurn(Contest& contest, const Record& entry, std::int64_t heldEver
         return 0;
     const float RestEdu = controlQuota() - static_cast<float>(heldEverywhere);
     if (RestEdu <= 0) {
-        sideWindowClass::addNewSideMessage(trans("掌控额度达到上限，请尽快提升研学等级"));
+        notices::sideMessage(trans("掌控额度达到上限，请尽快提升研学等级"));
         return 0;
     }
     return UpdateZhangkongData(contest, entry, std::min(CityZhangkongli(contest.cityName), RestEdu));
@@ -128,7 +127,7 @@ void FirmsDataUpdate() {
                 takeRivalsTurn(contest, entry);
         }
     }
-    cityNodeData::cityNodeShowSmallIconCheck();
+    session().events.emplace_back(event::BranchesChanged{});
     FirmBalanceMonthly();
 }
 

@@ -7,12 +7,12 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/platform.h"
 #include "engine/text/utf8.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/rates.h"
-#include "travel/map/world_map.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void foundFirm(std::string_view cityName, std::string_view name) {
 void foundBranch(std::string_view cityName) {
     toolClass::addMoney(-costIn(cityName), moneyType::createShanghao);
     dataToolClass::findSelfFirmData(cityName).set(branch::establish, true);
-    cityNodeData::cityNodeShowSmallIconCheck();
+    session().events.emplace_back(event::BranchesChanged{});
 }
 
 void nameFirm(std::string_view name) {

@@ -2,11 +2,6 @@
 
 #include "core/state/record.h"
 
-namespace SelfFirmWindowClass_2_0 {
-/// The city whose branch is shown, and so the one for which the person picker appoints a manager.
-inline std::string currentCityName;
-} // namespace SelfFirmWindowClass_2_0
-
 /// All branch managers at once.
 namespace ZhangguiCaozuoWindowClass {
 

@@ -61,6 +61,10 @@ float CityYongjinLv(std::string_view CityName) {
     return FloatPointNums(BaseYongjinLv() + bonus, 1);
 }
 
+float managersYongjinLv(std::string_view CityName) {
+    return FloatPointNums(ability(GetFirmData::branchManager(CityName), person::Suanshu) * commissionPerArithmetic, 1);
+}
+
 float DazhangguiEffect() {
     return FloatPointNums(
         officePercent(GetFirmData::officer(choosePeopleTypeEnum::DaZhanggui), 5, person::Suanshu, 0.5f), 1);

@@ -24,6 +24,8 @@ float ReturnEnemyZhangkongli(std::string_view FirmName);
 float BaseYongjinLv();
 /// The same with the manager of that city.
 float CityYongjinLv(std::string_view CityName);
+/// The manager's part of that, to one decimal; none without a manager.
+float managersYongjinLv(std::string_view CityName);
 
 /// The percentage by which the head manager cuts the upkeep.
 float DazhangguiEffect();

@@ -2,13 +2,12 @@
 
 #include "core/rules/countdowns.h"
 #include "core/rules/ledger.h"
-#include "core/services/alerts.h"
-#include "core/services/header.h"
-#include "core/services/side_messages.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/techs.h"
 
@@ -37,8 +36,8 @@ void AddYanxueProgress() {
         return;
     ++game().YanxueDian;
     game().YanxueEXP -= EXPToYanjiuDian;
-    sideWindowClass::addNewSideMessage(trans("研学点增加了1点"));
-    UIClass::RefreshUITopRight();
+    notices::sideMessage(trans("研学点增加了1点"));
+    session().events.emplace_back(event::ResearchPointsChanged{});
 }
 
 } // namespace GetFirmData
@@ -66,7 +65,7 @@ bool IsUpgrading() {
 void startResearch(ShanghaoKejiEnum tech) {
     toolClass::addMoney(-nextLevelCost(tech), moneyType::YanxueCost);
     --game().YanxueDian;
-    UIClass::RefreshUITopRight();
+    session().events.emplace_back(event::ResearchPointsChanged{});
     CountDaysClass::AddNewCount(enumFromName<CountDayType>(enumName(tech)).value(), game().date + researchDays);
 }
 
@@ -78,7 +77,7 @@ void FinishUpgrade(std::string_view Keji) {
             return;
         GetFirmTech::Level{*tech}(true, 1);
     }
-    showAlert(trans("商号研学完成,{Something}的等级提升了", {{"Something", trans(Keji)}}));
+    notices::alert(trans("商号研学完成,{Something}的等级提升了", {{"Something", trans(Keji)}}));
 }
 
 } // namespace ShanghaoKejiWindowClass

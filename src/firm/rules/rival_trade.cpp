@@ -2,18 +2,18 @@
 
 #include "core/rules/calendar.h"
 #include "core/rules/city_data.h"
+#include "core/rules/notices.h"
 #include "core/rules/world_tables.h"
-#include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/city.h"
 #include "core/state/records/rival.h"
+#include "core/state/session.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/founding.h"
 #include "firm/rules/techs.h"
 #include "market/rules/selling_price.h"
-#include "travel/map/world_map.h"
 
 #include <algorithm>
 #include <ranges>
@@ -61,10 +61,9 @@ void foundFirstAffordableBranch(std::string_view rivalId, const Record& firm) {
     firm.add(rival::Money, -branchCost(cityName));
     firm.edit(rival::HaveFirmCityList).push_back(cityName);
     GetCityData::FirmsDataByName(cityName).push_back(firmTool::newCityFirm(rivalId));
-    sideWindowClass::addNewSideMessage(
-        trans("<color=#FDFF92>{EnemyName}</color>在<color=#FDFF92>{CityName}</color>成立了新商号",
-              {{"EnemyName", firmTool::FirmNameTrans(rivalId)}, {"CityName", trans(cityName)}}));
-    cityNodeData::cityNodeShowSmallIconCheck();
+    notices::sideMessage(trans("<color=#FDFF92>{EnemyName}</color>在<color=#FDFF92>{CityName}</color>成立了新商号",
+                               {{"EnemyName", firmTool::FirmNameTrans(rivalId)}, {"CityName", trans(cityName)}}));
+    session().events.emplace_back(event::BranchesChanged{});
 }
 
 /// Rivals win a city's favour faster as the years go by.

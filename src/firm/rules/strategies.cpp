@@ -3,8 +3,8 @@
 #include "core/rules/city_data.h"
 #include "core/rules/countdowns.h"
 #include "core/rules/ledger.h"
+#include "core/rules/notices.h"
 #include "core/rules/world_tables.h"
-#include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
@@ -46,6 +46,31 @@ const Terms& termsOf(CelueType type) {
 
 int publicityPerGood() {
     return toInt(FirmCelueWindowClass::controlAtStake(CelueType::Xuanchuan));
+}
+
+/// What a campaign's success would change, from `perGood` on each good.
+int stakeOf(const Campaign& campaign, float perGood) {
+    using namespace FirmCelueWindowClass;
+    return campaign.type == CelueType::Xuanchuan ? publicityGain(campaign, toInt(perGood))
+                                                 : rivalsLoss(campaign, toInt(perGood));
+}
+
+/// A firm's control of one good, read without giving the firm a figure for it.
+int heldBy(const Record& entry, const std::string& good) {
+    const StringIntMap& control = entry.get(cityFirm::Zhangkong);
+    const auto held = control.find(good);
+    return held == control.end() ? 0 : held->second;
+}
+
+/// What a failed rumour would take of the player's control, no more than it holds of each good.
+int ownLoss(const Campaign& campaign, int perGood) {
+    const Record own = GetFirmData::GetSelfFirmData(GetCityData::FirmsDataByName(campaign.city));
+    if (own.empty())
+        return 0;
+    int loss = 0;
+    for (const std::string& good : FirmCelueWindowClass::goodsOf(campaign))
+        loss += std::min(heldBy(own, good), perGood);
+    return loss;
 }
 
 /// What a good adds to the cost: its base value, if the campaign can change anything of it.
@@ -130,28 +155,51 @@ int publicityGain(const Campaign& campaign, int perGood) {
     return gain;
 }
 
+int rivalsLoss(const Campaign& campaign, int perGood) {
+    int loss = 0;
+    for (const Record& entry : GetCityData::FirmsDataByName(campaign.city)) {
+        if (GetFirmData::isPlayers(entry))
+            continue;
+        for (const std::string& good : goodsOf(campaign))
+            loss += std::min(heldBy(entry, good), perGood);
+    }
+    return loss;
+}
+
 bool addsNothing(const Campaign& campaign) {
     return campaign.type == CelueType::Xuanchuan && publicityGain(campaign, publicityPerGood()) == 0;
 }
 
-Launch launch(const Campaign& campaign) {
-    if (addsNothing(campaign))
-        return Launch::addsNothing;
-    const int cost = CelueCost(campaign);
-    if (game().money < static_cast<float>(cost))
-        return Launch::lacksMoney;
-    toolClass::addMoney(-cost, moneyType::CelueCost);
-    const Terms& agreed = termsOf(campaign.type);
-    CountDaysClass::AddNewCount(campaign.allGoods ? agreed.allGoods : agreed.oneGood, game().date + agreed.days,
-                                campaign.city, campaign.good);
-    return Launch::started;
+CelueQuote quoteCelue(const Campaign& campaign) {
+    return {
+        .campaign = campaign,
+        .cost = CelueCost(campaign),
+        .days = ReturnCelueDay(campaign.type),
+        .rate = toInt(successRate(campaign.type)),
+        .stake = stakeOf(campaign, controlAtStake(campaign.type)),
+        .plainStake = stakeOf(campaign, plainControlAtStake(campaign.type)),
+        .failLoss = campaign.type == CelueType::Zaoyao ? ownLoss(campaign, toInt(GetFirmTech::ZaoyaoFailEffect())) : 0,
+    };
 }
 
-void refuse(Launch why) {
-    if (why == Launch::addsNothing)
-        alertWindowClass::addNewAlert("市场上已没有剩余的额度，宣传无法增加掌控");
-    else if (why == Launch::lacksMoney)
-        alertWindowClass::addNewAlert("银两不足");
+Checked<CelueQuote> checkCelue(const Campaign& campaign) {
+    if (addsNothing(campaign))
+        return Refusal{"市场上已没有剩余的额度，宣传无法增加掌控"};
+    CelueQuote quote = quoteCelue(campaign);
+    if (game().money < static_cast<float>(quote.cost))
+        return Refusal{"银两不足"};
+    return quote;
+}
+
+Checked<CelueQuote> doCelue(const Campaign& campaign) {
+    Checked<CelueQuote> quote = checkCelue(campaign);
+    if (!quote)
+        return quote;
+    toolClass::addMoney(-quote->cost, moneyType::CelueCost);
+    const Terms& agreed = termsOf(campaign.type);
+    CountDaysClass::AddNewCount(campaign.allGoods ? agreed.allGoods : agreed.oneGood, game().date + quote->days,
+                                campaign.city, campaign.good);
+    return quote;
 }
 
 } // namespace FirmCelueWindowClass
@@ -164,23 +212,20 @@ void AddReplayLastCelueAlert() {
     const Campaign last = lastCampaign();
     // Nothing is offered at a price that would buy nothing: the player is told why instead.
     if (FirmCelueWindowClass::addsNothing(last))
-        return FirmCelueWindowClass::refuse(FirmCelueWindowClass::Launch::addsNothing);
+        return notices::queueAlert(FirmCelueWindowClass::checkCelue(last).refusal().text);
     engine::logInfo(fmt::format("EventData.Count {0} Type {1} IsAllCelue {2} City {3} GoodName {4}",
                                 game().EventData.size(), enumName(last.type), last.allGoods, last.city, last.good));
-    addNewAlert(trans("是否重复执行上一次策略？策略内容：在{Cityname}执行关于{Goodname}的{Type},需要铜钱{Value}文",
-                      {{"Cityname", trans(last.city)},
-                       {"Goodname", last.allGoods ? trans("全部商品") : trans(last.good)},
-                       {"Type", trans(termsOf(last.type).name)},
-                       {"Value", toolClass::returnShortMoney(FirmCelueWindowClass::CelueCost(last))}}),
-                "执行", "不执行");
+    notices::queueQuestion(
+        trans("是否重复执行上一次策略？策略内容：在{Cityname}执行关于{Goodname}的{Type},需要铜钱{Value}文",
+              {{"Cityname", trans(last.city)},
+               {"Goodname", last.allGoods ? trans("全部商品") : trans(last.good)},
+               {"Type", trans(termsOf(last.type).name)},
+               {"Value", toolClass::returnShortMoney(FirmCelueWindowClass::CelueCost(last))}}),
+        "执行", "不执行");
 }
 
-void ConfirmPlayLastCelue() {
-    // A double click on the alert before must not pay for a prompt that then stays open.
-    if (!session().notices.alertWindow.CanClose)
-        return;
-    FirmCelueWindowClass::refuse(FirmCelueWindowClass::launch(lastCampaign()));
-    closeAlertWindow();
+Checked<CelueQuote> replayLastCelue() {
+    return FirmCelueWindowClass::doCelue(lastCampaign());
 }
 
 } // namespace alertWindowClass

@@ -2,9 +2,8 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/random_picks.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
@@ -18,7 +17,6 @@
 
 #include <algorithm>
 
-using alertWindowClass::addNewAlert;
 using firmTool::playerFirm;
 
 namespace FirmCelueWindowClass {
@@ -55,7 +53,7 @@ bool succeeds(const Campaign& campaign) {
 }
 
 void announce(std::string_view outcome, const Campaign& campaign) {
-    addNewAlert(trans(outcome, {{"CityName", trans(campaign.city)}}));
+    notices::queueAlert(trans(outcome, {{"CityName", trans(campaign.city)}}));
 }
 
 /// The rival has its say once the alerts have been read.
@@ -63,8 +61,8 @@ void letRivalAnswer(const Campaign& campaign, const StringList& lines) {
     const std::string rival = rivalIn(campaign.city);
     if (rival.empty())
         return;
-    peopleWindowClass::addNewPeopleSay(toolClass::getRandomStringFromList(lines), rival);
-    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
+    notices::queueSpeech(toolClass::getRandomStringFromList(lines), rival);
+    notices::afterAlerts(AfterAlert::openDialogue);
 }
 
 /// The change to a single good reports itself. That to all goods is summed up by the caller.
@@ -73,16 +71,32 @@ void changeControl(const Campaign& campaign, int change, std::string_view firm, 
         firmTool::AddZhangkong(campaign.city, good, change, firm, campaign.allGoods, months);
 }
 
-void changeOwnControl(const Campaign& campaign, int change, std::string_view summary) {
-    const auto ownControl = [&] {
-        const Record own = GetFirmData::GetSelfFirmData(GetCityData::FirmsDataByName(campaign.city));
-        return own.empty() ? 0 : GetFirmData::totalControl(own);
-    };
-    const auto before = ownControl();
-    changeControl(campaign, change, playerFirm, 0);
-    // Nothing is told of a gain where nothing was free, nor of a loss where there was nothing to lose.
-    if (campaign.allGoods && ownControl() != before)
-        addNewAlert(trans(summary, {{"CityName", colored(trans(campaign.city))}}));
+int ownControl(const Campaign& campaign) {
+    const Record own = GetFirmData::GetSelfFirmData(GetCityData::FirmsDataByName(campaign.city));
+    return own.empty() ? 0 : GetFirmData::totalControl(own);
+}
+
+/// Publicity on all goods tells of each good that gained, and by how much, as it does of a single good; of a good
+/// where nothing was free it says nothing. Only where every good gained does it say so of them all.
+void publicise(const Campaign& campaign, int perGood) {
+    const RecordList& firms = GetCityData::FirmsDataByName(campaign.city);
+    bool everyGoodGained = true;
+    for (const std::string& good : goodsOf(campaign)) {
+        const bool gains = std::min(firmTool::freeVolume(firms, good), perGood) > 0;
+        everyGoodGained = everyGoodGained && gains;
+        firmTool::AddZhangkong(campaign.city, good, perGood, playerFirm, campaign.allGoods && !gains, 0);
+    }
+    if (campaign.allGoods && everyGoodGained)
+        notices::queueAlert(trans("{CityName}的所有商品掌控增加了", {{"CityName", colored(trans(campaign.city))}}));
+}
+
+void loseOwnControl(const Campaign& campaign, int loss) {
+    const int before = ownControl(campaign);
+    changeControl(campaign, -loss, playerFirm, 0);
+    // Nothing is told of a loss where there was nothing to lose.
+    if (campaign.allGoods && ownControl(campaign) != before)
+        notices::queueAlert(
+            trans("我方在{CityName}的所有商品掌控减少了", {{"CityName", colored(trans(campaign.city))}}));
 }
 
 /// Every rival with a branch in the city; with `holdingSomething`, only those that hold some control there.
@@ -104,7 +118,7 @@ void defeatRival(const Campaign& campaign) {
     if (!campaign.allGoods)
         return;
     for (const std::string& loser : losers)
-        addNewAlert(trans(
+        notices::queueAlert(trans(
             "{EnemyFirmName}在{CityName}的所有商品掌控减少了",
             {{"EnemyFirmName", colored(firmTool::FirmNameTrans(loser))}, {"CityName", colored(trans(campaign.city))}}));
     for (const std::string& barred : rivalsBranchedIn(campaign.city))
@@ -121,7 +135,7 @@ bool hasFirm() {
 
 void showOutcome() {
     alertWindowClass::AddReplayLastCelueAlert();
-    alertWindowClass::openAlertWindow();
+    notices::showAlerts();
 }
 
 } // namespace
@@ -131,7 +145,7 @@ void StartXuanchuan(std::string_view CityName, std::string_view GoodName, bool I
         return;
     const Campaign publicity{CelueType::Xuanchuan, std::string(CityName), std::string(GoodName), IsAllCelue};
     announce("在{CityName}的宣传完成了", publicity);
-    changeOwnControl(publicity, toInt(controlAtStake(publicity.type)), "{CityName}的所有商品掌控增加了");
+    publicise(publicity, toInt(controlAtStake(publicity.type)));
     showOutcome();
 }
 
@@ -158,7 +172,7 @@ void StartZaoyao(std::string_view CityName, std::string_view GoodName, bool IsAl
         defeatRival(rumour);
     } else {
         announce("在{CityName}的造谣失败了", rumour);
-        changeOwnControl(rumour, -toInt(GetFirmTech::ZaoyaoFailEffect()), "我方在{CityName}的所有商品掌控减少了");
+        loseOwnControl(rumour, toInt(GetFirmTech::ZaoyaoFailEffect()));
     }
     showOutcome();
 }

@@ -1,8 +1,7 @@
 #include "firm/rules/tribute.h"
 
+#include "core/rules/notices.h"
 #include "core/rules/random_picks.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
@@ -11,8 +10,6 @@
 #include "travel/rules/team_props.h"
 
 #include <algorithm>
-
-using peopleWindowClass::addNewPeopleSay;
 
 void JingongRenwuDataClass::RefreshRenwu() {
     GoodName1 = toolClass::getRandomStringFromList(GeneraRenwuClass2_0::GoodGongXianLevel(5));
@@ -29,12 +26,12 @@ constexpr int tributesForTreasureBowl = 5;
 
 void presentTreasureBowl() {
     const std::string_view bowl = enumName(TeamPropEnum::Jubaopen);
-    addNewPeopleSay(
+    notices::queueSpeech(
         "对了，看你多次上贡，贡献可佳。圣上特意托我把这个<color=#986A4F>聚宝盆</color>送给你，希望你以后继续为朝廷带来更多贡品。",
         speaker::officer);
-    addNewPeopleSay({trans("太好了！发现了新的商队道具：{PropName}", {{"PropName", trans(bowl)}}),
-                     TeamPropWindowClass::PropEffect(bowl), "这对以后的发展肯定大有裨益！"});
-    alertWindowClass::addNewAlert(trans("获得了商队道具{PropName}", {{"PropName", trans(bowl)}}));
+    notices::queueSpeech({trans("太好了！发现了新的商队道具：{PropName}", {{"PropName", trans(bowl)}}),
+                          TeamPropWindowClass::PropEffect(bowl), "这对以后的发展肯定大有裨益！"});
+    notices::queueAlert(trans("获得了商队道具{PropName}", {{"PropName", trans(bowl)}}));
     game().TeamPropList.emplace_back(bowl);
 }
 
@@ -53,8 +50,8 @@ void deliver(std::string_view good, int count) {
 }
 
 void completeTribute() {
-    addNewPeopleSay({"辛苦你了，东西我会呈给圣上的。", "这是给你的奖励。"}, speaker::officer);
-    alertWindowClass::addNewAlert("获得1份兼并文书");
+    notices::queueSpeech({"辛苦你了，东西我会呈给圣上的。", "这是给你的奖励。"}, speaker::officer);
+    notices::queueAlert("获得1份兼并文书");
     if (++game().JinGongrenwuCount == tributesForTreasureBowl)
         presentTreasureBowl();
     JianbingwenshuChange(1);

@@ -58,7 +58,7 @@ class Window : public engine::Component {
     void chooseCity(std::size_t index) const {
         session().map.IsYuanzhu = true;
         session().map.IsShanghaoView = false;
-        SelectIndex = static_cast<int>(index);
+        session().firm.SelectIndex = static_cast<int>(index);
         windowManagerClass::openNewWindow(object(), windowName::emptyWindow);
     }
 

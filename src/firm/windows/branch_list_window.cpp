@@ -43,7 +43,7 @@ public:
     }
 
     void MapMode() {
-        IsMapMpde = true;
+        session().firm.IsMapMpde = true;
         backButtonClass::dismissWindow(object());
         session().map.IsShanghaoView = true;
         windowManagerClass::onlyOpenNewWindow(windowName::emptyWindow);

@@ -31,11 +31,11 @@ namespace {
 constexpr int narrowShare = 5;
 
 RecordList& firmsHere() {
-    return GetCityData::FirmsDataByName(currentCityName);
+    return GetCityData::FirmsDataByName(session().firm.currentCityName);
 }
 
 const RecordList& goodsHere() {
-    return GetCityData::GoodsDataByData(GetCityData::findCityData(currentCityName));
+    return GetCityData::GoodsDataByData(GetCityData::findCityData(session().firm.currentCityName));
 }
 
 Record playersEntry() {
@@ -43,15 +43,16 @@ Record playersEntry() {
 }
 
 std::string powerText() {
-    const float power = firmTool::CityZhangkongli(currentCityName);
+    const float power = firmTool::CityZhangkongli(session().firm.currentCityName);
     const float bonus = power - firmTool::BaseZhangkongli();
     return returnShortMoney(power) + (bonus > 0 ? "(+" + returnShortMoney(bonus) + ")" : "") + LanguageData::Money() +
            "/" + trans("月");
 }
 
 std::string commissionRateText() {
-    const float rate = firmTool::CityYongjinLv(currentCityName);
-    const float bonus = MathClass::FloatPointNums(rate - firmTool::BaseYongjinLv(), 1);
+    const float rate = firmTool::CityYongjinLv(session().firm.currentCityName);
+    // The manager's part, not the rounding of the researched rate.
+    const float bonus = firmTool::managersYongjinLv(session().firm.currentCityName);
     return bonus > 0 ? fmt::format("{0}(+{1})%", numberText(rate), numberText(bonus)) : numberText(rate) + "%";
 }
 
@@ -61,7 +62,7 @@ std::string volumeText(int volume) {
 
 std::string holdingText(const Record& firm) {
     return fmt::format("{}({}%)", volumeText(GetFirmData::totalControl(firm)),
-                       firmTool::ZhangkongRate(currentCityName, GetFirmData::FirmName(firm)));
+                       firmTool::ZhangkongRate(session().firm.currentCityName, GetFirmData::FirmName(firm)));
 }
 
 std::string controlQuestion(const std::string& good) {
@@ -88,9 +89,8 @@ bool strategyRefused() {
 void ClickCelueButton(const std::string& GoodName) {
     if (strategyRefused())
         return;
-    FirmCelueWindowClass::IsAllCelue = false;
-    FirmCelueWindowClass::SelectGoodName = GoodName;
-    windowManagerClass::onlyOpenNewWindow(windowName::FirmCelueWindow);
+    session().firm.SelectGoodName = GoodName;
+    FirmCelueWindowClass::open({.city = session().map.currentCityName, .SelectGoodName = GoodName});
 }
 
 /// Lays the firms' shares of one good end to end along its bar.
@@ -132,14 +132,16 @@ public:
             return;
         if (GetFirmData::StartZhangkong(playersEntry()).size() != goodsHere().size())
             return showAlert("掌控所有商品才可以启用全体策略");
-        FirmCelueWindowClass::IsAllCelue = true;
-        windowManagerClass::openNewWindow(object(), windowName::FirmCelueWindow);
+        FirmCelueWindowClass::open({.city = session().map.currentCityName,
+                                    .IsAllCelue = true,
+                                    .SelectGoodName = session().firm.SelectGoodName},
+                                   object());
     }
 
     void clickZhangGui() {
         if (refusedWhileBrowsing())
             return;
-        const Record manager = GetFirmData::branchManager(currentCityName);
+        const Record manager = GetFirmData::branchManager(session().firm.currentCityName);
         manager.empty() ? ChangeButton() : peopleDetailWindowClass::showPerson(manager);
     }
 
@@ -150,7 +152,7 @@ public:
 
 private:
     void onOpen() override {
-        currentCityName = session().map.currentCityName;
+        session().firm.currentCityName = session().map.currentCityName;
         std::ranges::stable_sort(firmsHere(), {}, [](const Record& firm) { return firm.get(cityFirm::Index); });
         showManager(find("Left/Main/Zhanggui"));
         showFigures(find("Left/Main"));
@@ -161,7 +163,7 @@ private:
     }
 
     static void showManager(Object block) {
-        const Record manager = GetFirmData::branchManager(currentCityName);
+        const Record manager = GetFirmData::branchManager(session().firm.currentCityName);
         block["profile"].setShown(!manager.empty());
         block["profileCover"].setShown(manager.empty());
         if (!manager.empty()) {
@@ -176,15 +178,16 @@ private:
     }
 
     static void showFigures(Object panel) {
-        setText(panel["FirmName"], firmTool::branchName(currentCityName));
+        setText(panel["FirmName"], firmTool::branchName(session().firm.currentCityName));
         setText(panel["Zhangkongli/Value"], powerText());
         setText(panel["Yongjinlv/Value"], commissionRateText());
-        setText(panel["YueYongjin/Value"], moneyText(firmTool::MonthIncome(currentCityName)));
-        setText(panel["YueChengben/Value"], moneyText(firmTool::MonthCost(currentCityName)));
+        setText(panel["YueYongjin/Value"], moneyText(firmTool::MonthIncome(session().firm.currentCityName)));
+        setText(panel["YueChengben/Value"], moneyText(firmTool::MonthCost(session().firm.currentCityName)));
     }
 
     void showFirms() {
-        setText(find("Left2/Main/TotalScale/Value"), returnShortMoney(CalTotalMarketScale(currentCityName)));
+        setText(find("Left2/Main/TotalScale/Value"),
+                returnShortMoney(CalTotalMarketScale(session().firm.currentCityName)));
         const RecordList& firms = firmsHere();
         for (std::size_t slot = 0; slot < firmsPerCity; ++slot) {
             const bool present = slot < firms.size();
@@ -200,7 +203,7 @@ private:
 
     void showGood(Object row, const std::string& good) {
         showShareBars(row["ScaleBg"], good);
-        if (GetCityData::GongxianByName(currentCityName) < staticData::goodsNeedGongXianOrZero(good))
+        if (GetCityData::GongxianByName(session().firm.currentCityName) < staticData::goodsNeedGongXianOrZero(good))
             return showLocked(row);
         setImage(row["Icon/Image"], ReturnResource::returnGoodIcon(good));
         setText(row["Info/Text"], fmt::format("{}{}({} {})", bold(trans(good)), LanguageData::blankTrans(),

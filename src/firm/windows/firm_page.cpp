@@ -75,7 +75,7 @@ public:
     void OpenLongduanWindow() { goTo(windowName::ShanghaoLongduanWindow); }
 
     void openfirmListWindow() {
-        if (!ShanghaoListWindowClass::IsMapMpde)
+        if (!session().firm.IsMapMpde)
             return goTo(windowName::ShanghaoListWindow);
         session().map.IsShanghaoView = true;
         goTo(windowName::emptyWindow);

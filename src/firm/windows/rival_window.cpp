@@ -13,7 +13,7 @@ using engine::Object;
 namespace EnemyInfoWindowClass {
 namespace {
 
-void logStanding(const Record& firm) {
+void logStanding(const std::string& EnemyFirmName, const Record& firm) {
     engine::logInfo(fmt::format(
         "{0}现金为{1} 总资产为{2}  掌控力为{3} 商号个数为{4} 载重上限为{5} 总贡献为{6}", // not a key
         firmTool::FirmNameTrans(EnemyFirmName), toolClass::returnShortMoney(firm.get(rival::Money)),
@@ -23,14 +23,19 @@ void logStanding(const Record& firm) {
 
 /// A rival's owner, what the caravan carries and where it is bound.
 class Window : public engine::Component {
+public:
+    EnemyArgs args;
+
+private:
     void onOpen() override {
+        const std::string& EnemyFirmName = args.EnemyFirmName;
         const Record firm = game().EnemyData.at(EnemyFirmName);
         setImage(find("Bg/Flag"), ReturnResource::enemyFlag(EnemyFirmName));
         setText(find("Bg/Flag/Text"), firmTool::FirmNameTrans(EnemyFirmName));
         setImage(find("Bg/People"), ReturnResource::returnImage("people/" + EnemyFirmName));
         showCargo(firm.get(rival::GoodData));
         showDestination(firm.get(rival::TargetCity));
-        logStanding(firm);
+        logStanding(EnemyFirmName, firm);
     }
 
     void showCargo(const StringIntMap& cargo) const {
@@ -57,4 +62,9 @@ class Window : public engine::Component {
 const engine::Registration<Window> registration{"EnemyInfoWindowClass"};
 
 } // namespace
+
+void open(const EnemyArgs& args) {
+    windowManagerClass::openWith<Window>(windowName::EnemyInfoWindow, args);
+}
+
 } // namespace EnemyInfoWindowClass

@@ -3,6 +3,14 @@
 #include <string>
 
 namespace EnemyInfoWindowClass {
-/// The id of the rival that `windowName::EnemyInfoWindow` shows.
-inline std::string EnemyFirmName;
+
+/// What the rival window is opened for.
+struct EnemyArgs {
+    /// The id of the rival shown.
+    std::string EnemyFirmName;
+};
+
+/// Shows the rival over the others.
+void open(const EnemyArgs& args);
+
 } // namespace EnemyInfoWindowClass

@@ -1,8 +1,11 @@
 #include "firm/windows/strategy_window.h"
 
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
+#include "core/services/alerts.h"
 #include "core/services/portrait.h"
+#include "core/services/window_stack.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
 #include "firm/rules/firm_data.h"
@@ -36,34 +39,21 @@ constexpr Panel panels[]{
      "效果：{Rate}%的概率降低竞争对手在该城市所有商品掌控额度{Value}文，同时竞争对手12个月内无法在该城市展开掌控。如果失败我方所有商品掌控额度降低{Value2}文"},
 };
 
-Campaign campaignOf(CelueType type) {
-    return {type, session().map.currentCityName, SelectGoodName, IsAllCelue};
+/// In brackets, the part that is owed to the strategist and the treasure bowl.
+std::string stakeText(const CelueQuote& quote) {
+    const int surplus = quote.stake - quote.plainStake;
+    return returnShortMoney(quote.stake) + (surplus > 0 ? "(+" + returnShortMoney(surplus) + ")" : "");
 }
 
-/// In brackets, the part that is owed to the strategist and the treasure bowl. Publicity promises only what the market
-/// leaves free today, which is what it is charged for.
-std::string stakeText(CelueType type) {
-    float stake = controlAtStake(type);
-    float plain = plainControlAtStake(type);
-    if (type == CelueType::Xuanchuan) {
-        const Campaign publicity = campaignOf(type);
-        stake = static_cast<float>(publicityGain(publicity, toInt(stake)));
-        plain = static_cast<float>(publicityGain(publicity, toInt(plain)));
-    }
-    const float surplus = stake - plain;
-    return returnShortMoney(stake) + (surplus > 0 ? "(+" + returnShortMoney(surplus) + ")" : "");
+void SetCost(const CelueQuote& quote, Object obj) {
+    setText(obj["Money/Text"], moneyText(quote.cost));
+    setText(obj["Days/Text"], numberText(quote.days) + LanguageData::Day());
 }
 
-void SetCost(CelueType Type, Object obj) {
-    setText(obj["Money/Text"], moneyText(CelueCost(campaignOf(Type))));
-    setText(obj["Days/Text"], numberText(ReturnCelueDay(Type)) + LanguageData::Day());
-}
-
-void SetEffect(const Panel& panel, Object obj) {
-    setText(obj["Effect"], trans(IsAllCelue ? panel.effectOnAllGoods : panel.effectOnOneGood,
-                                 {{"Rate", toInt(successRate(panel.type))},
-                                  {"Value", stakeText(panel.type)},
-                                  {"Value2", returnShortMoney(GetFirmTech::ZaoyaoFailEffect())}}));
+void SetEffect(const Panel& panel, const CelueQuote& quote, Object obj) {
+    setText(obj["Effect"],
+            trans(quote.campaign.allGoods ? panel.effectOnAllGoods : panel.effectOnOneGood,
+                  {{"Rate", quote.rate}, {"Value", stakeText(quote)}, {"Value2", returnShortMoney(quote.failLoss)}}));
 }
 
 void GeneraPeopleInfo(Object panel, const Record& strategist) {
@@ -83,39 +73,72 @@ void GeneraPeopleInfo(Object panel, const Record& strategist) {
                                          figure(person::Moulue)));
 }
 
-void SelectCelueFunc(CelueType type) {
-    if (const Launch refused = launch(campaignOf(type)); refused != Launch::started) {
-        refuse(refused);
-        return alertWindowClass::openAlertWindow();
-    }
-    backButtonClass::backButtonStatic();
-    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Celue);
-}
-
 /// The strategist, and the three strategies with their price and promise.
 class Window : public engine::Component {
+public:
+    CelueArgs args;
+
+    void SelectCelueXuanchuan() { SelectCelueFunc(CelueType::Xuanchuan); }
+    void SelectCelueJiagezhan() { SelectCelueFunc(CelueType::JiageZhan); }
+    void SelectCelueZaoyao() { SelectCelueFunc(CelueType::Zaoyao); }
+
+private:
+    void SelectCelueFunc(CelueType type) {
+        if (const Checked<CelueQuote> started = doCelue(campaignOf(type)); !started)
+            return notices::refuse(started.refusal());
+        backButtonClass::backButtonStatic();
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Celue);
+    }
+
     void onOpen() override {
         GeneraPeopleInfo(find("Left/Moushi"), GetFirmData::officer(choosePeopleTypeEnum::Moushi));
         showTarget(find("Left/Target"));
         for (const Panel& panel : panels) {
-            SetCost(panel.type, find(panel.path));
-            SetEffect(panel, find(panel.path));
+            // The figures are shown even where the cash falls short: the button then says why.
+            const CelueQuote quote = quoteCelue(campaignOf(panel.type));
+            SetCost(quote, find(panel.path));
+            SetEffect(panel, quote, find(panel.path));
         }
     }
 
-    static void showTarget(Object panel) {
-        setTextTrans(panel["City"], session().map.currentCityName);
-        setText(panel["Good"], IsAllCelue ? trans("全部商品") : trans(SelectGoodName));
+    [[nodiscard]] Campaign campaignOf(CelueType type) const {
+        return {type, args.city, args.SelectGoodName, args.IsAllCelue};
+    }
+
+    void showTarget(Object panel) const {
+        setTextTrans(panel["City"], args.city);
+        setText(panel["Good"], args.IsAllCelue ? trans("全部商品") : trans(args.SelectGoodName));
         setImage(panel["Icon"],
-                 IsAllCelue ? engine::Sprite("Icon/cargo") : ReturnResource::returnGoodIcon(SelectGoodName));
+                 args.IsAllCelue ? engine::Sprite("Icon/cargo") : ReturnResource::returnGoodIcon(args.SelectGoodName));
     }
 };
 
-const engine::Registration<Window> registration{
-    "FirmCelueWindowClass",
-    {{"SelectCelueXuanchuan", +[] { SelectCelueFunc(CelueType::Xuanchuan); }},
-     {"SelectCelueJiagezhan", +[] { SelectCelueFunc(CelueType::JiageZhan); }},
-     {"SelectCelueZaoyao", +[] { SelectCelueFunc(CelueType::Zaoyao); }}}};
+const engine::Registration<Window> registration{"FirmCelueWindowClass",
+                                                {{"SelectCelueXuanchuan", &Window::SelectCelueXuanchuan},
+                                                 {"SelectCelueJiagezhan", &Window::SelectCelueJiagezhan},
+                                                 {"SelectCelueZaoyao", &Window::SelectCelueZaoyao}}};
 
 } // namespace
+
+void open(const CelueArgs& args, Object from) {
+    if (from) {
+        windowManagerClass::FindWindowByName(windowName::FirmCelueWindow).get<Window>().args = args;
+        return windowManagerClass::openNewWindow(from, windowName::FirmCelueWindow);
+    }
+    windowManagerClass::openWith<Window>(windowName::FirmCelueWindow, args);
+}
+
 } // namespace FirmCelueWindowClass
+
+namespace alertWindowClass {
+
+void ConfirmPlayLastCelue() {
+    // A double click on the alert before must not pay for a prompt that then stays open.
+    if (!session().notices.alertWindow.CanClose)
+        return;
+    if (const Checked<CelueQuote> started = replayLastCelue(); !started)
+        notices::queueAlert(started.refusal().text);
+    closeAlertWindow();
+}
+
+} // namespace alertWindowClass

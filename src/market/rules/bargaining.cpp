@@ -1,5 +1,6 @@
 #include "market/rules/bargaining.h"
 
+#include "core/rules/notices.h"
 #include "core/state/game_data.h"
 #include "engine/platform/random.h"
 #include "market/rules/deals.h"
@@ -33,10 +34,54 @@ float percentOf(Zone zone) {
     return MathClass::FloatPointNums(multiple * TeamPositionClass::ReturnYijiaLi(), 2);
 }
 
-int quotedTotal(float percent) {
-    if (game().buyOrSellLast == "buy")
-        return shichangBuyWindowClass::paidFor(OriginTotalCost, percent);
-    return wholeCoins((percent + 100) / 100 * static_cast<float>(OriginTotalCost));
+int quotedTotal(const BargainArgs& bargain, float percent) {
+    const int listed = bargain.OriginTotalCost();
+    if (bargain.buyMode)
+        return shichangBuyWindowClass::paidFor(listed, percent);
+    return wholeCoins((percent + 100) / 100 * static_cast<float>(listed));
+}
+
+BargainQuote checkBargain(const BargainArgs& bargain) {
+    BargainQuote quote;
+    for (const Zone zone : {Zone::red, Zone::yellow, Zone::green}) {
+        const auto index = static_cast<std::size_t>(zone);
+        quote.percent[index] = percentOf(zone);
+        // The red zone keeps the listed total.
+        quote.total[index] = zone == Zone::red ? bargain.OriginTotalCost() : quotedTotal(bargain, quote.percent[index]);
+    }
+    return quote;
+}
+
+namespace {
+
+void answer(std::string_view line, bool best) {
+    notices::queueSpeech(line, speaker::shopkeeper);
+    if (best)
+        ++game().bargainSuccessTimes;
+}
+
+} // namespace
+
+void settleBargain(const BargainArgs& bargain, Zone zone) {
+    const BargainQuote quote = checkBargain(bargain);
+    const float percent = quote.percent[static_cast<std::size_t>(zone)];
+    // Equal offers count as the best one that they equal.
+    const bool won = percent == quote.percent[1] || percent == quote.percent[2];
+    const bool best = percent == quote.percent[2];
+    Deal agreed = bargain.deal;
+    agreed.priceOff = percent;
+    if (bargain.buyMode) {
+        answer(won ? "好吧，说不过你，这些东西就便宜点卖给你吧。"
+                   : "这样可是没法说服我的哦，这些东西我给不了额外的折扣。",
+               best);
+        shichangBuyWindowClass::FinishBuyFunc(agreed);
+    } else {
+        shichangSellWindowClass::FinishSellFunc(agreed, bargain.unitCost);
+        answer(won ? "好吧，说不过你，这些东西我就加点钱收购了。"
+                   : "这样可是没法说服我的哦，这些东西我就按市面价格收购了。",
+               best);
+    }
+    notices::showDialogue();
 }
 
 } // namespace BargainWindowClass

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "market/rules/deals.h"
+
+#include <array>
+
 /// Haggling over one deal: the player stops a marker that sweeps a bar of three nested zones.
 namespace BargainWindowClass {
 
@@ -10,9 +14,22 @@ inline constexpr float width3 = 80;
 
 enum class Zone { red, yellow, green };
 
-// The deal at stake, as the market hands it over.
-inline bool buyMode = true;
-inline int OriginTotalCost = 0;
+/// The deal at stake, as the market hands it over: its `priceOff` is the accountant's standing rate.
+struct BargainArgs {
+    Deal deal;
+    bool buyMode = true;
+    /// What the goods of a sale cost each.
+    int unitCost = 0;
+
+    /// The deal's total before any rate.
+    int OriginTotalCost() const { return deal.total(); }
+};
+
+/// What each zone, red, yellow and green, wins and what the deal then comes to.
+struct BargainQuote {
+    std::array<float, 3> percent{};
+    std::array<int, 3> total{};
+};
 
 /// Rolls whether this deal brings an offer to bargain. Only an accountant gets one.
 bool isBargain();
@@ -22,6 +39,10 @@ Zone zoneAt(float x);
 /// The percentage that a zone wins, in place of the accountant's standing one.
 float percentOf(Zone zone);
 /// The total shown for a percentage, which is what the deal then comes to.
-int quotedTotal(float percent);
+int quotedTotal(const BargainArgs& bargain, float percent);
+/// The three zones' offers.
+BargainQuote checkBargain(const BargainArgs& bargain);
+/// Settles the deal at what the zone that the marker stopped in wins: the shopkeeper answers, and the deal is booked.
+void settleBargain(const BargainArgs& bargain, Zone zone);
 
 } // namespace BargainWindowClass

@@ -8,10 +8,10 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/cargo.h"
+#include "core/state/session.h"
 #include "engine/platform/log.h"
 #include "family/rules/rare_treasures.h"
 #include "market/rules/warehouse_room.h"
-#include "tasks/windows/guide.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/vehicles.h"
 
@@ -71,7 +71,7 @@ void changeCargo(std::string_view goodName, int count, int costIfNew) {
     dataToolClass::refreshGoodAssest();
     playerMoveClass::checkLvStateInit();
     UIClass::RefreshUITopRight();
-    RenwuZhiyinClass::Refresh();
+    session().events.emplace_back(event::TasksChanged{});
 }
 
 int cutToRoom(std::string_view goodName, int count) {

@@ -4,6 +4,7 @@
 #include "core/rules/festival_goods.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
+#include "core/rules/notices.h"
 #include "core/rules/world_tables.h"
 #include "core/services/side_messages.h"
 #include "core/services/sound.h"
@@ -73,12 +74,25 @@ int paidFor(int listed, float percent) {
     return wholeCoins(discounted(listed, percent));
 }
 
+Checked<BuyQuote> checkBuy(const Deal& purchase) {
+    if (goodMenuWindowClass::CalRestLoad() < std::max(purchase.count, 1) * unitWeight(purchase.good))
+        return Refusal{"载货量不足"};
+    const Record offer = findRecord(dataToolClass::findCityData(session().map.currentCityName).get(city::goods),
+                                    cityGood::goodName, purchase.good);
+    if (offer.get(cityGood::inventory) < std::max(purchase.count, 1))
+        return Refusal{"库存不足"};
+    if (purchase.count < 1 || game().money < static_cast<float>(purchase.total()))
+        return Refusal{"银两不足"};
+    return BuyQuote{purchase, paidFor(purchase.total(), purchase.priceOff)};
+}
+
 void FinishBuyFunc(const Deal& purchase) {
-    if (purchase.count == 0)
-        return;
-    const int paid = paidFor(purchase.total(), priceOff);
+    const Checked<BuyQuote> quote = checkBuy(purchase);
+    if (!quote)
+        return notices::refuse(quote.refusal());
+    const int paid = quote->paid;
     // Any discount is told, also one that the rounding takes back.
-    if (discounted(purchase.total(), priceOff) != static_cast<float>(purchase.total()))
+    if (discounted(purchase.total(), purchase.priceOff) != static_cast<float>(purchase.total()))
         creditAccountant("购买实际支付{Value}文（{PeopleName}砍价了{Value2}文）", paid, purchase.total() - paid);
     toolClass::addMoney(-paid, moneyType::buyGood);
     EffectManagerClass::moneyEffect();
@@ -97,10 +111,20 @@ void FinishBuyFunc(const Deal& purchase) {
 
 namespace shichangSellWindowClass {
 
+Checked<SellQuote> checkSell(const Deal& sale) {
+    if (sale.count < 1 || dataToolClass::findSomeGoodNum(sale.good) < sale.count)
+        return Refusal{"库存不足"};
+    const float takings = (sale.priceOff + 100) / 100 * static_cast<float>(sale.total());
+    return SellQuote{sale, takings, wholeCoins(takings)};
+}
+
 void FinishSellFunc(const Deal& sale, int unitCost) {
+    const Checked<SellQuote> quote = checkSell(sale);
+    if (!quote)
+        return notices::refuse(quote.refusal());
     const auto listed = static_cast<float>(sale.total());
-    const float takings = (priceOff + 100) / 100 * listed;
-    const int income = wholeCoins(takings);
+    const float takings = quote->takings;
+    const int income = quote->income;
     if (takings != listed)
         creditAccountant("出售实际收益{Value}文（{PeopleName}增益了{Value2}文）", income, income - sale.total());
 

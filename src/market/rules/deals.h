@@ -2,16 +2,20 @@
 
 // The player's purchases and sales in the city in use.
 
+#include "core/rules/refusal.h"
 #include "core/state/numbers.h"
 #include "core/state/record.h"
 
 #include <string>
 
-/// A lot that the player has agreed to buy or sell. Bargaining may still change what is paid for it.
+/// A lot that the player has agreed to buy or sell in the city in use, and on what terms.
 struct Deal {
     std::string good;
     int unitPrice = 0;
     int count = 0;
+    /// What was agreed off a purchase's price or on top of a sale's, in percent: the accountant's standing rate, or
+    /// what the bargaining won.
+    float priceOff = 0;
 
     /// Before any discount or bonus.
     int total() const { return saturatingMultiply(unitPrice, count); }
@@ -23,9 +27,6 @@ int wholeCoins(float amount);
 /// An `offer` is one good on a city's market.
 namespace shichangBuyWindowClass {
 
-/// The discount on the next purchase, in percent.
-inline float priceOff = 0;
-
 /// Whether the player has contributed enough to the city to be sold this good.
 bool isUnlocked(const Record& market, const Record& offer);
 /// The price of one unit, with any festival's discount.
@@ -36,17 +37,30 @@ int mostThatFit(const Record& offer);
 int mostAffordable(const Record& offer);
 /// What goods listed at `listed` cost with `percent` off, in whole coins: the figure quoted and the figure charged.
 int paidFor(int listed, float percent);
-/// Pays for a purchase, and moves the goods from the market to the cargo.
+/// What a purchase will cost, its discount counted.
+struct BuyQuote {
+    Deal deal;
+    int paid = 0;
+};
+/// Whether the caravan can carry the lot, the market has it and the cash pays its listed price.
+Checked<BuyQuote> checkBuy(const Deal& purchase);
+/// Checks the purchase, then pays for it and moves the goods from the market to the cargo. A refusal is told.
 void FinishBuyFunc(const Deal& purchase);
 
 } // namespace shichangBuyWindowClass
 
 namespace shichangSellWindowClass {
 
-/// The bonus on the next sale, in percent.
-inline float priceOff = 0;
-
-/// Books a sale of goods that cost `unitCost` each, and takes them out of the cargo.
+/// What a sale will bring, its bonus counted.
+struct SellQuote {
+    Deal deal;
+    float takings = 0;
+    int income = 0;
+};
+/// Whether the cargo holds the lot.
+Checked<SellQuote> checkSell(const Deal& sale);
+/// Checks the sale, then books it for goods that cost `unitCost` each and takes them out of the cargo. A refusal is
+/// told.
 void FinishSellFunc(const Deal& sale, int unitCost);
 
 } // namespace shichangSellWindowClass

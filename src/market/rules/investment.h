@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/rules/refusal.h"
 #include "core/state/record.h"
+
+#include <string>
 
 /// Buying commercial levels for a city.
 namespace investWindowClass {
@@ -17,7 +20,23 @@ int worthOfLevels(const Record& town, int level);
 /// What the player pays for them.
 int investmentCost(const Record& town, int level);
 
-/// Pays, raises the city to `level` and queues the news. The caller has tested the cash, and opens the alerts.
-void invest(const Record& town, int level);
+/// An investment in a city up to a commercial level.
+struct InvestArgs {
+    std::string city;
+    int level = 0;
+};
+
+/// What it is worth and what the player pays.
+struct InvestQuote {
+    int worth = 0;
+    int cost = 0;
+};
+
+/// Whether the level is on offer and the cash pays for it.
+Checked<InvestQuote> checkInvest(const InvestArgs& investment);
+
+/// Checks, then pays, raises the city to the level and queues the news, which the caller shows when it sees fit.
+/// A refusal is told.
+void invest(const InvestArgs& investment);
 
 } // namespace investWindowClass

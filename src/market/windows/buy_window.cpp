@@ -2,6 +2,7 @@
 #include "core/rules/festival_goods.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/world_tables.h"
 #include "core/state/records/city.h"
 #include "core/state/session.h"
@@ -23,10 +24,6 @@ namespace {
 using engine::Object;
 
 constexpr AmountWording wording{"要购买的{GoodName}数量", "需要银两", "总重量"};
-
-bool fits(std::string_view good, int count) {
-    return goodMenuWindowClass::CalRestLoad() >= count * unitWeight(good);
-}
 
 Deal dealFor(const Record& offer, int count) {
     return {offer.get(cityGood::goodName), buyingPrice(offer), count};
@@ -125,10 +122,8 @@ private:
     }
 
     void SingleBuyOkButton(const Deal& deal) {
-        if (!fits(deal.good, deal.count))
-            return refuseAmount("载货量不足");
-        if (game().money < static_cast<float>(deal.total()))
-            return refuseAmount("银两不足");
+        if (const Checked<BuyQuote> quote = checkBuy(deal); !quote)
+            return refuseAmount(quote.refusal().text);
         agree(deal, true);
     }
 
@@ -136,12 +131,8 @@ private:
         if (refusedFromAfar())
             return;
         const Deal deal = dealFor(offer, mostAffordable(offer));
-        if (!fits(deal.good, 1))
-            return showAlert("载货量不足");
-        if (offer.get(cityGood::inventory) < 1)
-            return showAlert("库存不足");
-        if (deal.count < 1)
-            return showAlert("银两不足");
+        if (const Checked<BuyQuote> quote = checkBuy(deal); !quote)
+            return notices::refuse(quote.refusal());
         agree(deal, false);
     }
 

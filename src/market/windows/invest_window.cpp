@@ -1,4 +1,5 @@
 #include "core/rules/city_data.h"
+#include "core/rules/notices.h"
 #include "core/rules/rule_tables.h"
 #include "core/rules/static_data.h"
 #include "core/services/sound.h"
@@ -18,23 +19,26 @@ using LanguageData::blankTrans;
 namespace InvestingWIndowClass {
 namespace {
 
-/// The rank of the city that is being invested in.
-std::string cityRank;
-
 /// Paints a view of the city into the children "bg" and "Frame".
-void showCityView(Object holder) {
+void showCityView(Object holder, std::string_view cityName) {
+    const std::string cityRank = GetCityData::RankByName(cityName);
     setImage(holder["Frame"], ReturnResource::returnImage("city/frame/" + cityRank));
     setImage(holder["bg"], ReturnResource::returnImage("city/cover/" + cityRank));
 }
 
 /// A view of the city, shown for a moment between an investment and its news.
 class Window : public engine::Component {
+public:
+    /// The city that is being invested in.
+    std::string args;
+
+private:
     static constexpr float secondsShown = 2;
 
     void onOpen() override {
         EffectManagerClass::investEffect();
-        showCityView(object());
-        setText(find("Text"), trans("投资") + blankTrans() + trans(session().map.currentCityName));
+        showCityView(object(), args);
+        setText(find("Text"), trans("投资") + blankTrans() + trans(args));
         run(backToInvestWindow());
     }
 
@@ -51,6 +55,13 @@ class Window : public engine::Component {
 const engine::Registration<Window> registration{"InvestingWIndowClass"};
 
 } // namespace
+
+/// Shows the view in the place of `investWindow`.
+void open(engine::Object investWindow, const std::string& cityName) {
+    windowManagerClass::FindWindowByName("InvestingWIndow").get<Window>().args = cityName;
+    windowManagerClass::openNewWindow(investWindow, "InvestingWIndow");
+}
+
 } // namespace InvestingWIndowClass
 
 namespace investWindowClass {
@@ -85,11 +96,11 @@ public:
     }
 
     void clickOkButton() {
-        const int level = chosenLevel();
-        if (refusedForLackOfMoney(static_cast<float>(investmentCost(cityData, level))))
-            return;
-        windowManagerClass::openNewWindow(object(), "InvestingWIndow");
-        invest(cityData, level);
+        const InvestArgs investment{session().map.currentCityName, chosenLevel()};
+        if (const Checked<InvestQuote> quote = checkInvest(investment); !quote)
+            return notices::refuse(quote.refusal());
+        InvestingWIndowClass::open(object(), investment.city);
+        invest(investment);
     }
 
     void page0SliderFunc() { turnTo(0, page0Slider); }
@@ -107,12 +118,11 @@ private:
     void onOpen() override {
         cityData = dataToolClass::findCityData(session().map.currentCityName);
         comLv = cityData.get(city::comLv);
-        InvestingWIndowClass::cityRank = GetCityData::RankByName(session().map.currentCityName);
         toolClass::cleanAllChildren(Content);
         page0.setShown(page == 0);
         if (page != 0)
             return;
-        InvestingWIndowClass::showCityView(page0);
+        InvestingWIndowClass::showCityView(page0, session().map.currentCityName);
         setTextTrans(page0["cityName/Text"], session().map.currentCityName);
         rebuildList(Content, returnPrefeb::linePrefeb("investLine"),
                     std::views::iota(1, staticData::investMaxLevel + 1),
@@ -151,6 +161,7 @@ private:
     }
 
     void showChoice() const {
+        // What the levels are worth, also when the tutorial gives them.
         const int totalCost = worthOfLevels(cityData, chosenLevel());
         setText(countLabelText, fmt::format("{0}  →  {1}", comLv, chosenLevel()));
         setText(resultLabel, costText(toolClass::returnShortMoney(totalCost) + blankTrans() + trans("两")));

@@ -7,6 +7,7 @@
 #include "market/rules/bargaining.h"
 #include "market/rules/cargo.h"
 #include "market/rules/odd_jobs.h"
+#include "market/windows/bargain_window.h"
 #include "market/windows/good_icon.h"
 #include "travel/rules/vehicles.h"
 
@@ -87,17 +88,16 @@ void MarketWindow::refuseAmount(std::string_view reason) {
 
 void MarketWindow::agree(const Deal& deal, bool single) {
     pending = deal;
+    pending.priceOff = priceOff;
     pendingIsSingle = single;
     if (!BargainWindowClass::isBargain())
         return complete();
-    BargainWindowClass::OriginTotalCost = deal.total();
     onlyOpenNewWindow(comfirmBargainWindow);
 }
 
 void MarketWindow::clickBargainOKButton() {
     backButtonClass::dismissWindow(comfirmBargainWindow);
-    BargainWindowClass::buyMode = isBuying();
-    onlyOpenNewWindow(windowName::BargainWindow);
+    BargainWindowClass::open({pending, isBuying(), unitCost()});
 }
 
 void MarketWindow::clickBargainCancelButton(bool fromBaingainWindow) {
@@ -108,6 +108,15 @@ void MarketWindow::clickBargainCancelButton(bool fromBaingainWindow) {
 
 void MarketWindow::complete() {
     book(std::exchange(pending, {}));
+    tidyUp();
+}
+
+void MarketWindow::dealSettled() {
+    pending = {};
+    tidyUp();
+}
+
+void MarketWindow::tidyUp() {
     if (pendingIsSingle) {
         amountSlider().get<engine::Slider>().setValue(0);
         // Not by Back, which does nothing if the deal has raised an alert.

@@ -23,6 +23,8 @@ public:
     void openGoodMenuWindow();
     void clickBargainOKButton();
     void clickBargainCancelButton(bool fromBaingainWindow);
+    /// The bargaining has booked the deal: the amount panel goes, and the figures are shown anew.
+    void dealSettled();
 
 protected:
     /// The city's name, the cash, the load and the wage.
@@ -43,9 +45,15 @@ protected:
     /// Moves the money and the goods.
     virtual void book(const Deal& deal) = 0;
     virtual bool isBuying() const = 0;
+    /// What the goods of the pending deal cost each, for a sale.
+    virtual int unitCost() const { return 0; }
+
+    /// The accountant's standing rate as the tab opened: what a deal gets unless the bargaining wins more.
+    float priceOff = 0;
 
 private:
     void complete();
+    void tidyUp();
 
     engine::Object amountPanel = ref("amountPanel");
     engine::Object comfirmBargainWindow = ref("comfirmBargainWindow");

@@ -44,6 +44,7 @@ public:
 private:
     bool isBuying() const override { return false; }
     void book(const Deal& deal) override { FinishSellFunc(deal, currentOldCost); }
+    int unitCost() const override { return currentOldCost; }
 
     void onOpen() override {
         game().buyOrSellLast = "sell";
@@ -85,8 +86,9 @@ private:
 void handIn(const Deal& deal, int unitCost) {
     // The roll counts toward the next offer, though a hand-in is never bargained over.
     BargainWindowClass::isBargain();
-    priceOff = TeamPositionClass::ReturnYijiaLi();
-    FinishSellFunc(deal, unitCost);
+    Deal agreed = deal;
+    agreed.priceOff = TeamPositionClass::ReturnYijiaLi();
+    FinishSellFunc(agreed, unitCost);
 }
 
 const engine::Registration<Window> registration{"shichangSellWindowClass",

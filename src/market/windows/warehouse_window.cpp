@@ -67,7 +67,8 @@ private:
         else
             showFilling(teamGoodsBgTitle, "商队", goodMenuWindowClass::calTotalGoodLoad(),
                         ZaijuWindowClass::calLoadMax());
-        setText(find("statuBg/Text"), fmt::format("{0}\n{1}{2}/{3}", trans("维护费"), game().wareHouseMaintain,
+        // The figure is for the player's reckoning: no day charges it.
+        setText(find("statuBg/Text"), fmt::format("{0}\n{1}{2}/{3}", trans("维护费(不收取)"), game().wareHouseMaintain,
                                                   LanguageData::blankTrans() + trans("两"), trans("天(缩)")));
     }
 

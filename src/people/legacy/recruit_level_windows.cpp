@@ -42,7 +42,7 @@ public:
         toolClass::addMoney(-fee, moneyType::recruit);
         recruitResultWindowClass::staffList.clear();
         for (int i = 0; i < answering; ++i)
-            recruitResultWindowClass::staffList.push_back(generaPeopleClass::generaNewPeople(generaPeopleType::Staff));
+            recruitResultWindowClass::staffList.push_back(generaPeopleClass::generaRecruit(recruitLv));
         backButtonClass::dismissWindow(object());
         windowManagerClass::onlyOpenNewWindow(windowName::recrutingWindow, false);
     }

@@ -12,12 +12,11 @@
 #include "core/state/game_data.h"
 #include "core/state/session.h"
 #include "engine/platform/log.h"
-#include "family/rules/living_family.h"
-#include "family/rules/outside_work.h"
-#include "family/rules/treasures.h"
-#include "firm/rules/managers.h"
+#include "people/rules/living_family.h"
+#include "people/rules/outside_work.h"
 #include "people/rules/picker_modes.h"
 #include "people/rules/posts.h"
+#include "people/rules/treasures.h"
 
 #include <utility>
 
@@ -36,7 +35,7 @@ public:
     void passTo(int id) const {
         if (state != "zhanggui")
             return putPeopleToNewState(id, state);
-        std::string& branch = SelfFirmWindowClass_2_0::currentCityName;
+        std::string& branch = session().firm.currentCityName;
         const std::string shown = std::exchange(branch, city);
         logInfo("把SelfFirmWindowClass_2_0.currentCityName设为" + trans(branch));
         putPeopleToNewState(id, state);

@@ -11,10 +11,10 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
-#include "family/rules/living_family.h"
-#include "family/rules/outside_work.h"
-#include "family/rules/treasures.h"
+#include "people/rules/living_family.h"
+#include "people/rules/outside_work.h"
 #include "people/rules/posts.h"
+#include "people/rules/treasures.h"
 
 #include <algorithm>
 

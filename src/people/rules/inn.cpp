@@ -4,6 +4,9 @@
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/random_picks.h"
+#include "core/rules/rule_tables.h"
+#include "core/rules/static_data.h"
+#include "core/rules/world_tables.h"
 #include "core/services/alerts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
@@ -24,12 +27,46 @@ int recruitLevelOfRank(std::string_view rank) {
     return found == ranks.end() ? 1 : static_cast<int>(found - ranks.begin()) + 1;
 }
 
-void generaStaffPeople() {
+std::optional<Refusal> refusedRecruitingIn(std::string_view city) {
+    if (city == staticData::capital)
+        return Refusal{"长安暂不支持雇工招募"};
+    return std::nullopt;
+}
+
+RecruitQuote recruitQuote(const RecruitArgs& args) {
+    RecruitQuote quote{.rank = returnCityRankClass::returnCityRank(args.city), .recruitLv = 0, .Cost = 0};
+    quote.recruitLv = recruitLevelOfRank(quote.rank);
+    quote.Cost = staticData::recruitCostLv[quote.recruitLv];
+    return quote;
+}
+
+Checked<RecruitQuote> checkRecruit(const RecruitArgs& args) {
+    if (const std::optional<Refusal> closed = refusedRecruitingIn(args.city))
+        return *closed;
+    if (session().map.IsCheckCityInfo)
+        return Refusal{"当前仅为城市浏览模式"};
+    RecruitQuote quote = recruitQuote(args);
+    if (game().money < static_cast<float>(quote.Cost))
+        return Refusal{"银两不足"};
+    return quote;
+}
+
+Checked<RecruitQuote> doRecruit(const RecruitArgs& args) {
+    Checked<RecruitQuote> quote = checkRecruit(args);
+    if (!quote)
+        return quote;
+    toolClass::addMoney(-quote->Cost, moneyType::recruit);
+    generaStaffPeople(quote->recruitLv);
+    session().people.recruitsOnTheirWay = true;
+    return quote;
+}
+
+void generaStaffPeople(int recruitLv) {
     constexpr float fewest = 3;
     constexpr float most = 5;
     session().people.staffList.clear();
     for (int left = RandomClass::ReturnRangeRandomInt(fewest, most); left > 0; --left)
-        session().people.staffList.push_back(generaPeopleClass::generaNewPeople(generaPeopleType::Staff));
+        session().people.staffList.push_back(generaPeopleClass::generaRecruit(recruitLv));
 }
 
 } // namespace KezhanZhaomuWindowClass

@@ -53,7 +53,7 @@ void setLineage(const Record& who, int generation, int grandparents, int parents
     who.set(person::iDNA, own);
 }
 
-void giveLineage(const Record& who, generaPeopleType type, const Record& mother) {
+void giveLineage(const Record& who, generaPeopleType type, const Record& mother, const CandidateOf& candidate) {
     if (type == Baby) {
         // The family tree has a line for each generation, and holds no more lines than a save's list can.
         constexpr int mostGenerations = static_cast<int>(storage::schema::limits.arrayLength);
@@ -61,18 +61,15 @@ void giveLineage(const Record& who, generaPeopleType type, const Record& mother)
         game().familyGenera = std::max(game().familyGenera, generation);
         setLineage(who, generation, mother.get(person::pDNA), mother.get(person::iDNA), ++game().familyNewDNA);
     } else if (type == Couple) {
-        const Record& member = session().family.ChooseFamilyMarryMember;
+        const Record& member = candidate.suitor;
         setLineage(who, member.get(person::genera), 0, 0, member.get(person::iDNA));
     } else {
         setLineage(who, outsideTheFamily, 0, 0, outsideTheFamily);
     }
 }
 
-int levelOf(generaPeopleType type) {
-    if (type == Staff) {
-        return session().people.recruitLv;
-    }
-    return type == Couple ? session().family.meirenLv : 0;
+int levelOf(generaPeopleType type, const CandidateOf& candidate) {
+    return type == Staff || type == Couple ? candidate.level : 0;
 }
 
 int parentsAptitude(const Record& mother) {
@@ -81,11 +78,12 @@ int parentsAptitude(const Record& mother) {
     return (mother.get(person::Wuxing) + fathers) / 2;
 }
 
-int drawAptitude(generaPeopleType type, const Record& mother) {
+int drawAptitude(generaPeopleType type, const Record& mother, const CandidateOf& candidate) {
     if (type == ChangeFace) {
         return 0;
     }
-    const int base = type == Baby ? parentsAptitude(mother) : aptitudePerLevel * levelOf(type) + aptitudeAtLevelZero;
+    const int base =
+        type == Baby ? parentsAptitude(mother) : aptitudePerLevel * levelOf(type, candidate) + aptitudeAtLevelZero;
     return RandomClass::ReturnRangeRandomInt(lowestAptitudeShare, highestAptitudeShare, base, WuxingMax);
 }
 
@@ -147,10 +145,10 @@ std::string_view drawTalent(generaPeopleType type) {
 }
 
 /// A recruit's monthly wage, or a marriage candidate's betrothal gift.
-int salaryOf(const Record& who, generaPeopleType type) {
+int salaryOf(const Record& who, generaPeopleType type, const CandidateOf& candidate) {
     const int points = who.get(person::Zhili) + who.get(person::Tige) + who.get(person::Meili);
     if (type == Couple) {
-        return points * giftPerAttributePoint / (giftDivisorAtLevelZero - levelOf(type));
+        return points * giftPerAttributePoint / (giftDivisorAtLevelZero - levelOf(type, candidate));
     }
     return type == Staff ? points * wagePerAttributePoint : 0;
 }
@@ -169,7 +167,7 @@ std::string birthLine(const Record& baby) {
     return dateTextClass::returnYMDDate(baby.get(person::born), dateMode::YMD) + " " + trans("出生");
 }
 
-void startLife(const Record& who, generaPeopleType type) {
+void startLife(const Record& who, generaPeopleType type, const CandidateOf& candidate) {
     who.set(person::location, game().playerBase)
         .set(person::state, "free")
         .set(person::dead, false)
@@ -177,7 +175,7 @@ void startLife(const Record& who, generaPeopleType type) {
         .set(person::story, type == Baby ? StringList{birthLine(who)} : StringList{})
         .set(person::huaiyun, 0)
         .set(person::healthy, 100)
-        .set(person::salary, salaryOf(who, type))
+        .set(person::salary, salaryOf(who, type, candidate))
         .set(person::join, game().date)
         .set(person::retire, false)
         .set(person::ID, ++game().uniqueID);
@@ -193,9 +191,28 @@ void tieToFamily(const Record& who, generaPeopleType type, const Record& mother)
         .set(person::autoShengyu, game().NewMemberAutoHuaiyun);
 }
 
+/// Without a level, a recruit is drawn as at level 0 and a marriage candidate as for no matchmaker.
+CandidateOf withoutLevel(generaPeopleType type) {
+    constexpr int noMatchmaker = -1;
+    return {.level = type == Couple ? noMatchmaker : 0, .suitor = {}};
+}
+
 } // namespace
 
 Record generaNewPeople(generaPeopleType peopleType, std::string_view designatedGender, int motherID, int generaDate) {
+    return generaNewPeople(peopleType, designatedGender, motherID, generaDate, withoutLevel(peopleType));
+}
+
+Record generaRecruit(int recruitLv) {
+    return generaNewPeople(Staff, "", 0, 0, {.level = recruitLv, .suitor = {}});
+}
+
+Record generaMatch(int meirenLv, const Record& suitor, std::string_view gender) {
+    return generaNewPeople(Couple, gender, 0, 0, {.level = meirenLv, .suitor = suitor});
+}
+
+Record generaNewPeople(generaPeopleType peopleType, std::string_view designatedGender, int motherID, int generaDate,
+                       const CandidateOf& candidate) {
     const bool newborn = peopleType == Baby;
     const Record mother = newborn ? FindClass::FindPeopleWithID(motherID) : Record();
     const std::string gender = drawGender(designatedGender);
@@ -204,17 +221,17 @@ Record generaNewPeople(generaPeopleType peopleType, std::string_view designatedG
     const Record who;
     who.set(person::gender, gender).set(person::nameA, surname).set(person::nameB, givenName);
     who.set(person::born, drawBirthday(peopleType, generaDate)).set(person::boss, false);
-    giveLineage(who, peopleType, mother);
+    giveLineage(who, peopleType, mother, candidate);
 
     addAbilityKeys(who);
-    who.set(person::Wuxing, drawAptitude(peopleType, mother));
+    who.set(person::Wuxing, drawAptitude(peopleType, mother, candidate));
     const StringList specialties = drawSpecialties(who.get(person::Wuxing));
     if (!newborn) {
-        rollAbilities(who, levelOf(peopleType));
+        rollAbilities(who, levelOf(peopleType, candidate));
     }
     who.set(person::skill, drawTalent(peopleType));
 
-    startLife(who, peopleType);
+    startLife(who, peopleType, candidate);
     tieToFamily(who, peopleType, mother);
     who.set(person::Baowu, {}).set(person::GoodAt, specialties).set(person::BeBoss, false);
     generaProfile::genera(who, gender);

@@ -31,10 +31,25 @@ inline constexpr int highestWage = 3 * WuxingMax * wagePerAttributePoint;
 /// How far the founder's aptitude lies above the starting abilities.
 inline constexpr int WuxingSpace = 10;
 
+/// What a recruit or a marriage candidate is drawn for.
+struct CandidateOf {
+    /// The level of the inn, 1 to 6, or of the matchmaker, 1 to 5; the higher, the abler.
+    int level = 0;
+    /// For a marriage candidate, the family member to be matched, whose line the match joins.
+    Record suitor;
+};
+
 /// Makes a person, of a drawn gender unless one is given. A baby, born to `motherID` on `generaDate` (0: today), joins
 /// the family and is announced; the other kinds are only returned.
+Record generaNewPeople(generaPeopleType peopleType, std::string_view designatedGender, int motherID, int generaDate,
+                       const CandidateOf& candidate);
+/// The same, with a recruit drawn as at level 0 and a marriage candidate as for nobody in particular.
 Record generaNewPeople(generaPeopleType peopleType, std::string_view designatedGender = "", int motherID = 0,
                        int generaDate = 0);
+/// A recruit answering a call at an inn of level `recruitLv`.
+Record generaRecruit(int recruitLv);
+/// A marriage candidate, of `gender`, that a matchmaker of level `meirenLv` finds for `suitor`.
+Record generaMatch(int meirenLv, const Record& suitor, std::string_view gender);
 
 /// A surname and a given name, in the current language, that nobody in the family or the staff has. Only a baby gets
 /// the family's surname.

@@ -8,14 +8,13 @@
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "firm/rules/firm_data.h"
-#include "firm/rules/managers.h"
 #include "people/rules/crew.h"
 #include "people/rules/team_posts.h"
 
 using FindClass::FindPeopleWithID;
 using LanguageData::blankTrans;
-using SelfFirmWindowClass_2_0::currentCityName;
 
 namespace {
 
@@ -26,7 +25,8 @@ std::string managerTitle(std::string_view cityName) {
 std::string appointmentStory(std::string_view state) {
     if (state == "free")
         return trans("卸任岗位，赋闲中");
-    return trans("被任命为") + blankTrans() + (state == "zhanggui" ? managerTitle(currentCityName) : trans(state));
+    return trans("被任命为") + blankTrans() +
+           (state == "zhanggui" ? managerTitle(session().firm.currentCityName) : trans(state));
 }
 
 void recordHolder(std::string_view state, int id) {
@@ -44,7 +44,7 @@ void recordHolder(std::string_view state, int id) {
             return record(id);
     }
     if (state == "zhanggui")
-        game().ZhanguiIDList[currentCityName] = id;
+        game().ZhanguiIDList[session().firm.currentCityName] = id;
     else if (state == "DaZhanggui" || state == "Xueshi" || state == "Moushi" || state == "Shizhe")
         firmTool::SetGaoguan(state, id);
 }
@@ -55,7 +55,7 @@ int holderOf(choosePeopleTypeEnum post) {
     using enum choosePeopleTypeEnum;
     switch (post) {
     case chooseFirmZhangGui:
-        return FindClass::returnZhangguiIDFromCity(currentCityName);
+        return FindClass::returnZhangguiIDFromCity(session().firm.currentCityName);
     case Leader:
         return game().bossID;
     case Fulingdui1:

@@ -29,7 +29,7 @@ inline constexpr std::array<std::string_view, 10> WordList{"我一定不辜负�
                                                            "太棒了，我会好好做好我的工作的。"};
 
 /// Puts a person into a post, or with ID 0 vacates it; the dead are ignored. The post's last holder and the person's
-/// last post are the caller's business. "zhanggui" means the branch of `SelfFirmWindowClass_2_0::currentCityName`.
+/// last post are the caller's business. "zhanggui" means the branch of `session().firm.currentCityName`.
 void putPeopleToNewState(int peopleID, std::string_view state);
 /// Makes a person head of the family, ends a forced choice, and queues two alerts for the caller to show.
 void ChangeBoss(int peopleID);

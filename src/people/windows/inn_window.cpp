@@ -1,7 +1,8 @@
-#include "core/rules/world_tables.h"
+#include "core/rules/notices.h"
 #include "core/services/dialogue.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
+#include "people/windows/recruit_windows.h"
 #include "tasks/windows/keeper_window.h"
 
 namespace KeZhanWindowClass {
@@ -13,9 +14,10 @@ public:
     Window() : KeeperWindow(speaker::innkeeper) {}
 
     void OpenZhaomu() {
-        if (session().map.currentCityName == staticData::capital)
-            return showAlert("长安暂不支持雇工招募");
-        windowManagerClass::openNewWindow(object(), windowName::KezhanZhaomuWindow);
+        const KezhanZhaomuWindowClass::RecruitArgs args{session().map.currentCityName};
+        if (const std::optional<Refusal> closed = KezhanZhaomuWindowClass::refusedRecruitingIn(args.city))
+            return notices::refuse(*closed);
+        KezhanZhaomuWindowClass::open(object(), args);
     }
 
     void OpenSleepWindow() {

@@ -52,7 +52,7 @@ void showQueuedMessages() {
 
 void askAboutSwap(Object picker, int holder, std::string postLabel) {
     if (choosePeopleType == chooseFirmZhangGui)
-        postLabel = trans(SelfFirmWindowClass_2_0::currentCityName) + LanguageData::blankTrans() + postLabel;
+        postLabel = trans(session().firm.currentCityName) + LanguageData::blankTrans() + postLabel;
     const Record holderData = FindClass::FindPeopleWithID(holder);
     comfirmWindowClass::choosePeopleName = GetPeopleData::Name(choosePeople);
     comfirmWindowClass::choosePeopleState = stateText(choosePeople);

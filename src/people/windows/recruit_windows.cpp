@@ -1,7 +1,6 @@
 #include "people/windows/recruit_windows.h"
 
-#include "core/rules/rule_tables.h"
-#include "core/rules/static_data.h"
+#include "core/rules/notices.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
 #include "people/rules/inn.h"
@@ -17,12 +16,12 @@ namespace {
 /// What a call for staff costs in this city. The fee is spent whether or not anybody is hired.
 class Window : public engine::Component {
 public:
+    RecruitArgs args;
+
     void ClickZhaomu() {
-        if (refusedWhileBrowsing() || refusedForLackOfMoney(static_cast<float>(Cost)))
-            return;
-        toolClass::addMoney(-Cost, moneyType::recruit);
-        generaStaffPeople();
-        session().people.recruitsOnTheirWay = true;
+        const Checked<RecruitQuote> call = doRecruit(args);
+        if (!call)
+            return notices::refuse(call.refusal());
         choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ZhaomuGugong;
         windowManagerClass::openNewWindow(object(), windowName::recrutingWindow);
         TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Zhaomu);
@@ -30,20 +29,22 @@ public:
 
 private:
     void onOpen() override {
-        const std::string rank = returnCityRankClass::returnCityRank(session().map.currentCityName);
-        session().people.recruitLv = recruitLevelOfRank(rank);
-        Cost = staticData::recruitCostLv[session().people.recruitLv];
+        const RecruitQuote quote = recruitQuote(args);
         setText(find("Text"), trans("当前城市级别为:{Rank}*n发布一次招募费用为:{Cost}文*n每次招募会有3-5名人员响应",
-                                    {{"Rank", bold(colored(trans(rank)))},
-                                     {"Cost", bold(colored(toolClass::returnShortMoney(Cost)))}}));
+                                    {{"Rank", bold(colored(trans(quote.rank)))},
+                                     {"Cost", bold(colored(toolClass::returnShortMoney(quote.Cost)))}}));
     }
-
-    int Cost = 0;
 };
 
 const engine::Registration<Window> registration{"KezhanZhaomuWindowClass", {{"ClickZhaomu", &Window::ClickZhaomu}}};
 
 } // namespace
+
+void open(engine::Object from, const RecruitArgs& args) {
+    windowManagerClass::FindWindowByName(windowName::KezhanZhaomuWindow).get<Window>().args = args;
+    windowManagerClass::openNewWindow(from, windowName::KezhanZhaomuWindow);
+}
+
 } // namespace KezhanZhaomuWindowClass
 
 namespace recrutingWindowClass {

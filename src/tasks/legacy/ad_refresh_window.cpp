@@ -52,7 +52,6 @@ private:
     void onAdShowComplete(const std::string& /*unit*/, engine::AdCompletion /*completion*/) override {
         generaRenwuClass::refreshRenwu();
         --game().refreshRenwuTimes;
-        getRenwuWindowClass::selectRewnu = {};
         backButtonClass::backButtonStatic();
     }
 

@@ -1,7 +1,7 @@
 #include "tasks/rules/board.h"
 
 #include "core/rules/lookups.h"
-#include "core/services/alerts.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
@@ -10,18 +10,21 @@
 #include "core/state/session.h"
 #include "tasks/rules/generator.h"
 #include "tasks/rules/task_record.h"
-#include "tasks/windows/guide.h"
 
 namespace tasks {
 namespace {
 
 bool refusedIf(bool condition, std::string_view alert) {
     if (condition)
-        showAlert(alert);
+        notices::alert(alert);
     return condition;
 }
 
 } // namespace
+
+bool refusedWhileBrowsing() {
+    return refusedIf(session().map.IsCheckCityInfo, "当前仅为城市浏览模式");
+}
 
 RecordList boardOf(std::string_view cityName) {
     const Record place = dataToolClass::findCityData(cityName);
@@ -61,7 +64,7 @@ bool renewBoardsWithVoucher() {
 
 void drop(const Record& renwu) {
     std::erase(game().RenwuData2_0, renwu);
-    RenwuZhiyinClass::Refresh();
+    session().events.emplace_back(event::TasksChanged{});
 }
 
 } // namespace tasks

@@ -17,6 +17,8 @@ void takeOffBoard(const Record& renwu);
 /// Takes the tasks that the player holds off a city's board.
 void pruneBoard(std::string_view cityName);
 
+/// Refuses, with its alert, what may not be done while the player only looks at a city from afar.
+[[nodiscard]] bool refusedWhileBrowsing();
 /// Refuses, with its alert, what needs the caravan in the city in use.
 [[nodiscard]] bool refusedAwayFromCity();
 /// Adds a task of the city in use to the player's list. False, after an alert, if that is refused.
@@ -27,13 +29,3 @@ void pruneBoard(std::string_view cityName);
 void drop(const Record& renwu);
 
 } // namespace tasks
-
-namespace getRenwuWindowClass {
-/// The task selected on the board; empty for none.
-inline Record selectRewnu;
-} // namespace getRenwuWindowClass
-
-namespace renwuWindowClass {
-/// The task selected in the player's list; empty for none.
-inline Record selectRewnu;
-} // namespace renwuWindowClass

@@ -1,15 +1,14 @@
 #include "tasks/rules/completion.h"
 
 #include "core/rules/awards.h"
-#include "core/services/alerts.h"
-#include "core/services/side_messages.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/task.h"
 #include "core/state/session.h"
 #include "engine/platform/random.h"
-#include "family/rules/treasures.h"
 #include "people/rules/items.h"
+#include "people/rules/treasures.h"
 #include "tasks/rules/board.h"
 #include "tasks/rules/task_record.h"
 #include "tasks/rules/tutorial.h"
@@ -52,15 +51,15 @@ Reward payReward(const Record& renwu) {
 void rollForPill() {
     if (engine::randomInt(0, tasksPerPill) != 0)
         return;
-    alertWindowClass::addNewAlertNoTranslate(
+    notices::queueAlert(
         fmt::format("{0}\n{1}{2}+{2}1", trans("额外收获"), trans("易容丹数量"), LanguageData::blankTrans()));
     ++game().yirongCard;
 }
 
 void announce(const Reward& paid) {
     if (game().SkipRequestAni)
-        return sideWindowClass::addNewSideMessage(paid.text);
-    session().notices.alertWindow.afterAlert = AfterAlert::showRewards;
+        return notices::sideMessage(paid.text);
+    notices::afterAlerts(AfterAlert::showRewards);
     newThingWindowClass::addNewThingList(paid.text, paid.icon);
 }
 
@@ -73,13 +72,13 @@ Record deliverableIn(std::string_view cityName) {
     return {};
 }
 
-void FinishRenwu() {
-    if (refusedWhileBrowsing())
+void FinishRenwu(const Record& CanFinishTask) {
+    if (tasks::refusedWhileBrowsing())
         return;
     const Record renwu = CanFinishTask;
     const Reward paid = payReward(renwu);
     // The opening brings its own blank where the language has one.
-    showAlert(trans("完成了任务:") + renwu.get(task::Name));
+    notices::alert(trans("完成了任务:") + renwu.get(task::Name));
     rollForPill();
     announce(paid);
 

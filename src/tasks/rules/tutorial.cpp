@@ -1,14 +1,14 @@
 #include "tasks/rules/tutorial.h"
 
 #include "core/rules/list_tools.h"
-#include "core/services/dialogue.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/task.h"
+#include "core/state/session.h"
 #include "tasks/rules/board.h"
 #include "tasks/rules/task_record.h"
 #include "tasks/rules/tutorial_script.h"
-#include "tasks/windows/guide.h"
 
 #include <fmt/format.h>
 
@@ -47,11 +47,11 @@ void advancePast(TutorialRecordEnum step) {
     const int index = ENumTool::FindIndexInTutorialRecordEnum(step);
     const Record finished = FindRenwuByID(index);
     for (const std::string& line : finished.get(task::PeopleSayList))
-        peopleWindowClass::addNewPeopleSay(line);
+        notices::queueSpeech(line);
     RemoveTask(index);
     if (index + 1 < stepCount)
         AddNewTask(ENumTool::ReturnTutorialRecordEnumByIndex(index + 1));
-    peopleWindowClass::openPeopleWindow();
+    notices::showDialogue();
 }
 
 } // namespace
@@ -73,7 +73,7 @@ void AddNewTask(TutorialRecordEnum Value) {
                               .TaskText = trans(lesson.instruction),
                               .PeopleSayList = lesson.afterword,
                               .ID = index});
-    RenwuZhiyinClass::Refresh();
+    session().events.emplace_back(event::TasksChanged{});
 }
 
 Record FindRenwuByID(int InputID) {

@@ -1,3 +1,5 @@
+#include "tasks/windows/accepted_window.h"
+
 #include "core/services/pointers.h"
 #include "core/state/records/task.h"
 #include "core/state/session.h"
@@ -29,17 +31,19 @@ void leaveMapOverlay() {
 /// The tasks that the player holds, with the selected one in detail.
 class Window : public engine::Component {
 public:
+    RenwuArgs args;
+
     void abandonButton() {
-        tasks::drop(selectRewnu);
-        selectRewnu = {};
+        tasks::drop(args.selectRewnu);
+        args.selectRewnu = {};
         redraw();
     }
 
-    void clickLocationIcon() { taskViews::locateCity(object(), destinationOf(selectRewnu)); }
+    void clickLocationIcon() { taskViews::locateCity(object(), destinationOf(args.selectRewnu)); }
 
 private:
     void onOpen() override {
-        toolClass::destoryFinger(RenwuZhiyinClass::ThisObj);
+        toolClass::destoryFinger(RenwuZhiyinClass::ThisObj());
         leaveMapOverlay();
 
         const RecordList& accepted = game().RenwuData2_0;
@@ -48,13 +52,13 @@ private:
         setTextTrans(noSelection["Text"], accepted.empty() ? "前往各城市领取任务" : "点击任务查看详情");
         find("noneLabel").setShown(accepted.empty());
         taskViews::listTasks(Content, accepted, [this](Object row, const Record& renwu) { ClickRenwu(row, renwu); });
-        if (const Object row = taskViews::rowOf(Content, accepted, selectRewnu))
-            ClickRenwu(row, selectRewnu);
+        if (const Object row = taskViews::rowOf(Content, accepted, args.selectRewnu))
+            ClickRenwu(row, args.selectRewnu);
     }
 
     void ClickRenwu(Object row, const Record& renwu) {
         engine::selectRow(row);
-        selectRewnu = renwu;
+        args.selectRewnu = renwu;
         openRenwuRightWindow(renwu);
     }
 
@@ -82,4 +86,9 @@ const engine::Registration<Window> registration{
     "renwuWindowClass", {{"abandonButton", &Window::abandonButton}, {"clickLocationIcon", &Window::clickLocationIcon}}};
 
 } // namespace
+
+void open(const RenwuArgs& args) {
+    windowManagerClass::openWith<Window>(windowName::renwuWindow, args);
+}
+
 } // namespace renwuWindowClass

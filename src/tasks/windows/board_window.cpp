@@ -1,3 +1,5 @@
+#include "tasks/windows/board_window.h"
+
 #include "core/state/records/task.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
@@ -18,6 +20,9 @@ namespace {
 /// The board of the city in use: its tasks on the left, the selected one on the right.
 class Window : public engine::Component {
 public:
+    /// The task selected on the board; empty for none.
+    Record selectRewnu;
+
     void getButtonFunc() {
         if (!tasks::accept(selectRewnu))
             return;
@@ -53,8 +58,11 @@ private:
                 addText(taskViews::rowOf(Content, renwuData, offer)["nameLabel"], "(" + trans("已接取") + ")");
 
         showDetail(false);
+        // A selection that is no longer on the board, such as one from before the boards were renewed, is let go.
         if (const Object row = taskViews::rowOf(Content, renwuData, selectRewnu))
             ClickRenwu(row, selectRewnu);
+        else
+            selectRewnu = {};
 
         setInteractable(find("refreshButton"), game().RefreshRenwuQuan != 0);
         setText(find("refreshButton/Text"), fmt::format("{0}: {1}", trans("任务刷新券"), game().RefreshRenwuQuan));
@@ -94,4 +102,10 @@ const engine::Registration<Window> registration{"getRenwuWindowClass",
                                                  {"clickLocationIcon", &Window::clickLocationIcon}}};
 
 } // namespace
+
+void open(Object from) {
+    windowManagerClass::FindWindowByName("getRenwuWindow").get<Window>().selectRewnu = {};
+    windowManagerClass::openNewWindow(from, "getRenwuWindow");
+}
+
 } // namespace getRenwuWindowClass

@@ -4,6 +4,7 @@
 #include "core/windows/window.h"
 #include "tasks/rules/board.h"
 #include "tasks/rules/task_record.h"
+#include "tasks/windows/accepted_window.h"
 #include "tasks/windows/task_views.h"
 #include "travel/map/camera.h"
 
@@ -13,8 +14,7 @@ namespace RenwuZhiyinClass {
 namespace {
 
 void OpenRenwuWindow(const Record& renwu) {
-    renwuWindowClass::selectRewnu = renwu;
-    windowManagerClass::onlyOpenNewWindow(windowName::renwuWindow);
+    renwuWindowClass::open({renwu});
 }
 
 void MoveToCity(std::string_view cityName) {
@@ -38,9 +38,17 @@ std::string progressOf(const Record& renwu) {
 }
 
 class Guide : public engine::Component {
-    void onCreate() override {
-        ThisObj = object();
-        Refresh();
+    void onCreate() override { Refresh(object()); }
+
+public:
+    static void Refresh(engine::Object lines) {
+        rebuildList(lines, ReturnResource::returnPrefeb("line/RenwuZhiyinLine"), game().RenwuData2_0,
+                    [](engine::Object line, const Record& renwu) {
+                        setImage(line["icon"], taskViews::iconOf(renwu));
+                        setText(line["Text"], renwu.get(task::Name) + progressOf(renwu));
+                        onClick(line, [renwu] { follow(renwu); });
+                    });
+        lines.parent().setShown(!game().RenwuData2_0.empty());
     }
 };
 
@@ -48,16 +56,14 @@ const engine::Registration<Guide> registration{"RenwuZhiyinClass"};
 
 } // namespace
 
+engine::Object ThisObj() {
+    const engine::Object hud = engine::findInScene("PCUI");
+    return hud ? hud.tryFind("RenwuZhiyin/card/lines") : engine::Object{};
+}
+
 void Refresh() {
-    if (!ThisObj)
-        return;
-    rebuildList(ThisObj, ReturnResource::returnPrefeb("line/RenwuZhiyinLine"), game().RenwuData2_0,
-                [](engine::Object line, const Record& renwu) {
-                    setImage(line["icon"], taskViews::iconOf(renwu));
-                    setText(line["Text"], renwu.get(task::Name) + progressOf(renwu));
-                    onClick(line, [renwu] { follow(renwu); });
-                });
-    ThisObj.parent().setShown(!game().RenwuData2_0.empty());
+    if (const engine::Object lines = ThisObj())
+        Guide::Refresh(lines);
 }
 
 } // namespace RenwuZhiyinClass

@@ -6,7 +6,7 @@
 namespace RenwuZhiyinClass {
 
 /// The parent of the lines, and of the tutorial's first pointer; none outside the game scene.
-inline engine::Object ThisObj;
+engine::Object ThisObj();
 
 /// Rebuilds the lines. Call it whenever the accepted tasks or the cargo have changed.
 void Refresh();

@@ -7,6 +7,7 @@
 #include "market/windows/sell_window.h"
 #include "tasks/rules/board.h"
 #include "tasks/rules/completion.h"
+#include "tasks/windows/board_window.h"
 
 namespace cityRenwuIndexWindowClass {
 namespace {
@@ -22,10 +23,7 @@ void AutoSellFunc(const std::string& goodName) {
 /// A city's task office: the way to its board, and the counter for the goods that it asked for.
 class Window : public engine::Component {
 public:
-    void clickGetRenwuButton() {
-        getRenwuWindowClass::selectRewnu = {};
-        windowManagerClass::openNewWindow(object(), "getRenwuWindow");
-    }
+    void clickGetRenwuButton() { getRenwuWindowClass::open(object()); }
 
     void clickFinishRenwuButton() {
         if (tasks::refusedAwayFromCity())
@@ -36,7 +34,7 @@ public:
             return;
         const std::string good = CanFinishTask.get(task::NeedGood);
         const int units = CanFinishTask.get(task::NeedNum);
-        FinishRenwu();
+        FinishRenwu(CanFinishTask);
         dataToolClass::changePlayerGoodsData(good, -units, 0);
         if (game().AutoSellRenwuGood)
             AutoSellFunc(good);
@@ -47,6 +45,9 @@ public:
     void switchAnimation(bool on) { game().SkipRequestAni = on; }
 
 private:
+    /// The task that the counter hands in: the first that the cargo covers.
+    Record CanFinishTask;
+
     void onOpen() override {
         ToggleDisplayToggle();
         tasks::pruneBoard(session().map.currentCityName);

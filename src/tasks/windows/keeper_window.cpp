@@ -8,8 +8,7 @@
 void KeeperWindow::FinishSongxinRenwu() {
     if (refusedWhileBrowsing())
         return;
-    cityRenwuIndexWindowClass::CanFinishTask = CurrentRenwu;
-    cityRenwuIndexWindowClass::FinishRenwu();
+    cityRenwuIndexWindowClass::FinishRenwu(CurrentRenwu);
     redraw();
 }
 

@@ -1,6 +1,7 @@
 #include "core/rules/run_state.h"
 #include "core/services/sound.h"
 #include "core/state/enums/treasures.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/box.h"
@@ -40,6 +41,7 @@ engine::Vec3 withX(Object object, float x) {
 /// Shows what a task has paid, until the player taps it away.
 class Window : public engine::Component {
     void onOpen() override {
+        std::deque<Reward>& newThingList = session().tasks.newThingList;
         if (newThingList.empty())
             return object().hide();
         EffectManagerClass::getAwardEffect();
@@ -94,7 +96,7 @@ class Window : public engine::Component {
 
     void dismiss() {
         object().hide();
-        if (!newThingList.empty())
+        if (!session().tasks.newThingList.empty())
             return object().show();
         pause.end();
         leaveMessages();

@@ -1,5 +1,6 @@
 #include "core/services/dialogue.h"
 #include "core/services/pointers.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "tasks/rules/tutorial.h"
 #include "tasks/windows/guide.h"
@@ -18,7 +19,7 @@ void openTutorial() {
          "我给你安排了一系列教程，可以在左边的任务列表里查看，我把完成每一项任务的方法都写在了里面"});
     peopleWindowClass::openPeopleWindow();
     TutorialTaskClass::AddNewTask(TutorialRecordEnum::BuyZaiju);
-    toolClass::addFinger(RenwuZhiyinClass::ThisObj);
+    session().events.emplace_back(event::PointAtGuide{});
 }
 
 void closeTutorial() {

@@ -35,7 +35,7 @@ void acceptJourney(Object node) {
 
 void pickForAid() {
     game()
-        .YuanzhuData.at(static_cast<std::size_t>(ShanghaoYuanzhuWindowClass::SelectIndex))
+        .YuanzhuData.at(static_cast<std::size_t>(session().firm.SelectIndex))
         .ChangeCityName(session().map.currentCityName);
     backButtonClass::backButtonStatic();
     session().map.touchMode = TouchMode::window;
@@ -108,8 +108,7 @@ void tapOnOpenMap(const std::vector<Object>& colliders) {
     if (std::ranges::any_of(colliders, tapOnCity))
         return;
     if (const Object flag = firstTagged(colliders, "EnemyFlag")) {
-        EnemyInfoWindowClass::EnemyFirmName = flag.name();
-        windowManagerClass::onlyOpenNewWindow(windowName::EnemyInfoWindow);
+        EnemyInfoWindowClass::open({flag.name()});
     }
 }
 

@@ -50,7 +50,7 @@ class Window : public engine::Component {
 public:
     void openFirmList() {
         session().map.touchMode = TouchMode::window;
-        ShanghaoListWindowClass::IsMapMpde = false;
+        session().firm.IsMapMpde = false;
         backButtonClass::dismissWindow(object());
         windowManagerClass::onlyOpenNewWindow(windowName::ShanghaoListWindow);
     }

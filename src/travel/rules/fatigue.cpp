@@ -1,5 +1,6 @@
 #include "travel/rules/fatigue.h"
 
+#include "core/rules/notices.h"
 #include "core/rules/static_data.h"
 #include "core/services/alerts.h"
 #include "core/services/header.h"
@@ -38,7 +39,7 @@ void loseGoods() {
     const int carried = dataToolClass::calPlayerTotalGoodsCount();
     const int lost = engine::randomInt(1, std::max(1, std::min(game().title + 2, carried)));
     dataToolClass::lostSomeGoods(lost);
-    alertWindowClass::addNewAlert(trans("丢失了{Count}件货物", {{"Count", lost}}));
+    notices::queueAlert(trans("丢失了{Count}件货物", {{"Count", lost}}));
 }
 
 void collapse() {
@@ -47,10 +48,10 @@ void collapse() {
     ArriveCityOprate(city);
     placeCaravan(gates);
     cameraControl::CameraTweenMove(gates.x, gates.y, 0);
-    alertWindowClass::addNewAlert(trans("你疲劳过度，被抬到了{CityName}", {{"CityName", trans(city)}}));
+    notices::queueAlert(trans("你疲劳过度，被抬到了{CityName}", {{"CityName", trans(city)}}));
     if (!game().playerGoodsData.empty())
         loseGoods();
-    alertWindowClass::openAlertWindow();
+    notices::showAlerts();
 }
 
 float fatiguePerStep() {

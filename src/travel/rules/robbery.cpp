@@ -1,10 +1,9 @@
 #include "travel/rules/robbery.h"
 
 #include "core/rules/ledger.h"
+#include "core/rules/notices.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
@@ -16,6 +15,7 @@
 #include "tasks/rules/goods_tiers.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -25,6 +25,8 @@ constexpr int loopTimesAfterRobbery = -800;
 constexpr int ransomDivisor = 4;
 /// A lost fight costs one in this many units.
 constexpr int defeatDivisor = 2;
+/// Giving in costs one in this many units.
+constexpr int surrenderDivisor = 4;
 constexpr int basePurse = 500;
 constexpr int pursePerTitle = 250;
 
@@ -53,9 +55,9 @@ void robberCheck() {
     if (loopTimes < framesBeforeFirstRobbery || TeamPositionClass::ReturnHuweiLi() >= calJiefeiFocus())
         return;
     loopTimes = loopTimesAfterRobbery;
-    peopleWindowClass::addNewPeopleSay("此路是我开，此树是我栽*n要想从这过，留下买路财", speaker::robber, "应对");
-    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::robbery;
-    peopleWindowClass::openPeopleWindow();
+    notices::queueSpeech("此路是我开，此树是我栽*n要想从这过，留下买路财", speaker::robber, "应对");
+    notices::afterDialogue(AfterDialogue::robbery);
+    notices::showDialogue();
 }
 
 } // namespace robberClass
@@ -73,6 +75,25 @@ int ransom() {
         total = saturatingAdd(total,
                               saturatingMultiply(lot.get(cargo::goodCount), lot.get(cargo::goodCost)) / ransomDivisor);
     return total;
+}
+
+Checked<RansomQuote> checkRansom(int robMoney) {
+    if (game().money < static_cast<float>(robMoney))
+        return Refusal{"银两不足"};
+    return RansomQuote{robMoney};
+}
+
+Checked<std::string> payRansom(int robMoney) {
+    const Checked<RansomQuote> quote = checkRansom(robMoney);
+    if (!quote)
+        return quote.refusal();
+    toolClass::addMoney(-quote->money, moneyType::beRobed);
+    return std::string("花钱消灾后，劫匪离去了");
+}
+
+std::string giveGoods() {
+    calHandOverGoods(surrenderDivisor);
+    return "主动交出一部分商品后，劫匪离去了";
 }
 
 void calHandOverGoods(int handOverNum) {
@@ -94,17 +115,17 @@ bool awaitsAnswer() {
 
 namespace battleingWindowClass {
 
-void settleFight() {
-    if (engine::randomInt(0, 100) < robWindowClass::winRate) {
-        alertWindowClass::addNewAlert("一番厮杀后，劫匪抱头鼠窜");
-        return BeatRobberAward();
+std::vector<std::string> settleFight(int winRate) {
+    if (engine::randomInt(0, 100) < winRate) {
+        std::vector<std::string> told{"一番厮杀后，劫匪抱头鼠窜"};
+        std::ranges::move(BeatRobberAward(), std::back_inserter(told));
+        return told;
     }
-    alertWindowClass::addNewAlert("你不敌劫匪，商品被抢走了一半");
-    alertWindowClass::openAlertWindow(false);
     robWindowClass::calHandOverGoods(defeatDivisor);
+    return {"你不敌劫匪，商品被抢走了一半"};
 }
 
-void BeatRobberAward() {
+std::vector<std::string> BeatRobberAward() {
     const int purse = basePurse + pursePerTitle * game().title;
     const Loot& loot = lootByTitle[std::min(static_cast<std::size_t>(game().title), lootByTitle.size() - 1)];
     const int count = engine::randomInt(loot.fewest, loot.most + 1);
@@ -118,16 +139,16 @@ void BeatRobberAward() {
     if (takings > 0)
         toolClass::addMoney(takings, moneyType::RandomIncome);
 
-    alertWindowClass::addNewAlert(
+    std::vector<std::string> told{
         trans("获得了劫匪留下的铜钱{Money}文和{Count}{GoodName}",
-              {{"Money", toolClass::returnShortMoney(purse)}, {"Count", count}, {"GoodName", trans(good)}}));
+              {{"Money", toolClass::returnShortMoney(purse)}, {"Count", count}, {"GoodName", trans(good)}})};
     if (takings > 0)
-        alertWindowClass::addNewAlert(
+        told.push_back(
             trans("由于商队没有多余的空间，将装不下的{Count}{GoodName}原地售卖，获得了{OverWeightGoodValue}文钱",
                   {{"Count", count - kept},
                    {"GoodName", trans(good)},
                    {"OverWeightGoodValue", toolClass::returnShortMoney(takings)}}));
-    alertWindowClass::openAlertWindow(false);
+    return told;
 }
 
 } // namespace battleingWindowClass

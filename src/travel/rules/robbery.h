@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/rules/refusal.h"
+
+#include <string>
+#include <vector>
+
 // Robbers stop a caravan whose cargo draws more attention than its guards can answer.
 
 namespace robberClass {
@@ -13,14 +18,21 @@ void robberCheck();
 } // namespace robberClass
 
 namespace robWindowClass {
-/// The terms of the robbery in progress.
-inline int winRate = 0;
-inline int robMoney = 0;
-
 /// The chance to beat the robbers, in whole percent.
 int returnRobWinRate();
 /// What the robbers ask for letting the cargo pass.
 int ransom();
+
+/// What paying the robbers off costs.
+struct RansomQuote {
+    int money = 0;
+};
+/// Whether the cash pays the ransom that the robbers asked, `robMoney`.
+Checked<RansomQuote> checkRansom(int robMoney);
+/// Checks, then pays the ransom. Gives what the player is to be told, or the refusal.
+Checked<std::string> payRansom(int robMoney);
+/// Gives the robbers a share of the cargo. Gives what the player is to be told.
+std::string giveGoods();
 /// Gives up one in `handOverNum` of the cargo's units, and at least one.
 void calHandOverGoods(int handOverNum);
 /// Whether the robbers' window, its fight or the cargo looked at from it is showing: the robbers wait for an answer.
@@ -28,8 +40,9 @@ bool awaitsAnswer();
 } // namespace robWindowClass
 
 namespace battleingWindowClass {
-/// Rolls the fight against `robWindowClass::winRate`, and takes the spoils or the loss.
-void settleFight();
+/// Rolls the fight against the chance `winRate` that the player was shown, and takes the spoils or the loss. Gives
+/// what the player is to be told, in order.
+std::vector<std::string> settleFight(int winRate);
 /// Takes the money and goods that beaten robbers leave behind. What does not fit is sold on the spot.
-void BeatRobberAward();
+std::vector<std::string> BeatRobberAward();
 } // namespace battleingWindowClass

@@ -11,36 +11,42 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <span>
+
 using engine::Object;
+
+namespace battleingWindowClass {
+/// Shows the fight in the place of the robbers' window, at the chance that the player was shown.
+void open(Object robWindow, int winRate);
+} // namespace battleingWindowClass
 
 namespace robWindowClass {
 namespace {
 
-/// Giving in costs one in this many units.
-constexpr int surrenderDivisor = 4;
-
-void tell(std::string_view outcome) {
-    alertWindowClass::addNewAlert(outcome);
+/// The robbers' answers hold the clock at once: they are shown in the frame of the click.
+void tell(std::span<const std::string> outcome) {
+    for (const std::string& text : outcome)
+        alertWindowClass::addNewAlert(text);
     alertWindowClass::openAlertWindow(false);
 }
 
 /// The robbers' demand, and the ways to answer it.
 class Window : public engine::Component {
 public:
-    void battleButton() { windowManagerClass::openNewWindow(object(), "battleingWindow", false); }
+    void battleButton() { battleingWindowClass::open(object(), winRate); }
 
     void giveMoneyButton() {
-        if (game().money < static_cast<float>(robMoney))
-            return tell("银两不足");
+        const Checked<std::string> paid = payRansom(robMoney);
+        if (!paid)
+            return tell(std::array{paid.refusal().text});
         object().hide();
-        toolClass::addMoney(-robMoney, moneyType::beRobed);
-        tell("花钱消灾后，劫匪离去了");
+        tell(std::array{*paid});
     }
 
     void giveGoodButton() {
         object().hide();
-        calHandOverGoods(surrenderDivisor);
-        tell("主动交出一部分商品后，劫匪离去了");
+        tell(std::array{giveGoods()});
     }
 
     void openGoodMenuWindow() {
@@ -71,6 +77,9 @@ private:
 
     Object winrateLabel = ref("winrateLabel");
     Object moneyLabel = ref("moneyLabel");
+    // The terms as they were put to the player.
+    int winRate = 0;
+    int robMoney = 0;
 };
 
 const engine::Registration<Window> registration{"robWindowClass",
@@ -98,6 +107,11 @@ constexpr float suspenseSeconds = 0.5f;
 
 /// A guard and a robber charge past each other, and then the fight is decided.
 class Window : public engine::Component {
+public:
+    /// The chance to win, in whole percent.
+    int args = 0;
+
+private:
     void onCreate() override { setImage(find("Image"), ReturnResource::letteredImage("battle/battleBg")); }
 
     void onOpen() override {
@@ -116,7 +130,7 @@ class Window : public engine::Component {
         object().hide();
         huwei.setLocalPosition(guardsSide);
         jiefei.setLocalPosition(robbersSide);
-        settleFight();
+        robWindowClass::tell(settleFight(args));
     }
 
     Object huwei = ref("huwei");
@@ -126,4 +140,10 @@ class Window : public engine::Component {
 const engine::Registration<Window> registration{"battleingWindowClass"};
 
 } // namespace
+
+void open(Object robWindow, int winRate) {
+    windowManagerClass::FindWindowByName("battleingWindow").get<Window>().args = winRate;
+    windowManagerClass::openNewWindow(robWindow, "battleingWindow", false);
+}
+
 } // namespace battleingWindowClass

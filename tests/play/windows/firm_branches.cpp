@@ -50,10 +50,13 @@ void openBranch(Player& player) {
 auto fromFirmPage(std::vector<const char*> clicks = {}) {
     return [clicks](Player& player) {
         prosper();
-        ShanghaoListWindowClass::IsMapMpde = false;
         player.click("shanghaoButton");
-        for (const char* button : clicks)
+        for (const std::string_view button : clicks) {
             player.click(button);
+            // The branches show on the map until the player asks for their list.
+            if (button == "branchesButton")
+                player.click("ListButton");
+        }
     };
 }
 

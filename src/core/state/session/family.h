@@ -8,6 +8,4 @@ struct FamilySession {
     RecordList MarryList;
     /// The family member she is finding a match for; empty when nobody is chosen.
     Record ChooseFamilyMarryMember;
-    /// The level of matchmaking that is chosen, 1 to 5; -1 for none.
-    int meirenLv = -1;
 };

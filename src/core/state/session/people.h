@@ -6,8 +6,6 @@
 struct PeopleSession {
     /// The recruits the inn offers.
     RecordList staffList;
-    /// The level, 1 to 6, of the inn whose recruits were last shown; 0 before any.
-    int recruitLv = 0;
     /// Whether the last call is paid for and the player has not yet left the picker with its recruits.
     bool recruitsOnTheirWay = false;
 };

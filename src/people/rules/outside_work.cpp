@@ -1,9 +1,9 @@
-#include "family/rules/outside_work.h"
+#include "people/rules/outside_work.h"
 
 #include "core/rules/people_data.h"
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
-#include "family/rules/living_family.h"
+#include "people/rules/living_family.h"
 
 RecordList outsideWorkers() {
     RecordList workers = GlobalFamilyClass::aliveFamilyData;
