@@ -5,6 +5,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
 #include "core/services/pointers.h"
+#include "core/services/window_stack.h"
 #include "core/state/session.h"
 #include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
@@ -22,6 +23,12 @@ struct Overloaded : Cases... {
     using Cases::operator()...;
 };
 
+void closeCandidates() {
+    closeButtonClass::closeButtonFuncStatic();
+    if (const engine::Object windows = windowManagerClass::windowFatherNode)
+        toolClass::destoryFinger(windows["familyIndexWindow/menu/meirenButton"]);
+}
+
 void show(const Event& happened) {
     std::visit(Overloaded{
                    [](const event::ShowAlerts& alerts) { alertWindowClass::openAlertWindow(alerts.changeOldPause); },
@@ -36,6 +43,7 @@ void show(const Event& happened) {
                    [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
                    [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
                    [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
+                   [](const event::BetrothalGiftSent&) { closeCandidates(); },
                },
                happened);
 }
