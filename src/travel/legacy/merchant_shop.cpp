@@ -72,8 +72,6 @@ private:
                     [this](Object row, const auto& offer) { fillRow(row, offer.first, offer.second); });
     }
 
-    void onClose() override { HeirloomWindowClass::fromXingshang = false; }
-
     void fillRow(Object row, const std::string& treasure, int inventory) {
         fillCell(row, treasure, inventory);
         setTextTrans(row["goodName"], treasure);
