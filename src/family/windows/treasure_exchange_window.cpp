@@ -1,6 +1,6 @@
 #include "core/state/enums/treasures.h"
 #include "core/windows/window.h"
-#include "family/rules/treasures.h"
+#include "people/rules/treasures.h"
 #include "people/windows/treasure_cards.h"
 
 using engine::Object;
