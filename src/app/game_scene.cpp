@@ -14,7 +14,6 @@
 #include "engine/scene/scene.h"
 #include "family/rules/mansion.h"
 #include "family/windows/heir_choice.h"
-#include "family/windows/treasure_window.h"
 #include "firm/rules/rival_setup.h"
 #include "frontend/saves/load_game.h"
 #include "frontend/saves/save_check.h"
@@ -72,7 +71,6 @@ void rebuildWhatIsNotSaved() {
     playerMoveClass::checkLvStateInit();
     JieRiClass::initCheckJieri();
     game().homeMaxScale = returnFamilyMaxScaleClass::returnFamilyMaxScale(game().homeLv);
-    BaowuWindowClass::forgetLastGame();
     forgetCandidates();
     PCSideWindowClass::initPCSideWindow();
     CountDaysClass::Refresh();

@@ -6,6 +6,7 @@
 #include "core/services/header.h"
 #include "core/services/input_mode.h"
 #include "core/services/pointers.h"
+#include "core/services/window_stack.h"
 #include "core/state/session.h"
 #include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
@@ -23,6 +24,12 @@ struct Overloaded : Cases... {
     using Cases::operator()...;
 };
 
+void closeCandidates() {
+    closeButtonClass::closeButtonFuncStatic();
+    if (const engine::Object windows = windowManagerClass::windowFatherNode)
+        toolClass::destoryFinger(windows["familyIndexWindow/menu/meirenButton"]);
+}
+
 void show(const Event& happened) {
     std::visit(Overloaded{
                    [](const event::ShowAlerts& alerts) { alertWindowClass::openAlertWindow(alerts.changeOldPause); },
@@ -37,6 +44,7 @@ void show(const Event& happened) {
                    [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
                    [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
                    [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
+                   [](const event::BetrothalGiftSent&) { closeCandidates(); },
                },
                happened);
 }

@@ -33,7 +33,7 @@ protected:
         settleDown();
         toolClass::addMoney(20'000, moneyType::sellGood);
         readMessages();
-        bedroomWindowClass::IsFromZhaidi = false;
+        session().family.IsFromZhaidi = false;
     }
 
     static Record head() { return dataToolClass::returnBossData(); }
@@ -88,6 +88,8 @@ protected:
         player.click("ResumeButton");
         player.waitForScene("GameScene");
         player.frames(2);
+        // As after any start, the spouse would greet the head in the bedroom first.
+        session().family.IsFromZhaidi = false;
     }
 
     void openTree() {

@@ -4,9 +4,9 @@
 #include "core/state/session.h"
 #include "family/rules/heirlooms.h"
 #include "family/rules/rare_treasures.h"
-#include "family/windows/treasure_window.h"
 #include "market/rules/cargo.h"
 #include "people/rules/treasures.h"
+#include "people/windows/treasure_window.h"
 #include "support/family.h"
 #include "support/in_game_test.h"
 
@@ -65,8 +65,7 @@ TEST_F(Treasures, NobodyEverHoldsTwo) {
     const Record sword = newTreasure("Baojian");
     const Record map = newTreasure("Ditu");
     give(sword, head);
-    prepareToPickFor(head);
-    onlyOpenNewWindow(windowName::BaowuWindow);
+    open({}, {.IsViewMode = false, .GetBaowuPeople = head});
     player.click("JiazuBaowuLine[1]");
     player.click("BlueButton");
     EXPECT_THAT(head.get(person::Baowu), ElementsAre("Ditu"));
@@ -99,7 +98,12 @@ TEST_F(Treasures, OneWhoseHolderHasVanishedIsFree) {
 }
 
 TEST_F(Treasures, TheSelectionOfAnotherGameCannotBeBrokenUp) {
-    SelectBaowu = newTreasure("Baojian").deepCopy();
+    newTreasure("Baojian");
+    onlyOpenNewWindow(windowName::BaowuWindow);
+    player.click("JiazuBaowuLine");
+    backButtonClass::closeTopWindow();
+    // A load brings records of its own.
+    game().BaowuData = {game().BaowuData.front().deepCopy()};
     onlyOpenNewWindow(windowName::BaowuWindow);
     EXPECT_FALSE(player.isShown("FenjieButton"));
 }

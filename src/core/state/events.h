@@ -66,6 +66,10 @@ struct ResearchPointsChanged {};
 
 // The family.
 
+/// The matchmaker set out with a betrothal gift: the list of candidates closes, and the household's matchmaker
+/// button points no longer.
+struct BetrothalGiftSent {};
+
 // Tasks.
 
 /// The accepted tasks or the cargo changed: the guide's lines are built again.
@@ -78,7 +82,7 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event =
-    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
-                 event::BranchesChanged, event::ResearchPointsChanged, event::TasksChanged, event::PointAtGuide>;
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
+                           event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
+                           event::TasksChanged, event::PointAtGuide, event::BetrothalGiftSent>;

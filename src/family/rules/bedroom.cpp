@@ -1,12 +1,12 @@
 #include "family/rules/bedroom.h"
 
-#include "core/hooks.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
-#include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
+#include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "family/rules/health.h"
 #include "family/rules/mansion.h"
@@ -50,9 +50,8 @@ int daysOfSleepNeeded() {
     return toInt(std::ceil(game().PilaoValueFloat / static_cast<float>(dailyRest())));
 }
 
-void sleepOneDay() {
+void restOneDay() {
     playerMoveClass::PilaoChange(static_cast<float>(-dailyRest()));
-    hooks::passDays(1);
 }
 
 std::string obstacleToConceiving() {
@@ -84,8 +83,9 @@ bool drawConception() {
     constexpr int sureEvery = 4;
     const int percent = game().homeLv * 2 + 15;
     const int roll = engine::randomInt(0, 100);
-    huaiyunbaodi = (huaiyunbaodi + 1) % sureEvery;
-    return huaiyunbaodi == 0 || roll < percent;
+    int& tries = session().family.huaiyunbaodi;
+    tries = (tries + 1) % sureEvery;
+    return tries == 0 || roll < percent;
 }
 
 } // namespace
@@ -95,17 +95,15 @@ void tryForChild() {
     if (const int spouseID = dataToolClass::returnBossData().get(person::coupleID); spouseID != 0)
         GlobalFamilyClass::ChangePersonAffinity(spouseID, 1);
     if (!conceives)
-        return alertWindowClass::addNewAlert("没有怀孕(好感度+1)");
+        return notices::queueAlert("没有怀孕(好感度+1)");
 
     const Record mother = womanOfHeadsCouple();
     beginPregnancy(mother, game().date + sexday);
-    alertWindowClass::addNewAlertNoTranslate(
-        wordedFor(mother, "恭喜！你怀孕了！(好感度+1)", "恭喜！{Name}怀孕了！(好感度+1)"));
+    notices::queueAlert(wordedFor(mother, "恭喜！你怀孕了！(好感度+1)", "恭喜！{Name}怀孕了！(好感度+1)"));
     TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Fangshi);
 }
 
-void spendDaysAtHome() {
-    hooks::passDays(sexday);
+void restAfterTry() {
     playerMoveClass::PilaoChange(static_cast<float>(-bedroomWindowClass::dailyRest() * sexday));
 }
 

@@ -7,14 +7,12 @@ Record spouseOfHead();
 
 namespace bedroomWindowClass {
 
-/// The head has just come home, and the spouse has yet to greet them.
-inline bool IsFromZhaidi = true;
-
 /// Fatigue that a day in the bedroom removes.
 int dailyRest();
 /// How many days it takes to sleep off all fatigue.
 int daysOfSleepNeeded();
-void sleepOneDay();
+/// Takes away a day's rest of fatigue; the day itself is the clock's to pass.
+void restOneDay();
 
 /// Why the head's couple cannot try for a child now; empty if they can.
 std::string obstacleToConceiving();
@@ -25,12 +23,10 @@ namespace sexWindowClass {
 
 /// The days that one try for a child takes.
 inline constexpr int sexday = 7;
-/// Counts the tries since the program started, so that bad luck never lasts.
-inline int huaiyunbaodi = 0;
 
 /// Draws the outcome of a try and queues the alert that tells it. The days have yet to pass.
 void tryForChild();
-/// Lets the days of a try pass, restfully.
-void spendDaysAtHome();
+/// Takes away the fatigue of the days of a try, once the clock has passed them.
+void restAfterTry();
 
 } // namespace sexWindowClass

@@ -5,11 +5,10 @@
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/static_data.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
@@ -32,11 +31,10 @@ bool isOfSchoolAge(const Record& member) {
 }
 
 void announceComingOfAge(int id) {
-    alertWindowClass::addNewAlert(
-        trans("{Name}成年了,开始为家族务工赚钱", {{"Name", FindClass::returnPeopleNameWithID(id)}}));
-    peopleWindowClass::AddNewProfileSay(randomElement(WordList), id);
-    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
-    alertWindowClass::openAlertWindow();
+    notices::queueAlert(trans("{Name}成年了,开始为家族务工赚钱", {{"Name", FindClass::returnPeopleNameWithID(id)}}));
+    notices::queueProfileSpeech(randomElement(WordList), id);
+    notices::afterAlerts(AfterAlert::openDialogue);
+    notices::showAlerts();
     hooks::recountMonthlyBalance();
 }
 

@@ -3,9 +3,8 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
-#include "core/services/alerts.h"
-#include "core/services/header.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
@@ -15,7 +14,6 @@
 #include "people/rules/kinship.h"
 #include "people/rules/living_family.h"
 #include "people/rules/posts.h"
-#include "travel/map/caravan_marker.h"
 
 #include <cmath>
 
@@ -67,12 +65,10 @@ RecordList possibleSuccessors() {
 }
 
 void handOverTo(const Record& successor) {
-    alertWindowClass::addNewAlert(stepDown(dataToolClass::returnBossData()));
-    alertWindowClass::addNewAlert(takeOffice(successor) + trans("，") + trans("带领家族走上了新的征程"));
+    notices::queueAlert(stepDown(dataToolClass::returnBossData()));
+    notices::queueAlert(takeOffice(successor) + trans("，") + trans("带领家族走上了新的征程"));
     peopleChangeWindowClass::CalTeamFunc();
     calRelationClass::calRelation();
-    playerMoveClass::checkPeopleInitAnim();
-    dateTextClass::updateDateText();
 }
 
 } // namespace chooseNewBossWindowClass

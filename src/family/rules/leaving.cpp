@@ -2,7 +2,7 @@
 
 #include "core/hooks.h"
 #include "core/rules/chronicle.h"
-#include "core/services/alerts.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
@@ -31,5 +31,5 @@ void expelMember(const Record& member) {
     hooks::removePerson(member.get(person::ID));
     game().removeFamilyData.push_back(member);
     recalAllFamilyMemberAblity();
-    alertWindowClass::addNewAlert("你驱逐了一名家庭成员，其他人都感到非常震惊和难过，好感度-20");
+    notices::queueAlert("你驱逐了一名家庭成员，其他人都感到非常震惊和难过，好感度-20");
 }

@@ -4,7 +4,6 @@
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
 #include "core/rules/rule_tables.h"
-#include "core/services/header.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
@@ -13,7 +12,6 @@
 #include "people/rules/living_family.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace homeDataClass {
 namespace {
@@ -77,8 +75,8 @@ void buildNextLevel() {
     peopleToolClass::addDashiji(level == 1 ? trans("家族宅邸落成")
                                            : trans("家族宅邸提升至{Level}级", {{"Level", level}}));
     returnWareHouseData::calWarehouseMax();
-    if (level == 1 && !std::exchange(game().firstHome, true))
-        tishiClass::refreshTishi();
+    if (level == 1)
+        game().firstHome = true;
 }
 
 } // namespace homeDataClass

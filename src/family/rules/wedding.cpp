@@ -4,10 +4,9 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/rules/random_picks.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
@@ -27,7 +26,7 @@ constexpr std::array WordList{"愿我们从此同舟共济，白头到老。", "
                               "我很喜欢这里，非常期待未来的日子。"};
 
 void matchmakerSays(std::initializer_list<std::string_view> lines) {
-    peopleWindowClass::addNewPeopleSay(lines, speaker::matchmaker);
+    notices::queueSpeech(lines, speaker::matchmaker);
 }
 
 void refundGift() {
@@ -43,7 +42,7 @@ void reportCandidateGone() {
 void reportRefusal() {
     matchmakerSays({"很可惜，对方觉得这门婚事并不合适，聘金也退回来了。", "下次有婚事需求再来找老身吧。"});
     refundGift();
-    alertWindowClass::addNewAlertNoTranslate(
+    notices::queueAlert(
         LanguageData::joinWords({trans("收回聘金"), toolClass::returnShortMoney(game().songPinMoney), trans("两")}));
 }
 
@@ -59,7 +58,7 @@ void wed(const Record& member) {
     const std::string memberName = GetPeopleData::Name(game().willMarryPeople);
     const std::string spouseName = GetPeopleData::Name(spouse);
     matchmakerSays({"恭喜您，这门亲事对方答应了！"});
-    alertWindowClass::addIllustratedAlert(trans("{A}和{B}成亲了", {{"A", memberName}, {"B", spouseName}}), "wedding");
+    notices::queueIllustratedAlert(trans("{A}和{B}成亲了", {{"A", memberName}, {"B", spouseName}}), "wedding");
 
     peopleToolClass::addStory(spouse, trans("和{A}成亲了(通过相亲加入家族)", {{"A", memberName}}));
     joinFamily(spouse);
@@ -69,8 +68,8 @@ void wed(const Record& member) {
     calRelationClass::calRelation();
     peopleChangeWindowClass::CalTeamFunc();
 
-    peopleWindowClass::AddNewProfileSay(randomElement(WordList), spouse.get(person::ID));
-    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
+    notices::queueProfileSpeech(randomElement(WordList), spouse.get(person::ID));
+    notices::afterAlerts(AfterAlert::openDialogue);
     TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Chengqin);
 }
 
@@ -90,9 +89,9 @@ void SongPinResult(int date) {
         // The suitor may have died, or been expelled, while the answer was on its way.
         const Record member = findRecord(game().familyData, person::ID, game().willMarryPeople.get(person::ID));
         accepts && !member.empty() && !member.get(person::dead) ? wed(member) : reportRefusal();
-        session().notices.peopleWindow.afterPeopleSay = AfterDialogue::openAlerts;
+        notices::afterDialogue(AfterDialogue::openAlerts);
     }
-    peopleWindowClass::openPeopleWindow();
+    notices::showDialogue();
 }
 
 } // namespace meirenWindowClass

@@ -1,5 +1,6 @@
 #include "family/windows/bedroom_activities.h"
 
+#include "clock/rules/day_tick.h"
 #include "core/rules/run_state.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
@@ -26,9 +27,11 @@ float secondsPerDay(int days) {
 /// Sleep at home: the sun and the moon go round once for each day.
 class Window : public engine::Component {
 public:
+    SleepArgs args;
+
     /// The day that has begun is still slept.
     void EndButton() {
-        if (SleepDays >= 1)
+        if (args.SleepDays >= 1)
             passDay();
         SleepEnd();
     }
@@ -38,9 +41,9 @@ private:
     void onOpen() override { run(Rotate()); }
 
     engine::Routine Rotate() {
-        const float seconds = secondsPerDay(SleepDays);
-        while (SleepDays >= 1) {
-            setText(Text, SleepDays);
+        const float seconds = secondsPerDay(args.SleepDays);
+        while (args.SleepDays >= 1) {
+            setText(Text, args.SleepDays);
             engine::killTweens(Image);
             Image.setRotation(0);
             engine::rotateTo(Image, -360, seconds).ease(engine::Ease::linear);
@@ -50,9 +53,10 @@ private:
         SleepEnd();
     }
 
-    static void passDay() {
-        --SleepDays;
-        bedroomWindowClass::sleepOneDay();
+    void passDay() {
+        --args.SleepDays;
+        bedroomWindowClass::restOneDay();
+        timeAddOne::timeAddOneFunc(1);
     }
 
     void SleepEnd() {
@@ -71,6 +75,12 @@ private:
 const engine::Registration<Window> registration{"BedroomSleepWindowClass", {{"EndButton", &Window::EndButton}}};
 
 } // namespace
+
+void open(engine::Object bedroom, const SleepArgs& args) {
+    windowManagerClass::setWindowFatherNodeActive();
+    bedroom.hide();
+    windowManagerClass::openWith<Window>(windowName::BedroomSleepingWindow, args);
+}
 } // namespace BedroomSleepWindowClass
 
 namespace sexWindowClass {
@@ -91,7 +101,8 @@ class Window : public engine::Component {
         returnToBedroom(object());
         alertWindowClass::openAlertWindow();
         pause.end();
-        spendDaysAtHome();
+        timeAddOne::timeAddOneFunc(sexday);
+        restAfterTry();
     }
 
     engine::Object moon = ref("moon");

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "engine/scene/object.h"
+
 namespace BedroomSleepWindowClass {
-/// The days still to be slept. Set it before opening the window.
-inline int SleepDays = 0;
+
+/// What the sleep at home is opened for.
+struct SleepArgs {
+    int SleepDays = 0; ///< The days still to be slept.
+};
+
+/// Hides the bedroom and opens the sleep.
+void open(engine::Object bedroom, const SleepArgs& args);
+
 } // namespace BedroomSleepWindowClass

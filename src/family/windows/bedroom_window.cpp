@@ -2,6 +2,7 @@
 #include "core/rules/random_picks.h"
 #include "core/services/dialogue.h"
 #include "core/services/portrait.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "family/rules/bedroom.h"
 #include "family/rules/hand_over.h"
@@ -46,8 +47,7 @@ public:
         const int days = daysOfSleepNeeded();
         if (days <= 0)
             return showAlert("您精力充沛，无需休息");
-        BedroomSleepWindowClass::SleepDays = days;
-        windowManagerClass::openNewWindow(object(), windowName::BedroomSleepingWindow);
+        BedroomSleepWindowClass::open(object(), {days});
     }
 
     void openChangeFamilyNameAWindow() { windowManagerClass::onlyOpenNewWindow("changeFamilyNameAWindow"); }
@@ -76,7 +76,7 @@ private:
             return;
         if (const Record spouse = spouseOfHead(); !spouse.empty()) {
             showMember(coupleProfile, coupleProfile["coupleNameLabel"], coupleProfile, spouse);
-            if (std::exchange(IsFromZhaidi, false)) {
+            if (std::exchange(session().family.IsFromZhaidi, false)) {
                 peopleWindowClass::AddNewProfileSay(randomElement(CoupleWordList), spouse.get(person::ID));
                 peopleWindowClass::openPeopleWindow();
             }

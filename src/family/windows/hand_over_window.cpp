@@ -1,3 +1,4 @@
+#include "core/services/header.h"
 #include "core/services/portrait.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
@@ -5,6 +6,7 @@
 #include "family/rules/hand_over.h"
 #include "family/windows/name_label.h"
 #include "people/windows/person_window.h"
+#include "travel/map/caravan_marker.h"
 
 namespace chooseNewBossWindowClass {
 namespace {
@@ -30,6 +32,8 @@ public:
     void chooseButtonFunc() {
         closeButtonClass::closeButtonFuncStatic();
         handOverTo(choosePeople);
+        playerMoveClass::checkPeopleInitAnim();
+        dateTextClass::updateDateText();
         windowManagerClass::onlyOpenNewWindow(windowName::bedroomWindow);
         alertWindowClass::openAlertWindow();
     }

@@ -34,17 +34,28 @@ int turned(int page, int step, std::ptrdiff_t pageCount) {
 
 } // namespace
 
+namespace HeirloomUpgradeWindowClass {
+
+/// What the raising of an heirloom shows.
+struct UpgradeArgs {
+    std::string_view currentHeirloomName;
+    std::string_view currentZhenbaoName;
+    int needZhenbao = 0; ///< The rare treasures that sink into it.
+};
+
+/// Hides `heirlooms` and shows the raising.
+void open(Object heirlooms, const UpgradeArgs& args);
+
+} // namespace HeirloomUpgradeWindowClass
+
 namespace HeirloomWindowClass {
 namespace {
-
-std::string_view currentHeirloomName = HeirloomList.front();
-std::string_view currentZhenbaoName = zhenBaoWindowClass::zhenBaoList.front();
-/// The rare treasures that the shown heirloom's next level takes; 0 if it has none.
-int needZhenbao = 0;
 
 /// The ten heirlooms, a page each, with the way to raise those that the family owns.
 class Window : public engine::Component {
 public:
+    HeirloomArgs args;
+
     void pageAdd() { turn(1); }
     void pageMinus() { turn(-1); }
 
@@ -52,7 +63,7 @@ public:
         if (zhenBaoWindowClass::unitsAtHand(currentZhenbaoName) < needZhenbao)
             return showAlert(trans("{Something}不足", {{"Something", trans(currentZhenbaoName)}}));
         raiseHeirloom(currentHeirloomName);
-        windowManagerClass::openNewWindow(object(), windowName::HeirloomUpgradeWindow);
+        HeirloomUpgradeWindowClass::open(object(), {currentHeirloomName, currentZhenbaoName, needZhenbao});
     }
 
 private:
@@ -62,7 +73,7 @@ private:
     }
 
     void onOpen() override {
-        find("titleBar/closeButton").setShown(!fromXingshang);
+        find("titleBar/closeButton").setShown(!args.fromXingshang);
         if (std::exchange(game().firstHeirloomFinger, false))
             turnToFirstOwned();
         setText(find("page"), fmt::format("({0}/{1})", page + 1, HeirloomList.size()));
@@ -113,6 +124,10 @@ private:
     }
 
     int page = 0;
+    std::string_view currentHeirloomName = HeirloomList.front();
+    std::string_view currentZhenbaoName = zhenBaoWindowClass::zhenBaoList.front();
+    /// The rare treasures that the shown heirloom's next level takes; 0 if it has none.
+    int needZhenbao = 0;
 };
 
 const engine::Registration<Window> registration{
@@ -120,26 +135,33 @@ const engine::Registration<Window> registration{
     {{"pageAdd", &Window::pageAdd}, {"pageMinus", &Window::pageMinus}, {"upgradeButton", &Window::upgradeButton}}};
 
 } // namespace
+
+void open(const HeirloomArgs& args) {
+    windowManagerClass::openWith<Window>(windowName::HeirloomWindow, args);
+}
+
 } // namespace HeirloomWindowClass
 
 namespace HeirloomUpgradeWindowClass {
 namespace {
 
-using HeirloomWindowClass::currentHeirloomName;
-
 /// The rare treasures sink into the heirloom, which shimmers.
 class Window : public engine::Component {
+public:
+    UpgradeArgs args;
+
+private:
     static constexpr float shineTime = 0.3f;
 
     void onOpen() override {
         EffectManagerClass::investEffect();
-        setImage(heirloom, ReturnResource::returnHeirloomIcon(currentHeirloomName));
+        setImage(heirloom, ReturnResource::returnHeirloomIcon(args.currentHeirloomName));
         setImageColor(heirloom, 1);
         run(zhenbaoAni());
     }
 
     engine::Routine zhenbaoAni() {
-        for (int spent = 0; spent < HeirloomWindowClass::needZhenbao; ++spent) {
+        for (int spent = 0; spent < args.needZhenbao; ++spent) {
             dropRareTreasure();
             co_await engine::seconds(0.15f);
         }
@@ -151,12 +173,12 @@ class Window : public engine::Component {
         }).yoyo(fades);
         co_await engine::seconds((fades + 1) * shineTime);
         closeAndReturn(object());
-        showAlert(trans(currentHeirloomName) + blankTrans() + trans("的等级提升了"));
+        showAlert(trans(args.currentHeirloomName) + blankTrans() + trans("的等级提升了"));
     }
 
     void dropRareTreasure() const {
         const Object icon = zhenbaoIcon.instantiate(heirloom);
-        setImage(icon, ReturnResource::returnZhenbao(HeirloomWindowClass::currentZhenbaoName));
+        setImage(icon, ReturnResource::returnZhenbao(args.currentZhenbaoName));
         engine::moveLocalTo(icon, {}, 0.8f).ease(engine::Ease::linear).onComplete([icon] { icon.destroy(); });
     }
 
@@ -167,6 +189,12 @@ class Window : public engine::Component {
 const engine::Registration<Window> registration{"HeirloomUpgradeWindowClass"};
 
 } // namespace
+
+void open(Object heirlooms, const UpgradeArgs& args) {
+    windowManagerClass::setWindowFatherNodeActive();
+    heirlooms.hide();
+    windowManagerClass::openWith<Window>(windowName::HeirloomUpgradeWindow, args);
+}
 } // namespace HeirloomUpgradeWindowClass
 
 namespace HeirloomSelectWindowClass {

@@ -4,8 +4,14 @@
 
 namespace HeirloomWindowClass {
 
-/// The window was opened from a travelling merchant's shop, which close-all must not sweep away.
-inline bool fromXingshang = false;
+/// What the heirloom window is opened for.
+struct HeirloomArgs {
+    /// The window was opened from a travelling merchant's shop, which close-all must not sweep away.
+    bool fromXingshang = false;
+};
+
+/// Opens the ten heirlooms.
+void open(const HeirloomArgs& args);
 
 } // namespace HeirloomWindowClass
 

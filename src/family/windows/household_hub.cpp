@@ -8,10 +8,10 @@
 #include "core/windows/window.h"
 #include "engine/ui/toggle.h"
 #include "family/rules/matchmaking.h"
-#include "family/windows/treasure_window.h"
 #include "people/rules/heirs.h"
 #include "people/rules/living_family.h"
 #include "people/rules/picker_state.h"
+#include "people/windows/treasure_window.h"
 #include "travel/map/camera.h"
 
 #include <algorithm>
@@ -35,11 +35,7 @@ public:
         game().zupuListMode ? openPicker(choosePeopleTypeEnum::Zupu) : goTo(windowName::FamilyTreeWindow);
     }
 
-    void openHeirloomWindow() {
-        BaowuWindowClass::clearSelection();
-        BaowuWindowClass::prepareToManage();
-        goTo(windowName::BaowuWindow);
-    }
+    void openHeirloomWindow() { BaowuWindowClass::open(object(), {.clearSelection = true}); }
 
     void openMeirenWindow() {
         if (game().title < 0) {

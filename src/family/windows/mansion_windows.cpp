@@ -69,7 +69,7 @@ public:
     void openWareHouseWindow() { windowManagerClass::openNewWindow(object(), windowName::WareHouseWindow); }
 
     void openBedroom() {
-        bedroomWindowClass::IsFromZhaidi = true;
+        session().family.IsFromZhaidi = true;
         windowManagerClass::openNewWindow(object(), windowName::bedroomWindow);
     }
 

@@ -12,21 +12,27 @@
 namespace comfirmMoveWindowClass {
 namespace {
 
-std::string chooseCityName;
+/// What the question is opened for.
+struct MoveArgs {
+    std::string chooseCityName; ///< The city tapped on the map.
+};
 
 /// Names the price of moving to the picked city.
 class Window : public engine::Component {
 public:
+    MoveArgs args;
+
     void OKButton() {
-        if (refusedForLackOfMoney(static_cast<float>(moveCost(chooseCityName))))
+        if (refusedForLackOfMoney(static_cast<float>(moveCost(args.chooseCityName))))
             return;
-        moveHome(chooseCityName);
+        moveHome(args.chooseCityName);
         closeButtonClass::closeButtonFuncStatic();
         showAlert("宅邸搬迁成功！");
     }
 
 private:
     void onOpen() override {
+        const std::string& chooseCityName = args.chooseCityName;
         const std::string rank = GetCityData::RankByName(chooseCityName);
         setImage(find("cover"), ReturnResource::returnImage("city/cover/" + rank));
         setTextTrans(find("location/Text"), chooseCityName);
@@ -82,9 +88,10 @@ const engine::Registration<Window> registration{"moveHouseWindowClass"};
 } // namespace
 
 void clickCity(std::string_view cityName) {
-    comfirmMoveWindowClass::chooseCityName = cityName;
-    windowManagerClass::openNewWindow(windowManagerClass::FindWindowByName(windowName::moveHouseWindow),
-                                      "comfirmMoveWindow");
+    windowManagerClass::setWindowFatherNodeActive();
+    windowManagerClass::FindWindowByName(windowName::moveHouseWindow).hide();
+    windowManagerClass::openWith<comfirmMoveWindowClass::Window>(
+        "comfirmMoveWindow", comfirmMoveWindowClass::MoveArgs{std::string(cityName)});
 }
 
 } // namespace moveHouseWindowClass

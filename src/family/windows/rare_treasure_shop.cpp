@@ -46,10 +46,8 @@ const engine::Registration<Window> registration{
 } // namespace
 
 void checkHeirloom(Object shop, bool fromXingshangren) {
-    // A merchant's shop clears the flag as it closes.
     shop.hide();
-    HeirloomWindowClass::fromXingshang = fromXingshangren;
-    windowManagerClass::onlyOpenNewWindow(windowName::HeirloomWindow);
+    HeirloomWindowClass::open({fromXingshangren});
 }
 
 } // namespace zhenBaoWindowClass

@@ -1,7 +1,7 @@
 #include "core/state/enums/treasures.h"
 #include "core/windows/window.h"
-#include "family/windows/treasure_cards.h"
 #include "people/rules/treasures.h"
+#include "people/windows/treasure_cards.h"
 
 using engine::Object;
 

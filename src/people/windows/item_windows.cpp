@@ -1,8 +1,8 @@
 #include "core/rules/people_data.h"
 #include "core/windows/window.h"
 #include "engine/ui/widgets.h"
-#include "family/windows/treasure_window.h"
 #include "people/rules/items.h"
+#include "people/windows/treasure_window.h"
 #include "tasks/rules/tutorial.h"
 
 #include <fmt/format.h>
@@ -17,10 +17,7 @@ class Window : public engine::Component {
 public:
     void OpenDaojuWindow() { windowManagerClass::openNewWindow(object(), windowName::DaojuWindow); }
 
-    void OpenBaowuWindow() {
-        BaowuWindowClass::prepareToManage();
-        windowManagerClass::openNewWindow(object(), windowName::BaowuWindow);
-    }
+    void OpenBaowuWindow() { BaowuWindowClass::open(object(), {}); }
 };
 
 const engine::Registration<Window> registration{

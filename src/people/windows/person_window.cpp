@@ -10,14 +10,14 @@
 #include "engine/platform/log.h"
 #include "engine/ui/widgets.h"
 #include "family/rules/face_change.h"
-#include "family/windows/leaving_window.h"
-#include "family/windows/treasure_window.h"
 #include "people/rules/health.h"
 #include "people/rules/items.h"
 #include "people/rules/person_actions.h"
 #include "people/rules/picker_state.h"
 #include "people/rules/posts.h"
 #include "people/rules/treasures.h"
+#include "people/windows/leaving_window.h"
+#include "people/windows/treasure_window.h"
 
 #include <fmt/format.h>
 
@@ -47,11 +47,7 @@ std::string headline() {
 }
 
 void askAboutLeaving(std::string_view how, std::string_view question) {
-    comfirmRemovePeopleWindowClass::RemoveOrRetire = how;
-    comfirmRemovePeopleWindowClass::removePeopleType = IsStaff(peopleData) ? "staff" : "family";
-    const Object confirmation = windowManagerClass::FindWindowByName("comfirmRemovePeopleWindow");
-    setTextTrans(confirmation["mainText"], question);
-    onlyOpenNewWindow(confirmation);
+    comfirmRemovePeopleWindowClass::open({std::string(how), IsStaff(peopleData) ? "staff" : "family"}, question);
 }
 
 void removeButton() {
@@ -95,8 +91,7 @@ public:
     void grantTreasure() {
         if (refusedAsGone(peopleData))
             return;
-        BaowuWindowClass::prepareToPickFor(peopleData);
-        openNewWindow(object(), windowName::BaowuWindow);
+        BaowuWindowClass::open(object(), {.IsViewMode = false, .GetBaowuPeople = peopleData});
     }
 
     void takeTreasureBack() {

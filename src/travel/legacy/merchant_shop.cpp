@@ -74,10 +74,7 @@ private:
                     [this](Object row, const auto& offer) { fillRow(row, offer.first, offer.second); });
     }
 
-    void onClose() override {
-        session().clock.roadWindows.erase(object().name());
-        HeirloomWindowClass::fromXingshang = false;
-    }
+    void onClose() override { session().clock.roadWindows.erase(object().name()); }
 
     void fillRow(Object row, const std::string& treasure, int inventory) {
         fillCell(row, treasure, inventory);

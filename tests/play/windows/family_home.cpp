@@ -46,7 +46,7 @@ void atHub(Player& player) {
         BaowuWindowClass::AddNewBaowu(name);
     BaowuWindowClass::give(game().BaowuData[2], spouse);
     peopleToolClass::addDashiji(trans("家族宅邸落成"));
-    bedroomWindowClass::IsFromZhaidi = false;
+    session().family.IsFromZhaidi = false;
     player.click("familyButton");
 }
 

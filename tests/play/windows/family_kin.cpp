@@ -2,6 +2,7 @@
 #include "core/rules/ledger.h"
 #include "core/services/scene_objects.h"
 #include "core/services/window_stack.h"
+#include "core/state/session.h"
 #include "family/rules/bedroom.h"
 #include "play/window_tour.h"
 #include "player/messages.h"
@@ -15,7 +16,7 @@ void openHub(Player& player) {
     for (const int age : {19, 7, 0})
         giveChild(isMale(spouse) ? dataToolClass::returnBossData() : spouse, age);
     play::readMessages(player);
-    bedroomWindowClass::IsFromZhaidi = false;
+    session().family.IsFromZhaidi = false;
     game().PilaoValueFloat = 90;
     timeAddOne::calWugongIncome(game().date);
     player.click("familyButton");

@@ -1,4 +1,4 @@
-#include "family/windows/treasure_cards.h"
+#include "people/windows/treasure_cards.h"
 
 #include "core/windows/window.h"
 #include "people/rules/treasures.h"

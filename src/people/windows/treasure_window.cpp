@@ -1,15 +1,16 @@
-#include "family/windows/treasure_window.h"
+#include "people/windows/treasure_window.h"
 
 #include "core/rules/people_data.h"
 #include "core/services/header.h"
 #include "core/services/portrait.h"
+#include "core/services/window_stack.h"
 #include "core/state/records/treasure.h"
 #include "core/windows/window.h"
-#include "family/windows/treasure_cards.h"
 #include "people/rules/person_actions.h"
 #include "people/rules/picker_state.h"
 #include "people/rules/treasures.h"
 #include "people/windows/person_window.h"
+#include "people/windows/treasure_cards.h"
 #include "tasks/rules/tutorial.h"
 
 using engine::Object;
@@ -17,14 +18,12 @@ using engine::Object;
 namespace BaowuWindowClass {
 namespace {
 
-int pointsForSelection() {
-    return ReturnBaowuFenjieDian(SelectBaowu.get(treasure::Name));
-}
-
 /// The family's treasures: who holds which, and the ways to grant, take back and break up one.
 class Window : public engine::Component {
 public:
-    void clickBlueButton() { IsViewMode ? chooseHolder() : giveToReceiver(); }
+    BaowuArgs args;
+
+    void clickBlueButton() { args.IsViewMode ? chooseHolder() : giveToReceiver(); }
 
     void clickRedButton() {
         takeBack(SelectBaowu);
@@ -40,7 +39,7 @@ public:
     void ComfirmFenjie() {
         const int points = pointsForSelection();
         breakUp(SelectBaowu);
-        clearSelection();
+        SelectBaowu = {};
         backButtonClass::backButtonStatic();
         alertWindowClass::addNewAlert("分解成功");
         showAlert(
@@ -56,8 +55,8 @@ public:
 private:
     void onOpen() override {
         const RecordList& treasures = game().BaowuData;
-        if (std::ranges::find(treasures, SelectBaowu) == treasures.end())
-            clearSelection();
+        if (std::exchange(args.clearSelection, false) || std::ranges::find(treasures, SelectBaowu) == treasures.end())
+            SelectBaowu = {};
         RefreshInfo();
         NoLabel.setShown(treasures.empty());
         list.setShown(!treasures.empty());
@@ -95,9 +94,9 @@ private:
             setText(holderLine["name"], SelectBaowu.empty() ? "---" : trans("无"));
         }
         buttons.setShown(!SelectBaowu.empty());
-        setTextTrans(buttons["BlueButton/Text"], !IsViewMode ? "选择" : held ? "更换" : "授予");
-        buttons["RedButton"].setShown(IsViewMode && held);
-        buttons["FenjieButton"].setShown(IsViewMode);
+        setTextTrans(buttons["BlueButton/Text"], !args.IsViewMode ? "选择" : held ? "更换" : "授予");
+        buttons["RedButton"].setShown(args.IsViewMode && held);
+        buttons["FenjieButton"].setShown(args.IsViewMode);
     }
 
     void chooseHolder() const {
@@ -108,10 +107,10 @@ private:
         windowManagerClass::openNewWindow(object(), windowName::choosePeopleWindow);
     }
 
-    static void giveToReceiver() {
-        if (refusedAsGone(GetBaowuPeople))
+    void giveToReceiver() {
+        if (refusedAsGone(args.GetBaowuPeople))
             return;
-        give(SelectBaowu, GetBaowuPeople);
+        give(SelectBaowu, args.GetBaowuPeople);
         backButtonClass::backButtonStatic();
         UIClass::RefreshUITopRight();
     }
@@ -124,6 +123,10 @@ private:
     Object buttons = ref("buttons");
     Object ComfirmFenjieWindow = ref("ComfirmFenjieWindow");
     Object SelectObj;
+    /// The treasure whose details are shown. One that the family does not have counts as none.
+    Record SelectBaowu;
+
+    int pointsForSelection() const { return ReturnBaowuFenjieDian(SelectBaowu.get(treasure::Name)); }
 };
 
 const engine::Registration<Window> registration{"BaowuWindowClass",
@@ -134,4 +137,12 @@ const engine::Registration<Window> registration{"BaowuWindowClass",
                                                  {"clickHolder", &Window::clickHolder}}};
 
 } // namespace
+
+void open(engine::Object from, const BaowuArgs& args) {
+    windowManagerClass::setWindowFatherNodeActive();
+    if (from)
+        from.hide();
+    windowManagerClass::openWith<Window>(windowName::BaowuWindow, args);
+}
+
 } // namespace BaowuWindowClass
