@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <array>
 
+void EventClass::AddNewEvent(const Record& due) {
+    game().EventData.push_back(due.deepCopy());
+}
+
 namespace CountDaysClass {
 
 /// A strategy for all of a city's goods has "All" before its name.
@@ -84,7 +88,7 @@ void settle(const Record& due) {
     if (kind == Kind::publicity || kind == Kind::priceWar || kind == Kind::rumour)
         session().clock.LastCelueData = due;
     if (kind != Kind::unknown)
-        game().EventData.push_back(due.deepCopy());
+        EventClass::AddNewEvent(due);
 }
 
 } // namespace

@@ -19,3 +19,8 @@ void AddNewCount(CountDayType Type, int Date, std::string_view City = "", std::s
 void Refresh();
 
 } // namespace CountDaysClass
+
+namespace EventClass {
+/// Puts a countdown that has come due on the list of events, which the clock runs one at a time.
+void AddNewEvent(const Record& due);
+} // namespace EventClass
