@@ -4,6 +4,7 @@
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
@@ -93,11 +94,7 @@ void choosePeopleWindowClass::ComfirmSongPin(const Record& candidate) {
     game().songPinMoney = GetPeopleData::GongqianOrPinjin(candidate);
     toolClass::addMoney(-game().songPinMoney, moneyType::pingjinCost);
 
-    closeButtonClass::closeButtonFuncStatic();
-    peopleWindowClass::addNewPeopleSay("老身这就帮您下聘去*n请静候佳音", speaker::matchmaker);
-    peopleWindowClass::openPeopleWindow();
+    notices::queueSpeech("老身这就帮您下聘去*n请静候佳音", speaker::matchmaker);
     game().firstMarryFinger = false;
-    if (const engine::Object windows = windowManagerClass::windowFatherNode)
-        toolClass::destoryFinger(windows["familyIndexWindow/menu/meirenButton"]);
     CountDaysClass::AddNewCount(CountDayType::Marry, game().songPinDate);
 }

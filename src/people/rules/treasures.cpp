@@ -1,7 +1,7 @@
 #include "people/rules/treasures.h"
 
 #include "core/rules/lookups.h"
-#include "core/services/side_messages.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/enums/treasures.h"
 #include "core/state/game_data.h"
@@ -69,7 +69,7 @@ void AddNewBaowu(std::string_view Name) {
 void BaowuDianChange(int ChangeValue) {
     game().BaowuDian = std::max(0, saturatingAdd(game().BaowuDian, ChangeValue));
     if (ChangeValue > 0)
-        sideWindowClass::addNewSideMessage(trans("获得宝物点：{Value}", {{"Value", ChangeValue}}));
+        notices::sideMessage(trans("获得宝物点：{Value}", {{"Value", ChangeValue}}));
 }
 
 int OwnBaowuNum(std::string_view BaowuName) {
