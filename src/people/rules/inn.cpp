@@ -4,11 +4,11 @@
 #include "clock/rules/day_tick.h"
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
+#include "core/rules/notices.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/rule_tables.h"
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
-#include "core/services/alerts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/session.h"
@@ -92,10 +92,12 @@ int priceOfRest(int days) {
 
 bool bookRest(int days) {
     const int price = priceOfRest(days);
-    if (refusedForLackOfMoney(static_cast<float>(price)))
+    if (game().money < static_cast<float>(price)) {
+        notices::alert("银两不足");
         return false;
+    }
     toolClass::addMoney(-price, moneyType::KezhanSleep);
-    KezhanSleepingWindowClass::SleepDays = days;
+    session().people.SleepDays = days;
     return true;
 }
 
@@ -110,7 +112,7 @@ float secondsPerDay(int days) {
 }
 
 void restOneDay() {
-    --SleepDays;
+    --session().people.SleepDays;
     playerMoveClass::PilaoChange(-KeZhanSleepWindowClass::MinuPilaoPerDay);
     timeAddOne::timeAddOneFunc(1);
     if (EventClass::canStartEvent())
