@@ -83,11 +83,12 @@ void rebuildWhatIsNotSaved() {
 /// The spine of the game scene: brings the world into being, and then drives it frame by frame.
 class Clock : public engine::Component {
     void onSceneStart() override {
-        session().clock.gameTimeStart = engine::localTicks();
-        session().clock.gameTimeNoCal = 0;
         heirChoice::unlockPicker();
         if (!loadGame::LoadGame())
             return;
+        // Play time runs from here, once the slot is read.
+        session().clock.gameTimeStart = engine::localTicks();
+        session().clock.gameTimeNoCal = 0;
         loadGame::installed([] {
             dataToolClass::calAllCityGoods();
             if (!isMessageShowing())
