@@ -8,10 +8,13 @@
 #include "core/services/pointers.h"
 #include "core/services/window_stack.h"
 #include "core/state/session.h"
+#include "engine/scene/scene.h"
+#include "family/windows/heir_choice.h"
 #include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
 #include "tasks/windows/guide.h"
+#include "travel/map/caravan_marker.h"
 #include "travel/map/world_map.h"
 
 #include <utility>
@@ -23,12 +26,6 @@ template <class... Cases>
 struct Overloaded : Cases... {
     using Cases::operator()...;
 };
-
-void closeCandidates() {
-    closeButtonClass::closeButtonFuncStatic();
-    if (const engine::Object windows = windowManagerClass::windowFatherNode)
-        toolClass::destoryFinger(windows["familyIndexWindow/menu/meirenButton"]);
-}
 
 void show(const Event& happened) {
     std::visit(Overloaded{
@@ -44,7 +41,20 @@ void show(const Event& happened) {
                    [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
                    [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
                    [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
-                   [](const event::BetrothalGiftSent&) { closeCandidates(); },
+                   [](const event::HeadChanged&) {
+                       UIClass::RefreshAll();
+                       playerMoveClass::checkPeopleInitAnim();
+                       dateTextClass::updateDateText();
+                       heirChoice::unlockPicker();
+                   },
+                   [](const event::CrewChanged&) { playerMoveClass::checkLvStateInit(); },
+                   [](const event::TitleRaised&) { playerMoveClass::checkPeopleInitAnim(); },
+                   [](const event::FirstCrewHired&) {
+                       peopleWindowClass::openPeopleWindow();
+                       if (const engine::Object button =
+                               engine::findInScene("UICanvas/windowFatherNode/shichangBuyWindow/loadMax/maxButton"))
+                           toolClass::destoryFinger(button);
+                   },
                },
                happened);
 }

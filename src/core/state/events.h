@@ -55,6 +55,19 @@ struct PromotionMayBeDue {};
 
 // People.
 
+/// The family has a new head: the header, the date line and the caravan's figure show them, and the heir's picker
+/// may be left again.
+struct HeadChanged {};
+
+/// The crew's figures changed: the caravan's figure shows whether it has a cart.
+struct CrewChanged {};
+
+/// The head was promoted: the caravan's figure is dressed for the new title.
+struct TitleRaised {};
+
+/// The first crew is hired: the mentor's pages are shown, and the pointer at the buy window's maximum load goes.
+struct FirstCrewHired {};
+
 // The firm.
 
 /// A branch was founded, by the player or a rival, or the month changed who holds what: the cities' badges are drawn
@@ -65,10 +78,6 @@ struct BranchesChanged {};
 struct ResearchPointsChanged {};
 
 // The family.
-
-/// The matchmaker set out with a betrothal gift: the list of candidates closes, and the household's matchmaker
-/// button points no longer.
-struct BetrothalGiftSent {};
 
 // Tasks.
 
@@ -82,7 +91,8 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
-                           event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
-                           event::TasksChanged, event::PointAtGuide, event::BetrothalGiftSent>;
+using Event =
+    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                 event::BranchesChanged, event::ResearchPointsChanged, event::TasksChanged, event::PointAtGuide,
+                 event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired>;

@@ -90,9 +90,7 @@ void choosePeopleWindowClass::ComfirmSongPin(const Record& candidate) {
     game().songPinMoney = GetPeopleData::GongqianOrPinjin(candidate);
     toolClass::addMoney(-game().songPinMoney, moneyType::pingjinCost);
 
-    session().events.emplace_back(event::BetrothalGiftSent{});
     notices::queueSpeech("老身这就帮您下聘去*n请静候佳音", speaker::matchmaker);
-    notices::showDialogue();
     game().firstMarryFinger = false;
     CountDaysClass::AddNewCount(CountDayType::Marry, game().songPinDate);
 }

@@ -51,6 +51,6 @@ Checked<MatchmakerQuote> hireMatchmaker(const MatchmakerArgs& args);
 } // namespace meirenLevelWindowClass
 
 namespace choosePeopleWindowClass {
-/// Sends the betrothal gift, even on credit, and starts the wait for the answer.
+/// Sends the betrothal gift, even on credit, starts the wait for the answer, and queues the matchmaker's word.
 void ComfirmSongPin(const Record& candidate);
 } // namespace choosePeopleWindowClass

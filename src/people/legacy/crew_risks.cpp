@@ -5,6 +5,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
+#include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
 
@@ -74,10 +75,10 @@ void checkIll() {
     constexpr int callsPerCheck = 60;
     if (game().title == staticData::lowestTitle)
         return;
-    loopTimes = saturatingAdd(loopTimes, 1);
-    if (loopTimes < callsPerCheck || game().illDate > 0 || game().staffNow < 1)
+    session().people.loopTimes = saturatingAdd(session().people.loopTimes, 1);
+    if (session().people.loopTimes < callsPerCheck || game().illDate > 0 || game().staffNow < 1)
         return;
-    loopTimes = 0;
+    session().people.loopTimes = 0;
     if (!plagueBreaksOut())
         return;
     if (engine::randomInt(0, 100) < returnAntiIllRate())

@@ -15,8 +15,6 @@ void calillRate();
 
 namespace TeamIllClass {
 
-/// The calls of `checkIll` since it last looked for a plague.
-inline int loopTimes = 0;
 /// The days that an untreated plague lasts.
 inline constexpr int illDayInit = 180;
 

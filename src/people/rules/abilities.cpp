@@ -6,6 +6,7 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "people/rules/crew.h"
 #include "people/rules/health.h"
 #include "people/rules/posts.h"

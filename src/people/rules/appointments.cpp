@@ -4,10 +4,9 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/rules/random_picks.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
@@ -70,7 +69,7 @@ void swapInto(const Record& someone, const PickerMode& mode) {
 
     logInfo("无论如何，先把" + GetPeopleData::Name(someone) + " 设为" + trans(target));
     putPeopleToNewState(id, target);
-    peopleWindowClass::AddNewProfileSay(randomElement(changePeopleClass::WordList), id);
+    notices::queueProfileSpeech(randomElement(changePeopleClass::WordList), id);
     if (holder != 0)
         logInfo("目标岗位有人");
     former.passTo(holder);
@@ -82,7 +81,7 @@ void swapInto(const Record& someone, const PickerMode& mode) {
 bool appoint(const Record& someone, choosePeopleTypeEnum post) {
     logInfo("选择的人物是" + GetPeopleData::Name(someone) + " 岗位是" + trans(someone.get(person::state)));
     if (!isAdult(someone)) {
-        showAlert("未满16岁不可任职");
+        notices::alert("未满16岁不可任职");
         return false;
     }
     post == choosePeopleTypeEnum::Leader ? makeHead(someone) : swapInto(someone, pickerMode(post));
@@ -102,8 +101,8 @@ void vacate(choosePeopleTypeEnum post) {
 bool hire(const Record& recruit) {
     const int wage = recruit.get(person::salary);
     if (static_cast<float>(wage) > game().money) {
-        alertWindowClass::addNewAlert("银两不足");
-        showAlert("至少需要先付一个月的工钱");
+        notices::queueAlert("银两不足");
+        notices::alert("至少需要先付一个月的工钱");
         return false;
     }
     toolClass::addMoney(-wage, moneyType::recruit);
@@ -118,7 +117,7 @@ bool grantTreasure(const Record& item, const Record& receiver) {
     const Record lastHolder = BaowuWindowClass::holderOf(item);
     const Record exchanged = BaowuWindowClass::GetPeopleBaowu(receiver);
     if (exchanged == item) {
-        showAlert("这是当前宝物的持有人");
+        notices::alert("这是当前宝物的持有人");
         return false;
     }
     BaowuWindowClass::give(item, receiver);

@@ -1,10 +1,9 @@
 #include "people/rules/births.h"
 
 #include "core/rules/chronicle.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/services/alerts.h"
-#include "core/services/dialogue.h"
-#include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
@@ -34,9 +33,9 @@ constexpr std::array<Milestone, 7> milestones{{
 }};
 
 void queueChildRearingAdvice() {
-    peopleWindowClass::addNewPeopleSay({"第一个孩子出生了", "孩子在<color=#986A4F>4岁前</color>无法进行任何操作",
-                                        "4-16岁需要<color=#986A4F>接受教育，提升能力</color>",
-                                        "<color=#986A4F>16岁之后</color>才可以进行岗位任命，或者为家族赚钱、赚商誉"});
+    notices::queueSpeech({"第一个孩子出生了", "孩子在<color=#986A4F>4岁前</color>无法进行任何操作",
+                          "4-16岁需要<color=#986A4F>接受教育，提升能力</color>",
+                          "<color=#986A4F>16岁之后</color>才可以进行岗位任命，或者为家族赚钱、赚商誉"});
     session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
 }
 
@@ -44,11 +43,11 @@ void announceBirth(const Record& baby, const Record& mother) {
     const std::string child = trans(GetPeopleData::Gender(baby) == "female" ? "女儿" : "儿子");
     const std::string name = GetPeopleData::Name(baby);
     peopleToolClass::addStory(mother, trans("生下了{BoyOrGirl}{Name}", {{"BoyOrGirl", child}, {"Name", name}}));
-    alertWindowClass::addIllustratedAlert(
+    notices::queueIllustratedAlert(
         trans("{MotherName}生下了{BoyOrGirl}{Name}",
               {{"MotherName", GetPeopleData::Name(mother)}, {"BoyOrGirl", child}, {"Name", name}}),
         "nursery");
-    alertWindowClass::addNewAlert("家族成员增加了");
+    notices::queueAlert("家族成员增加了");
     if (std::exchange(game().firstBabyBorn, false)) {
         queueChildRearingAdvice();
     }
@@ -88,7 +87,7 @@ void FamilyScaleCheck() {
 
 void NewPeopleCount(int count) {
     const std::string news = trans("家族人数首次达到{Count}人", {{"Count", count}});
-    sideWindowClass::addNewSideMessage(news);
+    notices::sideMessage(news);
     peopleToolClass::addDashiji(news);
 }
 

@@ -2,15 +2,12 @@
 
 #include "core/hooks.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/static_data.h"
-#include "core/services/dialogue.h"
-#include "core/services/pointers.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
-#include "engine/scene/scene.h"
 #include "market/rules/cargo.h"
-#include "travel/map/caravan_marker.h"
 
 #include <algorithm>
 #include <array>
@@ -50,14 +47,11 @@ void capOtherKinds() {
 }
 
 void leadOnToFirstTrade() {
-    peopleWindowClass::addNewPeopleSay({"就是这样，这样我们就拥有了<color=#986A4F>初始的20个载货量</color>",
-                                        "随着领队们的<color=#986A4F>管理越高</color>，我们的载货量以后也会更高",
-                                        "现在让我们<color=#986A4F>尝试进行第一次交易</color>"});
+    notices::queueSpeech({"就是这样，这样我们就拥有了<color=#986A4F>初始的20个载货量</color>",
+                          "随着领队们的<color=#986A4F>管理越高</color>，我们的载货量以后也会更高",
+                          "现在让我们<color=#986A4F>尝试进行第一次交易</color>"});
     session().notices.peopleWindow.afterPeopleSay = AfterDialogue::pointAtBuyAll;
-    peopleWindowClass::openPeopleWindow();
-    if (const engine::Object button =
-            engine::findInScene("UICanvas/windowFatherNode/shichangBuyWindow/loadMax/maxButton"))
-        toolClass::destoryFinger(button);
+    session().events.emplace_back(event::FirstCrewHired{});
 }
 
 } // namespace
@@ -80,7 +74,7 @@ void CalTeamFunc() {
 
     hooks::recountMonthlyBalance();
     state.loadMax = state.carNow * staticData::perCarLoad;
-    playerMoveClass::checkLvStateInit();
+    session().events.emplace_back(event::CrewChanged{});
 }
 
 void calOtherStaffNum() {

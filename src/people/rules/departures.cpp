@@ -4,6 +4,7 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
@@ -84,7 +85,7 @@ void memberDies(const Record& member) {
 
 void callForHeir() {
     closeButtonClass::closeButtonFuncStatic();
-    peopleWindowClass::addNewPeopleSay("当前家主去世，你需要选择继承人来领导你的家族继续前进");
+    notices::queueSpeech("当前家主去世，你需要选择继承人来领导你的家族继续前进");
     session().notices.peopleWindow.afterPeopleSay = AfterDialogue::chooseHeir;
     peopleWindowClass::openPeopleWindow();
 }

@@ -3,11 +3,11 @@
 #include "core/hooks.h"
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
+#include "core/rules/notices.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/rule_tables.h"
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
-#include "core/services/alerts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/session.h"
@@ -91,10 +91,12 @@ int priceOfRest(int days) {
 
 bool bookRest(int days) {
     const int price = priceOfRest(days);
-    if (refusedForLackOfMoney(static_cast<float>(price)))
+    if (game().money < static_cast<float>(price)) {
+        notices::alert("银两不足");
         return false;
+    }
     toolClass::addMoney(-price, moneyType::KezhanSleep);
-    KezhanSleepingWindowClass::SleepDays = days;
+    session().people.SleepDays = days;
     return true;
 }
 
@@ -109,7 +111,7 @@ float secondsPerDay(int days) {
 }
 
 void restOneDay() {
-    --SleepDays;
+    --session().people.SleepDays;
     playerMoveClass::PilaoChange(-KeZhanSleepWindowClass::MinuPilaoPerDay);
     hooks::passDays(1);
     hooks::startDueEvent();

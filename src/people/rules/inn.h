@@ -53,19 +53,16 @@ int daysToFullRest();
 int daysToNextMonth();
 /// What the whole caravan pays for that many days.
 int priceOfRest(int days);
-/// Pays for a rest and sets `SleepDays`, or refuses with an alert.
+/// Pays for a rest and sets the session's `SleepDays`, or refuses with an alert.
 [[nodiscard]] bool bookRest(int days);
 
 } // namespace KeZhanSleepWindowClass
 
 namespace KezhanSleepingWindowClass {
 
-/// The paid days that are still to pass.
-inline int SleepDays = 0;
-
 /// The real seconds that each day takes: a long rest runs faster.
 float secondsPerDay(int days);
-/// Spends one of `SleepDays`: the fatigue falls, the day passes, and an event that has come due runs.
+/// Spends one of the session's `SleepDays`: the fatigue falls, the day passes, and an event that has come due runs.
 void restOneDay();
 
 } // namespace KezhanSleepingWindowClass

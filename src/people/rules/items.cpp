@@ -1,6 +1,7 @@
 #include "people/rules/items.h"
 
 #include "core/rules/list_tools.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/rules/random_picks.h"
 #include "core/services/alerts.h"
@@ -78,10 +79,9 @@ void study(DaojuEnum book, int count) {
                        static_cast<float>(GetPeopleData::Wuxing(PeopleData)) / aptitudePerPoint;
     const float experience = each * static_cast<float>(count);
     GetPeopleData::GetEXP(PeopleData, subjectOf(book).ability, experience);
-    alertWindowClass::addNewAlert(
-        trans("{PeopleName}获得了{Value}点{Type}经验", {{"PeopleName", GetPeopleData::Name(PeopleData)},
-                                                        {"Value", toInt(experience)},
-                                                        {"Type", trans(subjectOf(book).word)}}));
+    notices::queueAlert(trans("{PeopleName}获得了{Value}点{Type}经验", {{"PeopleName", GetPeopleData::Name(PeopleData)},
+                                                                        {"Value", toInt(experience)},
+                                                                        {"Type", trans(subjectOf(book).word)}}));
 }
 
 DaojuEnum favouriteGift(const Record& someone) {
@@ -95,7 +95,7 @@ void present(DaojuEnum gift, int count) {
     constexpr int pleased = 2;
     const int gain = count * (gift == favouriteGift(PeopleData) ? delighted : pleased);
     GlobalFamilyClass::ChangePersonAffinity(GetPeopleData::PeopleID(PeopleData), gain);
-    alertWindowClass::addNewAlert(fmt::format("{0} + {1}", trans("好感度"), gain));
+    notices::queueAlert(fmt::format("{0} + {1}", trans("好感度"), gain));
 }
 
 int healthRestoredBy(DaojuEnum medicine) {
@@ -114,7 +114,7 @@ void dose(DaojuEnum medicine, int count) {
     const int after = std::min(before + healthRestoredBy(medicine) * count, fullHealth);
     PeopleData.set(person::healthy, after);
     GlobalFamilyClass::recalPeopleAblity(PeopleData);
-    alertWindowClass::addNewAlert(trans("健康值恢复了{Value}点", {{"Value", after - before}}));
+    notices::queueAlert(trans("健康值恢复了{Value}点", {{"Value", after - before}}));
 }
 
 void takeEffect(DaojuEnum item, int count) {

@@ -1,8 +1,8 @@
 #include "people/rules/person_actions.h"
 
 #include "core/rules/list_tools.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
-#include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "people/rules/living_family.h"
@@ -13,7 +13,7 @@ namespace {
 
 bool refusedIf(bool condition, std::string_view reason) {
     if (condition)
-        showAlert(reason);
+        notices::alert(reason);
     return condition;
 }
 

@@ -2,18 +2,16 @@
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
-#include "core/services/alerts.h"
-#include "core/services/header.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
-#include "family/windows/heir_choice.h"
+#include "core/state/session.h"
 #include "people/rules/heirs.h"
 #include "people/rules/kinship.h"
 #include "people/rules/living_family.h"
 #include "people/rules/posts.h"
-#include "travel/map/caravan_marker.h"
 
 namespace changePeopleClass {
 namespace {
@@ -30,7 +28,7 @@ void endReign(const Record& head) {
                                        {"Number1", toolClass::returnShortMoney(inherited)},
                                        {"Number2", toolClass::returnShortMoney(assets)}});
     peopleToolClass::addDashiji(account);
-    alertWindowClass::addNewAlert(account);
+    notices::queueAlert(account);
 }
 
 void beginReign(const Record& heir) {
@@ -50,7 +48,7 @@ void beginReign(const Record& heir) {
     game().familyNameA = heir.get(person::nameA);
     game().bossName = fullName(heir);
     game().bossID = id;
-    alertWindowClass::addNewAlert(
+    notices::queueAlert(
         trans("{Name}成为第{Value}代家主，带领家族走上了新的征程", {{"Name", name}, {"Value", ordinal}}));
 }
 
@@ -60,11 +58,8 @@ void ChangeBoss(int peopleID) {
     endReign(dataToolClass::returnBossData());
     beginReign(FindClass::FindPeopleWithID(peopleID));
 
-    UIClass::RefreshAll();
     calRelationClass::calRelation();
-    playerMoveClass::checkPeopleInitAnim();
-    dateTextClass::updateDateText();
-    heirChoice::unlockPicker();
+    session().events.emplace_back(event::HeadChanged{});
 }
 
 } // namespace changePeopleClass

@@ -4,15 +4,14 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/static_data.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/session.h"
 #include "firm/rules/shares.h"
 #include "people/rules/treasures.h"
-#include "travel/map/caravan_marker.h"
 #include "travel/rules/vehicles.h"
 
 #include <fmt/format.h>
@@ -176,7 +175,7 @@ void recordFinishedGame() {
 void promote() {
     ++game().title;
     ZaijuWindowClass::ZaijuDataInit();
-    playerMoveClass::checkPeopleInitAnim();
+    session().events.emplace_back(event::TitleRaised{});
     game().*currentHonour().reachedOn = game().date;
     session().events.emplace_back(event::PromotionMayBeDue{});
     BaowuWindowClass::BaowuDianChange(titleWindowClass::TitleToBaowuDianAward.at(game().title));
@@ -186,7 +185,7 @@ void proclaimTitle() {
     if (game().title == staticData::highestTitle)
         recordFinishedGame();
     for (const std::string_view line : currentHonour().speech)
-        peopleWindowClass::addNewPeopleSay(line);
+        notices::queueSpeech(line);
     peopleToolClass::addDashiji(trans("头衔提升至") + LanguageData::blankTrans() + trans(currentHonour().name));
 }
 

@@ -4,6 +4,7 @@
 #include "core/rules/people_data.h"
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
+#include "core/services/pointers.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
 #include "family/rules/matchmaking.h"
@@ -84,6 +85,15 @@ void grantChosenTreasure() {
         leavePicker();
 }
 
+/// Every window closes on the matchmaker's word, and the pointer at her button has done its work.
+void sendBetrothalGift(const Record& candidate) {
+    ComfirmSongPin(candidate);
+    closeButtonClass::closeButtonFuncStatic();
+    peopleWindowClass::openPeopleWindow();
+    if (const Object windows = windowManagerClass::windowFatherNode)
+        toolClass::destoryFinger(windows["familyIndexWindow/menu/meirenButton"]);
+}
+
 } // namespace
 
 void preChooseButtonFunc(Object picker) {
@@ -95,7 +105,7 @@ void preChooseButtonFunc(Object picker) {
     case ChooseMarry:
         return beginMatchmaking(picker, choosePeople);
     case MarryResult:
-        return ComfirmSongPin(choosePeople);
+        return sendBetrothalGift(choosePeople);
     case ShouyuBaowu:
         return grantChosenTreasure();
     default:
@@ -107,6 +117,11 @@ void chooseButtonFunc(Object picker) {
     backButtonClass::dismissWindow(picker["comfirmWindow"]);
     if (isSelectionLost(picker) || !appoint(choosePeople, choosePeopleType))
         return;
+    // The picker that a head's death opens refuses Back until an heir is chosen, and is left at once when one is.
+    if (!CanBack) {
+        CanBack = true;
+        backButtonClass::RemoveForbidWindow(picker.name());
+    }
     leavePicker();
     showQueuedMessages();
 }

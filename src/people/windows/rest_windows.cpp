@@ -2,6 +2,7 @@
 #include "core/rules/caravan_data.h"
 #include "core/rules/run_state.h"
 #include "core/services/dialogue.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/widgets.h"
@@ -117,8 +118,8 @@ class Window : public engine::Component {
 public:
     /// The day that has begun is slept out; those that are paid for beyond it are forfeited.
     void EndButton() {
-        if (SleepDays >= 1)
-            sleepThroughDay(secondsPerDay(SleepDays));
+        if (session().people.SleepDays >= 1)
+            sleepThroughDay(secondsPerDay(session().people.SleepDays));
         SleepEnd();
     }
 
@@ -129,8 +130,8 @@ private:
 
     engine::Routine Rotate() {
         controlButtonClass::pauseGame();
-        const float step = secondsPerDay(SleepDays);
-        while (SleepDays >= 1) {
+        const float step = secondsPerDay(session().people.SleepDays);
+        while (session().people.SleepDays >= 1) {
             sleepThroughDay(step);
             co_await engine::seconds(step);
         }
@@ -138,7 +139,7 @@ private:
     }
 
     void sleepThroughDay(float seconds) {
-        setText(Text, SleepDays);
+        setText(Text, session().people.SleepDays);
         engine::killTweens(Image);
         Image.setRotation(0);
         engine::rotateTo(Image, -360, seconds).ease(engine::Ease::linear);
