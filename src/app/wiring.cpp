@@ -2,6 +2,8 @@
 
 #include "app/presenter.h"
 
+#include "clock/rules/countdowns.h"
+#include "clock/rules/day_tick.h"
 #include "clock/rules/monthly_balance.h"
 #include "core/hooks.h"
 #include "core/services/platform_tool.h"
@@ -14,12 +16,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/text.h"
-#include "family/rules/abilities.h"
 #include "family/windows/heir_choice.h"
 #include "firm/windows/strategy_window.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
 #include "hud/hud.h"
+#include "people/rules/abilities.h"
 #include "people/rules/departures.h"
 #include "people/windows/title_badge.h"
 #include "travel/rules/team_props.h"
@@ -45,6 +47,11 @@ void connectFeatures() {
     hooks::announceNewProps.connect([] { TeamPropWindowClass::CanGetNewTeamProp(); });
     hooks::removePerson.connect(dataToolClass::removePeopleData);
     hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);
+    hooks::passDays.connect(timeAddOne::timeAddOneFunc);
+    hooks::startDueEvent.connect([] {
+        if (EventClass::canStartEvent())
+            EventClass::StartEvent();
+    });
 }
 
 void connectFrontEnd() {

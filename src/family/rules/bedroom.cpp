@@ -1,6 +1,6 @@
 #include "family/rules/bedroom.h"
 
-#include "clock/rules/day_tick.h"
+#include "core/hooks.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/services/alerts.h"
@@ -8,11 +8,11 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "engine/platform/random.h"
-#include "family/rules/abilities.h"
 #include "family/rules/health.h"
-#include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
 #include "family/rules/pregnancy.h"
+#include "people/rules/abilities.h"
+#include "people/rules/living_family.h"
 #include "tasks/rules/tutorial.h"
 #include "travel/rules/fatigue.h"
 
@@ -52,7 +52,7 @@ int daysOfSleepNeeded() {
 
 void sleepOneDay() {
     playerMoveClass::PilaoChange(static_cast<float>(-dailyRest()));
-    timeAddOne::timeAddOneFunc(1);
+    hooks::passDays(1);
 }
 
 std::string obstacleToConceiving() {
@@ -105,7 +105,7 @@ void tryForChild() {
 }
 
 void spendDaysAtHome() {
-    timeAddOne::timeAddOneFunc(sexday);
+    hooks::passDays(sexday);
     playerMoveClass::PilaoChange(static_cast<float>(-bedroomWindowClass::dailyRest() * sexday));
 }
 

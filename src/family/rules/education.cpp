@@ -1,6 +1,6 @@
 #include "family/rules/education.h"
 
-#include "clock/rules/monthly_balance.h"
+#include "core/hooks.h"
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
@@ -14,8 +14,8 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/session.h"
-#include "family/rules/abilities.h"
-#include "family/rules/living_family.h"
+#include "people/rules/abilities.h"
+#include "people/rules/living_family.h"
 
 namespace eduWindowClass {
 namespace {
@@ -37,7 +37,7 @@ void announceComingOfAge(int id) {
     peopleWindowClass::AddNewProfileSay(randomElement(WordList), id);
     session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
     alertWindowClass::openAlertWindow();
-    dailyCostClass::dailyCost();
+    hooks::recountMonthlyBalance();
 }
 
 /// Each of the ten base abilities has its own chance to rise by a point.
