@@ -1,3 +1,4 @@
+#include "app/presenter.h"
 #include "clock/rules/countdowns.h"
 #include "clock/rules/festivals.h"
 #include "clock/rules/frame_driver.h"
@@ -102,6 +103,7 @@ class Clock : public engine::Component {
         heirChoice::resumeIfLost();
         recrutingWindowClass::resumeIfLost();
         driver.onFrame();
+        app::presentArrivals();
     }
 
     void onFocus(bool focused) override { onFocusChange(focused); }

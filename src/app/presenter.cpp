@@ -6,7 +6,9 @@
 #include "core/services/header.h"
 #include "core/services/input_mode.h"
 #include "core/services/pointers.h"
+#include "core/services/scene_objects.h"
 #include "core/services/window_stack.h"
+#include "core/state/game_data.h"
 #include "core/state/session.h"
 #include "engine/scene/scene.h"
 #include "family/windows/heir_choice.h"
@@ -15,7 +17,10 @@
 #include "people/windows/title_badge.h"
 #include "tasks/windows/guide.h"
 #include "travel/map/caravan_marker.h"
+#include "travel/map/move_button.h"
 #include "travel/map/world_map.h"
+
+#include <algorithm>
 
 #include <utility>
 
@@ -26,6 +31,17 @@ template <class... Cases>
 struct Overloaded : Cases... {
     using Cases::operator()...;
 };
+
+void showArrival(const event::CaravanArrived& arrival) {
+    playerMoveClass::setWalking(false);
+    clickCity::cleanMoveButton();
+    if (arrival.opensCity && windowManagerClass::windowFatherNode) {
+        closeButtonClass::closeButtonFuncStatic();
+        windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
+    }
+    if (isWindowOpen(windowName::cityWindow) && game().playerInCity == session().map.currentCityName)
+        Refresh(windowManagerClass::FindWindowByName(windowName::cityWindow));
+}
 
 void show(const Event& happened) {
     std::visit(Overloaded{
@@ -55,11 +71,25 @@ void show(const Event& happened) {
                                engine::findInScene("UICanvas/windowFatherNode/shichangBuyWindow/loadMax/maxButton"))
                            toolClass::destoryFinger(button);
                    },
+                   [](const event::CaravanArrived& arrival) { showArrival(arrival); },
                },
                happened);
 }
 
+bool isArrival(const Event& event) {
+    return std::holds_alternative<event::CaravanArrived>(event);
+}
+
 } // namespace
+
+void presentArrivals() {
+    std::vector<Event>& events = session().events;
+    const auto told = std::ranges::stable_partition(events, [](const Event& event) { return !isArrival(event); });
+    const std::vector<Event> arrivals(told.begin(), told.end());
+    events.erase(told.begin(), told.end());
+    for (const Event& arrival : arrivals)
+        show(arrival);
+}
 
 void present() {
     if (std::exchange(session().clock.lockInputBriefly, false))
@@ -69,7 +99,10 @@ void present() {
         return;
     // What a window does as it opens may make more happen, which is shown after it, in this frame still.
     while (!session().events.empty()) {
-        const std::vector<Event> happened = std::exchange(session().events, {});
+        std::vector<Event> happened = std::exchange(session().events, {});
+        // An arrival closes the windows that stood open when the caravan came in; what the rules told earlier in the
+        // frame was not showing yet, and shows over the city.
+        std::ranges::stable_partition(happened, isArrival);
         for (const Event& event : happened)
             show(event);
     }

@@ -6,4 +6,9 @@ namespace app {
 /// or asks about a window on the rules' behalf; it runs at the end of every frame.
 void present();
 
+/// Shows the caravan's arrivals alone, as soon as the clock's frame has run: the windows' own frames, later in the
+/// same frame, find the city's panel already open, and what else the rules told waits for the frame's end, where it
+/// shows over the city.
+void presentArrivals();
+
 } // namespace app

@@ -51,6 +51,13 @@ struct PromotionMayBeDue {};
 
 // Travel.
 
+/// The caravan stands in a city: its figure stops walking and loses the move button, and if the camera was following
+/// it, the windows close and the city's panel opens; a panel open on that city is shown anew.
+struct CaravanArrived {
+    std::string city;
+    bool opensCity = false; ///< The camera was following the caravan.
+};
+
 // The market.
 
 // People.
@@ -91,8 +98,8 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event =
-    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
-                 event::BranchesChanged, event::ResearchPointsChanged, event::TasksChanged, event::PointAtGuide,
-                 event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired>;
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
+                           event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
+                           event::TasksChanged, event::PointAtGuide, event::HeadChanged, event::CrewChanged,
+                           event::TitleRaised, event::FirstCrewHired, event::CaravanArrived>;

@@ -5,7 +5,6 @@
 #include "core/rules/run_state.h"
 #include "core/services/alerts.h"
 #include "core/services/header.h"
-#include "core/services/scene_objects.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
@@ -70,8 +69,6 @@ void passWaypoint() {
         return beginLeg(passed, movePaths.front());
 
     ArriveCityOprate(std::string(game().playerTargetCity));
-    if (isWindowOpen(windowName::cityWindow) && game().playerInCity == session().map.currentCityName)
-        Refresh(windowManagerClass::FindWindowByName(windowName::cityWindow));
 }
 
 /// A waypoint counts as passed once the direction to it is no longer the leg's, so an overshoot is seen a frame late.
@@ -113,16 +110,14 @@ void advanceJourney() {
 
 void ArriveCityOprate(std::string_view city) {
     setPlayerLocationClass::setPlayerLocation(city);
-    setWalking(false);
-    clickCity::cleanMoveButton();
     ++game().arriveCityTimesRecord[city];
     game().canMove = false;
     controlButtonClass::pauseGame();
-    if (session().map.followPlayer && windowManagerClass::windowFatherNode) {
-        closeButtonClass::closeButtonFuncStatic();
+    // The city in use is the one arrived at from this moment; its panel opens when the presenter shows the arrival.
+    const bool opensCity = session().map.followPlayer;
+    if (opensCity)
         session().map.currentCityName = city;
-        windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
-    }
+    session().events.emplace_back(event::CaravanArrived{std::string(city), opensCity});
 }
 
 } // namespace playerMoveClass

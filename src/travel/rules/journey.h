@@ -32,7 +32,8 @@ inline Route movePaths;
 /// One frame of the journey under way, if there is one.
 void advanceJourney();
 
-/// The caravan stands in the city, the clock stops, and the city's panel opens if the camera was following.
+/// The caravan stands in the city and the clock stops; the arrival is told, and the city's panel opens if the camera
+/// was following.
 void ArriveCityOprate(std::string_view city);
 
 } // namespace playerMoveClass
