@@ -181,10 +181,35 @@ std::vector<Object> collidersAt(Vec2 point) {
     return objects;
 }
 
+namespace {
+
+/// Whether an active collider lies within a box, worked out again only when colliders come or go or nodes move to
+/// other parents.
+bool anyInABox() {
+    static bool answer = false;
+    static std::optional<std::pair<std::uint64_t, std::uint64_t>> madeAt;
+    if (const std::pair now{Collider::comings(), ancestryChanges()}; madeAt != now) {
+        answer = std::ranges::any_of(Collider::active(), [](const auto& entry) {
+            for (const Node* node = entry.second->object().tryNode(); node; node = node->parent)
+                if (node->box)
+                    return true;
+            return false;
+        });
+        madeAt = now;
+    }
+    return answer;
+}
+
+} // namespace
+
 void stepContacts() {
     static std::vector<Contact> contacts;
     static std::uint64_t checkedAt = 0;
-    if (std::exchange(checkedAt, changeCount()) == changeCount())
+    static std::uint64_t interfaceCheckedAt = 0;
+    // Only where the world changed can a contact come or go, unless a collider lies within a box that the interface
+    // may move.
+    const bool interfaceChanged = std::exchange(interfaceCheckedAt, interfaceChangeCount()) != interfaceChangeCount();
+    if (std::exchange(checkedAt, worldChangeCount()) == worldChangeCount() && !(interfaceChanged && anyInABox()))
         return;
     const std::vector<Contact> before = std::exchange(contacts, findContacts());
     // Ends first: crossing from one stretch of water into the next must leave the caravan afloat.
