@@ -79,6 +79,8 @@ Shape placeShape(const Shape& local, const Placement& placement) {
 struct Placed {
     std::uint64_t serial = 0;
     const Collider* collider = nullptr;
+    Object object;
+    bool sensor = false;
     Placement placement;
     Rect bounds;
     std::optional<Shape> shape;
@@ -103,7 +105,7 @@ std::vector<Placed> placeAll() {
         for (std::size_t i = 0; i < corners.size(); ++i)
             corners[i] = placement.apply({localCorners[i].x, localCorners[i].y, 0}).xy();
         const Rect bounds = grown(rectHolding(corners), collider->shape().radius * radiusScale(placement));
-        placed.push_back({serial, collider, placement, bounds, std::nullopt});
+        placed.push_back({serial, collider, collider->object(), collider->isSensor(), placement, bounds, std::nullopt});
     }
     return placed;
 }
@@ -118,14 +120,13 @@ std::vector<Contact> findContacts() {
     std::vector<Placed> placed = placeAll();
     std::vector<Contact> found;
     for (Placed& sensor : placed) {
-        if (!sensor.collider->isSensor())
+        if (!sensor.sensor)
             continue;
-        const Object sensorObject = sensor.collider->object();
         for (Placed& other : placed) {
-            const bool alreadyTried = other.collider->isSensor() && other.serial < sensor.serial;
-            if (!alreadyTried && other.collider->object() != sensorObject && boundsMeet(sensor.bounds, other.bounds) &&
+            const bool alreadyTried = other.sensor && other.serial < sensor.serial;
+            if (boundsMeet(sensor.bounds, other.bounds) && !alreadyTried && other.object != sensor.object &&
                 touch(sensor.worldShape(), other.worldShape()))
-                found.push_back({sensor.serial, other.serial, sensorObject, other.collider->object()});
+                found.push_back({sensor.serial, other.serial, sensor.object, other.object});
         }
     }
     return found;
