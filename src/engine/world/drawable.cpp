@@ -73,6 +73,18 @@ bool liesInABox(const Drawable& drawable) {
     return false;
 }
 
+/// The active drawables that may show within `visible`, in the order they are drawn.
+std::vector<std::pair<DrawOrder, const Drawable*>> inView(const Rect& visible) {
+    std::vector<std::pair<DrawOrder, const Drawable*>> queue;
+    GroupFinder groups;
+    for (const Drawable* drawable : activeDrawables()) {
+        if (overlap(drawable->bounds(), visible))
+            queue.emplace_back(orderIn(*drawable, groups.above(*drawable)), drawable);
+    }
+    std::ranges::sort(queue);
+    return queue;
+}
+
 /// Keeps the world's origin on a whole pixel, so that a panning map moves as one piece instead of shimmering.
 WorldView steadied(WorldView view) {
     const Vec2 pixels = view.centre * view.pixelsPerUnit;
@@ -115,14 +127,7 @@ void drawWorld(DrawList& list, WorldView unsteady) {
 
     const Rect visible = view.visible();
     const PlacementHold hold; // Drawing moves nothing.
-    std::vector<std::pair<DrawOrder, const Drawable*>> queue;
-    GroupFinder groups;
-    for (const Drawable* drawable : activeDrawables()) {
-        if (overlap(drawable->bounds(), visible))
-            queue.emplace_back(orderIn(*drawable, groups.above(*drawable)), drawable);
-    }
-    std::ranges::sort(queue);
-    for (const auto& [order, drawable] : queue)
+    for (const auto& [order, drawable] : inView(visible))
         drawable->draw(list, view);
 }
 
@@ -203,14 +208,7 @@ void drawWorldAfterChanges(DrawList& list) {
         for (; next != queue.end(); ++next)
             drawPart(next->first, *next->second);
     } else {
-        std::vector<std::pair<DrawOrder, const Drawable*>> queue;
-        GroupFinder groups;
-        for (const Drawable* drawable : activeDrawables()) {
-            if (overlap(drawable->bounds(), visible))
-                queue.emplace_back(orderIn(*drawable, groups.above(*drawable)), drawable);
-        }
-        std::ranges::sort(queue);
-        for (const auto& [order, drawable] : queue)
+        for (const auto& [order, drawable] : inView(visible))
             drawPart(order, *drawable);
     }
     list.append(commands);
