@@ -4,6 +4,7 @@
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
+#include "core/services/input_mode.h"
 #include "core/services/pointers.h"
 #include "core/state/session.h"
 #include "firm/windows/strategy_window.h"
@@ -43,6 +44,8 @@ void show(const Event& happened) {
 } // namespace
 
 void present() {
+    if (std::exchange(session().clock.lockInputBriefly, false))
+        cameraControl::lockInputBriefly();
     // While the player saves or loads, what falls due waits, so that nothing opens over the slots or their question.
     if (session().clock.held())
         return;

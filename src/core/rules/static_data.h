@@ -2,6 +2,8 @@
 
 // The balance figures of the game. The cities and goods are in world_tables.h.
 
+#include "core/state/game_speed.h"
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -11,8 +13,6 @@ namespace staticData {
 
 // Clock and travel
 
-/// Days per real second.
-inline constexpr float normalSpeed = 2;
 /// Days per real second. Not a constant, because the debug panel can raise it.
 inline float highSpeed = 6;
 /// Kilometres in one map unit.

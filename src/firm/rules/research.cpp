@@ -1,6 +1,6 @@
 #include "firm/rules/research.h"
 
-#include "clock/rules/countdowns.h"
+#include "core/rules/countdowns.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
 #include "core/services/texts.h"

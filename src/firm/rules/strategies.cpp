@@ -1,7 +1,7 @@
 #include "firm/rules/strategies.h"
 
-#include "clock/rules/countdowns.h"
 #include "core/rules/city_data.h"
+#include "core/rules/countdowns.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
 #include "core/rules/world_tables.h"
