@@ -77,6 +77,9 @@ struct Application::State {
     /// The interface's part of `frame`, kept while only the world changes.
     DrawList interface;
     std::optional<std::uint64_t> interfaceChangeCount;
+    /// The world's part of `frame`, kept while only the interface changes.
+    DrawList world;
+    std::optional<std::uint64_t> worldChangeCount;
     screen::Resolution frameResolution;
     /// The scene that the last frame showed.
     Object frameScene;
@@ -254,13 +257,20 @@ const DrawList& Application::frame() {
 
 DrawList Application::drawnAfresh() {
     State& state = *state_;
-    if (state.interfaceChangeCount != interfaceChangeCount() || state.frameResolution != screen::resolution()) {
+    const bool resized = state.frameResolution != screen::resolution();
+    const bool interfaceChanged = state.interfaceChangeCount != interfaceChangeCount();
+    // What only the interface changed leaves the world's part as it was, unless the world draws within a box.
+    if (state.worldChangeCount != worldChangeCount() || resized || (interfaceChanged && worldLiesInBoxes())) {
+        state.world.clear();
+        runLogged([&] { drawWorldAfterChanges(state.world); });
+        state.worldChangeCount = worldChangeCount();
+    }
+    if (interfaceChanged || resized) {
         state.interface.clear();
         runLogged([&] { drawInterface(state.interface); });
         state.interfaceChangeCount = interfaceChangeCount();
     }
-    DrawList list;
-    runLogged([&] { drawWorld(list); });
+    DrawList list = state.world;
     list.append(state.interface);
     state.frameChangeCount = changeCount();
     state.frameResolution = screen::resolution();

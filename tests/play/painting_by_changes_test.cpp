@@ -197,6 +197,36 @@ TEST_F(PaintingByChanges, EveryFrameEqualsAWholePaint) {
     EXPECT_GT(following.whole, 30);
 }
 
+// The frames after the first one are taken as the loop makes them, with nothing marked in between: where only the
+// caravan moves or only the interface changes, the loop draws again only that, and must still draw what a fresh
+// drawing would.
+TEST_F(PaintingByChanges, FramesThatKeepWhatDidNotMoveEqualAFreshDrawing) {
+    const auto compare = [&](const std::string& what) {
+        const engine::DrawList& list = player.picture();
+        engine::DrawList fresh;
+        engine::DrawList interface;
+        engine::drawInterface(interface);
+        engine::drawWorld(fresh);
+        fresh.append(interface);
+        EXPECT_TRUE(list == fresh) << what;
+    };
+    player.click("NormalSpeed");
+    for (int frame = 0; frame < 40; ++frame) {
+        player.frames();
+        compare("the caravan walking, frame " + std::to_string(frame));
+    }
+    player.hover("teamButton");
+    for (int frame = 0; frame < 10; ++frame) {
+        player.frames();
+        compare("a hover while it walks, frame " + std::to_string(frame));
+    }
+    player.click("teamButton");
+    for (int frame = 0; frame < 10; ++frame) {
+        player.frames();
+        compare("a window over it, frame " + std::to_string(frame));
+    }
+}
+
 TEST_F(PaintingByChanges, EveryFrameOfAPanEqualsAWholePaint) {
     paintAndCompare("the map");
     for (const auto& [zoom, notches] : {std::pair{"the nearest zoom", 40}, {"the widest zoom", -40}}) {

@@ -87,6 +87,11 @@ public:
     void append(const DrawList& later) {
         commands_.insert(commands_.end(), later.commands_.begin(), later.commands_.end());
     }
+    /// Those of `other`'s commands from `begin` up to `end`.
+    void append(const DrawList& other, std::size_t begin, std::size_t end) {
+        commands_.insert(commands_.end(), other.commands_.begin() + static_cast<std::ptrdiff_t>(begin),
+                         other.commands_.begin() + static_cast<std::ptrdiff_t>(end));
+    }
     void clear() { commands_.clear(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
 

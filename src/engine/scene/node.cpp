@@ -19,6 +19,21 @@ Pool& pool() {
 
 std::uint64_t changes = 0;
 std::uint64_t worldChanges = 0;
+std::uint64_t interfaceChanges = 0;
+std::uint64_t ancestries = 0;
+std::uint64_t otherWorldMarks = 0;
+
+/// The last moves, from the move numbered `first` on.
+struct Moves {
+    static constexpr std::size_t kept = 512;
+    std::uint64_t first = 0;
+    std::vector<std::pair<const Node*, std::uint32_t>> nodes;
+};
+
+Moves& moves() {
+    static Moves& instance = *new Moves;
+    return instance;
+}
 
 /// The number of the hold in force, or 0.
 std::uint64_t holding = 0;
@@ -102,11 +117,44 @@ void Node::release(Node& node) {
 
 void markChanged() {
     ++changes;
+    ++otherWorldMarks;
 }
 
 void markWorldChanged() {
     ++changes;
     ++worldChanges;
+    ++otherWorldMarks;
+}
+
+void markMoved(const Node& node) {
+    ++changes;
+    ++worldChanges;
+    Moves& noted = moves();
+    if (noted.nodes.size() == Moves::kept) {
+        noted.first += noted.nodes.size();
+        noted.nodes.clear();
+    }
+    noted.nodes.emplace_back(&node, node.generation);
+}
+
+std::uint64_t worldMarksOtherThanMoves() {
+    return otherWorldMarks;
+}
+
+std::uint64_t movesNoted() {
+    return moves().first + moves().nodes.size();
+}
+
+std::optional<std::span<const std::pair<const Node*, std::uint32_t>>> movesSince(std::uint64_t since) {
+    const Moves& noted = moves();
+    if (since < noted.first || since > movesNoted())
+        return std::nullopt;
+    return std::span(noted.nodes).subspan(since - noted.first);
+}
+
+void markInterfaceChanged() {
+    ++changes;
+    ++interfaceChanges;
 }
 
 std::uint64_t changeCount() {
@@ -115,6 +163,18 @@ std::uint64_t changeCount() {
 
 std::uint64_t interfaceChangeCount() {
     return changes - worldChanges;
+}
+
+std::uint64_t worldChangeCount() {
+    return changes - interfaceChanges;
+}
+
+std::uint64_t ancestryChanges() {
+    return ancestries;
+}
+
+void noteAncestryChange() {
+    ++ancestries;
 }
 
 } // namespace engine

@@ -2,6 +2,11 @@
 
 #include "engine/scene/attachment.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+
 namespace engine {
 
 /// Where a point of an object lies in the world.
@@ -69,9 +74,28 @@ void markChanged();
 /// Says that the next picture may differ from the last one in the world alone: the interface, which reads only its
 /// boxes and their widgets, is laid out and drawn as before.
 void markWorldChanged();
-/// Rises with every `markChanged` and `markWorldChanged`.
+/// Says that the next picture may differ from the last one in the interface alone: a box's look, layout or order, or a
+/// widget's. The world is drawn as before, unless something drawn in it lies within a box.
+void markInterfaceChanged();
+/// Rises with every mark.
 std::uint64_t changeCount();
-/// Rises with every `markChanged`, but not with `markWorldChanged`.
+/// Rises with every `markChanged` and `markInterfaceChanged`, but not with `markWorldChanged`.
 std::uint64_t interfaceChangeCount();
+/// Rises with every `markChanged` and `markWorldChanged`, but not with `markInterfaceChanged`.
+std::uint64_t worldChangeCount();
+/// Says that a node without a box has moved, turned or changed its size: the world, but only what lies on and below
+/// it, may look different. Counts as `markWorldChanged`, and is noted in `movesSince`.
+void markMoved(const Node& node);
+/// Rises with every mark of the world but `markMoved`.
+std::uint64_t worldMarksOtherThanMoves();
+/// The number of moves noted so far.
+std::uint64_t movesNoted();
+/// The nodes moved after the first `since` moves, each with its generation then; none if those are no longer
+/// kept, since only the last few hundred are.
+std::optional<std::span<const std::pair<const Node*, std::uint32_t>>> movesSince(std::uint64_t since);
+
+/// Rises whenever a node is put under another parent or becomes a box, which may change what lies within a box.
+std::uint64_t ancestryChanges();
+void noteAncestryChange();
 
 } // namespace engine

@@ -70,7 +70,7 @@ template <class T>
 void change(const Node& node, T& field, T value) {
     // The interface walks only boxes, so a node without one lies in the world.
     if (node.active && field != value)
-        node.box ? markChanged() : markWorldChanged();
+        node.box ? markChanged() : markMoved(node);
     field = value;
 }
 
@@ -201,6 +201,7 @@ void Object::setParent(Object parent) const {
         self.parent->notifyChildrenChanged();
     }
     link(self, parent.node());
+    noteAncestryChange();
     Lifecycle::update(self);
 }
 

@@ -39,7 +39,7 @@ Layout& Box::editLayout() {
 
 Look& Box::editLook() {
     if (object_ && object_.active())
-        markChanged();
+        markInterfaceChanged();
     return look_;
 }
 
@@ -64,7 +64,7 @@ void Box::setAnchorMax(Vec2 corner) {
 void Box::bringToFront() {
     static std::uint64_t lastStamp = 0;
     frontStamp_ = ++lastStamp;
-    markChanged();
+    markInterfaceChanged();
 }
 
 void Box::addWidget(Widget& widget) {
@@ -75,7 +75,7 @@ void Box::addWidget(Widget& widget) {
 void Box::invalidate() {
     const Node* node = object_.tryNode();
     if (node && node->active)
-        markChanged();
+        markInterfaceChanged();
     // Nothing above a hidden box depends on it, and showing it tells its parent.
     for (; node && node->box; node = node->shown ? node->parent : nullptr) {
         Box& box = *of(*node);
@@ -163,6 +163,7 @@ void Box::settle() {
 
 void Box::onAttach() {
     object_.node().box = this;
+    noteAncestryChange();
     invalidate();
 }
 
@@ -184,7 +185,7 @@ void Widget::onAttach() {
 
 void Widget::repaint() const {
     if (object_ && object_.active())
-        markChanged();
+        markInterfaceChanged();
 }
 
 } // namespace engine

@@ -79,6 +79,8 @@ Shape placeShape(const Shape& local, const Placement& placement) {
 struct Placed {
     std::uint64_t serial = 0;
     const Collider* collider = nullptr;
+    Object object;
+    bool sensor = false;
     Placement placement;
     Rect bounds;
     std::optional<Shape> shape;
@@ -103,7 +105,7 @@ std::vector<Placed> placeAll() {
         for (std::size_t i = 0; i < corners.size(); ++i)
             corners[i] = placement.apply({localCorners[i].x, localCorners[i].y, 0}).xy();
         const Rect bounds = grown(rectHolding(corners), collider->shape().radius * radiusScale(placement));
-        placed.push_back({serial, collider, placement, bounds, std::nullopt});
+        placed.push_back({serial, collider, collider->object(), collider->isSensor(), placement, bounds, std::nullopt});
     }
     return placed;
 }
@@ -118,14 +120,13 @@ std::vector<Contact> findContacts() {
     std::vector<Placed> placed = placeAll();
     std::vector<Contact> found;
     for (Placed& sensor : placed) {
-        if (!sensor.collider->isSensor())
+        if (!sensor.sensor)
             continue;
-        const Object sensorObject = sensor.collider->object();
         for (Placed& other : placed) {
-            const bool alreadyTried = other.collider->isSensor() && other.serial < sensor.serial;
-            if (!alreadyTried && other.collider->object() != sensorObject && boundsMeet(sensor.bounds, other.bounds) &&
+            const bool alreadyTried = other.sensor && other.serial < sensor.serial;
+            if (boundsMeet(sensor.bounds, other.bounds) && !alreadyTried && other.object != sensor.object &&
                 touch(sensor.worldShape(), other.worldShape()))
-                found.push_back({sensor.serial, other.serial, sensorObject, other.collider->object()});
+                found.push_back({sensor.serial, other.serial, sensor.object, other.object});
         }
     }
     return found;
@@ -181,10 +182,35 @@ std::vector<Object> collidersAt(Vec2 point) {
     return objects;
 }
 
+namespace {
+
+/// Whether an active collider lies within a box, worked out again only when colliders come or go or nodes move to
+/// other parents.
+bool anyInABox() {
+    static bool answer = false;
+    static std::optional<std::pair<std::uint64_t, std::uint64_t>> madeAt;
+    if (const std::pair now{Collider::comings(), ancestryChanges()}; madeAt != now) {
+        answer = std::ranges::any_of(Collider::active(), [](const auto& entry) {
+            for (const Node* node = entry.second->object().tryNode(); node; node = node->parent)
+                if (node->box)
+                    return true;
+            return false;
+        });
+        madeAt = now;
+    }
+    return answer;
+}
+
+} // namespace
+
 void stepContacts() {
     static std::vector<Contact> contacts;
     static std::uint64_t checkedAt = 0;
-    if (std::exchange(checkedAt, changeCount()) == changeCount())
+    static std::uint64_t interfaceCheckedAt = 0;
+    // Only where the world changed can a contact come or go, unless a collider lies within a box that the interface
+    // may move.
+    const bool interfaceChanged = std::exchange(interfaceCheckedAt, interfaceChangeCount()) != interfaceChangeCount();
+    if (std::exchange(checkedAt, worldChangeCount()) == worldChangeCount() && !(interfaceChanged && anyInABox()))
         return;
     const std::vector<Contact> before = std::exchange(contacts, findContacts());
     // Ends first: crossing from one stretch of water into the next must leave the caravan afloat.

@@ -66,6 +66,25 @@ const std::vector<const Drawable*>& activeDrawables() {
     return row;
 }
 
+bool liesInABox(const Drawable& drawable) {
+    for (const Node* node = drawable.object().tryNode(); node; node = node->parent)
+        if (node->box)
+            return true;
+    return false;
+}
+
+/// The active drawables that may show within `visible`, in the order they are drawn.
+std::vector<std::pair<DrawOrder, const Drawable*>> inView(const Rect& visible) {
+    std::vector<std::pair<DrawOrder, const Drawable*>> queue;
+    GroupFinder groups;
+    for (const Drawable* drawable : activeDrawables()) {
+        if (overlap(drawable->bounds(), visible))
+            queue.emplace_back(orderIn(*drawable, groups.above(*drawable)), drawable);
+    }
+    std::ranges::sort(queue);
+    return queue;
+}
+
 /// Keeps the world's origin on a whole pixel, so that a panning map moves as one piece instead of shimmering.
 WorldView steadied(WorldView view) {
     const Vec2 pixels = view.centre * view.pixelsPerUnit;
@@ -108,15 +127,109 @@ void drawWorld(DrawList& list, WorldView unsteady) {
 
     const Rect visible = view.visible();
     const PlacementHold hold; // Drawing moves nothing.
-    std::vector<std::pair<DrawOrder, const Drawable*>> queue;
-    GroupFinder groups;
-    for (const Drawable* drawable : activeDrawables()) {
-        if (overlap(drawable->bounds(), visible))
-            queue.emplace_back(orderIn(*drawable, groups.above(*drawable)), drawable);
-    }
-    std::ranges::sort(queue);
-    for (const auto& [order, drawable] : queue)
+    for (const auto& [order, drawable] : inView(visible))
         drawable->draw(list, view);
+}
+
+void drawWorldAfterChanges(DrawList& list) {
+    /// What the last drawing drew, one part for each drawable in view, in the order drawn.
+    struct Part {
+        DrawOrder order;
+        const Drawable* drawable;
+        std::size_t begin;
+        std::size_t end;
+    };
+    struct Drawn {
+        const Camera* camera = nullptr;
+        WorldView view;
+        std::uint64_t comings = 0;
+        std::uint64_t ancestries = 0;
+        std::uint64_t otherMarks = 0;
+        std::uint64_t moves = 0;
+        DrawList commands;
+        std::vector<Part> parts;
+    };
+    static Drawn& last = *new Drawn;
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) {
+        last.camera = nullptr;
+        return;
+    }
+    const WorldView view = steadied(camera->view());
+    const auto moved = movesSince(last.moves);
+    const bool onlyMoved = last.camera == camera && last.view == view && last.comings == Drawable::comings() &&
+                           last.ancestries == ancestryChanges() && last.otherMarks == worldMarksOtherThanMoves() &&
+                           moved && !worldLiesInBoxes();
+    const Rect visible = view.visible();
+    const PlacementHold hold; // Drawing moves nothing.
+    DrawList commands;
+    std::vector<Part> parts;
+    commands.add(FillDraw{{0, 0, view.screenSize.x, view.screenSize.y}, camera->background()});
+    const auto drawPart = [&](const DrawOrder& order, const Drawable& drawable) {
+        const std::size_t begin = commands.commands().size();
+        drawable.draw(commands, view);
+        parts.push_back({order, &drawable, begin, commands.commands().size()});
+    };
+    if (onlyMoved) {
+        // Only nodes moved: what lies on and below them is drawn again, and the rest is taken as it was drawn.
+        std::vector<const Drawable*> movers;
+        std::vector<const Node*> pending;
+        for (const auto& [node, generation] : *moved)
+            if (node->generation == generation && node->active)
+                pending.push_back(node);
+        while (!pending.empty()) {
+            const Node* node = pending.back();
+            pending.pop_back();
+            for (const auto& attachment : node->attachments)
+                if (const auto* drawable = dynamic_cast<const Drawable*>(attachment.get()))
+                    movers.push_back(drawable);
+            for (const Node* child : node->children)
+                if (child->active)
+                    pending.push_back(child);
+        }
+        std::ranges::sort(movers);
+        const auto [gone, end] = std::ranges::unique(movers);
+        movers.erase(gone, end);
+        std::vector<std::pair<DrawOrder, const Drawable*>> queue;
+        for (const Drawable* drawable : movers)
+            if (Drawable::active().contains(drawable->serial()) && overlap(drawable->bounds(), visible))
+                queue.emplace_back(orderOf(*drawable), drawable);
+        std::ranges::sort(queue);
+        auto next = queue.begin();
+        for (const Part& part : last.parts) {
+            if (std::ranges::binary_search(movers, part.drawable))
+                continue;
+            for (; next != queue.end() && next->first < part.order; ++next)
+                drawPart(next->first, *next->second);
+            const std::size_t begin = commands.commands().size();
+            commands.append(last.commands, part.begin, part.end);
+            parts.push_back({part.order, part.drawable, begin, commands.commands().size()});
+        }
+        for (; next != queue.end(); ++next)
+            drawPart(next->first, *next->second);
+    } else {
+        for (const auto& [order, drawable] : inView(visible))
+            drawPart(order, *drawable);
+    }
+    list.append(commands);
+    last.camera = camera;
+    last.view = view;
+    last.comings = Drawable::comings();
+    last.ancestries = ancestryChanges();
+    last.otherMarks = worldMarksOtherThanMoves();
+    last.moves = movesNoted();
+    last.commands = std::move(commands);
+    last.parts = std::move(parts);
+}
+
+bool worldLiesInBoxes() {
+    static bool answer = false;
+    static std::optional<std::pair<std::uint64_t, std::uint64_t>> madeAt;
+    if (const std::pair now{Drawable::comings(), ancestryChanges()}; madeAt != now) {
+        answer = std::ranges::any_of(activeDrawables(), [](const Drawable* drawable) { return liesInABox(*drawable); });
+        madeAt = now;
+    }
+    return answer;
 }
 
 bool readWorldAhead(bool zooming, const ScaleAhead& scale) {

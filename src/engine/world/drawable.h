@@ -76,6 +76,14 @@ void drawWorld(DrawList& list);
 /// Adds what a camera with this view would see, kept on whole pixels as the main camera's is.
 void drawWorld(DrawList& list, WorldView view);
 
+/// Draws as `drawWorld` does, for the frame loop alone: where only nodes have moved since it last drew, it draws again
+/// only what lies on and below them, and takes the rest as it drew it then.
+void drawWorldAfterChanges(DrawList& list);
+
+/// Whether anything drawn in the world lies within a box, whose layout may move it: then what changes the interface may
+/// change the world.
+bool worldLiesInBoxes();
+
 /// Makes ahead the scaled tiles that painting `area` of a frame would make (`scaleAhead`).
 using ScaleAhead = std::function<void(const DrawList& list, screen::Resolution resolution, Rect area)>;
 /// In time to spare: reads ahead on a worker the pictures of the ground that are not at hand, a screen further in the
