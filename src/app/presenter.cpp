@@ -6,6 +6,7 @@
 #include "core/services/header.h"
 #include "core/services/pointers.h"
 #include "core/state/session.h"
+#include "firm/map/rival_marker.h"
 #include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
@@ -34,6 +35,7 @@ void show(const Event& happened) {
                    [](event::RepeatLastStrategy) { alertWindowClass::ConfirmPlayLastCelue(); },
                    [](const event::BranchesChanged&) { cityNodeData::cityNodeShowSmallIconCheck(); },
                    [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
+                   [](const event::RivalsFounded&) { EnemyFlagNodeClass::placeMarkers(); },
                    [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
                    [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
                },

@@ -64,6 +64,9 @@ struct BranchesChanged {};
 /// The research points changed: the header shows them.
 struct ResearchPointsChanged {};
 
+/// The rivals were founded, or found again in a game that resumes: each gets its flag on the map.
+struct RivalsFounded {};
+
 // The family.
 
 // Tasks.
@@ -78,7 +81,7 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event =
-    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
-                 event::BranchesChanged, event::ResearchPointsChanged, event::TasksChanged, event::PointAtGuide>;
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
+                           event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
+                           event::RivalsFounded, event::TasksChanged, event::PointAtGuide>;

@@ -1,7 +1,7 @@
 #include "core/rules/lookups.h"
 #include "core/rules/random_picks.h"
 #include "core/services/dialogue.h"
-#include "core/services/portrait.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "family/rules/bedroom.h"
 #include "family/rules/hand_over.h"

@@ -1,4 +1,4 @@
-#include "core/services/portrait.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "family/rules/outside_work.h"

@@ -2,8 +2,8 @@
 
 #include "core/rules/people_data.h"
 #include "core/services/header.h"
-#include "core/services/portrait.h"
 #include "core/state/records/treasure.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "family/rules/treasures.h"
 #include "family/windows/treasure_cards.h"
