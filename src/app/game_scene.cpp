@@ -12,10 +12,7 @@
 #include "core/state/session.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
-#include "family/rules/kinship.h"
-#include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
-#include "family/rules/older_records.h"
 #include "family/windows/heir_choice.h"
 #include "family/windows/treasure_window.h"
 #include "firm/rules/rival_setup.h"
@@ -23,6 +20,9 @@
 #include "frontend/saves/save_check.h"
 #include "hud/hud.h"
 #include "market/rules/city_records.h"
+#include "people/rules/kinship.h"
+#include "people/rules/living_family.h"
+#include "people/rules/older_records.h"
 #include "people/rules/picker_state.h"
 #include "people/windows/recruit_windows.h"
 #include "tasks/rules/generator.h"
@@ -83,11 +83,12 @@ void rebuildWhatIsNotSaved() {
 /// The spine of the game scene: brings the world into being, and then drives it frame by frame.
 class Clock : public engine::Component {
     void onSceneStart() override {
-        session().clock.gameTimeStart = engine::localTicks();
-        session().clock.gameTimeNoCal = 0;
         heirChoice::unlockPicker();
         if (!loadGame::LoadGame())
             return;
+        // Play time runs from here, once the slot is read.
+        session().clock.gameTimeStart = engine::localTicks();
+        session().clock.gameTimeNoCal = 0;
         loadGame::installed([] {
             dataToolClass::calAllCityGoods();
             if (!isMessageShowing())

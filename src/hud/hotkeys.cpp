@@ -3,6 +3,7 @@
 #include "core/state/game_data.h"
 #include "core/state/session.h"
 #include "engine/platform/input.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/component.h"
 #include "hud/hud.h"
 #include "hud/menu_bar.h"
@@ -32,7 +33,7 @@ void slowDown() {
 struct Hotkey {
     Key key;
     Key twin;
-    void (*action)(); ///< None for the space bar, which the component answers itself.
+    void (*action)(); ///< None for the space bar and the system menu, which the component answers itself.
 };
 
 constexpr Hotkey hotkeys[]{
@@ -52,17 +53,31 @@ constexpr Hotkey hotkeys[]{
     {Key::r, Key::r, openTujianWindow},
     {Key::f, Key::f, cameraControl::followPlayerFunc},
     {Key::l, Key::l, cameraControl::findPlayer},
-    {Key::escape, Key::escape, openSettingWindow},
+    {Key::escape, Key::escape, nullptr},
 };
+
+bool onBareMap() {
+    return session().map.touchMode == TouchMode::map && !windowManagerClass::windowFatherNode.active();
+}
 
 /// The keyboard's shortcuts: one a frame, on release, and only on the bare map.
 class Hotkeys : public engine::Component {
     void onFrame() override {
-        if (session().map.touchMode != TouchMode::map || windowManagerClass::windowFatherNode.active())
+        if (!onBareMap())
             return;
         for (const Hotkey& hotkey : hotkeys)
             if (engine::input::wasReleased(hotkey.key) || engine::input::wasReleased(hotkey.twin))
-                return hotkey.action ? hotkey.action() : togglePause();
+                return hotkey.action ? hotkey.action() : hotkey.key == Key::space ? togglePause() : openSystemMenu();
+    }
+
+    /// The system menu holds the days still, so it opens at the start of the next step, before the days go on, as it
+    /// does at a click on its button. By now they may have gone on in this step, and what they brought the player is
+    /// shown at its end: then the key does nothing, as over any window.
+    void openSystemMenu() const {
+        engine::callNextStep([hotkeys = object()] {
+            if (hotkeys && onBareMap())
+                openSettingWindow();
+        });
     }
 
     void togglePause() {

@@ -1,11 +1,11 @@
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "engine/platform/random.h"
-#include "family/rules/abilities.h"
 #include "family/rules/health.h"
-#include "family/rules/kinship.h"
-#include "family/rules/living_family.h"
-#include "family/rules/older_records.h"
+#include "people/rules/abilities.h"
+#include "people/rules/kinship.h"
+#include "people/rules/living_family.h"
+#include "people/rules/older_records.h"
 #include "support/game_test.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/platform/random.h"
 #include "family/rules/bedroom.h"
 #include "family/rules/matchmaking.h"
-#include "family/rules/treasures.h"
 #include "family/rules/wedding.h"
 #include "people/rules/departures.h"
+#include "people/rules/treasures.h"
 #include "support/family.h"
 #include "support/in_game_test.h"
 

@@ -4,9 +4,9 @@
 #include "core/state/session.h"
 #include "family/rules/heirlooms.h"
 #include "family/rules/rare_treasures.h"
-#include "family/rules/treasures.h"
 #include "family/windows/treasure_window.h"
 #include "market/rules/cargo.h"
+#include "people/rules/treasures.h"
 #include "support/family.h"
 #include "support/in_game_test.h"
 

@@ -107,6 +107,35 @@ TEST_F(Holding, ANoticeDueWhileTheQuestionIsOpenWaitsUntilTheWindowsClose) {
     EXPECT_EQ(RandomEventClass_2_0::stepCount, 0);
 }
 
+TEST_F(Holding, TheMenuKeyInTheFrameOfADayLeavesWhatTheDayBroughtBeforeTheMenu) {
+    player.tap("guangzhou");
+    player.seconds(0.2f);
+    player.tap("MoveButton");
+    player.click("HighSpeed");
+    // A day at high speed lasts some ten frames: the key comes up in each of them in turn, one of them the day's.
+    bool inTheDaysFrame = false;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        const int date = game().date;
+        player.waitUntil([&] { return readMessages(), game().date != date; }, "the next day", 1);
+        player.frames(frame);
+        RandomEventClass_2_0::stepCount = 59;
+        const int before = game().date;
+        player.key("escape");
+        player.frames(1);
+        inTheDaysFrame = inTheDaysFrame || game().date != before;
+        if (player.isShown("settingWindow")) {
+            player.click("QuickSave");
+            EXPECT_EQ(closeAlerts().size(), 1) << "the day's news came out over the menu";
+        }
+        readMessages();
+        closeButtonClass::closeButtonFuncStatic();
+        player.seconds(0.3f);
+        ASSERT_EQ(game().playerInCity, "moving");
+    }
+    EXPECT_TRUE(inTheDaysFrame);
+}
+
 TEST_F(Holding, AnAnswerWithNoSlotChosenSaysWhy) {
     player.click("settingButton");
     player.click("ButtonList/saveButton");

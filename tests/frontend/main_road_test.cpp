@@ -13,10 +13,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
-#include "family/rules/living_family.h"
 #include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
+#include "people/rules/living_family.h"
 #include "support/family.h"
 #include "support/firms.h"
 #include "support/hostile_saves.h"
@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -431,6 +432,36 @@ TEST_F(Saving, EveryGameOfTheRunLogsItsOwnNewsOfTheMonth) {
         player.waitForScene("Cover");
         play::newGame(player, home);
         EXPECT_TRUE(hasNews(trans("开始你伟大的贸易之旅吧！"))) << home;
+    }
+}
+
+TEST_F(Saving, ALoadedGameCountsOnlyTheTimePlayedSinceItsLoad) {
+    const auto quickSave = [&] {
+        player.click("settingButton");
+        player.click("QuickSave");
+        closeAlerts();
+        player.back();
+    };
+    const std::vector<std::pair<std::string_view, std::function<void()>>> ways{
+        {"the game's load",
+         [&] {
+             openSlots("loadButton");
+             player.click(slotRow(SaveDataWindowClass::saveIndex));
+             player.click("saveDataInfo/loadButton");
+             player.click("OKButton");
+             player.waitForScene("GameScene");
+         }},
+        {"continue", [&] { continueAfterRestart(); }},
+    };
+    for (const auto& [way, enter] : ways) {
+        SCOPED_TRACE(way);
+        quickSave();
+        const engine::Ticks before = game().playTime;
+        enter();
+        player.seconds(60);
+        quickSave();
+        EXPECT_GE(game().playTime - before, 60 * engine::ticksPerSecond);
+        EXPECT_LT(game().playTime - before, 70 * engine::ticksPerSecond);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
-#include "family/rules/abilities.h"
+#include "people/rules/abilities.h"
 #include "people/rules/clinic.h"
 #include "people/rules/items.h"
 #include "support/city_visit.h"

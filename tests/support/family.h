@@ -4,10 +4,10 @@
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
-#include "family/rules/kinship.h"
-#include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
 #include "family/rules/matchmaking.h"
+#include "people/rules/kinship.h"
+#include "people/rules/living_family.h"
 #include "people/rules/new_people.h"
 
 /// Gives the family of a prepared game a mansion, and its head the title that a matchmaker asks for.

@@ -12,9 +12,9 @@
 #include "core/state/map_state.h"
 #include "core/state/records/city.h"
 #include "core/state/session.h"
-#include "family/rules/abilities.h"
 #include "family/rules/mansion.h"
 #include "market/rules/cargo.h"
+#include "people/rules/abilities.h"
 #include "travel/rules/move_speed.h"
 
 #include <algorithm>

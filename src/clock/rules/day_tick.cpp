@@ -22,7 +22,6 @@
 #include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/platform.h"
-#include "family/rules/abilities.h"
 #include "family/rules/education.h"
 #include "family/rules/face_change.h"
 #include "family/rules/health.h"
@@ -30,6 +29,7 @@
 #include "firm/rules/city_aid.h"
 #include "firm/rules/firm_month.h"
 #include "firm/rules/research.h"
+#include "people/rules/abilities.h"
 #include "tasks/rules/generator.h"
 
 #include <algorithm>

@@ -15,8 +15,9 @@
 #include <vector>
 
 /// What outlives a window but is not saved: what the map and the windows leave for each other, the lists of
-/// candidates on offer, and what the rules made happen that the player has yet to see. A load, a new game and the
-/// title replace it whole, with the game, so nothing of one game is carried into the next.
+/// candidates on offer, and what the rules made happen that the player has yet to see. Leaving a game, for the title,
+/// and so for a load or a new game, replaces it whole with the game (frontend/settings/leave_game.cpp), so nothing of
+/// one game is carried into the next; a game scene always starts on a fresh one.
 struct Session {
     /// What the rules made happen since the presenter last looked, oldest first.
     std::vector<Event> events;

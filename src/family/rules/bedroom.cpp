@@ -8,11 +8,11 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "engine/platform/random.h"
-#include "family/rules/abilities.h"
 #include "family/rules/health.h"
-#include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
 #include "family/rules/pregnancy.h"
+#include "people/rules/abilities.h"
+#include "people/rules/living_family.h"
 #include "tasks/rules/tutorial.h"
 #include "travel/rules/fatigue.h"
 

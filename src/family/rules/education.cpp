@@ -14,8 +14,8 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/session.h"
-#include "family/rules/abilities.h"
-#include "family/rules/living_family.h"
+#include "people/rules/abilities.h"
+#include "people/rules/living_family.h"
 
 namespace eduWindowClass {
 namespace {

@@ -10,23 +10,14 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/person.h"
-#include "family/rules/kinship.h"
-#include "family/rules/living_family.h"
 #include "people/rules/crew.h"
+#include "people/rules/heirs.h"
+#include "people/rules/kinship.h"
+#include "people/rules/living_family.h"
 #include "people/rules/posts.h"
 #include "travel/map/caravan_marker.h"
 
 #include <cmath>
-
-float recordAssetsAtHandOver(float assets) {
-    FloatList& history = game().familyBossAssetListFloat;
-    // Older saves kept whole numbers.
-    if (history.empty())
-        history.assign(game().familyBossAssetList.begin(), game().familyBossAssetList.end());
-    const float before = history.empty() ? 0 : history.back();
-    history.push_back(assets);
-    return before;
-}
 
 namespace chooseNewBossWindowClass {
 namespace {

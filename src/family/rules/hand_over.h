@@ -2,9 +2,6 @@
 
 #include "core/state/record.h"
 
-/// Adds the family's assets at a change of head to their history. Returns those at the change before, or 0.
-float recordAssetsAtHandOver(float assets);
-
 /// The hand-over that is arranged in the bedroom. Unlike the hub's, it lets a former head lead again.
 namespace chooseNewBossWindowClass {
 

@@ -7,12 +7,9 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "engine/platform/random.h"
-#include "family/rules/abilities.h"
 #include "family/rules/education.h"
-#include "family/rules/living_family.h"
 #include "family/rules/pregnancy.h"
-#include "people/rules/departures.h"
-#include "people/rules/posts.h"
+#include "people/rules/living_family.h"
 
 #include <algorithm>
 
@@ -47,10 +44,7 @@ Risk riskAt(int age, int yearsOfYouth = 0) {
 }
 
 void setHealth(const Record& someone, int health) {
-    const int old = someone.get(person::healthy);
-    const int now = std::clamp(health, 0, fullHealth);
-    someone.set(person::healthy, now);
-    peopleAblityChange(someone, now, old);
+    HealthyChangeByData(someone, health - someone.get(person::healthy));
 }
 
 void riskFallingIll(const Record& someone) {
@@ -132,32 +126,6 @@ void checkHealthy() {
     }
     std::ranges::for_each(well, riskFallingIll);
     std::ranges::for_each(ill, worsenOrRecover);
-}
-
-void HealthyChangeByData(const Record& PeopleData, int ChangeValue) {
-    setHealth(PeopleData, PeopleData.get(person::healthy) + ChangeValue);
-}
-
-void peopleAblityChange(const Record& people, int newHealthy, int oldHealthy) {
-    constexpr int graveBelow = 50;
-    constexpr int pastHopeBelow = 10;
-    GlobalFamilyClass::recalPeopleAblity(people);
-    if (newHealthy < 1) {
-        dataToolClass::PeopleDead(people.get(person::ID));
-    } else if (newHealthy >= pastHopeBelow && newHealthy < graveBelow && oldHealthy >= graveBelow) {
-        const std::string post = dataToolClass::DisplayPositonText(people.get(person::ID));
-        sideWindowClass::addNewSideMessage(
-            trans("{Positon}{PeopleName}病情严重", {{"Positon", post}, {"PeopleName", GetPeopleData::Name(people)}}));
-    }
-}
-
-std::string HealthyColor(int Value) {
-    constexpr std::pair<int, std::string_view> bands[]{
-        {100, "#595757"}, {80, "#D29EE0"}, {50, "#AF7CBC"}, {20, "#955CA4"}};
-    for (const auto& [lowest, color] : bands)
-        if (Value >= lowest && Value <= fullHealth)
-            return colored(std::to_string(Value), color);
-    return colored(std::to_string(Value), "#AB2B37");
 }
 
 } // namespace HealthyClass

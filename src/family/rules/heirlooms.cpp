@@ -3,10 +3,10 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
-#include "family/rules/abilities.h"
 #include "family/rules/heirloom_effects.h"
 #include "family/rules/rare_treasures.h"
 #include "market/rules/cargo.h"
+#include "people/rules/abilities.h"
 #include "people/rules/crew.h"
 
 namespace HeirloomWindowClass {

@@ -6,8 +6,8 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
-#include "family/rules/abilities.h"
-#include "family/rules/living_family.h"
+#include "people/rules/abilities.h"
+#include "people/rules/living_family.h"
 #include "people/rules/posts.h"
 
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "family/rules/education.h"
-#include "family/rules/living_family.h"
 #include "market/rules/cargo.h"
+#include "people/rules/living_family.h"
 
 #include <algorithm>
 #include <utility>

@@ -14,14 +14,8 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/session.h"
-#include "family/rules/living_family.h"
+#include "people/rules/living_family.h"
 #include "people/rules/new_people.h"
-
-RecordList marriageableMembers() {
-    RecordList single = GlobalFamilyClass::aliveFamilyData;
-    std::erase_if(single, [](const Record& member) { return !isAdult(member) || member.get(person::coupleID) != 0; });
-    return single;
-}
 
 bool isBetrothalUnderWay() {
     return !findRecord(game().CountDaysData, countdown::Type, enumName(CountDayType::Marry)).empty();

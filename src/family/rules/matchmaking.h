@@ -26,8 +26,6 @@ struct MatchmakerQuote {
 
 } // namespace meirenLevelWindowClass
 
-/// The adults of the living family who have no spouse.
-RecordList marriageableMembers();
 /// Whether a betrothal gift is waiting for its answer.
 bool isBetrothalUnderWay();
 /// Makes a copy of `member` the one for whom a match is sought, and returns what the matchmakers are asked for. Refuses

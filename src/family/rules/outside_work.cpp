@@ -2,7 +2,7 @@
 
 #include "core/rules/people_data.h"
 #include "core/rules/static_data.h"
-#include "family/rules/living_family.h"
+#include "people/rules/living_family.h"
 
 RecordList outsideWorkers() {
     RecordList workers = GlobalFamilyClass::aliveFamilyData;

@@ -7,7 +7,7 @@
 #include "core/state/settings.h"
 #include "engine/platform/platform.h"
 #include "engine/text/utf8.h"
-#include "family/rules/living_family.h"
+#include "people/rules/living_family.h"
 
 #include <algorithm>
 

@@ -11,11 +11,11 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
-#include "family/rules/abilities.h"
-#include "family/rules/kinship.h"
-#include "family/rules/living_family.h"
+#include "people/rules/abilities.h"
 #include "people/rules/births.h"
 #include "people/rules/crew.h"
+#include "people/rules/kinship.h"
+#include "people/rules/living_family.h"
 #include "tasks/rules/tutorial.h"
 
 namespace meirenWindowClass {

@@ -5,8 +5,8 @@
 #include "core/services/window_stack.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
-#include "family/rules/heirs.h"
 #include "people/rules/departures.h"
+#include "people/rules/heirs.h"
 #include "people/rules/picker_state.h"
 
 #include <algorithm>

@@ -7,10 +7,10 @@
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "engine/ui/toggle.h"
-#include "family/rules/heirs.h"
-#include "family/rules/living_family.h"
 #include "family/rules/matchmaking.h"
 #include "family/windows/treasure_window.h"
+#include "people/rules/heirs.h"
+#include "people/rules/living_family.h"
 #include "people/rules/picker_state.h"
 #include "travel/map/camera.h"
 

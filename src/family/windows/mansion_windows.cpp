@@ -5,10 +5,10 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/slider.h"
 #include "family/rules/bedroom.h"
-#include "family/rules/living_family.h"
 #include "family/rules/mansion.h"
 #include "family/windows/building_site.h"
 #include "family/windows/closing.h"
+#include "people/rules/living_family.h"
 #include "tasks/rules/tutorial.h"
 
 #include <fmt/format.h>

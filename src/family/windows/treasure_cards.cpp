@@ -1,7 +1,7 @@
 #include "family/windows/treasure_cards.h"
 
 #include "core/windows/window.h"
-#include "family/rules/treasures.h"
+#include "people/rules/treasures.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/state/enums/treasures.h"
 #include "core/windows/window.h"
-#include "family/rules/treasures.h"
 #include "family/windows/treasure_cards.h"
+#include "people/rules/treasures.h"
 
 using engine::Object;
 

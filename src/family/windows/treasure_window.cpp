@@ -5,10 +5,10 @@
 #include "core/state/records/treasure.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
-#include "family/rules/treasures.h"
 #include "family/windows/treasure_cards.h"
 #include "people/rules/person_actions.h"
 #include "people/rules/picker_state.h"
+#include "people/rules/treasures.h"
 #include "people/windows/person_window.h"
 #include "tasks/rules/tutorial.h"
 

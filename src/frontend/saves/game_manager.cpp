@@ -128,7 +128,6 @@ bool LoadGame() {
     }
     try {
         globalGameData = readPlayableSlot(slot);
-        globalSession = Session();
         return true;
     } catch (const std::exception& error) {
         leaveDamagedSlot(error.what());

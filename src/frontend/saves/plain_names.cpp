@@ -5,7 +5,7 @@
 #include "core/state/records/messages.h"
 #include "core/state/records/person.h"
 #include "core/state/records/side_message.h"
-#include "family/rules/living_family.h"
+#include "people/rules/living_family.h"
 
 #include <algorithm>
 #include <deque>

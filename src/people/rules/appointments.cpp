@@ -13,10 +13,10 @@
 #include "core/state/game_data.h"
 #include "core/state/session.h"
 #include "engine/platform/log.h"
-#include "family/rules/living_family.h"
-#include "family/rules/treasures.h"
+#include "people/rules/living_family.h"
 #include "people/rules/picker_modes.h"
 #include "people/rules/posts.h"
+#include "people/rules/treasures.h"
 
 #include <utility>
 

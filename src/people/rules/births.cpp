@@ -8,9 +8,9 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
-#include "family/rules/kinship.h"
-#include "family/rules/living_family.h"
 #include "people/rules/crew.h"
+#include "people/rules/kinship.h"
+#include "people/rules/living_family.h"
 
 #include <algorithm>
 #include <utility>

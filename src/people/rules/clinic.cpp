@@ -6,8 +6,8 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "engine/platform/random.h"
-#include "family/rules/abilities.h"
-#include "family/rules/health.h"
+#include "people/rules/abilities.h"
+#include "people/rules/health.h"
 
 #include <algorithm>
 

@@ -12,9 +12,9 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
-#include "family/rules/living_family.h"
-#include "family/rules/treasures.h"
+#include "people/rules/living_family.h"
 #include "people/rules/posts.h"
+#include "people/rules/treasures.h"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 #include "core/state/enums/items.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
-#include "family/rules/abilities.h"
-#include "family/rules/health.h"
-#include "family/rules/living_family.h"
+#include "people/rules/abilities.h"
+#include "people/rules/health.h"
+#include "people/rules/living_family.h"
 #include "people/rules/person_actions.h"
 
 #include <fmt/format.h>

@@ -5,7 +5,7 @@
 #include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
-#include "family/rules/living_family.h"
+#include "people/rules/living_family.h"
 
 #include <fmt/format.h>
 

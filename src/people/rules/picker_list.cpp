@@ -3,9 +3,8 @@
 #include "core/rules/people_data.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
-#include "family/rules/heirs.h"
-#include "family/rules/living_family.h"
-#include "family/rules/matchmaking.h"
+#include "people/rules/heirs.h"
+#include "people/rules/living_family.h"
 #include "people/rules/picker_modes.h"
 #include "people/rules/picker_state.h"
 

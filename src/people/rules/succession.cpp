@@ -8,10 +8,10 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
-#include "family/rules/hand_over.h"
-#include "family/rules/kinship.h"
-#include "family/rules/living_family.h"
 #include "family/windows/heir_choice.h"
+#include "people/rules/heirs.h"
+#include "people/rules/kinship.h"
+#include "people/rules/living_family.h"
 #include "people/rules/posts.h"
 #include "travel/map/caravan_marker.h"
 

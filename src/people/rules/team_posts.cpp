@@ -6,7 +6,7 @@
 #include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "engine/platform/log.h"
-#include "family/rules/abilities.h"
+#include "people/rules/abilities.h"
 #include "people/rules/posts.h"
 #include "travel/rules/team_props.h"
 

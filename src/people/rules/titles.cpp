@@ -10,8 +10,8 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/session.h"
-#include "family/rules/treasures.h"
 #include "firm/rules/shares.h"
+#include "people/rules/treasures.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/vehicles.h"
 

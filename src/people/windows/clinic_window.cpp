@@ -6,8 +6,8 @@
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "engine/ui/widgets.h"
-#include "family/rules/health.h"
 #include "people/rules/clinic.h"
+#include "people/rules/health.h"
 
 #include <fmt/format.h>
 

@@ -4,8 +4,8 @@
 #include "core/services/colors.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
-#include "family/rules/health.h"
-#include "family/rules/living_family.h"
+#include "people/rules/health.h"
+#include "people/rules/living_family.h"
 #include "people/windows/person_window.h"
 
 #include <fmt/format.h>

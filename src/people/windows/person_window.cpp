@@ -10,14 +10,14 @@
 #include "engine/platform/log.h"
 #include "engine/ui/widgets.h"
 #include "family/rules/face_change.h"
-#include "family/rules/health.h"
-#include "family/rules/treasures.h"
 #include "family/windows/leaving_window.h"
 #include "family/windows/treasure_window.h"
+#include "people/rules/health.h"
 #include "people/rules/items.h"
 #include "people/rules/person_actions.h"
 #include "people/rules/picker_state.h"
 #include "people/rules/posts.h"
+#include "people/rules/treasures.h"
 
 #include <fmt/format.h>
 

@@ -4,10 +4,10 @@
 #include "core/services/resources.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
-#include "family/rules/treasures.h"
 #include "people/rules/picker_modes.h"
 #include "people/rules/picker_state.h"
 #include "people/rules/posts.h"
+#include "people/rules/treasures.h"
 
 #include <fmt/format.h>
 

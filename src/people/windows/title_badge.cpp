@@ -3,7 +3,7 @@
 #include "core/rules/lookups.h"
 #include "core/services/pointers.h"
 #include "core/windows/window.h"
-#include "family/rules/living_family.h"
+#include "people/rules/living_family.h"
 #include "people/rules/titles.h"
 
 namespace titleWindowClass {

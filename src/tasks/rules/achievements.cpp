@@ -6,8 +6,8 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
-#include "family/rules/living_family.h"
 #include "firm/rules/shares.h"
+#include "people/rules/living_family.h"
 
 #include <algorithm>
 #include <map>

@@ -11,9 +11,9 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/city.h"
-#include "family/rules/treasures.h"
 #include "market/rules/city_records.h"
 #include "people/rules/items.h"
+#include "people/rules/treasures.h"
 #include "tasks/rules/task_record.h"
 
 #include <array>

@@ -5,8 +5,8 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/task.h"
-#include "family/rules/treasures.h"
 #include "market/rules/cargo.h"
+#include "people/rules/treasures.h"
 #include "travel/rules/team_props.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "core/services/window_stack.h"
-#include "family/rules/treasures.h"
 #include "people/rules/picker_state.h"
 #include "people/rules/posts.h"
+#include "people/rules/treasures.h"
 #include "play/window_tour.h"
 #include "support/family.h"
 #include "support/firms.h"

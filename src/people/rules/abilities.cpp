@@ -1,4 +1,4 @@
-#include "family/rules/abilities.h"
+#include "people/rules/abilities.h"
 
 #include "core/rules/lookups.h"
 #include "core/services/header.h"
@@ -6,10 +6,10 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/person.h"
-#include "family/rules/health.h"
-#include "family/rules/treasures.h"
 #include "people/rules/crew.h"
+#include "people/rules/health.h"
 #include "people/rules/posts.h"
+#include "people/rules/treasures.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "family/rules/older_records.h"
+#include "people/rules/older_records.h"
 
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
@@ -8,7 +8,7 @@
 #include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "engine/platform/log.h"
-#include "family/rules/living_family.h"
+#include "people/rules/living_family.h"
 #include "people/rules/new_people.h"
 #include "people/rules/posts.h"
 

@@ -16,6 +16,8 @@ bool isMale(const Record& someone);
 std::string fullName(const Record& someone);
 /// Whether the mansion has room for one more member.
 bool hasRoomAtHome();
+/// The adults of the living family who have no spouse.
+RecordList marriageableMembers();
 
 namespace GlobalFamilyClass {
 

@@ -1,4 +1,4 @@
-#include "family/rules/treasures.h"
+#include "people/rules/treasures.h"
 
 #include "core/rules/lookups.h"
 #include "core/services/side_messages.h"
@@ -8,7 +8,7 @@
 #include "core/state/numbers.h"
 #include "core/state/records/person.h"
 #include "core/state/records/treasure.h"
-#include "family/rules/abilities.h"
+#include "people/rules/abilities.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
-#include "family/rules/kinship.h"
+#include "people/rules/kinship.h"
 
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
-#include "family/rules/living_family.h"
+#include "people/rules/living_family.h"
 
 #include <map>
 

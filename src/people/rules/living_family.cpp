@@ -1,8 +1,8 @@
-#include "family/rules/living_family.h"
+#include "people/rules/living_family.h"
 
 #include "core/rules/people_data.h"
 #include "core/state/game_data.h"
-#include "family/rules/older_records.h"
+#include "people/rules/older_records.h"
 
 #include <algorithm>
 #include <functional>
@@ -26,6 +26,12 @@ std::string fullName(const Record& someone) {
 
 bool hasRoomAtHome() {
     return GlobalFamilyClass::calFamilyNowScale() < game().homeMaxScale;
+}
+
+RecordList marriageableMembers() {
+    RecordList single = GlobalFamilyClass::aliveFamilyData;
+    std::erase_if(single, [](const Record& member) { return !isAdult(member) || member.get(person::coupleID) != 0; });
+    return single;
 }
 
 namespace GlobalFamilyClass {
