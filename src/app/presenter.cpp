@@ -1,5 +1,6 @@
 #include "app/presenter.h"
 
+#include "clock/rules/countdowns.h"
 #include "clock/windows/festival_banners.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
@@ -36,6 +37,7 @@ void show(const Event& happened) {
                    [](const event::BranchesChanged&) { cityNodeData::cityNodeShowSmallIconCheck(); },
                    [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
                    [](const event::RivalsFounded&) { EnemyFlagNodeClass::placeMarkers(); },
+                   [](const event::CountdownsChanged&) { CountDaysClass::Refresh(); },
                    [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
                    [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
                },
