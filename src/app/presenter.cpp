@@ -1,10 +1,10 @@
 #include "app/presenter.h"
 
-#include "clock/rules/countdowns.h"
 #include "clock/windows/festival_banners.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
+#include "core/services/input_mode.h"
 #include "core/services/pointers.h"
 #include "core/state/session.h"
 #include "firm/map/rival_marker.h"
@@ -37,7 +37,6 @@ void show(const Event& happened) {
                    [](const event::BranchesChanged&) { cityNodeData::cityNodeShowSmallIconCheck(); },
                    [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
                    [](const event::RivalsFounded&) { EnemyFlagNodeClass::placeMarkers(); },
-                   [](const event::CountdownsChanged&) { CountDaysClass::Refresh(); },
                    [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
                    [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
                },
@@ -47,6 +46,8 @@ void show(const Event& happened) {
 } // namespace
 
 void present() {
+    if (std::exchange(session().clock.lockInputBriefly, false))
+        cameraControl::lockInputBriefly();
     // While the player saves or loads, what falls due waits, so that nothing opens over the slots or their question.
     if (session().clock.held())
         return;

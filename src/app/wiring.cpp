@@ -2,6 +2,8 @@
 
 #include "app/presenter.h"
 
+#include "clock/rules/countdowns.h"
+#include "clock/rules/day_tick.h"
 #include "clock/rules/monthly_balance.h"
 #include "core/hooks.h"
 #include "core/services/platform_tool.h"
@@ -45,6 +47,11 @@ void connectFeatures() {
     hooks::announceNewProps.connect([] { TeamPropWindowClass::CanGetNewTeamProp(); });
     hooks::removePerson.connect(dataToolClass::removePeopleData);
     hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);
+    hooks::passDays.connect(timeAddOne::timeAddOneFunc);
+    hooks::startDueEvent.connect([] {
+        if (EventClass::canStartEvent())
+            EventClass::StartEvent();
+    });
 }
 
 void connectFrontEnd() {

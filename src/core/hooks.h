@@ -39,6 +39,10 @@ inline Hook<void()> announceNewProps;
 inline Hook<int()> vehicleAssets;
 inline Hook<void(int id)> removePerson;
 inline Hook<void()> recountMonthlyBalance;
+/// Lets days pass, as the clock's tick does, for a feature whose action takes that long.
+inline Hook<void(int days)> passDays;
+/// Runs the first event that has come due, unless something keeps it waiting.
+inline Hook<void()> startDueEvent;
 
 // The front end.
 inline Hook<bool(int slot)> saveGame;

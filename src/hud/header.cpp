@@ -111,8 +111,8 @@ void refreshFigures() {
     showThreat();
     showLoad();
     setText(ThisObj["headerRight/MoneyText"],
-            fmt::format("{}({}/{})", moneyText(game().money), toolClass::returnShortMoney(dailyCostClass::totalBalance),
-                        trans("月(缩写)")));
+            fmt::format("{}({}/{})", moneyText(game().money),
+                        toolClass::returnShortMoney(session().clock.dailyCost.totalBalance), trans("月(缩写)")));
 }
 
 void refreshHeadName() {

@@ -1,4 +1,4 @@
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"

@@ -1,4 +1,4 @@
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
 #include "hud/hud.h"

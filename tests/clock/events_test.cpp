@@ -71,7 +71,7 @@ TEST_F(Events, AFestivalHalvesPricesSurvivesALoadAndEndsByName) {
     EXPECT_FALSE(hasBanner("changan"));
 
     ASSERT_TRUE(GameManager::SaveGame(1));
-    JieRiClass::holidayGoods.clear();
+    session().clock.holidayGoods.clear();
     play::restartGameScene(player);
     EXPECT_TRUE(hasBanner("zangke"));
     EXPECT_EQ(JieRiClass::returnHolidayPrice(7, "daogu"), 3);

@@ -1,4 +1,4 @@
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 #include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"

@@ -1,5 +1,5 @@
-#include "clock/rules/festivals.h"
 #include "core/rules/city_data.h"
+#include "core/rules/festival_goods.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
@@ -168,7 +168,7 @@ TEST_F(PriceLists, AFestivalHalvesEverySellersPrice) {
     for (const Record& offer : dataToolClass::findCityData("zangke").get(city::goods))
         offer.set(cityGood::value, 540);
     game().currentHoliday = "fengshoujie";
-    JieRiClass::holidayGoods = {"daogu"};
+    session().clock.holidayGoods = {"daogu"};
     showWhereToBuy("daogu");
     player.frames();
     EXPECT_EQ(player.text("WhereBuyLine[0]/value"), "270(-50%)");

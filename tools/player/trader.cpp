@@ -1,6 +1,5 @@
 #include "player/trader.h"
 
-#include "clock/rules/monthly_balance.h"
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
@@ -15,6 +14,7 @@
 #include "core/state/records/city.h"
 #include "core/state/records/task.h"
 #include "core/state/records/vehicle.h"
+#include "core/state/session.h"
 #include "family/rules/mansion.h"
 #include "market/rules/deals.h"
 #include "market/rules/selling_price.h"
@@ -503,7 +503,7 @@ void Trader::buyUpToReserve(const std::string& good) {
 float Trader::reserve() {
     // The wages and the firm's upkeep are paid while the caravan is on the road.
     constexpr float monthsOnTheRoad = 3;
-    return monthsOnTheRoad * static_cast<float>(std::max<std::int64_t>(0, dailyCostClass::totalCostAll));
+    return monthsOnTheRoad * static_cast<float>(std::max<std::int64_t>(0, session().clock.dailyCost.totalCostAll));
 }
 
 std::string Trader::loadBestCargo() {

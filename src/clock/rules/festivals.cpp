@@ -1,12 +1,12 @@
 #include "clock/rules/festivals.h"
 
 #include "clock/rules/countdowns.h"
+#include "core/rules/festival_goods.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/notices.h"
 #include "core/rules/random_picks.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
-#include "core/state/numbers.h"
 #include "core/state/records/city.h"
 #include "core/state/session.h"
 
@@ -18,50 +18,18 @@ namespace {
 
 constexpr int longestWait = holidayLastTime + 720;
 constexpr int oddsPerTick = 2000;
-constexpr float festivalShare = 0.5f;
-
-const StringList zuowuGoods{"daogu",  "xiaomai",  "tudou", "mianhua", "muer",  "huangjiang", "shanyao",  "ganzhe",
-                            "zhusun", "huasheng", "chaye", "hetao",   "juhua", "lanhua",     "dujuanhua"};
-const StringList cailiaoGoods{"mucai", "shitou", "tiekuangshi", "tongkuangshi", "yinkuangshi", "jinkuangshi", "yushi"};
-const StringList dongwuGoods{"xiaohuangyu", "jiyu",    "yazi",   "pangxie", "baoyu",  "changyu", "jiayu",   "zhenzhu",
-                             "chaiji",      "shuiniu", "luotuo", "mapi",    "maoniu", "baizhu",  "shanyang"};
-const StringList shuiguoGoods{"pingguo",  "li",    "xiangjiao", "ganju",   "yezi",  "chengzi", "xingzi",
-                              "youzi",    "taozi", "mangguo",   "yingtao", "mugua", "hamigua", "longyan",
-                              "mihoutao", "lizhi", "zao",       "putao",   "xigua"};
-const StringList gongyiGoods{"zhi",      "lvdoubin", "lazhu",    "shoujuan", "guofu", "maobi",  "nisu",
-                             "tanghulu", "cixiu",    "tongjing", "larou",    "shuji", "yanzhi", "guilinggao",
-                             "nianhua",  "yushan",   "taoqi",    "sichou",   "mudan"};
-const StringList gaojiGoods{"huangjiu", "baijiu", "yupei", "suyoucha",  "jingwen",   "shexiang", "lingzhi",
-                            "hugujiu",  "ciqi",   "guwan", "qingkejiu", "xiangliao", "lingdang", "zhubao"};
-
-struct Festival {
-    std::string_view id;
-    const StringList& goods;
-    std::string_view effect;
-};
-
-const Festival festivals[]{
-    {"xingwangjie", dongwuGoods, "所有牲畜购买价格降低"}, {"shuiguojie", shuiguoGoods, "所有水果购买价格降低"},
-    {"fengshoujie", zuowuGoods, "所有作物购买价格降低"},  {"qiaoshoujie", gongyiGoods, "所有工艺品购买价格降低"},
-    {"datiejie", cailiaoGoods, "所有原材料购买价格降低"}, {"fuguijie", gaojiGoods, "所有高级商品购买价格降低"},
-};
 
 const StringList holidayList{"xingwangjie", "shuiguojie", "fengshoujie", "qiaoshoujie", "datiejie", "fuguijie"};
 /// A merchant of the lowest titles could not buy crafts or luxuries anyway.
 const StringList holidayList1{"xingwangjie", "shuiguojie", "fengshoujie", "datiejie"};
-
-const Festival* findFestival(std::string_view id) {
-    const Festival* found = std::ranges::find(festivals, id, &Festival::id);
-    return found == std::end(festivals) ? nullptr : found;
-}
 
 bool isRunning() {
     return game().currentHoliday != "none" && !game().currentHoliday.empty();
 }
 
 void generaCityHolidayBg() {
-    const Festival* festival = findFestival(game().currentHoliday);
-    holidayGoods = festival ? festival->goods : StringList{};
+    const StringList* goods = festivalGoods(game().currentHoliday);
+    session().clock.holidayGoods = goods ? *goods : StringList{};
 
     const auto isCelebrated = [](const Record& good) { return isFestivalGood(good.get(cityGood::goodName)); };
     for (const Record& place : game().cityData)
@@ -102,23 +70,6 @@ void cleanAllHolidayBg() {
 void initCheckJieri() {
     if (isRunning())
         generaCityHolidayBg();
-}
-
-bool isFestival(std::string_view id) {
-    return findFestival(id) != nullptr;
-}
-
-bool isFestivalGood(std::string_view goodName) {
-    return isRunning() && listToolClass::listContainString(holidayGoods, goodName);
-}
-
-int returnHolidayPrice(int oldValue, std::string_view goodName) {
-    return isFestivalGood(goodName) ? toInt(static_cast<float>(oldValue) * festivalShare) : oldValue;
-}
-
-std::string_view returnJieriEffect(std::string_view holidayName) {
-    const Festival* festival = findFestival(holidayName);
-    return festival ? festival->effect : "";
 }
 
 } // namespace JieRiClass

@@ -2,7 +2,6 @@
 
 #include "clock/rules/countdowns.h"
 #include "clock/rules/day_tick.h"
-#include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
 #include "engine/platform/clock.h"
@@ -23,8 +22,10 @@ std::int64_t GetTimestamp(engine::Ticks localTime) {
 void FrameDriver::onFrame() {
     // The days stand still while the player reads, while robbers wait for an answer, and while a window holds them: the
     // question whether to quit, the system menu and the slot lists.
+    const NoticesSession& notices = session().notices;
+    const bool reading = notices.alertWindow.InAlert || notices.peopleWindow.InPeopleSay;
     bool& ForcePauseGame = session().clock.ForcePauseGame;
-    ForcePauseGame = isMessageShowing() || robWindowClass::awaitsAnswer() || session().clock.held();
+    ForcePauseGame = reading || robWindowClass::awaitsAnswer() || session().clock.held();
     if (ForcePauseGame)
         return;
     if (EventClass::canStartEvent())

@@ -7,8 +7,9 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
-#include "family/rules/outside_work.h"
+#include "family/rules/wage_bill.h"
 #include "people/rules/new_people.h"
+#include "people/rules/outside_work.h"
 
 #include <algorithm>
 
@@ -44,16 +45,6 @@ void checkHuaiyun(int date) {
     std::erase(expecting, motherID);
 }
 
-OutsideWork calWugongTotalIncome() {
-    OutsideWork work;
-    for (const Record& member : outsideWorkers()) {
-        work.totalEarnMoney += outsideIncome(member);
-        ++work.peopleCount;
-    }
-    game().totalWugongIncome = work.totalEarnMoney;
-    return work;
-}
-
 void calWugongIncome(int date) {
     constexpr std::size_t monthsLogged = 120;
     const int income = calWugongTotalIncome().totalEarnMoney;
@@ -65,13 +56,6 @@ void calWugongIncome(int date) {
                   LanguageData::joinWords({trans("务工收入"), toolClass::returnShortMoney(income), trans("两")}));
     if (log.size() > monthsLogged)
         log.erase(log.begin());
-}
-
-int calTotalStaffSalary() {
-    std::int64_t total = 0;
-    for (const Record& employee : game().staffData)
-        total += employee.get(person::salary);
-    return toInt(total);
 }
 
 void calStaffSalary() {

@@ -1,12 +1,15 @@
 #include "clock/rules/monthly_balance.h"
 
-#include "clock/rules/household_month.h"
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
+#include "family/rules/wage_bill.h"
 #include "firm/rules/city_aid.h"
 #include "firm/rules/firm_month.h"
 
 void dailyCostClass::dailyCost() {
+    auto& [totalSalary, totalEduCost, firmUpkeep, aidCost, totalCostAll, outsideWork, commission, totalBalance] =
+        session().clock.dailyCost;
     totalSalary = timeAddOne::calTotalStaffSalary();
     totalEduCost = 0;
     for (const auto& [child, teacherLevel] : game().eduListID)

@@ -2,6 +2,7 @@
 
 // The balance figures of the game. The cities and goods are in world_tables.h.
 
+#include "core/state/game_speed.h"
 #include "core/state/starting_figures.h"
 
 #include <array>

@@ -67,9 +67,6 @@ struct ResearchPointsChanged {};
 /// The rivals were founded, or found again in a game that resumes: each gets its flag on the map.
 struct RivalsFounded {};
 
-/// A strategy or a research began: the clock words its countdowns again.
-struct CountdownsChanged {};
-
 // The family.
 
 // Tasks.
@@ -87,4 +84,4 @@ struct PointAtGuide {};
 using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
                            event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
                            event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
-                           event::RivalsFounded, event::CountdownsChanged, event::TasksChanged, event::PointAtGuide>;
+                           event::RivalsFounded, event::TasksChanged, event::PointAtGuide>;

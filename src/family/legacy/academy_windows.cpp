@@ -1,6 +1,6 @@
 #include "clock/rules/day_tick.h"
-#include "clock/rules/run_state.h"
 #include "core/rules/lookups.h"
+#include "core/rules/run_state.h"
 #include "core/state/records/person.h"
 #include "core/windows/window.h"
 #include "engine/platform/random.h"

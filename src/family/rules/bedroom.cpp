@@ -1,6 +1,6 @@
 #include "family/rules/bedroom.h"
 
-#include "clock/rules/day_tick.h"
+#include "core/hooks.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/services/alerts.h"
@@ -52,7 +52,7 @@ int daysOfSleepNeeded() {
 
 void sleepOneDay() {
     playerMoveClass::PilaoChange(static_cast<float>(-dailyRest()));
-    timeAddOne::timeAddOneFunc(1);
+    hooks::passDays(1);
 }
 
 std::string obstacleToConceiving() {
@@ -105,7 +105,7 @@ void tryForChild() {
 }
 
 void spendDaysAtHome() {
-    timeAddOne::timeAddOneFunc(sexday);
+    hooks::passDays(sexday);
     playerMoveClass::PilaoChange(static_cast<float>(-bedroomWindowClass::dailyRest() * sexday));
 }
 

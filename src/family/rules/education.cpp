@@ -1,6 +1,6 @@
 #include "family/rules/education.h"
 
-#include "clock/rules/monthly_balance.h"
+#include "core/hooks.h"
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
@@ -37,7 +37,7 @@ void announceComingOfAge(int id) {
     peopleWindowClass::AddNewProfileSay(randomElement(WordList), id);
     session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
     alertWindowClass::openAlertWindow();
-    dailyCostClass::dailyCost();
+    hooks::recountMonthlyBalance();
 }
 
 /// Each of the ten base abilities has its own chance to rise by a point.

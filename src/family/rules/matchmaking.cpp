@@ -1,6 +1,6 @@
 #include "family/rules/matchmaking.h"
 
-#include "clock/rules/countdowns.h"
+#include "core/rules/countdowns.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"

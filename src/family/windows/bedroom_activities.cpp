@@ -1,6 +1,6 @@
 #include "family/windows/bedroom_activities.h"
 
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "family/rules/bedroom.h"

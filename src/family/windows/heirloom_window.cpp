@@ -1,6 +1,6 @@
 #include "family/windows/heirloom_window.h"
 
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 #include "core/services/sound.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"

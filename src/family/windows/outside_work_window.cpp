@@ -1,8 +1,8 @@
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
-#include "family/rules/outside_work.h"
 #include "family/windows/name_label.h"
+#include "people/rules/outside_work.h"
 
 namespace wugongWindowClass {
 namespace {

@@ -1,6 +1,6 @@
 #include "firm/rules/research.h"
 
-#include "core/rules/countdown_entries.h"
+#include "core/rules/countdowns.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
 #include "core/services/texts.h"
@@ -66,7 +66,7 @@ void startResearch(ShanghaoKejiEnum tech) {
     toolClass::addMoney(-nextLevelCost(tech), moneyType::YanxueCost);
     --game().YanxueDian;
     session().events.emplace_back(event::ResearchPointsChanged{});
-    countdownEntries::add(enumFromName<CountDayType>(enumName(tech)).value(), game().date + researchDays);
+    CountDaysClass::AddNewCount(enumFromName<CountDayType>(enumName(tech)).value(), game().date + researchDays);
 }
 
 void FinishUpgrade(std::string_view Keji) {

@@ -1,7 +1,7 @@
 #include "firm/rules/strategies.h"
 
 #include "core/rules/city_data.h"
-#include "core/rules/countdown_entries.h"
+#include "core/rules/countdowns.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
 #include "core/rules/world_tables.h"
@@ -197,8 +197,8 @@ Checked<CelueQuote> doCelue(const Campaign& campaign) {
         return quote;
     toolClass::addMoney(-quote->cost, moneyType::CelueCost);
     const Terms& agreed = termsOf(campaign.type);
-    countdownEntries::add(campaign.allGoods ? agreed.allGoods : agreed.oneGood, game().date + quote->days,
-                          campaign.city, campaign.good);
+    CountDaysClass::AddNewCount(campaign.allGoods ? agreed.allGoods : agreed.oneGood, game().date + quote->days,
+                                campaign.city, campaign.good);
     return quote;
 }
 

@@ -1,4 +1,4 @@
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 #include "core/services/dialogue.h"
 #include "core/state/map_state.h"
 #include "core/state/session.h"

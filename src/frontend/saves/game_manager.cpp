@@ -1,6 +1,6 @@
 #include "frontend/saves/game_manager.h"
 
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 #include "core/services/alerts.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"

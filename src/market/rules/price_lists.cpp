@@ -1,7 +1,7 @@
 #include "market/rules/price_lists.h"
 
-#include "clock/rules/festivals.h"
 #include "core/rules/city_data.h"
+#include "core/rules/festival_goods.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/services/texts.h"

@@ -1,5 +1,5 @@
-#include "clock/rules/festivals.h"
 #include "core/rules/caravan_data.h"
+#include "core/rules/festival_goods.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
@@ -43,7 +43,7 @@ void showLock(Object row, std::string_view good) {
 
 std::string festivalTip() {
     std::string goods;
-    for (const std::string& good : JieRiClass::holidayGoods)
+    for (const std::string& good : session().clock.holidayGoods)
         goods += trans(good) + "," + LanguageData::blankTrans();
     return trans("<color=#578BDD>{SomeGoods}</color>价格降低{Value}天",
                  {{"SomeGoods", goods}, {"Value", game().holidayLast}});

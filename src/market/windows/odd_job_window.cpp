@@ -1,4 +1,4 @@
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "market/rules/odd_jobs.h"

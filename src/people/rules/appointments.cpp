@@ -1,7 +1,6 @@
 #include "people/rules/appointments.h"
 
-#include "clock/rules/household_month.h"
-#include "clock/rules/monthly_balance.h"
+#include "core/hooks.h"
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
@@ -14,6 +13,7 @@
 #include "core/state/session.h"
 #include "engine/platform/log.h"
 #include "people/rules/living_family.h"
+#include "people/rules/outside_work.h"
 #include "people/rules/picker_modes.h"
 #include "people/rules/posts.h"
 #include "people/rules/treasures.h"
@@ -50,7 +50,7 @@ private:
 
 void recountHousehold() {
     timeAddOne::calWugongTotalIncome();
-    dailyCostClass::dailyCost();
+    hooks::recountMonthlyBalance();
 }
 
 void makeHead(const Record& heir) {
@@ -110,7 +110,7 @@ bool hire(const Record& recruit) {
     game().staffData.push_back(recruit);
     std::erase(session().people.staffList, game().staffData.back());
     peopleToolClass::addStory(game().staffData.back(), LanguageData::blankTrans() + trans("被招募"));
-    dailyCostClass::dailyCost();
+    hooks::recountMonthlyBalance();
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "people/rules/crew.h"
 
-#include "clock/rules/monthly_balance.h"
+#include "core/hooks.h"
 #include "core/rules/lookups.h"
 #include "core/rules/static_data.h"
 #include "core/services/dialogue.h"
@@ -78,7 +78,7 @@ void CalTeamFunc() {
     state.kanjiali = static_cast<float>(state.teamKoucai) / 10 + baseBargaining;
     state.moveAdd = static_cast<float>(state.teamTige) / 10;
 
-    dailyCostClass::dailyCost();
+    hooks::recountMonthlyBalance();
     state.loadMax = state.carNow * staticData::perCarLoad;
     playerMoveClass::checkLvStateInit();
 }

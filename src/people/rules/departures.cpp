@@ -1,7 +1,6 @@
 #include "people/rules/departures.h"
 
-#include "clock/rules/household_month.h"
-#include "clock/rules/monthly_balance.h"
+#include "core/hooks.h"
 #include "core/rules/chronicle.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
@@ -13,6 +12,7 @@
 #include "core/state/game_data.h"
 #include "core/state/session.h"
 #include "people/rules/living_family.h"
+#include "people/rules/outside_work.h"
 #include "people/rules/posts.h"
 #include "people/rules/treasures.h"
 
@@ -37,7 +37,7 @@ void loosenFamilyTies(const Record& member) {
 void leaveHousehold(const Record& member) {
     GlobalFamilyClass::deleteAlivePeople(member);
     timeAddOne::calWugongTotalIncome();
-    dailyCostClass::dailyCost();
+    hooks::recountMonthlyBalance();
     game().eduListID.erase(member.get(person::ID));
 }
 
@@ -107,7 +107,7 @@ void removePeopleData(int deletePeopleID) {
     } else if (const Record employee = findRecord(game().staffData, person::ID, deletePeopleID); !employee.empty()) {
         leavePossessions(employee);
         std::erase(game().staffData, employee);
-        dailyCostClass::dailyCost();
+        hooks::recountMonthlyBalance();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "people/rules/inn.h"
 
-#include "clock/rules/countdowns.h"
-#include "clock/rules/day_tick.h"
+#include "core/hooks.h"
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/random_picks.h"
@@ -112,9 +111,8 @@ float secondsPerDay(int days) {
 void restOneDay() {
     --SleepDays;
     playerMoveClass::PilaoChange(-KeZhanSleepWindowClass::MinuPilaoPerDay);
-    timeAddOne::timeAddOneFunc(1);
-    if (EventClass::canStartEvent())
-        EventClass::StartEvent();
+    hooks::passDays(1);
+    hooks::startDueEvent();
 }
 
 } // namespace KezhanSleepingWindowClass

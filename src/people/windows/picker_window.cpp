@@ -1,7 +1,7 @@
-#include "clock/rules/run_state.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
+#include "core/rules/run_state.h"
 #include "core/services/resources.h"
 #include "core/state/numbers.h"
 #include "core/windows/window.h"

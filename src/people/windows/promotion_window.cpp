@@ -1,4 +1,4 @@
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 #include "core/services/dialogue.h"
 #include "core/services/header.h"
 #include "core/services/sound.h"

@@ -1,6 +1,6 @@
-#include "clock/rules/run_state.h"
 #include "core/rules/calendar.h"
 #include "core/rules/caravan_data.h"
+#include "core/rules/run_state.h"
 #include "core/services/dialogue.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"

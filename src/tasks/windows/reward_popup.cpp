@@ -1,4 +1,4 @@
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 #include "core/services/sound.h"
 #include "core/state/enums/treasures.h"
 #include "core/state/session.h"

@@ -1,7 +1,8 @@
-#include "clock/rules/run_state.h"
 #include "core/rules/caravan_data.h"
 #include "core/rules/random_picks.h"
+#include "core/rules/run_state.h"
 #include "core/services/dialogue.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "family/rules/rare_treasures.h"
 #include "family/windows/heirloom_window.h"
@@ -64,6 +65,7 @@ public:
 
 private:
     void onOpen() override {
+        session().clock.roadWindows.emplace(object().name());
         controlButtonClass::pauseGame();
         resetShelf();
         if (zhenbaoDic.empty())
@@ -72,7 +74,10 @@ private:
                     [this](Object row, const auto& offer) { fillRow(row, offer.first, offer.second); });
     }
 
-    void onClose() override { HeirloomWindowClass::fromXingshang = false; }
+    void onClose() override {
+        session().clock.roadWindows.erase(object().name());
+        HeirloomWindowClass::fromXingshang = false;
+    }
 
     void fillRow(Object row, const std::string& treasure, int inventory) {
         fillCell(row, treasure, inventory);

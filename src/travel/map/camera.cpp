@@ -1,6 +1,6 @@
 #include "travel/map/camera.h"
 
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 #include "core/services/sound.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"

@@ -1,6 +1,6 @@
 #include "travel/rules/exploration.h"
 
-#include "clock/rules/day_tick.h"
+#include "core/hooks.h"
 #include "core/rules/ledger.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
@@ -94,7 +94,7 @@ void searchCity(std::string_view cityName) {
 
 void payForExploring() {
     playerMoveClass::PilaoChange(explorationFatigue);
-    timeAddOne::timeAddOneFunc(explorationDays);
+    hooks::passDays(explorationDays);
 }
 
 } // namespace CityTansuoWindowClass

@@ -1,8 +1,8 @@
 #include "travel/rules/journey.h"
 
-#include "clock/rules/run_state.h"
 #include "core/rules/caravan_data.h"
 #include "core/rules/lookups.h"
+#include "core/rules/run_state.h"
 #include "core/services/alerts.h"
 #include "core/services/header.h"
 #include "core/services/scene_objects.h"

@@ -3,6 +3,7 @@
 #include "core/rules/first_visit.h"
 #include "core/services/dialogue.h"
 #include "core/services/sound.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "market/windows/cargo_window.h"
@@ -56,6 +57,7 @@ public:
 
 private:
     void onOpen() override {
+        session().clock.roadWindows.emplace(object().name());
         winRate = returnRobWinRate();
         robMoney = ransom();
         setText(winrateLabel, fmt::format("{0}%", winRate));
@@ -63,6 +65,8 @@ private:
         if (takeFirstVisit(object().name()))
             explainRobbers();
     }
+
+    void onClose() override { session().clock.roadWindows.erase(object().name()); }
 
     static void explainRobbers() {
         peopleWindowClass::addNewPeopleSay(
@@ -111,6 +115,7 @@ private:
     void onCreate() override { setImage(find("Image"), ReturnResource::letteredImage("battle/battleBg")); }
 
     void onOpen() override {
+        session().clock.roadWindows.emplace(object().name());
         EffectManagerClass::battleEffect();
         engine::Sequence(object())
             .append(engine::moveLocalTo(huwei, robbersSide, chargeSeconds))
@@ -118,6 +123,8 @@ private:
             .wait(suspenseSeconds)
             .call([this] { endFunc(); });
     }
+
+    void onClose() override { session().clock.roadWindows.erase(object().name()); }
 
     void endFunc() {
         object().hide();

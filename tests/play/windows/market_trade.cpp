@@ -1,4 +1,5 @@
-#include "clock/rules/festivals.h"
+#include "core/rules/festival_goods.h"
+#include "core/state/session.h"
 #include "market/rules/cargo.h"
 #include "play/window_tour.h"
 #include "support/carts.h"
@@ -18,7 +19,7 @@ void visitHangzhou(Player& player) {
     game().unlockGoodsList = {"daogu", "chengzi"};
     game().currentHoliday = "fengshoujie";
     game().holidayLast = 6;
-    JieRiClass::holidayGoods = {"daogu", "xiaomai", "mianhua"};
+    session().clock.holidayGoods = {"daogu", "xiaomai", "mianhua"};
     dataToolClass::changePlayerGoodsData("putao", 3, 672);
     dataToolClass::changePlayerGoodsData("daogu", 2, 486);
     dataToolClass::changePlayerGoodsOnly("qiannianbingjing", 1);

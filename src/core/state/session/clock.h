@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/state/game_speed.h"
 #include "core/state/record.h"
 #include "engine/platform/clock.h"
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,6 +25,13 @@ struct ClockSession {
     }
     [[nodiscard]] bool held() const { return !heldBy.empty(); }
 
+    /// The windows of the road that a matchmaker's news waits for, by name: the robbers', the fight and the pedlar's
+    /// shop. Each adds itself as it opens and takes itself out as it closes.
+    std::set<std::string, std::less<>> roadWindows;
+
+    /// The speed that `controlButtonClass::resumeGame` goes back to.
+    float oldGameSpeed = staticData::normalSpeed;
+
     /// Whether the world stands still in this frame: a message is being read, robbers wait for an answer, or a window
     /// holds the days.
     bool ForcePauseGame = false;
@@ -32,6 +41,26 @@ struct ClockSession {
     engine::Ticks gameTimeStart = 0;
     /// The time spent out of focus since then.
     engine::Ticks gameTimeNoCal = 0;
+
+    /// A control of the clock was pressed: the map is to take no input for a moment, which the presenter arranges
+    /// before it shows anything else of the frame.
+    bool lockInputBriefly = false;
+
+    /// A forecast of one month's costs and income, as of the last `dailyCostClass::dailyCost`.
+    struct MonthlyBalance {
+        int totalSalary = 0;
+        int totalEduCost = 0;
+        std::int64_t firmUpkeep = 0;
+        int aidCost = 0;
+        std::int64_t totalCostAll = 0;
+        int outsideWork = 0;
+        std::int64_t commission = 0;
+        std::int64_t totalBalance = 0;
+    };
+    MonthlyBalance dailyCost;
+
+    /// The goods of the latest festival. It outlasts the festival, and a loaded game's running festival sets it again.
+    StringList holidayGoods;
 
     /// The id of the latest city event.
     int EventCode = 0;

@@ -5,9 +5,6 @@
 /// Whether the clock runs, and how fast. An activity's pause is lifted by its resume; the player's own is not.
 namespace controlButtonClass {
 
-/// The speed that `resumeGame` goes back to.
-inline float oldGameSpeed = staticData::normalSpeed;
-
 void pauseGame();
 void resumeGame();
 

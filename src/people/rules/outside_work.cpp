@@ -1,7 +1,8 @@
-#include "family/rules/outside_work.h"
+#include "people/rules/outside_work.h"
 
 #include "core/rules/people_data.h"
 #include "core/rules/static_data.h"
+#include "core/state/game_data.h"
 #include "people/rules/living_family.h"
 
 RecordList outsideWorkers() {
@@ -15,4 +16,14 @@ RecordList outsideWorkers() {
 
 int outsideIncome(const Record& worker) {
     return GetPeopleData::TotalAblity(worker) * staticData::wugongIncomePerAblity;
+}
+
+timeAddOne::OutsideWork timeAddOne::calWugongTotalIncome() {
+    OutsideWork work;
+    for (const Record& member : outsideWorkers()) {
+        work.totalEarnMoney += outsideIncome(member);
+        ++work.peopleCount;
+    }
+    game().totalWugongIncome = work.totalEarnMoney;
+    return work;
 }

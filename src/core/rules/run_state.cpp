@@ -1,7 +1,9 @@
-#include "clock/rules/run_state.h"
+#include "core/rules/run_state.h"
 
-#include "core/services/input_mode.h"
+#include "core/rules/static_data.h"
 #include "core/state/game_data.h"
+#include "core/state/map_state.h"
+#include "core/state/session.h"
 
 namespace controlButtonClass {
 namespace {
@@ -15,13 +17,13 @@ void runAt(float speed) {
 } // namespace
 
 void pauseGame() {
-    oldGameSpeed = game().gameSpeed;
+    session().clock.oldGameSpeed = game().gameSpeed;
     game().gamePause = true;
 }
 
 void resumeGame() {
     if (!game().alwaysGamePause)
-        oldGameSpeed == staticData::highSpeed ? speed2ButtonFunc() : speed1ButtonFunc();
+        session().clock.oldGameSpeed == staticData::highSpeed ? speed2ButtonFunc() : speed1ButtonFunc();
 }
 
 void pauseButtonFuncStatic(bool changeAlwaysGamePause) {
@@ -39,7 +41,11 @@ void speed2ButtonFunc() {
 }
 
 void lockTouchMode() {
-    cameraControl::lockInputBriefly();
+    // The map lets go of the input at once, so that it takes no press meant for a control in this frame; what it gets
+    // back, and when, is settled at the end of the frame.
+    if (session().map.touchMode == TouchMode::map)
+        session().map.touchMode = TouchMode::window;
+    session().clock.lockInputBriefly = true;
     cameraControl::resetMousePosLast();
 }
 

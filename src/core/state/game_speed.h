@@ -1,0 +1,8 @@
+#pragma once
+
+namespace staticData {
+
+/// Days per real second.
+inline constexpr float normalSpeed = 2;
+
+} // namespace staticData
