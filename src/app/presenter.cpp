@@ -12,6 +12,7 @@
 #include "core/state/session.h"
 #include "engine/scene/scene.h"
 #include "family/windows/heir_choice.h"
+#include "firm/map/rival_marker.h"
 #include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
@@ -55,6 +56,7 @@ void show(const Event& happened) {
                    [](event::RepeatLastStrategy) { alertWindowClass::ConfirmPlayLastCelue(); },
                    [](const event::BranchesChanged&) { cityNodeData::cityNodeShowSmallIconCheck(); },
                    [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
+                   [](const event::RivalsFounded&) { EnemyFlagNodeClass::placeMarkers(); },
                    [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
                    [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
                    [](const event::HeadChanged&) {

@@ -161,6 +161,7 @@ TEST_F(Messages, ADelayedInputModeWaitsOutItsTime) {
 
 TEST_F(Messages, DebtBringsTheRescueOnce) {
     toolClass::addMoney(-game().money - 1, moneyType::treat);
+    player.frames();
     EXPECT_EQ(readDialogue().size(), 4);
     EXPECT_EQ(closeAlerts().size(), 1);
     EXPECT_EQ(game().money, 19'999);

@@ -5,7 +5,7 @@
 #include "core/state/session.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
-#include "firm/windows/rival_window.h"
+#include "firm/map/rival_window.h"
 #include "firm/windows/strategy_window.h"
 #include "market/windows/where_to_buy_window.h"
 #include "measured_play.h"

@@ -2,9 +2,9 @@
 //
 // usage: quellmark-portraits OUT.png [SEED]
 
-#include "core/services/portrait.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/windows/portrait.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layouts.h"
 #include "player/player.h"

@@ -4,7 +4,7 @@
 #include "core/rules/caravan_data.h"
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
-#include "core/services/side_messages.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
@@ -30,7 +30,7 @@ void AddGongxian(int awardNum, std::string_view CityName) {
     // One voucher, however many tens are passed.
     if (awardNum >= contributionPerVoucher - before % contributionPerVoucher) {
         game().RefreshRenwuQuan = saturatingAdd(game().RefreshRenwuQuan, 1);
-        sideWindowClass::addNewSideMessage(
+        notices::sideMessage(
             trans("{CityName}贡献达到{Value}，{RenwuQuan}+1",
                   {{"CityName", trans(CityName)}, {"Value", total}, {"RenwuQuan", trans("任务刷新券")}}));
     }

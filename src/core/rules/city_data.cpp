@@ -2,7 +2,7 @@
 
 #include "core/rules/awards.h"
 #include "core/rules/ledger.h"
-#include "core/services/side_messages.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/numbers.h"
 #include "core/state/records/branch.h"
@@ -14,10 +14,10 @@ constexpr int unitsPerContribution = 25;
 
 void rewardPurchases(const std::string& cityName, int total, int gain) {
     getAward::AddGongxian(gain, cityName);
-    sideWindowClass::addNewSideMessage(trans("{CityName}的商品总购买数量达到{Value}，城市贡献+{Value2}",
-                                             {{"CityName", colored(trans(cityName), textColor::sideMessageEmphasis)},
-                                              {"Value", toolClass::returnShortMoney(total)},
-                                              {"Value2", gain}}));
+    notices::sideMessage(trans("{CityName}的商品总购买数量达到{Value}，城市贡献+{Value2}",
+                               {{"CityName", colored(trans(cityName), textColor::sideMessageEmphasis)},
+                                {"Value", toolClass::returnShortMoney(total)},
+                                {"Value2", gain}}));
 }
 
 } // namespace

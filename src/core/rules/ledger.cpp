@@ -2,10 +2,8 @@
 
 #include "core/hooks.h"
 #include "core/rules/chronicle.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
+#include "core/rules/notices.h"
 #include "core/services/header.h"
-#include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
@@ -91,7 +89,7 @@ void announceMilestones() {
         const std::string message =
             trans("家族资产首次突破{Value}文！", {{"Value", toolClass::returnShortMoney(milestone)}});
         peopleToolClass::addDashiji(message);
-        sideWindowClass::addNewSideMessage(message);
+        notices::sideMessage(message);
     }
 }
 
@@ -113,15 +111,15 @@ void sortMoneyType(float moneyChange, moneyType type) {
 void rescueFromDebt() {
     game().moneyProtectUse = true;
     toolClass::addMoney(rescueMoney, moneyType::award);
-    peopleWindowClass::addNewPeopleSay({
+    notices::queueSpeech({
         "欧不......<color=#986A4F>你破产了</color>，银两完全不够了",
         "破产常见于没有留意<color=#986A4F>商队的每日成本</color>，导致银两不足以维持商队造成的",
         "多留意一下<color=#986A4F>右上角的盈亏预估</color>，合理规划经商路线吧",
         "我这还有一点盘缠给你<color=#986A4F>东山再起</color>，请注意不要再破产了哦",
     });
-    alertWindowClass::addNewAlert("获得神秘女子资助的20000两");
-    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::openAlerts;
-    peopleWindowClass::openPeopleWindow();
+    notices::queueAlert("获得神秘女子资助的20000两");
+    notices::afterDialogue(AfterDialogue::openAlerts);
+    notices::showDialogue();
 }
 
 void loseStaff() {
@@ -129,7 +127,7 @@ void loseStaff() {
         return;
     for (const Record& employee : RecordList(game().staffData))
         hooks::removePerson(employee.get(person::ID));
-    sideWindowClass::addNewSideMessage(trans("支付不起工钱雇工们都离开了"));
+    notices::sideMessage(trans("支付不起工钱雇工们都离开了"));
     hooks::recountMonthlyBalance();
 }
 
@@ -137,7 +135,7 @@ void stopEducation() {
     if (game().eduListID.empty())
         return;
     game().eduListID.clear();
-    sideWindowClass::addNewSideMessage(trans("支付不起工钱，孩子们的教育都停止了"));
+    notices::sideMessage(trans("支付不起工钱，孩子们的教育都停止了"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // The balance figures of the game. The cities and goods are in world_tables.h.
 
 #include "core/state/game_speed.h"
+#include "core/state/starting_figures.h"
 
 #include <array>
 #include <cstddef>
@@ -24,8 +25,6 @@ inline constexpr float KMMinuOneZaijuStatu = 150;
 
 // Caravan staffing
 
-inline constexpr int playerInitAblity = 10;     ///< Every attribute of the founder.
-inline constexpr int lingduiGuanAddHuoji = 2;   ///< The leader's management points per hand.
 inline constexpr int fulingduiGuanAddHuoji = 4; ///< The deputies' management points per hand.
 inline constexpr int perCarLoad = 4;            ///< Load of one donkey cart.
 inline constexpr int huojiToHuwei = 4;          ///< Hands per guard.
@@ -49,7 +48,6 @@ inline constexpr float dagongIncome = 500;      ///< Base pay of an odd job.
 inline constexpr int queryTimeLast = 180;       ///< Days for which a paid price query holds.
 inline constexpr int wugongIncomePerAblity = 5; ///< Monthly pay for outside work, per attribute point.
 inline constexpr int maxAblity = 155;           ///< No study raises an attribute beyond this.
-inline constexpr int refreshRenwuTimes = 6;     ///< Task-board refreshes in a year.
 
 // Bounds of the bank's interest, in percent a month
 

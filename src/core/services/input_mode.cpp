@@ -7,8 +7,6 @@
 namespace cameraControl {
 namespace {
 
-TouchMode modeBeforeMessage = TouchMode::map;
-
 /// Whether `mode` lets the player use the map through a window that is still there.
 bool isLivePick(TouchMode mode) {
     return (mode == TouchMode::pickHome && isWindowOpen(windowName::moveHouseWindow)) ||
@@ -23,12 +21,13 @@ bool modeIsSpokenFor() {
 
 void holdInputForMessage() {
     if (session().map.touchMode != TouchMode::message)
-        modeBeforeMessage = session().map.touchMode;
+        session().notices.modeBeforeMessage = session().map.touchMode;
     session().map.touchMode = TouchMode::message;
 }
 
 void returnInputToWindow() {
-    session().map.touchMode = isLivePick(modeBeforeMessage) ? modeBeforeMessage : TouchMode::window;
+    session().map.touchMode =
+        isLivePick(session().notices.modeBeforeMessage) ? session().notices.modeBeforeMessage : TouchMode::window;
 }
 
 void lockInputBriefly() {

@@ -84,6 +84,9 @@ struct BranchesChanged {};
 /// The research points changed: the header shows them.
 struct ResearchPointsChanged {};
 
+/// The rivals were founded, or found again in a game that resumes: each gets its flag on the map.
+struct RivalsFounded {};
+
 // The family.
 
 // Tasks.
@@ -101,5 +104,5 @@ struct PointAtGuide {};
 using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
                            event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
                            event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
-                           event::TasksChanged, event::PointAtGuide, event::HeadChanged, event::CrewChanged,
-                           event::TitleRaised, event::FirstCrewHired, event::CaravanArrived>;
+                           event::RivalsFounded, event::TasksChanged, event::PointAtGuide, event::HeadChanged,
+                           event::CrewChanged, event::TitleRaised, event::FirstCrewHired, event::CaravanArrived>;

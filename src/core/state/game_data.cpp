@@ -1,6 +1,6 @@
 #include "core/state/game_data.h"
 
-#include "core/rules/static_data.h"
+#include "core/state/starting_figures.h"
 
 GameData::GameData() {
     gameSpeed = staticData::normalSpeed;

@@ -3,10 +3,10 @@
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/rules/rivals.h"
-#include "core/services/portrait.h"
 #include "core/services/resources.h"
 #include "core/services/scene_objects.h"
 #include "core/services/texts.h"
+#include "core/windows/portrait.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include "core/rules/people_data.h"
 #include "core/rules/static_data.h"
-#include "core/services/portrait.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "family/rules/education.h"

@@ -1,5 +1,5 @@
 #include "core/services/header.h"
-#include "core/services/portrait.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/log.h"

@@ -1,6 +1,6 @@
 #include "core/rules/people_data.h"
-#include "core/services/portrait.h"
 #include "core/state/records/person.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "family/windows/member_filters.h"
 #include "people/rules/picker_state.h"

@@ -1,6 +1,6 @@
 #include "core/services/header.h"
-#include "core/services/portrait.h"
 #include "core/state/session.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "family/rules/hand_over.h"

@@ -2,8 +2,8 @@
 
 #include "core/rules/notices.h"
 #include "core/services/dialogue.h"
-#include "core/services/portrait.h"
 #include "core/state/session.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/kit.h"

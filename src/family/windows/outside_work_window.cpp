@@ -1,4 +1,4 @@
-#include "core/services/portrait.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "family/windows/name_label.h"

@@ -5,6 +5,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/rival.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 #include "firm/rules/rival_journey.h"
 
@@ -70,6 +71,30 @@ const engine::Registration<Marker> registration{"EnemyFlagNodeClass"};
 
 void SelfAwake(Object marker) {
     marker.get<Marker>().SelfAwake();
+}
+
+namespace {
+
+/// Replaces the rival's flag, if it has one: two would each travel and trade for it.
+void placeMarker(engine::Object map, const std::string& id, const Record& firm) {
+    for (const engine::Object old : map.children())
+        if (old.name() == id) {
+            old.hide();
+            old.destroy();
+        }
+    const engine::Object marker = ReturnResource::returnPrefeb("people/EnymyFlagNode").instantiate(map);
+    SetPositon(marker, {firm.get(rival::nowPosX), firm.get(rival::nowPosY), firm.get(rival::nowPosZ)});
+    marker.setName(id);
+    SetSprite(marker["Image"], ReturnResource::enemyFlag(id));
+    EnemyFlagNodeClass::SelfAwake(marker);
+}
+
+} // namespace
+
+void placeMarkers() {
+    if (const Object map = engine::findInScene("bigMap"))
+        for (const auto& [id, firm] : game().EnemyData)
+            placeMarker(map, id, firm);
 }
 
 } // namespace EnemyFlagNodeClass

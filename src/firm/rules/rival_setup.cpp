@@ -3,12 +3,9 @@
 #include "core/rules/city_data.h"
 #include "core/rules/map_nodes.h"
 #include "core/rules/random_picks.h"
-#include "core/services/resources.h"
-#include "core/services/scene_objects.h"
 #include "core/state/game_data.h"
 #include "core/state/records/rival.h"
-#include "engine/scene/scene.h"
-#include "firm/map/rival_marker.h"
+#include "core/state/session.h"
 #include "firm/rules/firm_data.h"
 
 namespace firmTool {
@@ -82,20 +79,6 @@ void foundRivals() {
             game().EnemyFirmGrowSpeed[origin.id] = RandomClass::ReturnRangeRandomFloat(0.75f, 1.25f);
 }
 
-/// Replaces the rival's flag, if it has one: two would each travel and trade for it.
-void placeMarker(engine::Object map, const std::string& id, const Record& firm) {
-    for (const engine::Object old : map.children())
-        if (old.name() == id) {
-            old.hide();
-            old.destroy();
-        }
-    const engine::Object marker = ReturnResource::returnPrefeb("people/EnymyFlagNode").instantiate(map);
-    SetPositon(marker, {firm.get(rival::nowPosX), firm.get(rival::nowPosY), firm.get(rival::nowPosZ)});
-    marker.setName(id);
-    SetSprite(marker["Image"], ReturnResource::enemyFlag(id));
-    EnemyFlagNodeClass::SelfAwake(marker);
-}
-
 } // namespace
 
 int EnemyFirmIndex(std::string_view firm) {
@@ -106,9 +89,7 @@ int EnemyFirmIndex(std::string_view firm) {
 void InitEnymyFirm() {
     if (game().EnemyData.empty())
         foundRivals();
-    if (const engine::Object map = engine::findInScene("bigMap"))
-        for (const auto& [id, firm] : game().EnemyData)
-            placeMarker(map, id, firm);
+    session().events.emplace_back(event::RivalsFounded{});
 }
 
 } // namespace firmTool

@@ -1,12 +1,12 @@
 #include "firm/rules/tribute.h"
 
+#include "core/rules/goods_tiers.h"
 #include "core/rules/notices.h"
 #include "core/rules/random_picks.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "market/rules/cargo.h"
-#include "tasks/rules/goods_tiers.h"
 #include "travel/rules/team_props.h"
 
 #include <algorithm>

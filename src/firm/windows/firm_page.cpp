@@ -1,7 +1,7 @@
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
-#include "core/services/portrait.h"
 #include "core/state/session.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "firm/rules/branch_list.h"
 #include "firm/rules/city_aid.h"

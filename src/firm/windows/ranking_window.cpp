@@ -1,6 +1,6 @@
 #include "core/windows/window.h"
 #include "engine/ui/box.h"
-#include "firm/rules/firm_badge.h"
+#include "firm/map/firm_badge.h"
 #include "firm/rules/shares.h"
 
 using engine::Object;

@@ -1,4 +1,4 @@
-#include "firm/windows/rival_window.h"
+#include "firm/map/rival_window.h"
 
 #include "core/state/records/rival.h"
 #include "core/windows/window.h"

@@ -2,7 +2,7 @@
 
 #include "core/rules/people_data.h"
 #include "core/services/colors.h"
-#include "core/services/portrait.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "people/rules/health.h"
 #include "people/rules/living_family.h"

@@ -1,8 +1,8 @@
 #include "people/windows/picker_rows.h"
 
 #include "core/rules/people_data.h"
-#include "core/services/portrait.h"
 #include "core/services/resources.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "people/rules/picker_modes.h"
 #include "people/rules/picker_state.h"

@@ -2,9 +2,9 @@
 
 #include "core/rules/people_data.h"
 #include "core/services/header.h"
-#include "core/services/portrait.h"
 #include "core/services/window_stack.h"
 #include "core/state/records/treasure.h"
+#include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "people/rules/person_actions.h"
 #include "people/rules/picker_state.h"

@@ -1,6 +1,7 @@
 #include "tasks/rules/generator.h"
 
 #include "core/rules/city_data.h"
+#include "core/rules/goods_tiers.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/map_nodes.h"
 #include "core/rules/random_picks.h"
@@ -13,7 +14,6 @@
 #include "market/rules/city_records.h"
 #include "people/rules/items.h"
 #include "people/rules/treasures.h"
-#include "tasks/rules/goods_tiers.h"
 #include "tasks/rules/task_record.h"
 
 #include <array>

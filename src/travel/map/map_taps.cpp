@@ -8,8 +8,8 @@
 #include "core/state/map_state.h"
 #include "core/state/session.h"
 #include "family/windows/move_home_windows.h"
+#include "firm/map/rival_window.h"
 #include "firm/rules/city_aid.h"
-#include "firm/windows/rival_window.h"
 #include "travel/map/move_button.h"
 #include "travel/rules/journey.h"
 

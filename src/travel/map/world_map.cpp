@@ -13,7 +13,7 @@
 #include "engine/world/world_label.h"
 #include "engine/world/world_line.h"
 #include "engine/world/world_sprite.h"
-#include "firm/rules/firm_badge.h"
+#include "firm/map/firm_badge.h"
 #include "firm/rules/shares.h"
 #include "travel/rules/routes.h"
 

@@ -1,5 +1,6 @@
 #include "travel/rules/robbery.h"
 
+#include "core/rules/goods_tiers.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
 #include "core/rules/random_picks.h"
@@ -12,7 +13,6 @@
 #include "core/state/session.h"
 #include "market/rules/cargo.h"
 #include "people/rules/team_posts.h"
-#include "tasks/rules/goods_tiers.h"
 
 #include <algorithm>
 #include <iterator>

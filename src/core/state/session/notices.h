@@ -2,6 +2,7 @@
 
 #include "core/state/follow_ups.h"
 #include "core/state/records/messages.h"
+#include "core/state/session/map.h"
 
 #include <string>
 #include <vector>
@@ -43,4 +44,6 @@ struct NoticesSession {
     Dialogue peopleWindow;
     /// The side messages logged this month, which are not logged again until the next.
     std::vector<std::string> NoRepeatMessage;
+    /// How taps on the map were taken before a message held them, to give back once it is read.
+    TouchMode modeBeforeMessage = TouchMode::map;
 };

@@ -1,4 +1,4 @@
-#include "core/services/portrait.h"
+#include "core/windows/portrait.h"
 
 #include "core/rules/people_data.h"
 #include "core/rules/portrait_parts.h"

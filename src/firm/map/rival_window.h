@@ -10,7 +10,7 @@ struct EnemyArgs {
     std::string EnemyFirmName;
 };
 
-/// Shows the rival over the others.
+/// Shows the rival over the others. The map opens it when a rival's flag is tapped; the window is in firm/windows.
 void open(const EnemyArgs& args);
 
 } // namespace EnemyInfoWindowClass

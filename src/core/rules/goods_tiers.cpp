@@ -1,4 +1,4 @@
-#include "tasks/rules/goods_tiers.h"
+#include "core/rules/goods_tiers.h"
 
 #include "core/rules/world_tables.h"
 
