@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/enums/task_types.h"
 #include "core/state/record.h"
 
 #include <string>
@@ -60,6 +61,15 @@ struct CaravanArrived {
 
 // The market.
 
+/// Money changed hands in a deal: the coins' sound plays.
+struct MoneyChangedHands {};
+
+/// The player did what a step of the tutorial may ask for: the tutorial hears of it, and ticks the step off if it is
+/// the one that is due, in this frame still.
+struct TutorialStepTaken {
+    TutorialRecordEnum step;
+};
+
 // People.
 
 /// The family has a new head: the header, the date line and the caravan's figure show them, and the heir's picker
@@ -101,8 +111,9 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
-                           event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
-                           event::RivalsFounded, event::TasksChanged, event::PointAtGuide, event::HeadChanged,
-                           event::CrewChanged, event::TitleRaised, event::FirstCrewHired, event::CaravanArrived>;
+using Event =
+    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                 event::BranchesChanged, event::ResearchPointsChanged, event::RivalsFounded, event::TasksChanged,
+                 event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired,
+                 event::CaravanArrived, event::MoneyChangedHands, event::TutorialStepTaken>;
