@@ -9,12 +9,12 @@
 #include "market/legacy/paid_query.h"
 #include "market/rules/cargo.h"
 #include "market/rules/price_lists.h"
-#include "market/rules/travel_days.h"
 #include "market/windows/cargo_window.h"
 #include "market/windows/where_to_buy_window.h"
 #include "support/in_game_test.h"
 #include "travel/rules/move_speed.h"
 #include "travel/rules/routes.h"
+#include "travel/rules/travel_days.h"
 
 namespace {
 
@@ -89,8 +89,7 @@ TEST_F(PriceLists, TheCargoWindowAddsUpAndHidesItsQueriesFromRobbers) {
     EXPECT_EQ(player.findAll("goodMenuLine/Button").size(), 2U);
     player.click("goodMenuWindow/titleBar/closeButton");
 
-    goodMenuWindowClass::fromRob = true;
-    goodMenuWindowClass::openGoodMenuWindow();
+    goodMenuWindowClass::openGoodMenuWindow({.fromRob = true});
     EXPECT_FALSE(player.isShown("goodMenuLine/Button"));
     EXPECT_TRUE(player.isShown("goodMenuWindow/titleBar/backButton"));
 }

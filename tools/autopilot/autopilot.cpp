@@ -27,7 +27,6 @@
 #include "firm/rules/techs.h"
 #include "market/rules/deals.h"
 #include "market/rules/selling_price.h"
-#include "market/rules/travel_days.h"
 #include "people/rules/inn.h"
 #include "people/rules/living_family.h"
 #include "people/rules/new_people.h"
@@ -35,6 +34,7 @@
 #include "player/prepared_game.h"
 #include "tasks/rules/task_pools.h"
 #include "travel/rules/post_station.h"
+#include "travel/rules/travel_days.h"
 #include "travel/rules/vehicle_prices.h"
 #include "travel/rules/vehicles.h"
 

@@ -18,7 +18,6 @@
 #include "family/rules/mansion.h"
 #include "market/rules/deals.h"
 #include "market/rules/selling_price.h"
-#include "market/rules/travel_days.h"
 #include "people/rules/picker_state.h"
 #include "people/rules/team_posts.h"
 #include "people/rules/titles.h"
@@ -27,6 +26,7 @@
 #include "tasks/rules/task_pools.h"
 #include "travel/rules/robbery.h"
 #include "travel/rules/team_props.h"
+#include "travel/rules/travel_days.h"
 #include "travel/rules/vehicles.h"
 
 #include <fmt/ranges.h>

@@ -2,6 +2,7 @@
 
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
+#include "core/rules/rare_treasure_list.h"
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
 #include "core/services/header.h"
@@ -10,7 +11,6 @@
 #include "core/state/records/cargo.h"
 #include "core/state/session.h"
 #include "engine/platform/log.h"
-#include "family/rules/rare_treasures.h"
 #include "market/rules/warehouse_room.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/rules/vehicles.h"

@@ -8,6 +8,7 @@
 #include "market/rules/cargo.h"
 #include "market/rules/odd_jobs.h"
 #include "market/windows/bargain_window.h"
+#include "market/windows/cargo_window.h"
 #include "market/windows/good_icon.h"
 #include "travel/rules/vehicles.h"
 
@@ -50,7 +51,7 @@ void MarketWindow::goToWork() {
 }
 
 void MarketWindow::openGoodMenuWindow() {
-    windowManagerClass::openNewWindow(object(), windowName::goodMenuWindow);
+    goodMenuWindowClass::openGoodMenuWindowOver(object());
 }
 
 void MarketWindow::askAmount(const Deal& most, const AmountWording& wording, std::function<void(Deal)> confirm) {

@@ -1,6 +1,7 @@
 #include "travel/rules/exploration.h"
 
 #include "core/hooks.h"
+#include "core/rules/city_goods.h"
 #include "core/rules/ledger.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
@@ -12,7 +13,6 @@
 #include "core/state/game_data.h"
 #include "core/state/session.h"
 #include "market/rules/cargo.h"
-#include "market/rules/city_records.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/team_props.h"
 

@@ -10,6 +10,7 @@
 #include "firm/rules/firm_data.h"
 #include "firm/rules/founding.h"
 #include "firm/rules/shares.h"
+#include "tasks/rules/completion.h"
 #include "travel/rules/deliveries.h"
 #include "travel/rules/exploration.h"
 
@@ -162,7 +163,7 @@ private:
     }
 
     void checkFinishTask() {
-        find("cityMenu/renwuButton/gantanhao").setShown(carriesRequestedGoods(cityName));
+        find("cityMenu/renwuButton/gantanhao").setShown(cityRenwuIndexWindowClass::carriesRequestedGoods(cityName));
         find("cityMenu/yizhanButton/gantanhao").setShown(!letterFor(speaker::postmaster, cityName).empty());
         find("cityMenu/KezhanButton/gantanhao").setShown(!letterFor(speaker::innkeeper, cityName).empty());
     }
