@@ -134,7 +134,7 @@ TEST_F(PriceLists, BrowsingFromAfarOutlastsAVisitToTheMap) {
     player.click("cityListButton");
     player.seconds(0.3f);
     player.tap("copyFatherNode/guilin");
-    showWhereToBuy("daogu");
+    showWhereToBuy({"daogu"});
     player.click("mapButton");
     EXPECT_EQ(litCities(), 6U);
     player.click("emptyWindow/backButton");
@@ -155,7 +155,7 @@ TEST_F(PriceLists, WindowsFurtherDownDoNotCoverTheMap) {
 
 TEST_F(PriceLists, SellersAreUnlockedByContribution) {
     dataToolClass::findCityData("yizhou").set(city::GongXian, staticData::goodsNeedGongXian("cixiu"));
-    showWhereToBuy("cixiu");
+    showWhereToBuy({"cixiu"});
     player.frames();
     for (const engine::Object row : player.findAll("WhereBuyLine"))
         EXPECT_EQ(player.text(row["Unlock"]),
@@ -168,7 +168,7 @@ TEST_F(PriceLists, AFestivalHalvesEverySellersPrice) {
         offer.set(cityGood::value, 540);
     game().currentHoliday = "fengshoujie";
     session().clock.holidayGoods = {"daogu"};
-    showWhereToBuy("daogu");
+    showWhereToBuy({"daogu"});
     player.frames();
     EXPECT_EQ(player.text("WhereBuyLine[0]/value"), "270(-50%)");
 }

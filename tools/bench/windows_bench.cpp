@@ -44,7 +44,9 @@ void giveContext(std::string_view window) {
     } else if (window == "meirenLevelWindow") {
         session().family.ChooseFamilyMarryMember = dataToolClass::returnBossData();
     } else if (window == "whereBuyWindow" && !game().unlockGoodsList.empty()) {
-        whereBuyWinClass::currentGoodName = game().unlockGoodsList.front();
+        // Its arguments stay with the window for the openings that follow.
+        whereBuyWinClass::showWhereToBuy({game().unlockGoodsList.front()});
+        closeButtonClass::closeButtonFuncStatic();
     } else if (window == "EnemyInfoWindow" && !game().EnemyData.empty()) {
         EnemyInfoWindowClass::open({game().EnemyData.begin()->first});
         closeButtonClass::closeButtonFuncStatic();

@@ -88,12 +88,10 @@ void openGoodMenuWindowOver(Object oldWindow, const CargoArgs& args) {
 }
 
 void openQueryResultWindow(std::string_view goodName, int costValue) {
-    queryResultWindowClass::currentGoodName = goodName;
-    queryResultWindowClass::currentGoodValue = costValue;
     const Object window = windowManagerClass::FindWindowByName(windowName::goodMenuWindow);
     window["queryWindow"].hide();
     toolClass::destoryFinger(window["fingerBlank"]);
-    queryResultWindowClass::OpenQueryResultWindow();
+    queryResultWindowClass::OpenQueryResultWindow({std::string(goodName), costValue});
 }
 
 } // namespace goodMenuWindowClass
