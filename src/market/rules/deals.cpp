@@ -75,11 +75,11 @@ int paidFor(int listed, float percent) {
     return wholeCoins(discounted(listed, percent));
 }
 
-Checked<BuyQuote> checkBuy(const Deal& purchase) {
+Checked<BuyQuote> checkBuy(std::string_view cityName, const Deal& purchase) {
     if (goodMenuWindowClass::CalRestLoad() < std::max(purchase.count, 1) * unitWeight(purchase.good))
         return Refusal{"载货量不足"};
-    const Record offer = findRecord(dataToolClass::findCityData(session().map.currentCityName).get(city::goods),
-                                    cityGood::goodName, purchase.good);
+    const Record offer =
+        findRecord(dataToolClass::findCityData(cityName).get(city::goods), cityGood::goodName, purchase.good);
     if (offer.get(cityGood::inventory) < std::max(purchase.count, 1))
         return Refusal{"库存不足"};
     if (purchase.count < 1 || game().money < static_cast<float>(purchase.total()))
@@ -87,8 +87,8 @@ Checked<BuyQuote> checkBuy(const Deal& purchase) {
     return BuyQuote{purchase, paidFor(purchase.total(), purchase.priceOff)};
 }
 
-void FinishBuyFunc(const Deal& purchase) {
-    const Checked<BuyQuote> quote = checkBuy(purchase);
+void FinishBuyFunc(std::string_view cityName, const Deal& purchase) {
+    const Checked<BuyQuote> quote = checkBuy(cityName, purchase);
     if (!quote)
         return notices::refuse(quote.refusal());
     const int paid = quote->paid;
@@ -98,8 +98,8 @@ void FinishBuyFunc(const Deal& purchase) {
     toolClass::addMoney(-paid, moneyType::buyGood);
     ringCoins();
 
-    GetCityData::TotalBuyNumByData(dataToolClass::findCityData(session().map.currentCityName), purchase.count);
-    dataToolClass::ChangeCityGoodData(Trade::Buy, purchase.good, purchase.count, session().map.currentCityName);
+    GetCityData::TotalBuyNumByData(dataToolClass::findCityData(cityName), purchase.count);
+    dataToolClass::ChangeCityGoodData(Trade::Buy, purchase.good, purchase.count, cityName);
     dataToolClass::changePlayerGoodsData(purchase.good, purchase.count, paid / purchase.count);
     ringCoins();
 
@@ -119,7 +119,7 @@ Checked<SellQuote> checkSell(const Deal& sale) {
     return SellQuote{sale, takings, wholeCoins(takings)};
 }
 
-void FinishSellFunc(const Deal& sale, int unitCost) {
+void FinishSellFunc(std::string_view cityName, const Deal& sale, int unitCost) {
     const Checked<SellQuote> quote = checkSell(sale);
     if (!quote)
         return notices::refuse(quote.refusal());
@@ -134,11 +134,11 @@ void FinishSellFunc(const Deal& sale, int unitCost) {
     toolClass::addMoney(income, moneyType::sellGood);
     ringCoins();
     noteBestSale(takings);
-    dataToolClass::findCityData(session().map.currentCityName).add(city::historySell, income);
+    dataToolClass::findCityData(cityName).add(city::historySell, income);
 
     dataToolClass::changePlayerGoodsData(sale.good, -sale.count, unitCost);
     strikeOffTreasures(sale.good, sale.count);
-    dataToolClass::ChangeCityGoodData(Trade::Sell, sale.good, sale.count, session().map.currentCityName);
+    dataToolClass::ChangeCityGoodData(Trade::Sell, sale.good, sale.count, cityName);
     session().events.emplace_back(event::TutorialStepTaken{TutorialRecordEnum::SellGood});
 }
 

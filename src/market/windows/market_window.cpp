@@ -16,18 +16,17 @@
 
 using windowManagerClass::onlyOpenNewWindow;
 
-bool refusedFromAfar() {
+bool refusedFromAfar(std::string_view cityName) {
     if (refusedWhileBrowsing())
         return true;
-    const bool away = game().playerInCity != session().map.currentCityName;
+    const bool away = game().playerInCity != cityName;
     if (away)
         showAlert("不在当前城市*n请移动到当前城市");
     return away;
 }
 
 void MarketWindow::showSurroundings() {
-    setText(find("titleBar/windowTitle"),
-            trans("{CityName}市场", {{"CityName", trans(session().map.currentCityName)}}));
+    setText(find("titleBar/windowTitle"), trans("{CityName}市场", {{"CityName", trans(args.city)}}));
     setText(find("cash"), toolClass::returnShortMoney(game().money));
     setText(earnMoneyLabel,
             trans("花费15天*n获取{Value}文收入，疲劳+10", {{"Value", earnMoneyClass::returnDagongIncome()}}));
@@ -43,6 +42,7 @@ void MarketWindow::showSurroundings() {
 
 void MarketWindow::switchTo(WindowId tab) {
     ListExtensionClass::removeLast(backButtonClass::windowList);
+    windowManagerClass::FindWindowByName(tab).get<MarketWindow>().args = args;
     windowManagerClass::openNewWindow(object(), tab);
 }
 
@@ -98,7 +98,7 @@ void MarketWindow::agree(const Deal& deal, bool single) {
 
 void MarketWindow::clickBargainOKButton() {
     backButtonClass::dismissWindow(comfirmBargainWindow);
-    BargainWindowClass::open({pending, isBuying(), unitCost()});
+    BargainWindowClass::open({pending, isBuying(), unitCost(), args.city});
 }
 
 void MarketWindow::clickBargainCancelButton(bool fromBaingainWindow) {
