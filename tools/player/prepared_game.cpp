@@ -30,7 +30,7 @@ void dropMessages() {
     session().notices.peopleWindow.sayList.clear();
     session().notices.peopleWindow.afterPeopleSay = AfterDialogue::none;
     session().notices.NoRepeatMessage.clear();
-    if (const engine::Object root = windowManagerClass::windowFatherNode) {
+    if (const engine::Object root = windowManagerClass::windowFatherNode()) {
         root["alertWindow"].hide();
         root["peopleWindow"].hide();
     }

@@ -22,7 +22,7 @@ private:
 /// Lists the back stack, bottom first.
 class BetaUIClass : public engine::Component {
     void onFrame() override {
-        if (std::exchange(listed, backButtonClass::windowList) != backButtonClass::windowList)
+        if (std::exchange(listed, backButtonClass::windowList()) != backButtonClass::windowList())
             rebuildList(object(), Prefeb, listed, [](Object row, Object window) { setText(row, window.name()); });
     }
 

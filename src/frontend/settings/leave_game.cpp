@@ -12,7 +12,8 @@ namespace {
 
 void leaveFor(std::string_view scene) {
     engine::loadScene(scene);
-    backButtonClass::windowList.clear();
+    if (windowManagerClass::windowFatherNode())
+        backButtonClass::windowList().clear();
     game() = GameData();
     session() = Session();
 }

@@ -28,7 +28,7 @@ int quickSaveSlot() {
 /// The menu and its pages take each other's place on the back stack.
 void switchTo(windowName page) {
     const engine::Object openingWindow = backButtonClass::topWindow();
-    ListExtensionClass::removeLast(backButtonClass::windowList);
+    ListExtensionClass::removeLast(backButtonClass::windowList());
     windowManagerClass::openNewWindow(openingWindow, page);
 }
 
