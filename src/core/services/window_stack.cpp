@@ -160,6 +160,14 @@ Object topWindow() {
     return !found || found->windowList.empty() ? Object() : found->windowList.back();
 }
 
+bool isOpenAbove(WindowId top, WindowId below) {
+    using windowManagerClass::FindWindowByName;
+    if (!isWindowOpen(top))
+        return false;
+    const std::vector<Object>& list = windowList();
+    return list.size() >= 2 && list.back() == FindWindowByName(top) && list[list.size() - 2] == FindWindowByName(below);
+}
+
 void AddWindowList(Object NewObj) {
     if (topWindow() != NewObj)
         windowList().push_back(NewObj);

@@ -74,6 +74,8 @@ void dismissWindow(engine::Object window);
 
 /// The top of the back stack, or none.
 engine::Object topWindow();
+/// Whether `top` is showing at the top of the back stack, with `below` next under it.
+bool isOpenAbove(WindowId top, WindowId below);
 /// Pushes a window unless it is the top already.
 void AddWindowList(engine::Object NewObj);
 
