@@ -43,8 +43,8 @@ const engine::Registration<BetaUIClass> overlay{"BetaUIClass"};
 const engine::GlobalHandlers printers{{"PrintClass::printGameValues", printGameValues},
                                       {"PrintClass::PrintCityGoodData", PrintCityGoodData},
                                       {"PrintClass::PrintFuMarketScaleRank", PrintFuMarketScaleRank},
-                                      {"PrintClass::CopyGoodStaticData", CopyGoodStaticData},
-                                      {"PrintClass::CopyAddCityDataCity", CopyAddCityDataCity},
+                                      {"PrintClass::CopyGoodStaticData", +[] { CopyGoodStaticData(); }},
+                                      {"PrintClass::CopyAddCityDataCity", +[] { CopyAddCityDataCity(); }},
                                       {"PrintClass::PrintGoodBaseValue", PrintGoodBaseValue},
                                       {"PrintClass::CopyCityNameByFu", CopyCityNameByFu},
                                       {"PrintClass::CopyGoodNameByGongXian", CopyGoodNameByGongXian}};

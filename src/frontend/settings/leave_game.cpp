@@ -6,7 +6,6 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "frontend/saves/game_manager.h"
-#include "frontend/title/title_screen.h"
 
 namespace {
 
@@ -15,14 +14,14 @@ void leaveFor(std::string_view scene) {
     if (windowManagerClass::windowFatherNode())
         backButtonClass::windowList().clear();
     game() = GameData();
-    session() = Session();
+    session() = Session{.front = {.lasting = std::move(session().front.lasting)}};
 }
 
 } // namespace
 
 void settingWindowClass::returnAuthor(bool onlyLoadGame) {
-    CoverClass::onlyLoadGame = onlyLoadGame;
-    CoverClass::fromGameScene = true;
+    session().front.lasting.onlyLoadGame = onlyLoadGame;
+    session().front.lasting.fromGameScene = true;
     // Once the game is being left, a failure is told on the title.
     GameManager::saveSystemData();
     leaveFor("Cover");
