@@ -93,6 +93,7 @@ void show(const Event& happened) {
                    },
                    [](const event::CaravanArrived& arrival) { showArrival(arrival); },
                    [](const event::MoneyChangedHands&) { EffectManagerClass::moneyEffect(); },
+                   [](const event::CargoChanged&) { playerMoveClass::checkLvStateInit(); },
                    [](const event::TutorialStepTaken& taken) {
                        runInPlace([step = taken.step] { TutorialTaskClass::AddNewTutorialRecord(step); });
                    },

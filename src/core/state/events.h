@@ -61,6 +61,9 @@ struct CaravanArrived {
 
 // The market.
 
+/// The cargo changed: the caravan's figure shows whether it carries goods.
+struct CargoChanged {};
+
 /// Money changed hands in a deal: the coins' sound plays.
 struct MoneyChangedHands {};
 
@@ -116,4 +119,4 @@ using Event =
                  event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
                  event::BranchesChanged, event::ResearchPointsChanged, event::RivalsFounded, event::TasksChanged,
                  event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired,
-                 event::CaravanArrived, event::MoneyChangedHands, event::TutorialStepTaken>;
+                 event::CaravanArrived, event::MoneyChangedHands, event::TutorialStepTaken, event::CargoChanged>;

@@ -1,13 +1,13 @@
 #include "people/rules/crew.h"
 
 #include "core/hooks.h"
+#include "core/rules/caravan_cargo.h"
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
-#include "market/rules/cargo.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #include "travel/rules/exploration.h"
 
 #include "core/hooks.h"
+#include "core/rules/caravan_cargo.h"
 #include "core/rules/city_goods.h"
 #include "core/rules/ledger.h"
 #include "core/rules/random_picks.h"
@@ -12,7 +13,7 @@
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
-#include "market/rules/cargo.h"
+#include "travel/rules/cargo_room.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/team_props.h"
 

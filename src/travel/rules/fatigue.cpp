@@ -1,5 +1,6 @@
 #include "travel/rules/fatigue.h"
 
+#include "core/rules/caravan_cargo.h"
 #include "core/rules/notices.h"
 #include "core/rules/static_data.h"
 #include "core/services/alerts.h"
@@ -8,7 +9,6 @@
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "engine/platform/random.h"
-#include "market/rules/cargo.h"
 #include "people/rules/team_posts.h"
 #include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
