@@ -9,7 +9,6 @@
 #include "core/windows/window.h"
 #include "hud/hud.h"
 #include "hud/hud_root.h"
-#include "market/rules/cargo.h"
 #include "people/rules/team_posts.h"
 #include "people/windows/title_badge.h"
 #include "travel/map/caravan_marker.h"
@@ -154,6 +153,8 @@ void refreshTitleBadge(Object hud) {
 
 void showMarked() {
     auto& [figures, headName, assets, date, titleBadge] = session().front.header;
+    if (!(figures || headName || assets || date || titleBadge))
+        return;
     const Object hud = PCUIClass::ThisObj();
     // Outside the game scene the marks wait for the HUD.
     if (!hud)
