@@ -3,6 +3,7 @@
 // The goods that the caravan carries, and their books: what every room that gives, takes or counts goods uses.
 // Nothing here refuses or reports anything.
 
+#include "core/rules/caravan_data.h"
 #include "core/state/record.h"
 
 #include <string_view>
@@ -17,8 +18,6 @@ void changeCount(RecordList& lots, const Record& lot, int change);
 int totalUnits(const RecordList& lots);
 } // namespace cargoLots
 
-/// The weight of one unit. A rare treasure weighs nothing.
-int unitWeight(std::string_view goodName);
 /// Takes units that have left the cargo for good off the tally of rare treasures, if they are such.
 void strikeOffTreasures(std::string_view goodName, int count);
 
@@ -50,8 +49,6 @@ int FindSomeGoodCost(std::string_view findGoodName);
 
 namespace goodMenuWindowClass {
 
-/// Weight of everything the caravan carries.
-int calTotalGoodLoad();
 /// What it all cost.
 int calTotalGoodValue();
 /// Drops the cargo records that name no good.

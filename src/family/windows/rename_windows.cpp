@@ -1,7 +1,7 @@
+#include "core/rules/header.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/rules/typed_names.h"
-#include "core/services/header.h"
 #include "core/state/records/person.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
