@@ -82,6 +82,7 @@ void show(const Event& happened) {
                        heirChoice::unlockPicker();
                    },
                    [](const event::CrewChanged&) { playerMoveClass::checkLvStateInit(); },
+                   [](const event::CargoChanged&) { playerMoveClass::checkLvStateInit(); },
                    [](const event::TitleRaised&) { playerMoveClass::checkPeopleInitAnim(); },
                    [](const event::FirstCrewHired&) {
                        peopleWindowClass::openPeopleWindow();
@@ -91,7 +92,6 @@ void show(const Event& happened) {
                    },
                    [](const event::CaravanArrived& arrival) { showArrival(arrival); },
                    [](const event::MoneyChangedHands&) { EffectManagerClass::moneyEffect(); },
-                   [](const event::CargoChanged&) { playerMoveClass::checkLvStateInit(); },
                    [](const event::TutorialStepTaken& taken) {
                        runInPlace([step = taken.step] { TutorialTaskClass::AddNewTutorialRecord(step); });
                    },

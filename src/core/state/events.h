@@ -58,7 +58,7 @@ struct CaravanArrived {
 
 // The market.
 
-/// The cargo changed: the caravan's figure shows whether it carries goods.
+/// The cargo changed: the caravan's figure shows its cart loaded or empty.
 struct CargoChanged {};
 
 /// Money changed hands in a deal: the coins' sound plays.
