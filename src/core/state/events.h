@@ -75,6 +75,9 @@ struct TitleRaised {};
 /// The first crew is hired: the mentor's pages are shown, and the pointer at the buy window's maximum load goes.
 struct FirstCrewHired {};
 
+/// The head died: every window closes, for the mentor's word and the heir's picker that follow.
+struct HeadDied {};
+
 // The firm.
 
 /// A branch was founded, by the player or a rival, or the month changed who holds what: the cities' badges are drawn
@@ -101,8 +104,9 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
-                           event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
-                           event::RivalsFounded, event::TasksChanged, event::PointAtGuide, event::HeadChanged,
-                           event::CrewChanged, event::TitleRaised, event::FirstCrewHired, event::CaravanArrived>;
+using Event =
+    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                 event::BranchesChanged, event::ResearchPointsChanged, event::RivalsFounded, event::TasksChanged,
+                 event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired,
+                 event::HeadDied, event::CaravanArrived>;

@@ -4,7 +4,6 @@
 #include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/rules/random_picks.h"
-#include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/enums/items.h"
@@ -149,7 +148,8 @@ void DaojuUse(std::string_view DaojuName, int Num) {
         takeEffect(*item, Num);
     ChangeDaojuData(DaojuName, -Num);
     GetPeopleData::UseDaojuTimes(PeopleData, Num);
-    alertWindowClass::openAlertWindow();
+    notices::showAlerts();
+    notices::awaitAnswer();
 }
 
 int typedCount(std::string_view text, int held) {
