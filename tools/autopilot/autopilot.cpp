@@ -136,7 +136,7 @@ bool materialsOnOffer() {
 /// The living members of a later generation than the head's.
 int heirs() {
     const int generation = dataToolClass::returnBossData().get(person::genera);
-    return static_cast<int>(std::ranges::count_if(GlobalFamilyClass::aliveFamilyData, [=](const Record& member) {
+    return static_cast<int>(std::ranges::count_if(GlobalFamilyClass::aliveFamilyData(), [=](const Record& member) {
         return member.get(person::genera) > generation;
     }));
 }

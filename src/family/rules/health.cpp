@@ -104,7 +104,7 @@ void chanceConception(const Record& wife) {
 } // namespace
 
 void checkHealthy() {
-    RecordList household = GlobalFamilyClass::aliveFamilyData;
+    RecordList household = GlobalFamilyClass::aliveFamilyData();
     household.insert(household.end(), game().staffData.begin(), game().staffData.end());
 
     bool schoolAgeAnnounced = false;
