@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view picker = "choosePeopleWindow";
 
 bool isUnderWay() {
-    return !session().people.CanBack && std::ranges::any_of(backButtonClass::windowList, [](engine::Object window) {
+    return !session().people.CanBack && std::ranges::any_of(backButtonClass::windowList(), [](engine::Object window) {
         return window.name() == picker;
     });
 }

@@ -120,7 +120,7 @@ void sendBetrothalGift(const Record& candidate) {
     choosePeopleWindowClass::ComfirmSongPin(candidate);
     closeButtonClass::closeButtonFuncStatic();
     peopleWindowClass::openPeopleWindow();
-    if (const engine::Object windows = windowManagerClass::windowFatherNode)
+    if (const engine::Object windows = windowManagerClass::windowFatherNode())
         toolClass::destoryFinger(windows["familyIndexWindow/menu/meirenButton"]);
 }
 

@@ -1,9 +1,9 @@
 #include "people/windows/picker_choice.h"
 
+#include "core/rules/header.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/services/dialogue.h"
-#include "core/services/header.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
 #include "firm/rules/managers.h"
