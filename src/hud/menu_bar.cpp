@@ -14,6 +14,7 @@ namespace menuFatherNodeClass {
 using windowManagerClass::onlyOpenNewWindow;
 
 void openTeamWindow() {
+    session().people.fromMenu = true;
     onlyOpenNewWindow(windowName::teamWindow);
 }
 

@@ -2,6 +2,7 @@
 #include "core/rules/people_data.h"
 #include "core/state/enum_names.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "people/legacy/crew_count_window.h"
 #include "people/legacy/service_level_window.h"
@@ -108,6 +109,8 @@ public:
     void backWindow() { openNewWindow(object(), windowName::cityWindow, false); }
 
 private:
+    void onClose() override { session().people.fromMenu = false; }
+
     void pickDeputy(choosePeopleTypeEnum post) {
         if (refusedOnTheRoad())
             return;

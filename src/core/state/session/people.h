@@ -13,6 +13,8 @@ struct PeopleSession {
     /// False while the head is dead and an heir must be chosen: the picker refuses Back, and a person's page offers
     /// nothing to do.
     bool CanBack = true;
+    /// The caravan's window was opened from the menu bar; it forgets that as it closes. Nothing asks.
+    bool fromMenu = false;
     /// The days of rest at the inn that are paid for and still to pass.
     int SleepDays = 0;
     /// The records of the register that are neither dead nor retired: rebuilt as the game scene starts, and kept up
