@@ -16,8 +16,10 @@ namespace YizhanBuyWindowClass {
 namespace {
 
 void BuyZaiju(std::string_view ZaijuType, int MaxLv) {
-    if (refusedWhileBrowsing() || !postStation::buy(ZaijuIndex, ZaijuType, MaxLv))
+    if (refusedWhileBrowsing())
         return;
+    if (const Checked<postStation::StationQuote> bought = postStation::buy(ZaijuIndex, ZaijuType, MaxLv); !bought)
+        return showAlert(bought.refusal().text);
     backButtonClass::closeTopWindow();
     showAlert("购买了新载具");
     UIClass::RefreshUITopRight();

@@ -68,7 +68,9 @@ public:
         if (YizhanSubType == sell) {
             postStation::sell(chosen);
             conclude("出售完成");
-        } else if (postStation::repair(chosen)) {
+        } else if (const Checked<postStation::StationQuote> repaired = postStation::repair(chosen); !repaired) {
+            showAlert(repaired.refusal().text);
+        } else {
             conclude("修理完成");
         }
     }
@@ -90,7 +92,10 @@ public:
             for (const Record& cart : ownedVehicles())
                 postStation::sell({cart});
             conclude("载具已全部出售");
-        } else if (postStation::repair(ownedVehicles())) {
+        } else if (const Checked<postStation::StationQuote> repaired = postStation::repair(ownedVehicles());
+                   !repaired) {
+            showAlert(repaired.refusal().text);
+        } else {
             conclude("载具已全部修理");
         }
     }

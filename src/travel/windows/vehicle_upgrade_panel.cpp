@@ -34,8 +34,8 @@ public:
     }
 
     void ComfirmUpgrade() {
-        if (!postStation::upgrade(ZaijuData, chosenLevel()))
-            return;
+        if (const Checked<postStation::StationQuote> raised = postStation::upgrade(ZaijuData, chosenLevel()); !raised)
+            return showAlert(raised.refusal().text);
         backButtonClass::closeTopWindow();
         peopleWindowClass::addNewPeopleSay("载具已经升级成功，还有其他事情吗？", speaker::postmaster);
         peopleWindowClass::openPeopleWindow();
