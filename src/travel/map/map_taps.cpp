@@ -1,6 +1,7 @@
 #include "travel/map/map_taps.h"
 
 #include "core/rules/city_data.h"
+#include "core/services/alerts.h"
 #include "core/services/city_node.h"
 #include "core/services/header.h"
 #include "core/services/window_stack.h"
@@ -29,7 +30,8 @@ void offerJourney(Object node) {
 
 /// The button goes whether or not the caravan does.
 void acceptJourney(Object node) {
-    moveToButtonClass::clickMoveToButton(node.name());
+    if (const Checked<Route> way = moveToButtonClass::clickMoveToButton(node.name()); !way)
+        showAlert(way.refusal().text);
     cleanMoveButton();
 }
 

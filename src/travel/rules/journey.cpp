@@ -2,8 +2,8 @@
 
 #include "core/rules/caravan_data.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/run_state.h"
-#include "core/services/alerts.h"
 #include "core/services/header.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
@@ -104,8 +104,10 @@ void advanceJourney() {
         return;
     if (!movePaths.empty())
         playerMove();
-    else if (game().playerTargetCity != game().playerInCity)
-        moveToButtonClass::clickMoveToButton(game().playerTargetCity);
+    else if (game().playerTargetCity != game().playerInCity) {
+        if (const Checked<Route> way = moveToButtonClass::clickMoveToButton(game().playerTargetCity); !way)
+            notices::refuse(way.refusal());
+    }
 }
 
 void ArriveCityOprate(std::string_view city) {
@@ -130,19 +132,29 @@ Route routeTo(std::string_view cityName, bool PlayerMove) {
     return routeFrom(playerMoveClass::caravanPosition(), nodePosition(cityName), PlayerMove, !PlayerMove);
 }
 
+std::string targetOf(std::string_view playerTargetCity) {
+    return std::string(playerTargetCity == "none" ? session().map.currentCityName : playerTargetCity);
+}
+
 } // namespace
 
-void clickMoveToButton(std::string_view playerTargetCity) {
-    const std::string target(playerTargetCity == "none" ? session().map.currentCityName : playerTargetCity);
+Checked<Route> checkMoveTo(std::string_view playerTargetCity) {
+    const std::string target = targetOf(playerTargetCity);
     if (game().PilaoValueFloat >= playerMoveClass::GetPilaoMax())
-        return showAlert("满疲劳提示语");
+        return Refusal{"满疲劳提示语"};
     if (target == game().playerInCity)
-        return showAlert("正在当前城市");
+        return Refusal{"正在当前城市"};
     if (const auto prop = propNeededFor(target); prop && !ownsProp(*prop))
-        return showAlert(trans("前往{CityName}需要商队道具{PropName}",
-                               {{"CityName", trans(target)}, {"PropName", trans(enumName(*prop))}}));
-    if (Route route = routeTo(target, true); !route.empty())
-        playerMoveClass::setOut(std::move(route), target);
+        return Refusal{trans("前往{CityName}需要商队道具{PropName}",
+                             {{"CityName", trans(target)}, {"PropName", trans(enumName(*prop))}})};
+    return routeTo(target, true);
+}
+
+Checked<Route> clickMoveToButton(std::string_view playerTargetCity) {
+    Checked<Route> way = checkMoveTo(playerTargetCity);
+    if (way && !way->empty())
+        playerMoveClass::setOut(*way, targetOf(playerTargetCity));
+    return way;
 }
 
 float estimatedDistance(std::string_view cityName) {
