@@ -17,6 +17,7 @@
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
 #include "tasks/windows/guide.h"
+#include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/map/move_button.h"
 #include "travel/map/world_map.h"
@@ -74,6 +75,10 @@ void show(const Event& happened) {
                            toolClass::destoryFinger(button);
                    },
                    [](const event::CaravanArrived& arrival) { showArrival(arrival); },
+                   [](const event::CaravanMoved&) { playerMoveClass::showCaravanPlace(); },
+                   [](const event::CaravanTurned& leg) { playerMoveClass::changeMoveDirection(leg.toward, leg.from); },
+                   [](const event::CaravanWalking& gait) { playerMoveClass::setWalking(gait.walking); },
+                   [](const event::CameraSetOver& point) { cameraControl::CameraTweenMove(point.x, point.y, 0); },
                },
                happened);
 }

@@ -20,7 +20,6 @@
 #include "market/rules/cargo.h"
 #include "player/paths.h"
 #include "support/in_game_test.h"
-#include "travel/map/caravan_marker.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/move_speed.h"

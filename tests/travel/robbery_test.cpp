@@ -8,7 +8,7 @@
 #include "engine/platform/random.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
-#include "travel/map/caravan_marker.h"
+#include "travel/rules/journey.h"
 
 namespace {
 

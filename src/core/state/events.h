@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/record.h"
+#include "engine/geometry.h"
 
 #include <string>
 #include <variant>
@@ -58,6 +59,26 @@ struct CaravanArrived {
     bool opensCity = false; ///< The camera was following the caravan.
 };
 
+/// The caravan was put in another place: its figure on the map shows where the game has it.
+struct CaravanMoved {};
+
+/// The caravan takes a new leg: its figure faces the way it goes.
+struct CaravanTurned {
+    engine::Vec3 toward;
+    engine::Vec3 from;
+};
+
+/// The caravan set out or stopped: its figure walks or stands.
+struct CaravanWalking {
+    bool walking = false;
+};
+
+/// The camera is set over a point of the map at once, as far as its bounds allow.
+struct CameraSetOver {
+    float x = 0;
+    float y = 0;
+};
+
 // The market.
 
 // People.
@@ -105,4 +126,5 @@ using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMe
                            event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
                            event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
                            event::RivalsFounded, event::TasksChanged, event::PointAtGuide, event::HeadChanged,
-                           event::CrewChanged, event::TitleRaised, event::FirstCrewHired, event::CaravanArrived>;
+                           event::CrewChanged, event::TitleRaised, event::FirstCrewHired, event::CaravanArrived,
+                           event::CaravanMoved, event::CaravanTurned, event::CaravanWalking, event::CameraSetOver>;

@@ -4,6 +4,7 @@
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "engine/scene/component.h"
 #include "engine/world/frame_animation.h"
 #include "engine/world/world_sprite.h"
@@ -76,7 +77,7 @@ void face(float side) {
 class Marker : public engine::Component {
     void onCreate() override {
         playerNode = object();
-        movePaths.clear();
+        session().travel.movePaths.clear();
         auto& figure = playerImage().add<FrameAnimation>();
         for (int title = staticData::lowestTitle; title <= staticData::highestTitle; ++title)
             for (const int gender : {0, 1})
@@ -108,16 +109,9 @@ const engine::Registration<Foot> foot{"PlayrtFootClass"};
 
 } // namespace
 
-engine::Vec3 caravanPosition() {
-    return playerNode ? playerNode.position() : engine::Vec3{game().playerPosX, game().playerPosY, game().playerPosZ};
-}
-
-void placeCaravan(engine::Vec3 position) {
+void showCaravanPlace() {
     if (playerNode)
-        return playerNode.setPosition(position);
-    game().playerPosX = position.x;
-    game().playerPosY = position.y;
-    game().playerPosZ = position.z;
+        playerNode.setPosition(caravanPosition());
 }
 
 void setWalking(bool walking) {

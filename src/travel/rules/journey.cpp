@@ -42,13 +42,22 @@ void setPlayerLocationClass::setPlayerLocation(std::string_view target) {
 }
 
 namespace playerMoveClass {
+
+Vec3 caravanPosition() {
+    return {game().playerPosX, game().playerPosY, game().playerPosZ};
+}
+
+void placeCaravan(Vec3 position) {
+    game().playerPosX = position.x;
+    game().playerPosY = position.y;
+    game().playerPosZ = position.z;
+    session().events.emplace_back(event::CaravanMoved{});
+}
+
 namespace {
 
-/// The direction of the present leg, as it was at its start.
-Vec3 stdVectorStart;
-
 void beginLeg(Vec3 from, Vec3 toward) {
-    stdVectorStart = (toward - from).normalized();
+    session().travel.stdVectorStart = (toward - from).normalized();
     changeMoveDirection(toward, from);
 }
 
@@ -62,6 +71,7 @@ void walk(Vec3 direction) {
 }
 
 void passWaypoint() {
+    Route& movePaths = session().travel.movePaths;
     const Vec3 passed = movePaths.front();
     placeCaravan(passed);
     movePaths.erase(movePaths.begin());
@@ -73,10 +83,10 @@ void passWaypoint() {
 
 /// A waypoint counts as passed once the direction to it is no longer the leg's, so an overshoot is seen a frame late.
 void playerMove() {
-    const Vec3 stdVectorNow = ((movePaths.front() - caravanPosition()) * 10).normalized();
+    const Vec3 stdVectorNow = ((session().travel.movePaths.front() - caravanPosition()) * 10).normalized();
     walk(stdVectorNow);
     const bool collapsed = !game().canMove;
-    if (!collapsed && (stdVectorNow == Vec3{} || !pointAlike(stdVectorNow, stdVectorStart, 2)))
+    if (!collapsed && (stdVectorNow == Vec3{} || !pointAlike(stdVectorNow, session().travel.stdVectorStart, 2)))
         passWaypoint();
 }
 
@@ -85,7 +95,7 @@ void setOut(Route route, std::string_view target) {
     const Vec3 toFirst = (route.front() - from).normalized();
     const bool standsOnFirst = toFirst == Vec3{} || toFirst == Vec3{0, 0, 1};
     beginLeg(from, standsOnFirst && route.size() >= 2 ? route[1] : route.front());
-    movePaths = std::move(route);
+    session().travel.movePaths = std::move(route);
     game().canMove = true;
     game().playerTargetCity = target;
     setPlayerLocationClass::setPlayerLocation("moving");
@@ -102,7 +112,7 @@ void setOut(Route route, std::string_view target) {
 void advanceJourney() {
     if (!game().canMove)
         return;
-    if (!movePaths.empty())
+    if (!session().travel.movePaths.empty())
         playerMove();
     else if (game().playerTargetCity != game().playerInCity) {
         if (const Checked<Route> way = moveToButtonClass::clickMoveToButton(game().playerTargetCity); !way)

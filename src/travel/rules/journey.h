@@ -31,8 +31,10 @@ float estimatedDistance(std::string_view cityName);
 
 namespace playerMoveClass {
 
-/// What is left of the route. It is not saved: a loaded game finds its way again.
-inline Route movePaths;
+/// Where the caravan is. The game keeps it, and the caravan's figure on the map shows it.
+engine::Vec3 caravanPosition();
+/// Puts the caravan in a place at once; its figure follows as the frame ends.
+void placeCaravan(engine::Vec3 position);
 
 /// One frame of the journey under way, if there is one.
 void advanceJourney();

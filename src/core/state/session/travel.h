@@ -1,4 +1,13 @@
 #pragma once
 
+#include "engine/geometry.h"
+
+#include <vector>
+
 /// What the session keeps of the journey, the post station and the robbers.
-struct TravelSession {};
+struct TravelSession {
+    /// What is left of the route. It is not saved: a loaded game finds its way again.
+    std::vector<engine::Vec3> movePaths;
+    /// The direction of the present leg, as it was at its start.
+    engine::Vec3 stdVectorStart;
+};
