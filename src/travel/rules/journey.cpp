@@ -12,8 +12,6 @@
 #include "core/state/records/person.h"
 #include "core/state/session.h"
 #include "engine/scene/routine.h"
-#include "travel/map/caravan_marker.h"
-#include "travel/map/move_button.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/move_speed.h"
 #include "travel/rules/vehicles.h"
@@ -58,7 +56,7 @@ namespace {
 
 void beginLeg(Vec3 from, Vec3 toward) {
     session().travel.stdVectorStart = (toward - from).normalized();
-    changeMoveDirection(toward, from);
+    session().events.emplace_back(event::CaravanTurned{toward, from});
 }
 
 void walk(Vec3 direction) {
@@ -104,7 +102,7 @@ void setOut(Route route, std::string_view target) {
     controlButtonClass::pauseGame();
     controlButtonClass::resumeGame();
     game().cityRandomEvent = false;
-    setWalking(true);
+    session().events.emplace_back(event::CaravanWalking{true});
 }
 
 } // namespace
