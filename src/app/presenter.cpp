@@ -21,6 +21,7 @@
 #include "travel/map/caravan_marker.h"
 #include "travel/map/move_button.h"
 #include "travel/map/world_map.h"
+#include "travel/windows/robbery_window.h"
 
 #include <algorithm>
 
@@ -77,7 +78,10 @@ void show(const Event& happened) {
                    [](const event::CaravanArrived& arrival) { showArrival(arrival); },
                    [](const event::CaravanMoved&) { playerMoveClass::showCaravanPlace(); },
                    [](const event::CaravanTurned& leg) { playerMoveClass::changeMoveDirection(leg.toward, leg.from); },
-                   [](const event::CaravanWalking& gait) { playerMoveClass::setWalking(gait.walking); },
+                   [](const event::CaravanSetOut&) {
+                       closeButtonClass::closeButtonFuncStatic();
+                       playerMoveClass::setWalking(true);
+                   },
                    [](const event::CameraSetOver& point) { cameraControl::CameraTweenMove(point.x, point.y, 0); },
                },
                happened);
@@ -96,6 +100,10 @@ void presentArrivals() {
     events.erase(told.begin(), told.end());
     for (const Event& arrival : arrivals)
         show(arrival);
+}
+
+void noteWhatHoldsTheClock() {
+    session().travel.robbersAwaitAnswer = robWindowClass::awaitsAnswer();
 }
 
 void present() {

@@ -25,7 +25,7 @@ void FrameDriver::onFrame() {
     const NoticesSession& notices = session().notices;
     const bool reading = notices.alertWindow.InAlert || notices.peopleWindow.InPeopleSay;
     bool& ForcePauseGame = session().clock.ForcePauseGame;
-    ForcePauseGame = reading || robWindowClass::awaitsAnswer() || session().clock.held();
+    ForcePauseGame = reading || session().travel.robbersAwaitAnswer || session().clock.held();
     if (ForcePauseGame)
         return;
     if (EventClass::canStartEvent())

@@ -68,10 +68,8 @@ struct CaravanTurned {
     engine::Vec3 from;
 };
 
-/// The caravan set out or stopped: its figure walks or stands.
-struct CaravanWalking {
-    bool walking = false;
-};
+/// The caravan set out: the windows close, back to the map, and its figure walks.
+struct CaravanSetOut {};
 
 /// The camera is set over a point of the map at once, as far as its bounds allow.
 struct CameraSetOver {
@@ -127,4 +125,4 @@ using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMe
                            event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
                            event::RivalsFounded, event::TasksChanged, event::PointAtGuide, event::HeadChanged,
                            event::CrewChanged, event::TitleRaised, event::FirstCrewHired, event::CaravanArrived,
-                           event::CaravanMoved, event::CaravanTurned, event::CaravanWalking, event::CameraSetOver>;
+                           event::CaravanMoved, event::CaravanTurned, event::CaravanSetOut, event::CameraSetOver>;

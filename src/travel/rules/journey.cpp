@@ -6,7 +6,6 @@
 #include "core/rules/run_state.h"
 #include "core/services/header.h"
 #include "core/services/texts.h"
-#include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/person.h"
@@ -97,12 +96,11 @@ void setOut(Route route, std::string_view target) {
     game().canMove = true;
     game().playerTargetCity = target;
     setPlayerLocationClass::setPlayerLocation("moving");
-    closeButtonClass::closeButtonFuncStatic();
     // Lets the clock run at the speed it had, unless the player has stopped it.
     controlButtonClass::pauseGame();
     controlButtonClass::resumeGame();
     game().cityRandomEvent = false;
-    session().events.emplace_back(event::CaravanWalking{true});
+    session().events.emplace_back(event::CaravanSetOut{});
 }
 
 } // namespace

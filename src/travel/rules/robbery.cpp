@@ -6,7 +6,6 @@
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
 #include "core/services/texts.h"
-#include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/cargo.h"
@@ -98,17 +97,6 @@ std::string giveGoods() {
 
 void calHandOverGoods(int handOverNum) {
     dataToolClass::lostSomeGoods(std::max(dataToolClass::returnTeamGoodCount() / handOverNum, 1));
-}
-
-bool awaitsAnswer() {
-    if (isWindowOpen("robWindow") || isWindowOpen("battleingWindow"))
-        return true;
-    // The robbers' window hides under the cargo that it shows, and comes back when the player goes back.
-    using windowManagerClass::FindWindowByName;
-    const std::vector<engine::Object>& stack = backButtonClass::windowList;
-    return isWindowOpen(windowName::goodMenuWindow) && stack.size() >= 2 &&
-           stack.back() == FindWindowByName(windowName::goodMenuWindow) &&
-           stack[stack.size() - 2] == FindWindowByName("robWindow");
 }
 
 } // namespace robWindowClass

@@ -35,8 +35,6 @@ Checked<std::string> payRansom(int robMoney);
 std::string giveGoods();
 /// Gives up one in `handOverNum` of the cargo's units, and at least one.
 void calHandOverGoods(int handOverNum);
-/// Whether the robbers' window, its fight or the cargo looked at from it is showing: the robbers wait for an answer.
-bool awaitsAnswer();
 } // namespace robWindowClass
 
 namespace battleingWindowClass {

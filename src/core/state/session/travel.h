@@ -10,4 +10,7 @@ struct TravelSession {
     std::vector<engine::Vec3> movePaths;
     /// The direction of the present leg, as it was at its start.
     engine::Vec3 stdVectorStart;
+    /// The robbers wait for an answer: their window, their fight or the cargo looked at from their window is showing.
+    /// Noted before each frame of the clock, which stands still meanwhile.
+    bool robbersAwaitAnswer = false;
 };
