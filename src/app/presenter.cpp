@@ -12,6 +12,7 @@
 #include "core/state/session.h"
 #include "engine/scene/scene.h"
 #include "family/windows/heir_choice.h"
+#include "family/windows/move_home_windows.h"
 #include "firm/map/rival_marker.h"
 #include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
@@ -68,6 +69,8 @@ void show(const Event& happened) {
                        heirChoice::unlockPicker();
                    },
                    [](const event::CrewChanged&) { playerMoveClass::checkLvStateInit(); },
+                   [](const event::CargoChanged&) { playerMoveClass::checkLvStateInit(); },
+                   [](const event::HomeCityTapped& tap) { moveHouseWindowClass::clickCity(tap.city); },
                    [](const event::TitleRaised&) { playerMoveClass::checkPeopleInitAnim(); },
                    [](const event::FirstCrewHired&) {
                        peopleWindowClass::openPeopleWindow();

@@ -80,7 +80,7 @@ void showLoad() {
     const int load = goodMenuWindowClass::calTotalGoodLoad();
     const int capacity = ZaijuWindowClass::calLoadMax();
     constexpr float overloadedSpeed = 0.25f;
-    MoveSpeedClass::LoadEffectSpeed = load > capacity ? overloadedSpeed : 1;
+    session().travel.LoadEffectSpeed = load > capacity ? overloadedSpeed : 1;
     const int worst = ZaijuWindowClass::returnZaijuStatuMin();
     showAgainstLimit(
         ThisObj["headerRight/LoadText"],

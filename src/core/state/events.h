@@ -71,6 +71,11 @@ struct CaravanTurned {
 /// The caravan set out: the windows close, back to the map, and its figure walks.
 struct CaravanSetOut {};
 
+/// A city was tapped while the player picks a new residence: the question whether to move there opens.
+struct HomeCityTapped {
+    std::string city;
+};
+
 /// The camera is set over a point of the map at once, as far as its bounds allow.
 struct CameraSetOver {
     float x = 0;
@@ -78,6 +83,9 @@ struct CameraSetOver {
 };
 
 // The market.
+
+/// The cargo changed: the caravan's figure shows its cart loaded or empty.
+struct CargoChanged {};
 
 // People.
 
@@ -120,9 +128,10 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
-                           event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
-                           event::RivalsFounded, event::TasksChanged, event::PointAtGuide, event::HeadChanged,
-                           event::CrewChanged, event::TitleRaised, event::FirstCrewHired, event::CaravanArrived,
-                           event::CaravanMoved, event::CaravanTurned, event::CaravanSetOut, event::CameraSetOver>;
+using Event =
+    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                 event::BranchesChanged, event::ResearchPointsChanged, event::RivalsFounded, event::TasksChanged,
+                 event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired,
+                 event::CaravanArrived, event::CaravanMoved, event::CaravanTurned, event::CaravanSetOut,
+                 event::CameraSetOver, event::CargoChanged, event::HomeCityTapped>;

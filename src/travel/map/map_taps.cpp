@@ -8,7 +8,6 @@
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/session.h"
-#include "family/windows/move_home_windows.h"
 #include "firm/map/rival_window.h"
 #include "firm/rules/city_aid.h"
 #include "travel/map/move_button.h"
@@ -98,7 +97,7 @@ bool tapOnCity(Object hit) {
     if (hit.tag() == "copyCity")
         pickCopy(hit);
     else if (session().map.touchMode == TouchMode::pickHome)
-        moveHouseWindowClass::clickCity(hit.name());
+        session().events.emplace_back(event::HomeCityTapped{hit.name()});
     else
         clickCity::clickCityFunc(hit);
     return true;

@@ -3,6 +3,7 @@
 #include "core/rules/caravan_data.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
+#include "core/state/session.h"
 #include "people/rules/team_posts.h"
 #include "travel/rules/team_props.h"
 #include "travel/rules/vehicles.h"
@@ -30,7 +31,7 @@ float returnMoveSpeed() {
     float speed = eventFactor() * (ZaijuWindowClass::CalZaijuAveSpeed() * ((vigour + guide) / 100));
     if (ownsProp(TeamPropEnum::Shenxingxue))
         speed += TeamPropWindowClass::ShenxingxueEffect;
-    return MathClass::FloatPointNums(speed * LoadEffectSpeed, 2);
+    return MathClass::FloatPointNums(speed * session().travel.LoadEffectSpeed, 2);
 }
 
 int calHuweiCost() {

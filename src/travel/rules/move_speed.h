@@ -8,9 +8,6 @@ inline constexpr float minusSpeedTemp = 0.25f;
 
 namespace MoveSpeedClass {
 
-/// A quarter while the caravan is overloaded, as of the HUD's last refresh.
-inline float LoadEffectSpeed = 1;
-
 /// In map units a day, to two decimals.
 float returnMoveSpeed();
 

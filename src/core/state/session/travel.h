@@ -13,4 +13,6 @@ struct TravelSession {
     /// The robbers wait for an answer: their window, their fight or the cargo looked at from their window is showing.
     /// Noted before each frame of the clock, which stands still meanwhile.
     bool robbersAwaitAnswer = false;
+    /// A quarter while the caravan is overloaded, as of the HUD's last refresh.
+    float LoadEffectSpeed = 1;
 };
