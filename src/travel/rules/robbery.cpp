@@ -50,6 +50,7 @@ float calJiefeiFocus() {
 void robberCheck() {
     if (game().title < 0)
         return;
+    int& loopTimes = session().travel.robberLoopTimes;
     loopTimes = saturatingAdd(loopTimes, 1);
     if (loopTimes < framesBeforeFirstRobbery || TeamPositionClass::ReturnHuweiLi() >= calJiefeiFocus())
         return;

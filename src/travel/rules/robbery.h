@@ -8,9 +8,6 @@
 // Robbers stop a caravan whose cargo draws more attention than its guards can answer.
 
 namespace robberClass {
-/// Running frames since the program started or, counted up from below zero, since the last robbery.
-inline int loopTimes = 0;
-
 /// The attention that the cargo draws, by what it cost.
 float calJiefeiFocus();
 /// Lets the robbers strike if they dare. For every frame in which the clock runs.

@@ -17,11 +17,12 @@ using ZaijuWindowClass::returnZaijuLoad;
 namespace ZaijuUpgradeWindowClass {
 namespace {
 
-int ZaijuIndex = -1;
-
 /// Asks to which level a vehicle is to be raised.
 class Panel : public engine::Component {
 public:
+    /// The slot of the vehicle, set by the opener.
+    int ZaijuIndex = -1;
+
     void SlideChange() {
         const std::string& type = ZaijuData.get(vehicle::type);
         const int present = ZaijuData.get(vehicle::Lv);
@@ -75,7 +76,7 @@ const engine::Registration<Panel> registration{
 } // namespace
 
 void openUpgradePanel(Object window, int slot) {
-    ZaijuIndex = slot;
+    window["UpgradeWindow"].get<Panel>().ZaijuIndex = slot;
     backButtonClass::AddWindowList(window["UpgradeWindow"]);
     window["UpgradeWindow"].show();
 }

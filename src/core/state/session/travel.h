@@ -13,6 +13,8 @@ struct TravelSession {
     /// The robbers wait for an answer: their window, their fight or the cargo looked at from their window is showing.
     /// Noted before each frame of the clock, which stands still meanwhile.
     bool robbersAwaitAnswer = false;
+    /// Running frames of the clock since the game was entered or, counted up from below zero, since the last robbery.
+    int robberLoopTimes = 0;
     /// A quarter while the caravan is overloaded, as of the HUD's last refresh.
     float LoadEffectSpeed = 1;
 };
