@@ -44,9 +44,6 @@ struct FestivalBannerTakenDown {
     std::string city;
 };
 
-/// A day passed: the header shows the new date.
-struct DatePassed {};
-
 /// What the head may be promoted to could have changed: the title's badge says whether a promotion is due.
 struct PromotionMayBeDue {};
 
@@ -108,9 +105,6 @@ struct FirstCrewHired {};
 /// again.
 struct BranchesChanged {};
 
-/// The research points changed: the header shows them.
-struct ResearchPointsChanged {};
-
 /// The rivals were founded, or found again in a game that resumes: each gets its flag on the map.
 struct RivalsFounded {};
 
@@ -128,10 +122,9 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event =
-    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
-                 event::BranchesChanged, event::ResearchPointsChanged, event::RivalsFounded, event::TasksChanged,
-                 event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired,
-                 event::CaravanArrived, event::CaravanMoved, event::CaravanTurned, event::CaravanSetOut,
-                 event::CameraSetOver, event::CargoChanged, event::HomeCityTapped>;
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                           event::FestivalBannerTakenDown, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                           event::BranchesChanged, event::RivalsFounded, event::TasksChanged, event::PointAtGuide,
+                           event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired,
+                           event::CaravanArrived, event::CaravanMoved, event::CaravanTurned, event::CaravanSetOut,
+                           event::CameraSetOver, event::CargoChanged, event::HomeCityTapped>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/refusal.h"
+#include "core/rules/vehicle_values.h"
 #include "core/state/record.h"
 
 #include <string_view>
@@ -16,8 +17,6 @@ struct StationQuote {
 /// The highest vehicle level that this city's station can build for.
 int maxLevelIn(std::string_view cityName);
 
-/// What these vehicles sell for together.
-int saleValue(const RecordList& carts);
 /// What it costs to repair them all.
 int repairCost(const RecordList& carts);
 /// Whether the vehicle is short of its best condition.

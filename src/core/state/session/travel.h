@@ -15,6 +15,9 @@ struct TravelSession {
     bool robbersAwaitAnswer = false;
     /// Running frames of the clock since the game was entered or, counted up from below zero, since the last robbery.
     int robberLoopTimes = 0;
-    /// A quarter while the caravan is overloaded, as of the HUD's last refresh.
+    /// The load or what the caravan can carry may have changed: `MoveSpeedClass::loadEffect` looks again before it
+    /// is next read.
+    bool loadEffectStale = false;
+    /// A quarter while the caravan is overloaded, as of the last look that `MoveSpeedClass::loadEffect` took.
     float LoadEffectSpeed = 1;
 };
