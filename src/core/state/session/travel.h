@@ -15,6 +15,10 @@ struct TravelSession {
     bool robbersAwaitAnswer = false;
     /// Running frames of the clock since the game was entered or, counted up from below zero, since the last robbery.
     int robberLoopTimes = 0;
+    /// Calls of the travelling merchants' spawner since its last roll.
+    int merchantLoopTimes = 0;
+    /// A merchant that the spawner sent is on the map.
+    bool haveXingShang = false;
     /// The load or what the caravan can carry may have changed: `MoveSpeedClass::loadEffect` looks again before it
     /// is next read.
     bool loadEffectStale = false;
