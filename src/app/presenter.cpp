@@ -13,15 +13,18 @@
 #include "core/state/session.h"
 #include "engine/scene/scene.h"
 #include "family/windows/heir_choice.h"
+#include "family/windows/move_home_windows.h"
 #include "firm/map/rival_marker.h"
 #include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
 #include "tasks/rules/tutorial.h"
 #include "tasks/windows/guide.h"
+#include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/map/move_button.h"
 #include "travel/map/world_map.h"
+#include "travel/windows/robbery_window.h"
 
 #include <algorithm>
 
@@ -64,8 +67,14 @@ void runInPlace(Rule rule) {
 
 void show(const Event& happened) {
     std::visit(Overloaded{
-                   [](const event::ShowAlerts& alerts) { alertWindowClass::openAlertWindow(alerts.changeOldPause); },
-                   [](const event::ShowDialogue& pages) { peopleWindowClass::openPeopleWindow(pages.changeOldPause); },
+                   [](const event::ShowAlerts& alerts) {
+                       session().clock.answerAwaited = false;
+                       alertWindowClass::openAlertWindow(alerts.changeOldPause);
+                   },
+                   [](const event::ShowDialogue& pages) {
+                       session().clock.answerAwaited = false;
+                       peopleWindowClass::openPeopleWindow(pages.changeOldPause);
+                   },
                    [](const event::SideMessageLogged& message) { hud::showSideMessage(message.entry); },
                    [](const event::FestivalBannerHung& banner) { hangFestivalBanner(banner.city, banner.festival); },
                    [](const event::FestivalBannerTakenDown& banner) { takeDownFestivalBanner(banner.city); },
@@ -83,6 +92,7 @@ void show(const Event& happened) {
                    },
                    [](const event::CrewChanged&) { playerMoveClass::checkLvStateInit(); },
                    [](const event::CargoChanged&) { playerMoveClass::checkLvStateInit(); },
+                   [](const event::HomeCityTapped& tap) { moveHouseWindowClass::clickCity(tap.city); },
                    [](const event::TitleRaised&) { playerMoveClass::checkPeopleInitAnim(); },
                    [](const event::FirstCrewHired&) {
                        peopleWindowClass::openPeopleWindow();
@@ -90,7 +100,15 @@ void show(const Event& happened) {
                                engine::findInScene("UICanvas/windowFatherNode/shichangBuyWindow/loadMax/maxButton"))
                            toolClass::destoryFinger(button);
                    },
+                   [](const event::HeadDied&) { closeButtonClass::closeButtonFuncStatic(); },
                    [](const event::CaravanArrived& arrival) { showArrival(arrival); },
+                   [](const event::CaravanMoved&) { playerMoveClass::showCaravanPlace(); },
+                   [](const event::CaravanTurned& leg) { playerMoveClass::changeMoveDirection(leg.toward, leg.from); },
+                   [](const event::CaravanSetOut&) {
+                       closeButtonClass::closeButtonFuncStatic();
+                       playerMoveClass::setWalking(true);
+                   },
+                   [](const event::CameraSetOver& point) { cameraControl::CameraTweenMove(point.x, point.y, 0); },
                    [](const event::MoneyChangedHands&) { EffectManagerClass::moneyEffect(); },
                    [](const event::TutorialStepTaken& taken) {
                        runInPlace([step = taken.step] { TutorialTaskClass::AddNewTutorialRecord(step); });
@@ -112,6 +130,10 @@ void presentArrivals() {
     events.erase(told.begin(), told.end());
     for (const Event& arrival : arrivals)
         show(arrival);
+}
+
+void noteWhatHoldsTheClock() {
+    session().travel.robbersAwaitAnswer = robWindowClass::awaitsAnswer();
 }
 
 void present() {

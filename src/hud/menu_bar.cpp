@@ -7,8 +7,7 @@
 #include "engine/scene/tween.h"
 #include "market/windows/cargo_window.h"
 #include "people/rules/crew.h"
-#include "people/rules/items.h"
-#include "people/rules/picker_state.h"
+#include "people/windows/picker.h"
 #include "tasks/windows/accepted_window.h"
 
 namespace menuFatherNodeClass {
@@ -16,7 +15,7 @@ namespace menuFatherNodeClass {
 using windowManagerClass::onlyOpenNewWindow;
 
 void openTeamWindow() {
-    teamWindowClass::fromMenu = true;
+    session().people.fromMenu = true;
     onlyOpenNewWindow(windowName::teamWindow);
 }
 
@@ -25,7 +24,6 @@ void openGoodMenuWindow() {
 }
 
 void OpenDaojuWindow() {
-    DaojuWindowClass::View = true;
     onlyOpenNewWindow(windowName::XingnangWindow);
 }
 
@@ -40,8 +38,7 @@ void openCityListWindow() {
 }
 
 void staffMenu() {
-    choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::none;
-    onlyOpenNewWindow(windowName::choosePeopleWindow);
+    choosePeopleWindowClass::open({.choosePeopleType = choosePeopleTypeEnum::none});
 }
 
 void openShanghaoWindow() {

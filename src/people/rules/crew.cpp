@@ -1,6 +1,5 @@
 #include "people/rules/crew.h"
 
-#include "core/rules/caravan_cargo.h"
 #include "core/rules/header.h"
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
@@ -79,19 +78,6 @@ void CalTeamFunc() {
 
 void calOtherStaffNum() {
     capOtherKinds();
-    CalTeamFunc();
-    minusLimitGoods();
-}
-
-void minusLimitGoods() {
-    if (const int excess = dataToolClass::returnTeamGoodCount() - game().loadMax; excess > 0)
-        dataToolClass::lostSomeGoods(excess);
-}
-
-void cleanStaff() {
-    game().*crewKind(staffType).count = 0;
-    if (staffType == ::staffType::staff)
-        calOtherStaffNum();
     CalTeamFunc();
 }
 

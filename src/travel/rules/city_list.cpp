@@ -4,7 +4,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
 #include "core/state/records/city.h"
-#include "travel/map/caravan_marker.h"
+#include "travel/rules/journey.h"
 #include "travel/rules/routes.h"
 #include "travel/rules/travel_days.h"
 
