@@ -41,8 +41,13 @@ struct GlyphKey : font::GlyphRequest {
 };
 
 /// Room for the map's ground around the view at the widest zoom that draws it at full size, with what lies over it;
-/// panning further lets the ground go that lies furthest behind.
-FrameCache<SpriteKey, Bitmap> sprites(48 * megabyte);
+/// panning further lets the ground go that lies furthest behind. From 1920×1080 up the widest zoom itself draws the
+/// ground at full size, and the view with the ground read ahead around it comes to some nine screens of pixels, so the
+/// room grows with the screen to nine of them; but no further, since a larger screen shows no more of the ground.
+constexpr std::size_t leastSpriteBytes = 48 * megabyte;
+constexpr std::size_t screensOfSprites = 9;
+constexpr std::size_t mostSpriteBytes = screensOfSprites * 1920 * 1080 * sizeof(Pixel);
+FrameCache<SpriteKey, Bitmap> sprites(leastSpriteBytes);
 FrameCache<GlyphKey, Glyph> glyphs(8 * megabyte);
 enum class Drop { none, large, all };
 Drop dropAfterFrame = Drop::none;
@@ -393,6 +398,7 @@ void endFrame() {
         sprites.dropUnused([](const Bitmap&) { return false; });
         break;
     }
+    sprites.setBudget(std::clamp(screensOfSprites * screenBytes, leastSpriteBytes, mostSpriteBytes));
     sprites.endFrame();
     glyphs.endFrame();
 }
