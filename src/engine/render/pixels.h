@@ -2,6 +2,7 @@
 
 #include "engine/render/bitmap.h"
 
+#include <cstdint>
 #include <cstring>
 
 /// The arithmetic of painting in software. It works on two channels at once, in alternate bytes of a word.
@@ -57,6 +58,17 @@ inline Quad loadQuad(const Pixel* from) {
     return quad;
 }
 
+/// Each pixel `weights` / 256 of the way from `a` to `b`, as `between` makes it; each pixel's weight stands in both
+/// halves of its word.
+inline Quad between(Quad a, Quad b, Quad weights) {
+    const Channels toward = Channels(weights);
+    const Channels from = Channels(Quad{} + 0x01000100) - toward;
+    const auto blend = [&](Quad first, Quad second) {
+        return Quad((Channels(first & alternate) * from + Channels(second & alternate) * toward + 128) >> 8);
+    };
+    return blend(a, b) | blend(a >> 8, b >> 8) << 8;
+}
+
 /// Multiplies alternate channels of `quad` by those of `factors`, as shares of 255.
 inline Quad multiplyAlternate(Quad quad, Quad factors) {
     const Channels product = Channels(quad & alternate) * Channels(factors & alternate) + 128;
@@ -80,8 +92,16 @@ inline void paintQuad(Pixel* target, Quad top) {
 inline void paintRow(Pixel* target, const Pixel* source, int count, Pixel tint) {
     int x = 0;
     if (tint == white) {
-        for (; x + 4 <= count; x += 4)
-            paintQuad(target + x, loadQuad(source + x));
+        for (; x + 4 <= count; x += 4) {
+            // Four opaque pixels cover what lies below, and four clear ones leave it, as painting them would.
+            std::uint64_t halves[2];
+            std::memcpy(halves, source + x, sizeof halves);
+            constexpr std::uint64_t opaqueHalf = std::uint64_t{opaque} << 32 | opaque;
+            if ((halves[0] & halves[1] & opaqueHalf) == opaqueHalf)
+                std::memcpy(target + x, halves, sizeof halves);
+            else if ((halves[0] | halves[1]) != 0)
+                paintQuad(target + x, loadQuad(source + x));
+        }
     } else {
         for (; x + 4 <= count; x += 4)
             paintQuad(target + x, tinted(loadQuad(source + x), tint));
