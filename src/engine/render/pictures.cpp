@@ -17,6 +17,7 @@
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -98,6 +99,12 @@ struct Want {
 
 /// While a frame is looked over before it is painted, what it wants that is not at hand.
 std::optional<std::vector<Want>> wanted;
+/// The same for characters, while a frame that is to be painted is looked over, with a quick way to tell them.
+struct HashOfGlyph {
+    std::size_t operator()(const GlyphKey& key) const { return key.hash(); }
+};
+std::optional<std::vector<GlyphKey>> wantedGlyphs;
+std::unordered_set<GlyphKey, HashOfGlyph> glyphsWanted;
 /// Whether what is wanted is to be read while the frame thread goes on, rather than made before the frame is painted.
 bool wantedInTheBackground = false;
 
@@ -208,12 +215,27 @@ std::array<Pixel, 256> makeInks() {
     return inks;
 }
 
+/// Touches nothing but the font's faces, so that several can be made at once.
 Glyph makeGlyph(const font::GlyphRequest& request) {
     static const std::array<Pixel, 256> inks = makeInks();
     const font::GlyphMask mask = font::rasterize(request);
     Glyph glyph{Bitmap(mask.width, mask.height), mask.left, mask.top};
     std::ranges::transform(mask.coverage, glyph.bitmap.row(0), [](std::uint8_t coverage) { return inks[coverage]; });
     return glyph;
+}
+
+/// Makes the characters side by side, each worker on a face of its own, and keeps them in the order they were wanted.
+void makeAll(const std::vector<GlyphKey>& keys) {
+    const unsigned workers = sideBySideWorkers();
+    for (const bool bold : {false, true}) {
+        const auto count = std::ranges::count(keys, bold, &GlyphKey::bold);
+        if (count > 0)
+            font::prepareToRasterize(std::min<std::size_t>(workers, static_cast<std::size_t>(count)), bold);
+    }
+    std::vector<Glyph> made(keys.size());
+    sideBySide(keys.size(), [&](std::size_t index) { made[index] = makeGlyph(keys[index]); });
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        glyphs.add(keys[index], std::move(made[index]));
 }
 
 /// The pages that the heap keeps free within it go back to the system: those of the smaller pictures that a new scene
@@ -255,6 +277,8 @@ LookingAhead::LookingAhead(Then then) : then_(then) {
     takeWhatWasRead(then == Then::make && dropAfterFrame != Drop::none);
     wanted.emplace();
     wantedInTheBackground = then == Then::startReading;
+    if (then == Then::make)
+        wantedGlyphs.emplace();
 }
 
 LookingAhead::~LookingAhead() {
@@ -272,9 +296,14 @@ LookingAhead::~LookingAhead() {
         startReading(std::move(wants), sideBySideWorkers());
         return;
     }
-    // One picture alone is made as it is drawn.
+    // One picture alone is made as it is drawn; so is one character.
     if (wants.size() > 1)
         makeAll(wants);
+    const std::vector<GlyphKey> glyphKeys = std::move(wantedGlyphs).value();
+    wantedGlyphs.reset();
+    glyphsWanted.clear();
+    if (glyphKeys.size() > 1)
+        makeAll(glyphKeys);
 }
 
 bool beingRead() {
@@ -334,6 +363,16 @@ void stopAwaitingWhatIsRead() {
 
 const Glyph& ofGlyph(const font::GlyphRequest& request) {
     return glyphs.get({request}, [&] { return makeGlyph(request); });
+}
+
+bool wantsGlyphs() {
+    return wantedGlyphs.has_value();
+}
+
+void wantGlyph(const font::GlyphRequest& request) {
+    const GlyphKey key{request};
+    if (wantedGlyphs && glyphs.peek(key) == nullptr && glyphsWanted.insert(key).second)
+        wantedGlyphs->push_back(key);
 }
 
 void dropUnusedAfterNextFrame() {
@@ -396,6 +435,7 @@ void endFrame() {
         break;
     case Drop::all:
         sprites.dropUnused([](const Bitmap&) { return false; });
+        glyphs.dropUnused([](const Glyph&) { return false; });
         break;
     }
     sprites.setBudget(std::clamp(screensOfSprites * screenBytes, leastSpriteBytes, mostSpriteBytes));

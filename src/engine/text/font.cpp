@@ -11,6 +11,8 @@
 #include <freetype/ftstroke.h>
 
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -99,6 +101,49 @@ Face& face(bool bold) {
     return regularFace;
 }
 
+/// The faces that characters are rasterised with, of one weight: a face serves one thread at a time, so each thread
+/// that rasterises takes one for as long as it does, and they stay open for the next.
+class Rasterizers {
+public:
+    explicit Rasterizers(bool bold) : bold_(bold) {}
+
+    void holdAtLeast(std::size_t count) {
+        const std::scoped_lock lock(mutex_);
+        for (; opened_ < count; ++opened_)
+            free_.push_back(std::make_unique<Face>(fontFile(bold_)));
+    }
+
+    GlyphMask rasterize(const GlyphRequest& request) {
+        std::unique_ptr<Face> taken;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (free_.empty()) {
+                // Only where more threads rasterise at once than were prepared for.
+                free_.push_back(std::make_unique<Face>(fontFile(bold_)));
+                ++opened_;
+            }
+            taken = std::move(free_.back());
+            free_.pop_back();
+        }
+        GlyphMask mask = taken->rasterize(request);
+        const std::scoped_lock lock(mutex_);
+        free_.push_back(std::move(taken));
+        return mask;
+    }
+
+private:
+    bool bold_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Face>> free_;
+    std::size_t opened_ = 0;
+};
+
+Rasterizers& rasterizers(bool bold) {
+    static Rasterizers regular(false);
+    static Rasterizers boldOnes(true);
+    return bold ? boldOnes : regular;
+}
+
 } // namespace
 
 bool hasGlyph(char32_t character, bool bold) {
@@ -111,8 +156,12 @@ float advance(char32_t character, bool bold) {
     return isInvisible(character) ? 0 : face(bold).advance(character);
 }
 
+void prepareToRasterize(std::size_t threads, bool bold) {
+    rasterizers(bold).holdAtLeast(threads);
+}
+
 GlyphMask rasterize(const GlyphRequest& request) {
-    return isInvisible(request.character) ? GlyphMask{} : face(request.bold).rasterize(request);
+    return isInvisible(request.character) ? GlyphMask{} : rasterizers(request.bold).rasterize(request);
 }
 
 } // namespace engine::font
