@@ -36,7 +36,7 @@ struct Overloaded : Cases... {
 void showArrival(const event::CaravanArrived& arrival) {
     playerMoveClass::setWalking(false);
     clickCity::cleanMoveButton();
-    if (arrival.opensCity && windowManagerClass::windowFatherNode) {
+    if (arrival.opensCity && windowManagerClass::windowFatherNode()) {
         closeButtonClass::closeButtonFuncStatic();
         windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
     }

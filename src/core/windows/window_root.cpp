@@ -24,13 +24,9 @@ float windowScale() {
     return ratio > 1.4f ? 0.8f : 0.7f;
 }
 
-/// The parent of all windows. While it is shown the map takes no input; with no window left it hides itself.
-class Root : public engine::Component {
-    void onCreate() override {
-        windowManagerClass::windowFatherNode = object();
-        backButtonClass::windowList.clear();
-    }
-
+/// The parent of all windows, which keeps their back stack. While it is shown the map takes no input; with no window
+/// left it hides itself.
+class Root : public windowManagerClass::Stack {
     void onOpen() override {
         cameraControl::resetMousePosLast();
         if (engine::Camera* camera = engine::Camera::main())

@@ -71,7 +71,7 @@ class Window : public NameForm {
         if (peopleData.get(person::boss))
             dateTextClass::updateDateText();
         // Back redraws the person's page, but the name may also show in the list behind that.
-        if (const auto& stack = backButtonClass::windowList; stack.size() >= 3)
+        if (const auto& stack = backButtonClass::windowList(); stack.size() >= 3)
             if (const Object list = stack[stack.size() - 3]; list.shown())
                 Refresh(list);
         backButtonClass::backButtonStatic();

@@ -6,22 +6,22 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "frontend/saves/game_manager.h"
-#include "frontend/title/title_screen.h"
 
 namespace {
 
 void leaveFor(std::string_view scene) {
     engine::loadScene(scene);
-    backButtonClass::windowList.clear();
+    if (windowManagerClass::windowFatherNode())
+        backButtonClass::windowList().clear();
     game() = GameData();
-    session() = Session();
+    session() = Session{.front = {.lasting = std::move(session().front.lasting)}};
 }
 
 } // namespace
 
 void settingWindowClass::returnAuthor(bool onlyLoadGame) {
-    CoverClass::onlyLoadGame = onlyLoadGame;
-    CoverClass::fromGameScene = true;
+    session().front.lasting.onlyLoadGame = onlyLoadGame;
+    session().front.lasting.fromGameScene = true;
     // Once the game is being left, a failure is told on the title.
     GameManager::saveSystemData();
     leaveFor("Cover");

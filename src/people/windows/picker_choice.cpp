@@ -90,7 +90,7 @@ void sendBetrothalGift(const Record& candidate) {
     ComfirmSongPin(candidate);
     closeButtonClass::closeButtonFuncStatic();
     peopleWindowClass::openPeopleWindow();
-    if (const Object windows = windowManagerClass::windowFatherNode)
+    if (const Object windows = windowManagerClass::windowFatherNode())
         toolClass::destoryFinger(windows["familyIndexWindow/menu/meirenButton"]);
 }
 
