@@ -218,10 +218,14 @@ TEST(Pixels, FourAtATimeComeOutAsOneAtATime) {
 
 TEST_F(Painting, CharactersMadeTogetherPaintAsThoseMadeOneByOne) {
     // Chinese characters stand on whole pixels, so each drawn alone where it stands in the line is the same glyph.
-    const std::vector<std::string> pieces{"瀚", "岚", "<color=#D8848D>商</color>", "<b>尊</b>", "商"};
+    // More than a few, which are made as they are drawn; in regular, bold and a pale tint set in bold with its copy.
+    std::vector<std::string> pieces{"<color=#D8848D>商</color>", "<b>尊</b>", "商"};
+    for (const std::string_view character :
+         {"天", "地", "玄", "黄", "宇", "宙", "洪", "荒", "日", "月", "盈", "昃", "辰", "宿", "列", "张", "瀚", "岚"})
+        pieces.emplace_back(character);
     const auto line = layoutText(fmt::format("{}", fmt::join(pieces, "")), {.size = 20});
     constexpr Vec2 topLeft{10, 300};
-    constexpr float scale = 3;
+    constexpr float scale = 1.5f;
     const auto painted = [&] {
         show({TextDraw{line, topLeft, scale}});
         return std::vector<Pixel>(painter.canvas().row(0), painter.canvas().row(screenSize));

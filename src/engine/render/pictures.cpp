@@ -224,6 +224,10 @@ Glyph makeGlyph(const font::GlyphRequest& request) {
     return glyph;
 }
 
+/// Fewer characters than this are made as they are drawn: a pan brings a few letters at new offsets, a zoom step the
+/// map's labels at a new size, by the hundred, and a window's text.
+constexpr std::size_t fewestGlyphsSideBySide = 16;
+
 /// Makes the characters side by side, each worker on a face of its own, and keeps them in the order they were wanted.
 void makeAll(const std::vector<GlyphKey>& keys) {
     const unsigned workers = sideBySideWorkers();
@@ -296,13 +300,14 @@ LookingAhead::~LookingAhead() {
         startReading(std::move(wants), sideBySideWorkers());
         return;
     }
-    // One picture alone is made as it is drawn; so is one character.
+    // One picture alone is made as it is drawn; so are a few characters, as during a pan, where the workers would
+    // take longer to start than to make them.
     if (wants.size() > 1)
         makeAll(wants);
     const std::vector<GlyphKey> glyphKeys = std::move(wantedGlyphs).value();
     wantedGlyphs.reset();
     glyphsWanted.clear();
-    if (glyphKeys.size() > 1)
+    if (glyphKeys.size() >= fewestGlyphsSideBySide)
         makeAll(glyphKeys);
 }
 
@@ -431,6 +436,8 @@ void endFrame() {
     case Drop::large:
         firstDrawn[std::exchange(sceneStarting, {})] = sprites.usedThisFrame();
         sprites.dropUnused(small);
+        // The room that the widest zoom of a large screen wants is not kept for the small ones of the last scene.
+        sprites.dropUnusedDownTo(leastSpriteBytes);
         giveBackFreedPages();
         break;
     case Drop::all:
