@@ -436,8 +436,9 @@ void endFrame() {
     case Drop::large:
         firstDrawn[std::exchange(sceneStarting, {})] = sprites.usedThisFrame();
         sprites.dropUnused(small);
-        // The room that the widest zoom of a large screen wants is not kept for the small ones of the last scene.
-        sprites.dropUnusedDownTo(leastSpriteBytes);
+        // The room that the widest zoom of a large screen wants is not kept for the small ones of the last scene: they
+        // are let go of as far as a smaller screen's budget would.
+        sprites.dropUnusedDownTo(leastSpriteBytes / 4 * 3);
         giveBackFreedPages();
         break;
     case Drop::all:
