@@ -2,7 +2,6 @@
 
 #include "engine/render/bitmap.h"
 
-#include <cstdint>
 #include <cstring>
 
 /// The arithmetic of painting in software. It works on two channels at once, in alternate bytes of a word.
@@ -92,16 +91,8 @@ inline void paintQuad(Pixel* target, Quad top) {
 inline void paintRow(Pixel* target, const Pixel* source, int count, Pixel tint) {
     int x = 0;
     if (tint == white) {
-        for (; x + 4 <= count; x += 4) {
-            // Four opaque pixels cover what lies below, and four clear ones leave it, as painting them would.
-            std::uint64_t halves[2];
-            std::memcpy(halves, source + x, sizeof halves);
-            constexpr std::uint64_t opaqueHalf = std::uint64_t{opaque} << 32 | opaque;
-            if ((halves[0] & halves[1] & opaqueHalf) == opaqueHalf)
-                std::memcpy(target + x, halves, sizeof halves);
-            else if ((halves[0] | halves[1]) != 0)
-                paintQuad(target + x, loadQuad(source + x));
-        }
+        for (; x + 4 <= count; x += 4)
+            paintQuad(target + x, loadQuad(source + x));
     } else {
         for (; x + 4 <= count; x += 4)
             paintQuad(target + x, tinted(loadQuad(source + x), tint));

@@ -389,7 +389,12 @@ void SoftwarePainter::paintRoughly(const Bitmap& bitmap, const TileKey& key, int
             nearest(sourceAt(key.source.y, key.source.height, key.scaledSize.y, y + fromTop), bitmap.height()));
         for (int x = 0; x < count; ++x)
             stretched[x] = source[columns[x]];
-        pixels::paintRow(canvas_.row(y) + begin, stretched.data(), count, tint);
+        // Most rows of the ground are opaque, and cover what lies below as painting them over it would.
+        const auto opaque = [](Pixel pixel) { return pixel >= pixels::opaque; };
+        if (tint == pixels::white && std::all_of(stretched.begin(), stretched.begin() + count, opaque))
+            std::copy_n(stretched.begin(), count, canvas_.row(y) + begin);
+        else
+            pixels::paintRow(canvas_.row(y) + begin, stretched.data(), count, tint);
     }
 }
 
