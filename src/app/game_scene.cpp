@@ -4,9 +4,9 @@
 #include "clock/rules/frame_driver.h"
 #include "clock/rules/market_refresh.h"
 #include "clock/rules/monthly_balance.h"
+#include "core/rules/header.h"
 #include "core/rules/ledger.h"
 #include "core/services/dialogue.h"
-#include "core/services/header.h"
 #include "core/services/side_messages.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
@@ -23,7 +23,6 @@
 #include "people/rules/kinship.h"
 #include "people/rules/living_family.h"
 #include "people/rules/older_records.h"
-#include "people/rules/picker_state.h"
 #include "people/windows/recruit_windows.h"
 #include "tasks/rules/generator.h"
 #include "tasks/windows/guide.h"
@@ -52,11 +51,6 @@ void introduceNewGame() {
     GeneraRenwuClass2_0::generaNewRenwu();
 }
 
-/// The IDs of an earlier game's candidates will be given out again.
-void forgetCandidates() {
-    choosePeopleWindowClass::choosePeople = {};
-}
-
 /// Everything that is not saved, in the order in which one thing needs another.
 void rebuildWhatIsNotSaved() {
     GlobalFamilyClass::initFamilyMemberID();
@@ -72,7 +66,6 @@ void rebuildWhatIsNotSaved() {
     playerMoveClass::checkLvStateInit();
     JieRiClass::initCheckJieri();
     game().homeMaxScale = returnFamilyMaxScaleClass::returnFamilyMaxScale(game().homeLv);
-    forgetCandidates();
     PCSideWindowClass::initPCSideWindow();
     CountDaysClass::Refresh();
     RenwuZhiyinClass::Refresh();
@@ -102,6 +95,7 @@ class Clock : public engine::Component {
     void onFrame() override {
         heirChoice::resumeIfLost();
         recrutingWindowClass::resumeIfLost();
+        app::noteWhatHoldsTheClock();
         driver.onFrame();
         app::presentArrivals();
     }

@@ -1,9 +1,9 @@
 #include "app/presenter.h"
 
 #include "clock/windows/festival_banners.h"
+#include "core/rules/header.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
-#include "core/services/header.h"
 #include "core/services/input_mode.h"
 #include "core/services/pointers.h"
 #include "core/services/scene_objects.h"
@@ -12,14 +12,17 @@
 #include "core/state/session.h"
 #include "engine/scene/scene.h"
 #include "family/windows/heir_choice.h"
+#include "family/windows/move_home_windows.h"
 #include "firm/map/rival_marker.h"
 #include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
 #include "tasks/windows/guide.h"
+#include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/map/move_button.h"
 #include "travel/map/world_map.h"
+#include "travel/windows/robbery_window.h"
 
 #include <algorithm>
 
@@ -46,16 +49,20 @@ void showArrival(const event::CaravanArrived& arrival) {
 
 void show(const Event& happened) {
     std::visit(Overloaded{
-                   [](const event::ShowAlerts& alerts) { alertWindowClass::openAlertWindow(alerts.changeOldPause); },
-                   [](const event::ShowDialogue& pages) { peopleWindowClass::openPeopleWindow(pages.changeOldPause); },
+                   [](const event::ShowAlerts& alerts) {
+                       session().clock.answerAwaited = false;
+                       alertWindowClass::openAlertWindow(alerts.changeOldPause);
+                   },
+                   [](const event::ShowDialogue& pages) {
+                       session().clock.answerAwaited = false;
+                       peopleWindowClass::openPeopleWindow(pages.changeOldPause);
+                   },
                    [](const event::SideMessageLogged& message) { hud::showSideMessage(message.entry); },
                    [](const event::FestivalBannerHung& banner) { hangFestivalBanner(banner.city, banner.festival); },
                    [](const event::FestivalBannerTakenDown& banner) { takeDownFestivalBanner(banner.city); },
-                   [](const event::DatePassed&) { dateTextClass::updateDateText(); },
                    [](const event::PromotionMayBeDue&) { titleWindowClass::upgradCheck(); },
                    [](event::RepeatLastStrategy) { alertWindowClass::ConfirmPlayLastCelue(); },
                    [](const event::BranchesChanged&) { cityNodeData::cityNodeShowSmallIconCheck(); },
-                   [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
                    [](const event::RivalsFounded&) { EnemyFlagNodeClass::placeMarkers(); },
                    [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
                    [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
@@ -66,6 +73,8 @@ void show(const Event& happened) {
                        heirChoice::unlockPicker();
                    },
                    [](const event::CrewChanged&) { playerMoveClass::checkLvStateInit(); },
+                   [](const event::CargoChanged&) { playerMoveClass::checkLvStateInit(); },
+                   [](const event::HomeCityTapped& tap) { moveHouseWindowClass::clickCity(tap.city); },
                    [](const event::TitleRaised&) { playerMoveClass::checkPeopleInitAnim(); },
                    [](const event::FirstCrewHired&) {
                        peopleWindowClass::openPeopleWindow();
@@ -73,7 +82,15 @@ void show(const Event& happened) {
                                engine::findInScene("UICanvas/windowFatherNode/shichangBuyWindow/loadMax/maxButton"))
                            toolClass::destoryFinger(button);
                    },
+                   [](const event::HeadDied&) { closeButtonClass::closeButtonFuncStatic(); },
                    [](const event::CaravanArrived& arrival) { showArrival(arrival); },
+                   [](const event::CaravanMoved&) { playerMoveClass::showCaravanPlace(); },
+                   [](const event::CaravanTurned& leg) { playerMoveClass::changeMoveDirection(leg.toward, leg.from); },
+                   [](const event::CaravanSetOut&) {
+                       closeButtonClass::closeButtonFuncStatic();
+                       playerMoveClass::setWalking(true);
+                   },
+                   [](const event::CameraSetOver& point) { cameraControl::CameraTweenMove(point.x, point.y, 0); },
                },
                happened);
 }
@@ -93,12 +110,16 @@ void presentArrivals() {
         show(arrival);
 }
 
+void noteWhatHoldsTheClock() {
+    session().travel.robbersAwaitAnswer = robWindowClass::awaitsAnswer();
+}
+
 void present() {
     if (std::exchange(session().clock.lockInputBriefly, false))
         cameraControl::lockInputBriefly();
     // While the player saves or loads, what falls due waits, so that nothing opens over the slots or their question.
     if (session().clock.held())
-        return;
+        return hud::showMarked();
     // What a window does as it opens may make more happen, which is shown after it, in this frame still.
     while (!session().events.empty()) {
         std::vector<Event> happened = std::exchange(session().events, {});
@@ -108,6 +129,7 @@ void present() {
         for (const Event& event : happened)
             show(event);
     }
+    hud::showMarked();
 }
 
 } // namespace app

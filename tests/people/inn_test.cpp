@@ -10,7 +10,7 @@
 #include "core/state/records/cargo.h"
 #include "core/state/session.h"
 #include "people/rules/inn.h"
-#include "people/rules/picker_state.h"
+#include "people/windows/picker.h"
 #include "support/city_visit.h"
 #include "support/family.h"
 #include "support/firms.h"
@@ -155,7 +155,7 @@ protected:
             .set(cargo::goodName, "dami")
             .set(cargo::goodCount, 10)
             .set(cargo::goodCost, 3000);
-        robberClass::loopTimes = -10'000;
+        session().travel.robberLoopTimes = -10'000;
         player.click("NormalSpeed");
         player.seconds(0.5f); // The camera glides to the caravan.
         enterService(player, "KezhanButton");
@@ -165,7 +165,7 @@ protected:
 
     /// Robbers stop the caravan, and the player reads their line after so long and gives in.
     void robbed(float reading) {
-        robberClass::loopTimes = 115; // They are a few running frames away.
+        session().travel.robberLoopTimes = 115; // They are a few running frames away.
         player.waitUntil(isMessageShowing, "the robbers");
         player.seconds(reading);
         readDialogue();
@@ -250,7 +250,7 @@ TEST_F(RobbedAtTheInn, AHeirChosenWhileThePickerShowsFindsTheRecruitsAgain) {
     closeAlerts();
     ASSERT_EQ(game().bossID, spouse.get(person::ID));
     player.waitUntil([&] { return player.isShown("choosePeopleWindow") && !isMessageShowing(); }, "the recruits");
-    EXPECT_EQ(choosePeopleWindowClass::choosePeopleType, choosePeopleTypeEnum::ZhaomuGugong);
+    EXPECT_EQ(choosePeopleWindowClass::shownMode(), choosePeopleTypeEnum::ZhaomuGugong);
 }
 
 std::string cityOfRank(std::string_view rank) {

@@ -3,6 +3,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/records/cargo.h"
+#include "core/state/session.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "market/rules/cargo.h"
@@ -40,7 +41,7 @@ protected:
         game().cityRandomEvent = false;
         game().cityRandomEventProtect = 241;
         cityRandomEventClass::CheckDateList.clear();
-        robberClass::loopTimes = 120 - frames;
+        session().travel.robberLoopTimes = 120 - frames;
     }
 
     const std::string rice = homeRice().get(cityGood::goodName);

@@ -23,9 +23,10 @@ void FrameDriver::onFrame() {
     // The days stand still while the player reads, while robbers wait for an answer, and while a window holds them: the
     // question whether to quit, the system menu and the slot lists.
     const NoticesSession& notices = session().notices;
-    const bool reading = notices.alertWindow.InAlert || notices.peopleWindow.InPeopleSay;
+    const bool reading =
+        notices.alertWindow.InAlert || notices.peopleWindow.InPeopleSay || session().clock.answerAwaited;
     bool& ForcePauseGame = session().clock.ForcePauseGame;
-    ForcePauseGame = reading || robWindowClass::awaitsAnswer() || session().clock.held();
+    ForcePauseGame = reading || session().travel.robbersAwaitAnswer || session().clock.held();
     if (ForcePauseGame)
         return;
     if (EventClass::canStartEvent())

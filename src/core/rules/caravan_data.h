@@ -5,6 +5,16 @@
 #include "core/state/enums/team_props.h"
 #include "core/state/record.h"
 
+#include <string_view>
+
+/// The weight of one unit. A rare treasure weighs nothing.
+int unitWeight(std::string_view goodName);
+
+namespace goodMenuWindowClass {
+/// Weight of everything the caravan carries.
+int calTotalGoodLoad();
+} // namespace goodMenuWindowClass
+
 /// Whether the caravan has this prop.
 bool ownsProp(TeamPropEnum prop);
 
@@ -20,6 +30,10 @@ float TotalTige();
 namespace TeamPropWindowClass {
 /// What the glacier fungus adds to the maximum fatigue.
 inline constexpr float BingchuanchongcaoEffect = 50;
+/// Points of bargaining power that the Analects add.
+inline constexpr float LunyuEffect = 3;
+/// Percent of guard power that the statue of Lord Guan adds.
+inline constexpr float GuangongxiangEffect = 100;
 } // namespace TeamPropWindowClass
 
 namespace playerMoveClass {

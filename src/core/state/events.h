@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/record.h"
+#include "engine/geometry.h"
 
 #include <string>
 #include <variant>
@@ -43,9 +44,6 @@ struct FestivalBannerTakenDown {
     std::string city;
 };
 
-/// A day passed: the header shows the new date.
-struct DatePassed {};
-
 /// What the head may be promoted to could have changed: the title's badge says whether a promotion is due.
 struct PromotionMayBeDue {};
 
@@ -58,7 +56,33 @@ struct CaravanArrived {
     bool opensCity = false; ///< The camera was following the caravan.
 };
 
+/// The caravan was put in another place: its figure on the map shows where the game has it.
+struct CaravanMoved {};
+
+/// The caravan takes a new leg: its figure faces the way it goes.
+struct CaravanTurned {
+    engine::Vec3 toward;
+    engine::Vec3 from;
+};
+
+/// The caravan set out: the windows close, back to the map, and its figure walks.
+struct CaravanSetOut {};
+
+/// A city was tapped while the player picks a new residence: the question whether to move there opens.
+struct HomeCityTapped {
+    std::string city;
+};
+
+/// The camera is set over a point of the map at once, as far as its bounds allow.
+struct CameraSetOver {
+    float x = 0;
+    float y = 0;
+};
+
 // The market.
+
+/// The cargo changed: the caravan's figure shows its cart loaded or empty.
+struct CargoChanged {};
 
 // People.
 
@@ -75,14 +99,14 @@ struct TitleRaised {};
 /// The first crew is hired: the mentor's pages are shown, and the pointer at the buy window's maximum load goes.
 struct FirstCrewHired {};
 
+/// The head died: every window closes, for the mentor's word and the heir's picker that follow.
+struct HeadDied {};
+
 // The firm.
 
 /// A branch was founded, by the player or a rival, or the month changed who holds what: the cities' badges are drawn
 /// again.
 struct BranchesChanged {};
-
-/// The research points changed: the header shows them.
-struct ResearchPointsChanged {};
 
 /// The rivals were founded, or found again in a game that resumes: each gets its flag on the map.
 struct RivalsFounded {};
@@ -102,7 +126,8 @@ struct PointAtGuide {};
 } // namespace event
 
 using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
-                           event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
-                           event::RivalsFounded, event::TasksChanged, event::PointAtGuide, event::HeadChanged,
-                           event::CrewChanged, event::TitleRaised, event::FirstCrewHired, event::CaravanArrived>;
+                           event::FestivalBannerTakenDown, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                           event::BranchesChanged, event::RivalsFounded, event::TasksChanged, event::PointAtGuide,
+                           event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired,
+                           event::HeadDied, event::CaravanArrived, event::CaravanMoved, event::CaravanTurned,
+                           event::CaravanSetOut, event::CameraSetOver, event::CargoChanged, event::HomeCityTapped>;

@@ -1,4 +1,3 @@
-#include "core/hooks.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/message_queue.h"
@@ -32,7 +31,6 @@ class Window : public engine::Component {
     }
 
     void onOpen() override {
-        hooks::coverHudFoot(true);
         if (session().notices.peopleWindow.sayList.empty())
             return closePeopleWindow();
         windowManagerClass::noScaleObj(object());
@@ -41,7 +39,6 @@ class Window : public engine::Component {
     }
 
     void onClose() override {
-        hooks::coverHudFoot(false);
         session().notices.peopleWindow.InPeopleSay = false;
         session().notices.peopleWindow.CanClose = true;
     }

@@ -1,4 +1,3 @@
-#include "core/hooks.h"
 #include "core/services/input_mode.h"
 #include "core/services/platform_tool.h"
 #include "core/services/window_stack.h"
@@ -32,7 +31,6 @@ class Root : public windowManagerClass::Stack {
         if (engine::Camera* camera = engine::Camera::main())
             camera->setVelocity({});
         session().map.touchMode = TouchMode::window;
-        hooks::coverHud(true);
         object().setScale(windowScale());
         windowManagerClass::noScalePanel(object());
     }
@@ -42,7 +40,6 @@ class Root : public windowManagerClass::Stack {
         session().map.IsCheckCityInfo = false;
         session().map.IsShanghaoView = false;
         session().map.oldWindow = {};
-        hooks::coverHud(false);
         cameraControl::resetMousePosLast();
         cameraControl::delayRestoreTouchmode();
     }

@@ -1,7 +1,7 @@
+#include "core/rules/header.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/rules/typed_names.h"
-#include "core/services/header.h"
 #include "core/state/records/person.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
@@ -56,7 +56,7 @@ namespace {
 class Window : public NameForm {
     void onOpen() override {
         clearInput();
-        peopleData = peopleDetailWindowClass::peopleData;
+        peopleData = peopleDetailWindowClass::shownPerson();
         DisplayProfile::display(object(), peopleData);
         setText(oldNameLabel, GetPeopleData::Name(peopleData));
         setText(nameALabel, peopleData.get(person::nameA));

@@ -1,12 +1,12 @@
 #include "frontend/newgame/founder.h"
 
 #include "core/rules/chronicle.h"
+#include "core/rules/header.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/rules/portrait_parts.h"
 #include "core/rules/static_data.h"
-#include "core/services/header.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
@@ -19,6 +19,7 @@
 #include "people/rules/posts.h"
 #include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
+#include "travel/rules/journey.h"
 #include "travel/rules/routes.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "market/rules/cargo.h"
 
+#include "core/rules/header.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
-#include "core/services/header.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/cargo.h"
@@ -12,7 +12,6 @@
 #include "engine/platform/log.h"
 #include "family/rules/rare_treasures.h"
 #include "market/rules/warehouse_room.h"
-#include "travel/map/caravan_marker.h"
 #include "travel/rules/vehicles.h"
 
 #include <fmt/format.h>
@@ -69,7 +68,7 @@ void changeCargo(std::string_view goodName, int count, int costIfNew) {
         game().playerGoodsData.push_back(newLot(goodName, count, costIfNew));
 
     dataToolClass::refreshGoodAssest();
-    playerMoveClass::checkLvStateInit();
+    session().events.emplace_back(event::CargoChanged{});
     UIClass::RefreshUITopRight();
     session().events.emplace_back(event::TasksChanged{});
 }
@@ -88,11 +87,6 @@ void changeStoredLot(const Record& lot, int count, int cost) {
 }
 
 } // namespace
-
-int unitWeight(std::string_view goodName) {
-    const GoodStaticRecord* good = staticData::findGood(goodName);
-    return good ? good->baseWeight : 0;
-}
 
 void strikeOffTreasures(std::string_view goodName, int count) {
     StringIntMap& tally = game().playerZhenbaoData;
@@ -166,10 +160,6 @@ int FindSomeGoodCost(std::string_view findGoodName) {
 } // namespace dataToolClass
 
 namespace goodMenuWindowClass {
-
-int calTotalGoodLoad() {
-    return total(game().playerGoodsData, [](const Record& lot) { return unitWeight(lot.get(cargo::goodName)); });
-}
 
 int calTotalGoodValue() {
     return total(game().playerGoodsData, [](const Record& lot) { return lot.get(cargo::goodCost); });

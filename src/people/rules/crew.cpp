@@ -1,13 +1,12 @@
 #include "people/rules/crew.h"
 
-#include "core/hooks.h"
+#include "core/rules/header.h"
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
-#include "market/rules/cargo.h"
 
 #include <algorithm>
 #include <array>
@@ -72,26 +71,13 @@ void CalTeamFunc() {
     state.kanjiali = static_cast<float>(state.teamKoucai) / 10 + baseBargaining;
     state.moveAdd = static_cast<float>(state.teamTige) / 10;
 
-    hooks::recountMonthlyBalance();
+    dailyCostClass::recountMonthlyBalance();
     state.loadMax = state.carNow * staticData::perCarLoad;
     session().events.emplace_back(event::CrewChanged{});
 }
 
 void calOtherStaffNum() {
     capOtherKinds();
-    CalTeamFunc();
-    minusLimitGoods();
-}
-
-void minusLimitGoods() {
-    if (const int excess = dataToolClass::returnTeamGoodCount() - game().loadMax; excess > 0)
-        dataToolClass::lostSomeGoods(excess);
-}
-
-void cleanStaff() {
-    game().*crewKind(staffType).count = 0;
-    if (staffType == ::staffType::staff)
-        calOtherStaffNum();
     CalTeamFunc();
 }
 

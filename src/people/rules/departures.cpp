@@ -1,15 +1,12 @@
 #include "people/rules/departures.h"
 
-#include "core/hooks.h"
 #include "core/rules/chronicle.h"
+#include "core/rules/header.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
 #include "core/rules/people_data.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
-#include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
 #include "people/rules/living_family.h"
@@ -38,7 +35,7 @@ void loosenFamilyTies(const Record& member) {
 void leaveHousehold(const Record& member) {
     GlobalFamilyClass::deleteAlivePeople(member);
     timeAddOne::calWugongTotalIncome();
-    hooks::recountMonthlyBalance();
+    dailyCostClass::recountMonthlyBalance();
     game().eduListID.erase(member.get(person::ID));
 }
 
@@ -77,24 +74,27 @@ void memberDies(const Record& member) {
     loosenFamilyTies(member);
     member.set(person::huaiyun, 0);
     std::erase(game().huaiyunIDList, member.get(person::ID));
-    member.get(person::boss) ? callForHeir() : showAlert(notice);
+    member.get(person::boss) ? callForHeir() : notices::alert(notice);
+    notices::awaitAnswer();
     leaveHousehold(member);
 }
 
 } // namespace
 
 void callForHeir() {
-    closeButtonClass::closeButtonFuncStatic();
+    session().events.emplace_back(event::HeadDied{});
     notices::queueSpeech("当前家主去世，你需要选择继承人来领导你的家族继续前进");
-    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::chooseHeir;
-    peopleWindowClass::openPeopleWindow();
+    notices::afterDialogue(AfterDialogue::chooseHeir);
+    notices::showDialogue();
+    notices::awaitAnswer();
 }
 
 void PeopleDead(int peopleIDB) {
     if (const Record member = findRecord(game().familyData, person::ID, peopleIDB); !member.empty()) {
         memberDies(member);
     } else if (const Record employee = findRecord(game().staffData, person::ID, peopleIDB); !employee.empty()) {
-        showAlert(passAway(employee));
+        notices::alert(passAway(employee));
+        notices::awaitAnswer();
         removePeopleData(peopleIDB);
     }
 }
@@ -108,7 +108,7 @@ void removePeopleData(int deletePeopleID) {
     } else if (const Record employee = findRecord(game().staffData, person::ID, deletePeopleID); !employee.empty()) {
         leavePossessions(employee);
         std::erase(game().staffData, employee);
-        hooks::recountMonthlyBalance();
+        dailyCostClass::recountMonthlyBalance();
     }
 }
 

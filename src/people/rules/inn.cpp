@@ -1,6 +1,5 @@
 #include "people/rules/inn.h"
 
-#include "core/hooks.h"
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
@@ -13,7 +12,6 @@
 #include "core/state/session.h"
 #include "people/rules/new_people.h"
 #include "people/rules/team_posts.h"
-#include "travel/rules/fatigue.h"
 
 #include <algorithm>
 #include <array>
@@ -108,13 +106,6 @@ float secondsPerDay(int days) {
     if (days < 8)
         return 0.25f;
     return days <= 15 ? 0.2f : 0.15f;
-}
-
-void restOneDay() {
-    --session().people.SleepDays;
-    playerMoveClass::PilaoChange(-KeZhanSleepWindowClass::MinuPilaoPerDay);
-    hooks::passDays(1);
-    hooks::startDueEvent();
 }
 
 } // namespace KezhanSleepingWindowClass

@@ -1,16 +1,16 @@
 #include "people/rules/posts.h"
 
 #include "core/rules/chronicle.h"
+#include "core/rules/header.h"
 #include "core/rules/lookups.h"
 #include "core/rules/static_data.h"
-#include "core/services/header.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
-#include "firm/rules/firm_data.h"
 #include "people/rules/crew.h"
+#include "people/rules/firm_offices.h"
 #include "people/rules/team_posts.h"
 
 using FindClass::FindPeopleWithID;

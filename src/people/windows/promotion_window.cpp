@@ -1,11 +1,11 @@
+#include "core/rules/header.h"
 #include "core/rules/run_state.h"
 #include "core/services/dialogue.h"
-#include "core/services/header.h"
 #include "core/services/sound.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/widgets.h"
-#include "people/rules/titles.h"
+#include "firm/rules/titles.h"
 #include "people/windows/title_badge.h"
 #include "tasks/rules/tutorial.h"
 

@@ -1,15 +1,15 @@
 #include "people/windows/treasure_window.h"
 
+#include "core/rules/header.h"
 #include "core/rules/people_data.h"
-#include "core/services/header.h"
 #include "core/services/window_stack.h"
 #include "core/state/records/treasure.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "people/rules/person_actions.h"
-#include "people/rules/picker_state.h"
 #include "people/rules/treasures.h"
 #include "people/windows/person_window.h"
+#include "people/windows/picker.h"
 #include "people/windows/treasure_cards.h"
 #include "tasks/rules/tutorial.h"
 
@@ -100,11 +100,9 @@ private:
     }
 
     void chooseHolder() const {
-        using namespace choosePeopleWindowClass;
-        choosePeopleType = choosePeopleTypeEnum::ShouyuBaowu;
-        WillGiveBaowu = SelectBaowu;
-        page = treasurePage;
-        windowManagerClass::openNewWindow(object(), windowName::choosePeopleWindow);
+        choosePeopleWindowClass::open(object(), {.choosePeopleType = choosePeopleTypeEnum::ShouyuBaowu,
+                                                 .WillGiveBaowu = SelectBaowu,
+                                                 .page = choosePeopleWindowClass::treasurePage});
     }
 
     void giveToReceiver() {

@@ -1,7 +1,7 @@
 #include "travel/rules/team_props.h"
 
 #include "core/rules/city_data.h"
-#include "core/services/side_messages.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
@@ -82,7 +82,7 @@ std::string PropGet(std::string_view PropName) {
 bool CanGetNewTeamProp() {
     if (std::ranges::none_of(sources, isObtainable))
         return false;
-    sideWindowClass::addNewSideMessage(trans("有新的商队道具可以获取，请查看商队界面"));
+    notices::sideMessage(trans("有新的商队道具可以获取，请查看商队界面"));
     return true;
 }
 

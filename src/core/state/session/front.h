@@ -59,4 +59,14 @@ struct FrontSession {
     FounderChoice founder;
     /// Kept when the session of a game that is left is replaced.
     FrontLasting lasting;
+
+    /// What the HUD is to show again at the end of the frame (core/rules/header.h marks it, the presenter shows it).
+    struct HeaderMarks {
+        bool figures = false;    ///< Research points, threat, load and money.
+        bool headName = false;   ///< The colour of the head's name.
+        bool assets = false;     ///< The total assets and their panel.
+        bool date = false;       ///< The date, the place and the head's card.
+        bool titleBadge = false; ///< The title's badge and the caravan's dress.
+    };
+    HeaderMarks header;
 };
