@@ -174,6 +174,13 @@ TEST_F(TradeRules, APurchaseIsRefusedBeforeAnythingMovesAndQuotedAsItIsCharged) 
     EXPECT_EQ(game().money, 499);
     EXPECT_TRUE(game().playerGoodsData.empty());
     EXPECT_EQ(homeRice().get(cityGood::inventory), 5);
+    ASSERT_EQ(session().notices.alertWindow.alertList.size(), 1u);
+
+    // Completing a purchase of nothing does nothing, and says nothing.
+    game().money = 10'000;
+    FinishBuyFunc("zangke", {"daogu", 100, 0});
+    EXPECT_EQ(game().money, 10'000);
+    EXPECT_EQ(session().notices.alertWindow.alertList.size(), 1u);
 }
 
 TEST_F(TradeRules, ASaleOfMoreThanTheCargoHoldsIsRefused) {

@@ -88,6 +88,9 @@ Checked<BuyQuote> checkBuy(std::string_view cityName, const Deal& purchase) {
 }
 
 void FinishBuyFunc(std::string_view cityName, const Deal& purchase) {
+    // Nothing to complete: no window offers it, and it is not an error to tell of.
+    if (purchase.count < 1)
+        return;
     const Checked<BuyQuote> quote = checkBuy(cityName, purchase);
     if (!quote)
         return notices::refuse(quote.refusal());
