@@ -13,6 +13,7 @@
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/text.h"
@@ -88,8 +89,8 @@ void connectDialogueFollowUps() {
 } // namespace
 
 void startGame(const LaunchOptions& options) {
-    platformTool::Instanse.MobileTest = options.phone;
-    platformTool::Instanse.developer = options.developer;
+    session().run.Instanse.MobileTest = options.phone;
+    session().run.Instanse.developer = options.developer;
     LanguageData::onCreate();
     engine::setTranslator([](std::string_view key) { return trans(key); });
     engine::setScriptEnding([] { return ReturnResource::scriptEnding(); });

@@ -20,7 +20,7 @@ TEST(Awards, ReachingTheNextTenOfContributionEarnsOneVoucher) {
         EXPECT_EQ(game().cityData[0].get(city::GongXian), before + award);
         EXPECT_EQ(game().RefreshRenwuQuan, vouchers) << before << " + " << award;
     }
-    EXPECT_EQ(game().sideWindowListNew.back().get(sideMessage::message), "qiao贡献达到33，任务刷新券+1");
+    EXPECT_EQ(game().sideWindowListNew.back().get(sideMessage::message), "谯贡献达到33，任务刷新券+1");
 }
 
 TEST(Awards, EachTypeGoesToItsOwnAccount) {

@@ -3,6 +3,7 @@
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/records/cargo.h"
+#include "core/state/session.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "market/rules/cargo.h"
@@ -39,7 +40,7 @@ protected:
         homeRice().set(cityGood::inventory, 100);
         game().cityRandomEvent = false;
         game().cityRandomEventProtect = 241;
-        cityRandomEventClass::CheckDateList.clear();
+        session().run.CheckDateList.clear();
         robberClass::loopTimes = 120 - frames;
     }
 

@@ -41,7 +41,7 @@ void startPreparedGame(Player& player, std::string_view homeCity) {
     dropMessages();
     engine::closeScene();
     game() = GameData();
-    session() = Session();
+    replaceSession();
     game().openTutorial = false;
     restartGameScene(player);
     dropMessages();

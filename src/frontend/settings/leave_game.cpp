@@ -14,7 +14,7 @@ void leaveFor(std::string_view scene) {
     engine::loadScene(scene);
     backButtonClass::windowList.clear();
     game() = GameData();
-    session() = Session();
+    replaceSession();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
 #include "core/state/records/merchant.h"
+#include "core/state/session.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "family/rules/heirlooms.h"
@@ -65,7 +66,7 @@ private:
     }
 
     void step() {
-        const float moveSpeed = game().gameSpeed == staticData::highSpeed ? fastPace : normalPace;
+        const float moveSpeed = game().gameSpeed == session().run.highSpeed ? fastPace : normalPace;
         const Vec3 goal = path.front();
         Vec3 nowPos = object().position();
         nowPos += (goal - nowPos).normalized() * engine::frameSeconds * moveSpeed;
