@@ -43,9 +43,7 @@ void connectHud() {
 }
 
 void connectFeatures() {
-    hooks::recalculateAbilities.connect(GlobalFamilyClass::recalPeopleAblity);
     hooks::vehicleAssets.connect(YizhanSubWindowClass::AllZaijuValueAsset);
-    hooks::announceNewProps.connect([] { TeamPropWindowClass::CanGetNewTeamProp(); });
     hooks::removePerson.connect(dataToolClass::removePeopleData);
     hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);
     hooks::passDays.connect(timeAddOne::timeAddOneFunc);

@@ -34,8 +34,6 @@ inline Hook<void(bool covered)> coverHud;
 inline Hook<void(bool covered)> coverHudFoot;
 
 // The features, as the ledger and the records need them.
-inline Hook<void(const Record& person)> recalculateAbilities;
-inline Hook<void()> announceNewProps;
 inline Hook<int()> vehicleAssets;
 inline Hook<void(int id)> removePerson;
 inline Hook<void()> recountMonthlyBalance;

@@ -19,6 +19,7 @@
 #include "engine/world/camera.h"
 #include "frontend/saves/game_manager.h"
 #include "market/rules/cargo.h"
+#include "people/rules/experience.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
 #include "support/market_visit.h"

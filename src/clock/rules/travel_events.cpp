@@ -9,6 +9,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
+#include "people/rules/experience.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/vehicles.h"
 

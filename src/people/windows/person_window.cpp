@@ -10,6 +10,7 @@
 #include "engine/platform/log.h"
 #include "engine/ui/widgets.h"
 #include "family/rules/face_change.h"
+#include "people/rules/experience.h"
 #include "people/rules/health.h"
 #include "people/rules/items.h"
 #include "people/rules/person_actions.h"
