@@ -1,6 +1,5 @@
 #include "people/rules/inn.h"
 
-#include "core/hooks.h"
 #include "core/rules/calendar.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
@@ -113,8 +112,6 @@ float secondsPerDay(int days) {
 void restOneDay() {
     --session().people.SleepDays;
     playerMoveClass::PilaoChange(-KeZhanSleepWindowClass::MinuPilaoPerDay);
-    hooks::passDays(1);
-    hooks::startDueEvent();
 }
 
 } // namespace KezhanSleepingWindowClass

@@ -62,7 +62,8 @@ namespace KezhanSleepingWindowClass {
 
 /// The real seconds that each day takes: a long rest runs faster.
 float secondsPerDay(int days);
-/// Spends one of the session's `SleepDays`: the fatigue falls, the day passes, and an event that has come due runs.
+/// Spends one of the session's `SleepDays`: the fatigue falls. The day then passes, and an event that has come due
+/// runs, which the clock lets them do.
 void restOneDay();
 
 } // namespace KezhanSleepingWindowClass

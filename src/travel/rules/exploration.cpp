@@ -1,6 +1,5 @@
 #include "travel/rules/exploration.h"
 
-#include "core/hooks.h"
 #include "core/rules/ledger.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
@@ -94,7 +93,6 @@ void searchCity(std::string_view cityName) {
 
 void payForExploring() {
     playerMoveClass::PilaoChange(explorationFatigue);
-    hooks::passDays(explorationDays);
 }
 
 } // namespace CityTansuoWindowClass
