@@ -1,5 +1,7 @@
 #include "app/presenter.h"
 
+#include "app/follow_ups.h"
+
 #include "clock/windows/festival_banners.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
@@ -54,6 +56,10 @@ void show(const Event& happened) {
                    [](const event::DatePassed&) { dateTextClass::updateDateText(); },
                    [](const event::PromotionMayBeDue&) { titleWindowClass::upgradCheck(); },
                    [](event::RepeatLastStrategy) { alertWindowClass::ConfirmPlayLastCelue(); },
+                   [](const event::AlertsFollowedUp& followUp) {
+                       session().notices.followUpWaiting = false;
+                       runAfterAlert(followUp.code);
+                   },
                    [](const event::BranchesChanged&) { cityNodeData::cityNodeShowSmallIconCheck(); },
                    [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
                    [](const event::RivalsFounded&) { EnemyFlagNodeClass::placeMarkers(); },

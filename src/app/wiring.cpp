@@ -46,42 +46,10 @@ void connectFeatures() {
     hooks::vehicleAssets.connect(YizhanSubWindowClass::AllZaijuValueAsset);
     hooks::removePerson.connect(dataToolClass::removePeopleData);
     hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);
-    hooks::passDays.connect(timeAddOne::timeAddOneFunc);
-    hooks::startDueEvent.connect([] {
-        if (EventClass::canStartEvent())
-            EventClass::StartEvent();
-    });
 }
 
 void connectFrontEnd() {
     hooks::saveGame.connect(GameManager::SaveGame);
-}
-
-void connectAlertFollowUps() {
-    hooks::afterAlert[AfterAlert::showRewards] = [] { windowManagerClass::onlyOpenNewWindow("newThingWindow", false); };
-    hooks::afterAlert[AfterAlert::gameOver] = [] { settingWindowClass::returnAuthor(false); };
-    hooks::afterAlert[AfterAlert::pointAtFamilyMenu] = [] {
-        closeButtonClass::closeButtonFuncStatic();
-        toolClass::addFinger(menuFatherNodeClass::returnFamilyMenu());
-    };
-}
-
-void connectDialogueFollowUps() {
-    using windowManagerClass::onlyOpenNewWindow;
-    hooks::afterDialogue[AfterDialogue::pointAtBuyAll] = [] {
-        game().buyAllFinger = true;
-        Refresh(windowManagerClass::FindWindowByName("shichangBuyWindow"));
-    };
-    hooks::afterDialogue[AfterDialogue::pointAtTitle] = [] {
-        toolClass::addFinger(titleWindowClass::returnTitleBrand(), false, Pointing::down);
-        game().firstUpTitleFinger = true;
-        leaveMessages();
-    };
-    hooks::afterDialogue[AfterDialogue::chooseHeir] = heirChoice::begin;
-    hooks::afterDialogue[AfterDialogue::robbery] = robWindowClass::confrontPlayer;
-    hooks::afterDialogue[AfterDialogue::cityEvent] = [] { onlyOpenNewWindow("chooseEventWindow"); };
-    hooks::afterDialogue[AfterDialogue::nameFounder] = [] { onlyOpenNewWindow("initNameWindow", false); };
-    hooks::afterDialogue[AfterDialogue::chooseStartCity] = [] { onlyOpenNewWindow("bronWindow", false); };
 }
 
 } // namespace
@@ -98,8 +66,6 @@ void startGame(const LaunchOptions& options) {
     connectHud();
     connectFeatures();
     connectFrontEnd();
-    connectAlertFollowUps();
-    connectDialogueFollowUps();
     engine::loadScene("Author");
 }
 

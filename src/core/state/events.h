@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/follow_ups.h"
 #include "core/state/record.h"
 
 #include <string>
@@ -27,6 +28,12 @@ struct SideMessageLogged {
 
 /// The green button of the one alert that asks a question: the last strategy again.
 struct RepeatLastStrategy {};
+
+/// The last queued alert was closed by a window that cannot run its follow-up, one that leads to another window: the
+/// presenter runs it.
+struct AlertsFollowedUp {
+    AfterAlert code;
+};
 
 // Each room adds its own below, in its own section, and to the list at the end; the presenter shows each kind.
 
@@ -101,8 +108,9 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                           event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue,
-                           event::RepeatLastStrategy, event::BranchesChanged, event::ResearchPointsChanged,
-                           event::RivalsFounded, event::TasksChanged, event::PointAtGuide, event::HeadChanged,
-                           event::CrewChanged, event::TitleRaised, event::FirstCrewHired, event::CaravanArrived>;
+using Event =
+    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                 event::AlertsFollowedUp, event::BranchesChanged, event::ResearchPointsChanged, event::RivalsFounded,
+                 event::TasksChanged, event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised,
+                 event::FirstCrewHired, event::CaravanArrived>;
