@@ -1,5 +1,4 @@
 #include "app/follow_ups.h"
-#include "core/hooks.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/message_queue.h"
@@ -39,7 +38,6 @@ class Window : public engine::Component {
     }
 
     void onOpen() override {
-        hooks::coverHudFoot(true);
         if (session().notices.peopleWindow.sayList.empty())
             return closePeopleWindow();
         windowManagerClass::noScaleObj(object());
@@ -48,7 +46,6 @@ class Window : public engine::Component {
     }
 
     void onClose() override {
-        hooks::coverHudFoot(false);
         session().notices.peopleWindow.InPeopleSay = false;
         session().notices.peopleWindow.CanClose = true;
     }

@@ -3,9 +3,9 @@
 #include "app/follow_ups.h"
 
 #include "clock/windows/festival_banners.h"
+#include "core/rules/header.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
-#include "core/services/header.h"
 #include "core/services/input_mode.h"
 #include "core/services/pointers.h"
 #include "core/services/scene_objects.h"
@@ -38,7 +38,7 @@ struct Overloaded : Cases... {
 void showArrival(const event::CaravanArrived& arrival) {
     playerMoveClass::setWalking(false);
     clickCity::cleanMoveButton();
-    if (arrival.opensCity && windowManagerClass::windowFatherNode) {
+    if (arrival.opensCity && windowManagerClass::windowFatherNode()) {
         closeButtonClass::closeButtonFuncStatic();
         windowManagerClass::onlyOpenNewWindow(windowName::cityWindow);
     }
@@ -53,7 +53,6 @@ void show(const Event& happened) {
                    [](const event::SideMessageLogged& message) { hud::showSideMessage(message.entry); },
                    [](const event::FestivalBannerHung& banner) { hangFestivalBanner(banner.city, banner.festival); },
                    [](const event::FestivalBannerTakenDown& banner) { takeDownFestivalBanner(banner.city); },
-                   [](const event::DatePassed&) { dateTextClass::updateDateText(); },
                    [](const event::PromotionMayBeDue&) { titleWindowClass::upgradCheck(); },
                    [](event::RepeatLastStrategy) { alertWindowClass::ConfirmPlayLastCelue(); },
                    [](const event::AlertsFollowedUp& followUp) {
@@ -61,7 +60,6 @@ void show(const Event& happened) {
                        runAfterAlert(followUp.code);
                    },
                    [](const event::BranchesChanged&) { cityNodeData::cityNodeShowSmallIconCheck(); },
-                   [](const event::ResearchPointsChanged&) { UIClass::RefreshUITopRight(); },
                    [](const event::RivalsFounded&) { EnemyFlagNodeClass::placeMarkers(); },
                    [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },
                    [](const event::PointAtGuide&) { toolClass::addFinger(RenwuZhiyinClass::ThisObj()); },
@@ -104,7 +102,7 @@ void present() {
         cameraControl::lockInputBriefly();
     // While the player saves or loads, what falls due waits, so that nothing opens over the slots or their question.
     if (session().clock.held())
-        return;
+        return hud::showMarked();
     // What a window does as it opens may make more happen, which is shown after it, in this frame still.
     while (!session().events.empty()) {
         std::vector<Event> happened = std::exchange(session().events, {});
@@ -114,6 +112,7 @@ void present() {
         for (const Event& event : happened)
             show(event);
     }
+    hud::showMarked();
 }
 
 } // namespace app

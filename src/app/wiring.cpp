@@ -4,7 +4,6 @@
 
 #include "clock/rules/countdowns.h"
 #include "clock/rules/day_tick.h"
-#include "clock/rules/monthly_balance.h"
 #include "core/hooks.h"
 #include "core/services/platform_tool.h"
 #include "core/services/pointers.h"
@@ -21,31 +20,17 @@
 #include "firm/windows/strategy_window.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
-#include "hud/hud.h"
 #include "people/rules/abilities.h"
 #include "people/rules/departures.h"
 #include "people/windows/title_badge.h"
 #include "travel/rules/team_props.h"
-#include "travel/rules/vehicle_prices.h"
 #include "travel/windows/robbery_window.h"
 
 namespace app {
 namespace {
 
-void connectHud() {
-    hooks::refreshFigures.connect(hud::refreshFigures);
-    hooks::refreshHeadName.connect(hud::refreshHeadName);
-    hooks::refreshAssets.connect(hud::refreshAssets);
-    hooks::refreshDate.connect(hud::refreshDate);
-    hooks::refreshTitleBadge.connect(hud::refreshTitleBadge);
-    hooks::coverHud.connect(hud::cover);
-    hooks::coverHudFoot.connect(hud::coverFoot);
-}
-
 void connectFeatures() {
-    hooks::vehicleAssets.connect(YizhanSubWindowClass::AllZaijuValueAsset);
     hooks::removePerson.connect(dataToolClass::removePeopleData);
-    hooks::recountMonthlyBalance.connect(dailyCostClass::dailyCost);
 }
 
 void connectFrontEnd() {
@@ -63,7 +48,6 @@ void startGame(const LaunchOptions& options) {
     engine::useLayouts();
     engine::setFrameEnding(present);
 
-    connectHud();
     connectFeatures();
     connectFrontEnd();
     engine::loadScene("Author");

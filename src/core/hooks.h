@@ -19,21 +19,8 @@ private:
     Result (*target_)(Arguments...) = nullptr;
 };
 
-// The HUD. Game code reaches these through core/services/header.h.
-inline Hook<void()> refreshFigures;
-inline Hook<void()> refreshHeadName;
-inline Hook<void()> refreshAssets;
-inline Hook<void()> refreshDate;
-inline Hook<void()> refreshTitleBadge;
-/// Windows have begun, or ceased, to cover the HUD.
-inline Hook<void(bool covered)> coverHud;
-/// The dialogue's box has begun, or ceased, to lie over the foot of the HUD.
-inline Hook<void(bool covered)> coverHudFoot;
-
 // The features, as the ledger and the records need them.
-inline Hook<int()> vehicleAssets;
 inline Hook<void(int id)> removePerson;
-inline Hook<void()> recountMonthlyBalance;
 
 // The front end.
 inline Hook<bool(int slot)> saveGame;

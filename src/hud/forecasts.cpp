@@ -28,7 +28,7 @@ private:
     void onFrame() override {
         const std::string blank = LanguageData::blankTrans();
         const auto& [totalSalary, totalEduCost, firmUpkeep, aidCost, totalCostAll, outsideWork, commission,
-                     totalBalance] = session().clock.dailyCost;
+                     totalBalance] = dailyCostClass::forecast();
         show("staffCostLabel", "雇工(缩写)", blank, totalSalary);
         show("eduCostLabel", "教育(缩写)", blank, totalEduCost);
         show("FirmCostLabel", "商号(缩写)", blank, firmUpkeep);

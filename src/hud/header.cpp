@@ -1,41 +1,38 @@
 #include "clock/rules/monthly_balance.h"
-#include "core/hooks.h"
 #include "core/rules/calendar.h"
 #include "core/rules/caravan_data.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
+#include "core/rules/vehicle_values.h"
 #include "core/state/session.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "hud/hud.h"
 #include "hud/hud_root.h"
-#include "market/rules/cargo.h"
 #include "people/rules/team_posts.h"
 #include "people/windows/title_badge.h"
 #include "travel/map/caravan_marker.h"
-#include "travel/rules/move_speed.h"
 #include "travel/rules/robbery.h"
 #include "travel/rules/vehicles.h"
 
 #include <fmt/format.h>
 
 using engine::Object;
-using PCUIClass::ThisObj;
 
 namespace hud {
 namespace {
 
-Object desktopCard() {
-    return ThisObj["headerLeft"];
+Object desktopCard(Object hud) {
+    return hud["headerLeft"];
 }
 
-Object phoneCard() {
-    return ThisObj.parent()["headerBottom"];
+Object phoneCard(Object hud) {
+    return hud.parent()["headerBottom"];
 }
 
 /// Both are kept up to date; the platform decides which one shows.
-std::vector<Object> headCards() {
-    return ThisObj ? std::vector{desktopCard(), phoneCard()} : std::vector<Object>{};
+std::vector<Object> headCards(Object hud) {
+    return hud ? std::vector{desktopCard(hud), phoneCard(hud)} : std::vector<Object>{};
 }
 
 void showNoFounder(Object card) {
@@ -69,21 +66,19 @@ void showAgainstLimit(Object label, std::string_view text, bool overLimit) {
     setTextColor(label, overLimit ? ColorClass::DeepRed : ColorClass::HealthyGreen);
 }
 
-void showThreat() {
+void showThreat(Object hud) {
     const float threat = robberClass::calJiefeiFocus();
     const float guard = TeamPositionClass::ReturnHuweiLi();
-    showAgainstLimit(ThisObj["headerRight/JiefeiText"], fmt::format("{0}/{1}", numberText(threat), numberText(guard)),
+    showAgainstLimit(hud["headerRight/JiefeiText"], fmt::format("{0}/{1}", numberText(threat), numberText(guard)),
                      threat > guard);
 }
 
-void showLoad() {
+void showLoad(Object hud) {
     const int load = goodMenuWindowClass::calTotalGoodLoad();
     const int capacity = ZaijuWindowClass::calLoadMax();
-    constexpr float overloadedSpeed = 0.25f;
-    MoveSpeedClass::LoadEffectSpeed = load > capacity ? overloadedSpeed : 1;
     const int worst = ZaijuWindowClass::returnZaijuStatuMin();
     showAgainstLimit(
-        ThisObj["headerRight/LoadText"],
+        hud["headerRight/LoadText"],
         fmt::format("{0}/{1}({2})", load, capacity, worst == ZaijuWindowClass::noVehicleCondition ? 100 : worst),
         load > capacity);
 }
@@ -101,34 +96,29 @@ class MoneyLabel : public engine::Component {
 const engine::Registration<MoneyLabel> moneyLabel{"moneyTextClass"};
 const engine::GlobalHandlers handlers{{"headerBottomClass::openTitleWindow", openTitleWindow}};
 
-} // namespace
-
-void refreshFigures() {
-    dailyCostClass::dailyCost();
-    if (!ThisObj)
-        return;
-    setText(ThisObj["headerRight/YanxueText"], game().YanxueDian);
-    showThreat();
-    showLoad();
-    setText(ThisObj["headerRight/MoneyText"],
+void refreshFigures(Object hud) {
+    setText(hud["headerRight/YanxueText"], game().YanxueDian);
+    showThreat(hud);
+    showLoad(hud);
+    setText(hud["headerRight/MoneyText"],
             fmt::format("{}({}/{})", moneyText(game().money),
-                        toolClass::returnShortMoney(session().clock.dailyCost.totalBalance), trans("月(缩写)")));
+                        toolClass::returnShortMoney(dailyCostClass::forecast().totalBalance), trans("月(缩写)")));
 }
 
-void refreshHeadName() {
+void refreshHeadName(Object hud) {
     constexpr engine::Color sickly = engine::Color::hex(0xAD7BE2);
     constexpr engine::Color well = engine::Color::hex(0x333333);
     const Record head = FindClass::FindPeopleWithID(game().bossID);
     if (head.empty())
         return;
-    for (const Object card : headCards())
+    for (const Object card : headCards(hud))
         for (const char* label : {"nameBg/left", "nameBg/right"})
             setTextColor(card[label], GetPeopleData::Healthy(head) < 100 ? sickly : well);
 }
 
-void refreshAssets() {
+void refreshAssets(Object hud) {
     const std::string total = moneyText(moneyClass::returnTotalAsset());
-    for (const Object card : headCards()) {
+    for (const Object card : headCards(hud)) {
         const Object panel = card["assetBg/assetPanel"];
         setText(card["assetBg/right"], total);
         setText(panel["totalAsset"], total);
@@ -137,28 +127,48 @@ void refreshAssets() {
         setText(panel["goodAsset"], moneyText(game().goodAsset));
         setText(panel["houseAsset"], moneyText(game().houseAsset));
         setText(panel["firmAsset"], moneyText(game().firmAsset));
-        setText(panel["ZaijuAsset"], moneyText(hooks::vehicleAssets()));
+        setText(panel["ZaijuAsset"], moneyText(YizhanSubWindowClass::AllZaijuValueAsset()));
     }
 }
 
-void refreshDate() {
-    if (!ThisObj)
-        return;
+void refreshDate(Object hud) {
     const std::string date = dateTextClass::returnYMDDate(game().date, dateMode::YMD);
     const std::string place = placeName();
-    setText(ThisObj["date/DateText"], date);
-    setText(desktopCard()["stateBg/text"], place);
-    toolClass::changeText(phoneCard(), "DateText", date + "(" + place + ")");
-    for (const Object card : headCards()) {
+    setText(hud["date/DateText"], date);
+    setText(desktopCard(hud)["stateBg/text"], place);
+    toolClass::changeText(phoneCard(hud), "DateText", date + "(" + place + ")");
+    for (const Object card : headCards(hud)) {
         card["profileCover"].setShown(!game().initName);
         game().initName ? showHead(card) : showNoFounder(card);
     }
 }
 
-void refreshTitleBadge() {
-    for (const Object card : headCards())
+void refreshTitleBadge(Object hud) {
+    for (const Object card : headCards(hud))
         titleWindowClass::showTitle(card["titleBrand"], game().title);
     playerMoveClass::checkPeopleInitAnim();
+}
+
+} // namespace
+
+void showMarked() {
+    auto& [figures, headName, assets, date, titleBadge] = session().front.header;
+    if (!(figures || headName || assets || date || titleBadge))
+        return;
+    const Object hud = PCUIClass::ThisObj();
+    // Outside the game scene the marks wait for the HUD.
+    if (!hud)
+        return;
+    if (std::exchange(titleBadge, false))
+        refreshTitleBadge(hud);
+    if (std::exchange(headName, false))
+        refreshHeadName(hud);
+    if (std::exchange(figures, false))
+        refreshFigures(hud);
+    if (std::exchange(assets, false))
+        refreshAssets(hud);
+    if (std::exchange(date, false))
+        refreshDate(hud);
 }
 
 } // namespace hud

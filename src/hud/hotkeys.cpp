@@ -57,7 +57,7 @@ constexpr Hotkey hotkeys[]{
 };
 
 bool onBareMap() {
-    return session().map.touchMode == TouchMode::map && !windowManagerClass::windowFatherNode.active();
+    return session().map.touchMode == TouchMode::map && !windowManagerClass::windowFatherNode().active();
 }
 
 /// The keyboard's shortcuts: one a frame, on release, and only on the bare map.

@@ -2,19 +2,12 @@
 
 #include "core/state/record.h"
 
-/// What the hooks of core/services/header.h set in motion. Outside the game scene nothing is drawn.
+/// What the HUD shows of the game, at the end of each frame. Outside the game scene nothing is drawn.
 namespace hud {
 
-void refreshFigures();
-void refreshHeadName();
-void refreshAssets();
-void refreshDate();
-void refreshTitleBadge();
+/// Shows again what core/rules/header.h marked in the session since the last time.
+void showMarked();
 void showSideMessage(const Record& message);
-/// The menu and the speed controls give way to windows.
-void cover(bool covered);
-/// The messages give way to the dialogue's box, which would leave their frame showing around its corner.
-void coverFoot(bool covered);
 
 } // namespace hud
 

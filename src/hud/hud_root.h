@@ -4,5 +4,5 @@
 
 namespace PCUIClass {
 /// "PCUI", the root of the HUD; none outside the game scene.
-inline engine::Object ThisObj;
+engine::Object ThisObj();
 } // namespace PCUIClass

@@ -50,15 +50,16 @@ engine::Color readableOnPaper(engine::Color tint) {
     return darker;
 }
 
-/// The opening of a colour span as it reads on paper, and whether its text is then set in bold, by the colour as the
-/// message writes it. The theme never changes, so each is worked out once.
+/// The opening of a colour span as it reads on paper, and whether its text is then set in bold.
 struct PaperSpan {
     std::string opening;
     bool emboldens = false;
 };
 
-const PaperSpan& paperSpanOf(std::string_view value) {
-    static std::map<std::string, PaperSpan, std::less<>> known;
+/// The spans by the colour as the message writes it. The theme never changes, so each is worked out once.
+using PaperSpans = std::map<std::string, PaperSpan, std::less<>>;
+
+const PaperSpan& paperSpanOf(PaperSpans& known, std::string_view value) {
     if (const auto found = known.find(value); found != known.end())
         return found->second;
     const std::optional<engine::Color> tint =
@@ -71,7 +72,7 @@ const PaperSpan& paperSpanOf(std::string_view value) {
 
 /// A message as it reads on paper. The tints meant for the dark panel, and the pale ones, would all but vanish there:
 /// each takes a colour that reads on paper, and stays bold where the tint made it so.
-std::string onPaper(const Record& message) {
+std::string onPaper(PaperSpans& known, const Record& message) {
     constexpr std::string_view opening = "<color=";
     constexpr std::string_view closing = "</color>";
     const std::string whole = message.get(sideMessage::message);
@@ -80,7 +81,7 @@ std::string onPaper(const Record& message) {
     std::vector<bool> emboldened; // For each span open at this point, whether its new colour is set in bold.
     while (!text.empty()) {
         if (const std::size_t end = text.find('>'); text.starts_with(opening) && end != std::string_view::npos) {
-            const PaperSpan& span = paperSpanOf(text.substr(opening.size(), end - opening.size()));
+            const PaperSpan& span = paperSpanOf(known, text.substr(opening.size(), end - opening.size()));
             const bool bold = span.emboldens && text.find(closing) != std::string_view::npos;
             result += (bold ? "<b>" : "") + span.opening;
             emboldened.push_back(bold);
@@ -186,7 +187,7 @@ const engine::Registration<Panel> registration{
      {"openHistory", +[] { windowManagerClass::onlyOpenNewWindow("messageHistoryWindow"); }}}};
 
 Panel& panel() {
-    return PCUIClass::ThisObj["sideWindow"].get<Panel>();
+    return PCUIClass::ThisObj()["sideWindow"].get<Panel>();
 }
 
 } // namespace
@@ -213,14 +214,15 @@ class Window : public engine::Component {
         auto& list = find("Scroll View").get<engine::ScrollList>();
         noneRecordLabel.setShown(history.empty());
         rebuildList(list.content(), engine::objectTemplate("Prefeb/line/messageLine"), history,
-                    [](Object row, const Record& message) {
+                    [this](Object row, const Record& message) {
                         setText(row["date"], dateOf(message));
-                        setText(row["message"], onPaper(message));
+                        setText(row["message"], onPaper(paperSpans, message));
                     });
         list.scrollToBottom();
     }
 
     Object noneRecordLabel = ref("noneRecordLabel");
+    PaperSpans paperSpans;
 };
 
 const engine::Registration<Window> registration{"PreSideWindowClass"};
@@ -234,7 +236,7 @@ void generaSideMessageRecord() {
 } // namespace PreSideWindowClass
 
 void hud::showSideMessage(const Record& message) {
-    if (!PCUIClass::ThisObj)
+    if (!PCUIClass::ThisObj())
         return;
     PCSideWindowClass::panel().addMessage(message);
     PreSideWindowClass::addNewSideObj(message);

@@ -72,7 +72,7 @@ protected:
     static engine::Object addWindow(const std::string& name) {
         return engine::buildLayout("<window name='" + name +
                                        "' title='提示' help='银两不足' width='900' height='500'/>",
-                                   windowManagerClass::windowFatherNode);
+                                   windowManagerClass::windowFatherNode());
     }
 
     engine::Object first = addWindow("first");

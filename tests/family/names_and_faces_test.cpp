@@ -59,7 +59,7 @@ protected:
     }
 
     void backToTheMap() {
-        while (!backButtonClass::windowList.empty())
+        while (!backButtonClass::windowList().empty())
             player.back();
     }
 

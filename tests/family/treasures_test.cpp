@@ -184,7 +184,7 @@ TEST_F(Heirlooms, TheChoiceOffersOnlyWhatTheFamilyLacks) {
 
     onlyOpenNewWindow(windowName::HeirloomSelectWindow);
     EXPECT_FALSE(isAnyWindowOpen());
-    EXPECT_THAT(backButtonClass::windowList, IsEmpty());
+    EXPECT_THAT(backButtonClass::windowList(), IsEmpty());
 }
 
 TEST_F(Heirlooms, SeenFromAMerchantLeadOnlyBackToHim) {

@@ -322,7 +322,7 @@ TEST_F(FirmPlay, NoNameDoesHarm) {
     EXPECT_TRUE(game().firm.empty());
     player.back();
     player.back();
-    EXPECT_TRUE(backButtonClass::windowList.empty());
+    EXPECT_TRUE(backButtonClass::windowList().empty());
 
     giveBranch("zangke");
     player.click("shanghaoButton");

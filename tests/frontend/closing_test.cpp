@@ -122,7 +122,7 @@ TEST_F(Closing, TheQuestionStandsOverWhateverShowsAndEitherAnswerToStayLeavesItA
             show();
             player.seconds(0.5f);
             const std::vector<std::string> shown = player.texts();
-            const std::vector<engine::Object> backStack = backButtonClass::windowList;
+            const std::vector<engine::Object> backStack = backButtonClass::windowList();
 
             player.closeWindow();
             EXPECT_TRUE(player.canClick("quitWindow//OKButton"));
@@ -132,7 +132,7 @@ TEST_F(Closing, TheQuestionStandsOverWhateverShowsAndEitherAnswerToStayLeavesItA
             EXPECT_FALSE(engine::quitRequested());
             EXPECT_FALSE(player.isShown("quitWindow"));
             EXPECT_EQ(player.texts(), shown);
-            EXPECT_EQ(backButtonClass::windowList, backStack);
+            EXPECT_EQ(backButtonClass::windowList(), backStack);
             readMessages();
             closeButtonClass::closeButtonFuncStatic();
             player.seconds(0.5f);

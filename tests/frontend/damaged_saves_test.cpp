@@ -14,6 +14,7 @@
 #include "core/state/records/rival.h"
 #include "core/state/records/side_message.h"
 #include "core/state/records/vehicle.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
 #include "engine/render/draw_list.h"
@@ -153,7 +154,7 @@ protected:
         const auto before = allSlots();
         if (summariseSlot(damagedSlot).state == SlotSummary::State::damaged)
             return "";
-        SaveDataWindowClass::saveIndex = damagedSlot;
+        session().front.lasting.saveIndex = damagedSlot;
         engine::loadScene("GameScene");
         player.seconds(0.5f);
         // A game that the load leaves past the bounds of a file is refused there, since it could never be saved.
@@ -739,7 +740,7 @@ TEST_F(DamagedSaves, ANewGameLoadsWhetherSavedBeforeOrAfterTheNaming) {
         player.click("saveDataInfo/okButton");
         player.waitForScene("GameScene");
         player.seconds(1);
-        return engine::sceneName() == "GameScene" && SaveDataWindowClass::saveIndex == slot;
+        return engine::sceneName() == "GameScene" && session().front.lasting.saveIndex == slot;
     };
     player.restart();
     player.waitForScene("Cover");
@@ -861,12 +862,12 @@ TEST_F(DamagedSaves, TheWarningQuotesOnlyTheHeadOfALongText) {
 }
 
 TEST_F(DamagedSaves, AGameThatFailsToStartReturnsToTheTitleAndIsGreyUntilItsSlotIsSavedAgain) {
-    SaveDataWindowClass::saveIndex = 1;
+    session().front.lasting.saveIndex = 1;
     EXPECT_FALSE(loadGame::installed([] { throw RecordError("record key \"pDNA\" is missing"); }));
     player.waitForScene("Cover");
     player.waitFor("noticeWindow//OKButton");
     EXPECT_EQ(player.text("noticeWindow/mainText"), trans("存档已损坏"));
-    EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
+    EXPECT_EQ(session().front.lasting.saveIndex, storage::noSlot);
     EXPECT_EQ(bytesOf(storage::slotFile(1)), sound);
     player.click("noticeWindow//OKButton");
     EXPECT_FALSE(player.isShown("noticeWindow"));
@@ -968,7 +969,7 @@ TEST_F(DamagedSaves, AGameThatItsLoadWouldRefuseIsNotSavedAndThePlayerIsTold) {
     readMessages();
     const std::string autosave = bytesOf(storage::slotFile(storage::autosaveSlot));
     game().FirmTech["YongjinLv"] = GetFirmTech::TechMaxLv(ShanghaoKejiEnum::YongjinLv) + 1;
-    SaveDataWindowClass::saveIndex = 1;
+    session().front.lasting.saveIndex = 1;
 
     player.click("settingButton");
     player.click("QuickSave");

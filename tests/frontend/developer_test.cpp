@@ -130,15 +130,21 @@ TEST_F(Developer, TheGeneratorsWriteTheGamesTables) {
 }
 
 TEST_F(Developer, AWorkbookIsReadOrTheClipboardIsLeftAlone) {
-    PrintClass::goodsWorkbook = "tests/formats/fixtures/goods.xlsx";
-    EXPECT_THAT(copyWith("CopyGoodStaticData"), HasSubstr("goodsBaseValue{{\"pingguo\",12 },\n"));
-    EXPECT_THAT(copyWith("CopyAddCityDataCity"), StartsWith("//天府\n{\"yizhou\",StringList{"));
+    const std::filesystem::path goods = "tests/formats/fixtures/goods.xlsx";
+    PrintClass::CopyGoodStaticData(goods);
+    EXPECT_THAT(clipboardText(), HasSubstr("goodsBaseValue{{\"pingguo\",12 },\n"));
+    PrintClass::CopyAddCityDataCity(goods);
+    EXPECT_THAT(clipboardText(), StartsWith("//天府\n{\"yizhou\",StringList{"));
 
     const std::string kept = clipboardText();
-    PrintClass::goodsWorkbook = engine::dataFolder() / "broken.xlsx";
-    std::ofstream(PrintClass::goodsWorkbook) << "no workbook";
-    EXPECT_EQ(copyWith("CopyGoodStaticData"), kept);
+    const std::filesystem::path broken = engine::dataFolder() / "broken.xlsx";
+    std::ofstream(broken) << "no workbook";
+    PrintClass::CopyGoodStaticData(broken);
+    EXPECT_EQ(clipboardText(), kept);
     EXPECT_THAT(engine::loggedLines(engine::LogLevel::warning).back(), HasSubstr("broken.xlsx"));
+    // The panel's buttons read the designers' workbook, which is not here.
+    EXPECT_EQ(copyWith("CopyAddCityDataCity"), kept);
+    EXPECT_THAT(engine::loggedLines(engine::LogLevel::warning).back(), HasSubstr("GoodData.xlsx"));
 }
 
 /// Always has something to show, and counts the showings.

@@ -5,6 +5,7 @@
 #include "core/state/records/branch.h"
 #include "core/state/records/city.h"
 #include "core/state/records/side_message.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "core/state/state_json.h"
 #include "engine/platform/analytics.h"
@@ -446,7 +447,7 @@ TEST_F(Saving, ALoadedGameCountsOnlyTheTimePlayedSinceItsLoad) {
         {"the game's load",
          [&] {
              openSlots("loadButton");
-             player.click(slotRow(SaveDataWindowClass::saveIndex));
+             player.click(slotRow(session().front.lasting.saveIndex));
              player.click("saveDataInfo/loadButton");
              player.click("OKButton");
              player.waitForScene("GameScene");
@@ -474,7 +475,7 @@ TEST_F(Saving, QuickSaveTakesAFreeSlotAndAsksWhenThereIsNone) {
 
     for (int slot = 2; slot < storage::slotCount; ++slot)
         GameManager::SaveGame(slot);
-    SaveDataWindowClass::saveIndex = storage::noSlot;
+    session().front.lasting.saveIndex = storage::noSlot;
     player.click("QuickSave");
     EXPECT_TRUE(player.isShown("SaveDataWindow"));
 }
@@ -566,7 +567,7 @@ TEST_F(Saving, ADamagedLastSlotGreysContinueAndLeavesTheFile) {
     player.seconds(8);
     EXPECT_EQ(engine::sceneName(), "Cover");
     EXPECT_FALSE(player.isShown("noticeWindow"));
-    EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
+    EXPECT_EQ(session().front.lasting.saveIndex, storage::noSlot);
     EXPECT_EQ(std::filesystem::file_size(storage::slotFile(2)), 5000);
     player.click("LoadButton");
     EXPECT_THAT(player.text(slotRow(2)), HasSubstr("存档已损坏"));

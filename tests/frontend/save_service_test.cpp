@@ -43,7 +43,7 @@ TEST_F(SaveService, ASavedGameIsLoadedAndItsSlotRemembered) {
     EXPECT_EQ(storage::readSettings().saveIndexRecord, 7);
 
     game() = GameData();
-    SaveDataWindowClass::saveIndex = 7;
+    session().front.lasting.saveIndex = 7;
     ASSERT_TRUE(GameManager::LoadGame());
     EXPECT_EQ(game().date, 777);
     EXPECT_EQ(game().playerPosY, 2);
@@ -116,13 +116,13 @@ TEST_F(SaveService, AFailedSettingsWriteKeepsTheFileAndIsLogged) {
 
 TEST_F(SaveService, AMissingSlotIsANewGameButAnUnreadableOneStartsNone) {
     game().date = 9;
-    SaveDataWindowClass::saveIndex = 2;
+    session().front.lasting.saveIndex = 2;
     EXPECT_TRUE(GameManager::LoadGame());
     EXPECT_EQ(game().date, 9);
 
     files::replace(storage::slotFile(2), "noise");
     EXPECT_FALSE(GameManager::LoadGame());
-    EXPECT_EQ(SaveDataWindowClass::saveIndex, storage::noSlot);
+    EXPECT_EQ(session().front.lasting.saveIndex, storage::noSlot);
     EXPECT_EQ(files::read(storage::slotFile(2), 100), "noise");
 }
 

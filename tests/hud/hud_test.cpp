@@ -84,6 +84,7 @@ TEST_F(Hud, TheMonthsSummarySlidesInOnceAndAgreesWithTheHeader) {
     game().eduListID[7] = 3;
     game().totalWugongIncome = 250;
     toolClass::addMoney(0, moneyType::buyGood);
+    player.frames(); // The header shows it at the frame's end.
     EXPECT_EQ(player.text("MoneyText"), "10000文(-650/月)");
 
     player.click("MoneyText");

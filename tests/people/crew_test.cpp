@@ -47,7 +47,7 @@ TEST_F(Crew, FillingTheCrewKeepsTheCargoAndCuttingItWarnsBeforeGoodsAreLost) {
     player.click("OKButton");
     EXPECT_EQ(player.text("staffNum"), "0 / 5");
     EXPECT_EQ(dataToolClass::returnTeamGoodCount(), 0);
-    EXPECT_EQ(backButtonClass::windowList.size(), 1u);
+    EXPECT_EQ(backButtonClass::windowList().size(), 1u);
 }
 
 TEST_F(Crew, AServiceLevelSetsOnlyItsOwnWage) {

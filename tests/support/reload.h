@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/session.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/slots.h"
 #include "player/messages.h"
@@ -11,7 +12,7 @@
 inline void saveAndReload(Player& player) {
     ASSERT_TRUE(GameManager::SaveGame(1));
     play::readMessages(player);
-    SaveDataWindowClass::saveIndex = 1;
+    session().front.lasting.saveIndex = 1;
     ASSERT_TRUE(GameManager::LoadGame());
     play::restartGameScene(player);
 }

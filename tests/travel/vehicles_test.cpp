@@ -129,7 +129,7 @@ TEST_F(PostStation, AFullCartThatWearsOutOnTheRoadCrawlsUntilItIsRepaired) {
     player.click("yizhanButton");
     player.click("RepairButton");
     player.click("AllButton");
-    EXPECT_EQ(MoveSpeedClass::LoadEffectSpeed, 1);
+    EXPECT_EQ(MoveSpeedClass::loadEffect(), 1);
 }
 
 TEST_F(PostStation, AWornCartIsRepairedUpgradedAndSold) {

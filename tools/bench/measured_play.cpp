@@ -2,6 +2,7 @@
 
 #include "core/services/storage/save_files.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/scene/scene.h"
 #include "frontend/saves/slots.h"
@@ -16,7 +17,7 @@ void playMeasuredGame(Player& player) {
     constexpr int slot = 1;
     play::startPreparedGame(player);
     storage::writeSlot(slot, measuredGame());
-    SaveDataWindowClass::saveIndex = slot;
+    session().front.lasting.saveIndex = slot;
     engine::loadScene("GameScene");
     player.seconds(1);
     play::dropMessages();

@@ -4,6 +4,7 @@
 #include "core/services/storage/save_format.h"
 #include "core/state/records/person.h"
 #include "core/state/records/side_message.h"
+#include "core/state/session.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "formats/files/whole_file.h"
@@ -175,7 +176,7 @@ void loadFromTheTitle(benchmark::State& state, const std::string& bytes) {
                 "the game or the title's word");
         }
         // A game that its start refuses gives up its slot there, on the way back to the title.
-        const bool refusedAtItsStart = engine::sceneName() == "GameScene" && SaveDataWindowClass::saveIndex != 1;
+        const bool refusedAtItsStart = engine::sceneName() == "GameScene" && session().front.lasting.saveIndex != 1;
         loaded = engine::sceneName() == "GameScene" && !refusedAtItsStart;
         if (loaded)
             player.frames(1);

@@ -83,7 +83,7 @@ void openEveryWindow(benchmark::State& state) {
     std::vector<Opening> openings;
     std::vector<std::string> leftOut;
     for (auto _ : state) {
-        for (const engine::Object window : windowManagerClass::windowFatherNode.children()) {
+        for (const engine::Object window : windowManagerClass::windowFatherNode().children()) {
             if (window.tag() != "window" || isExempt(window.name()))
                 continue;
             engine::clearLog();

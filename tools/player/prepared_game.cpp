@@ -30,7 +30,7 @@ void dropMessages() {
     session().notices.peopleWindow.sayList.clear();
     session().notices.peopleWindow.afterPeopleSay = AfterDialogue::none;
     session().notices.NoRepeatMessage.clear();
-    if (const engine::Object root = windowManagerClass::windowFatherNode) {
+    if (const engine::Object root = windowManagerClass::windowFatherNode()) {
         root["alertWindow"].hide();
         root["peopleWindow"].hide();
     }
@@ -41,16 +41,17 @@ void startPreparedGame(Player& player, std::string_view homeCity) {
     dropMessages();
     engine::closeScene();
     game() = GameData();
-    replaceSession();
+    // A prepared game starts the front end afresh too; the run goes on, as it does in play.
+    session() = Session{.run = std::move(session().run)};
     game().openTutorial = false;
     restartGameScene(player);
     dropMessages();
     const bool english = CoverClass::sysData.language == "EN";
-    initNameWindowClass::playerNameA = english ? "Shen" : "沈";      // not a key
-    initNameWindowClass::playerNameB = english ? "Yunzhou" : "云舟"; // not a key
-    initNameWindowClass::playerGender = "male";
-    bronWindowClass::skillName = "jiankang";
-    bronWindowClass::foundFamily(homeCity);
+    const FounderChoice founder{.playerNameA = english ? "Shen" : "沈",      // not a key
+                                .playerNameB = english ? "Yunzhou" : "云舟", // not a key
+                                .playerGender = "male",
+                                .skillName = "jiankang"};
+    bronWindowClass::foundFamily(founder, homeCity);
     bronWindowClass::openTheWorld();
     dropMessages();
     waitForTheMap(player);
@@ -74,7 +75,7 @@ void newGame(Player& player, std::string_view homeCity, bool withTutorial) {
 }
 
 void restartGameScene(Player& player) {
-    SaveDataWindowClass::saveIndex = -1;
+    session().front.lasting.saveIndex = -1;
     engine::loadScene("GameScene");
     waitForTheMap(player);
 }

@@ -1,5 +1,6 @@
 #include "player/trader.h"
 
+#include "clock/rules/monthly_balance.h"
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
@@ -503,7 +504,7 @@ void Trader::buyUpToReserve(const std::string& good) {
 float Trader::reserve() {
     // The wages and the firm's upkeep are paid while the caravan is on the road.
     constexpr float monthsOnTheRoad = 3;
-    return monthsOnTheRoad * static_cast<float>(std::max<std::int64_t>(0, session().clock.dailyCost.totalCostAll));
+    return monthsOnTheRoad * static_cast<float>(std::max<std::int64_t>(0, dailyCostClass::forecast().totalCostAll));
 }
 
 std::string Trader::loadBestCargo() {

@@ -8,11 +8,11 @@
 #include "clock/rules/travel_events.h"
 #include "core/hooks.h"
 #include "core/rules/calendar.h"
+#include "core/rules/header.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
 #include "core/rules/static_data.h"
-#include "core/services/header.h"
 #include "core/services/side_messages.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/texts.h"
@@ -137,7 +137,7 @@ void timeAddOneFunc(int day) {
     expireSpeedEffect(game().minusSpeedTemp, newDate, "商队速度临时减缓结束");
 
     game().date = newDate;
-    session().events.emplace_back(event::DatePassed{});
+    dateTextClass::updateDateText();
     if (autosaveIsDue(before, now))
         hooks::saveGame(storage::autosaveSlot);
     CountDaysClass::Refresh();

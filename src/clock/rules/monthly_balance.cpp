@@ -8,6 +8,7 @@
 #include "firm/rules/firm_month.h"
 
 void dailyCostClass::dailyCost() {
+    session().clock.dailyCostStale = false;
     auto& [totalSalary, totalEduCost, firmUpkeep, aidCost, totalCostAll, outsideWork, commission, totalBalance] =
         session().clock.dailyCost;
     totalSalary = timeAddOne::calTotalStaffSalary();
@@ -20,4 +21,10 @@ void dailyCostClass::dailyCost() {
     outsideWork = game().totalWugongIncome;
     commission = firmTool::TotalCityIncome();
     totalBalance = commission + outsideWork - totalCostAll;
+}
+
+const ClockSession::MonthlyBalance& dailyCostClass::forecast() {
+    if (session().clock.dailyCostStale)
+        dailyCost();
+    return session().clock.dailyCost;
 }

@@ -2,9 +2,25 @@
 
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
+#include "core/rules/world_tables.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
+#include "core/state/records/cargo.h"
 #include "core/state/records/person.h"
+
+#include <cstdint>
+
+int unitWeight(std::string_view goodName) {
+    const GoodStaticRecord* good = staticData::findGood(goodName);
+    return good ? good->baseWeight : 0;
+}
+
+int goodMenuWindowClass::calTotalGoodLoad() {
+    std::int64_t sum = 0;
+    for (const Record& lot : game().playerGoodsData)
+        sum += std::int64_t{lot.get(cargo::goodCount)} * unitWeight(lot.get(cargo::goodName));
+    return toInt(sum);
+}
 
 bool ownsProp(TeamPropEnum prop) {
     return listToolClass::listContainString(game().TeamPropList, enumName(prop));

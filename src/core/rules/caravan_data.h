@@ -5,6 +5,16 @@
 #include "core/state/enums/team_props.h"
 #include "core/state/record.h"
 
+#include <string_view>
+
+/// The weight of one unit. A rare treasure weighs nothing.
+int unitWeight(std::string_view goodName);
+
+namespace goodMenuWindowClass {
+/// Weight of everything the caravan carries.
+int calTotalGoodLoad();
+} // namespace goodMenuWindowClass
+
 /// Whether the caravan has this prop.
 bool ownsProp(TeamPropEnum prop);
 

@@ -2,8 +2,9 @@
 
 #include "core/hooks.h"
 #include "core/rules/chronicle.h"
+#include "core/rules/header.h"
 #include "core/rules/notices.h"
-#include "core/services/header.h"
+#include "core/rules/vehicle_values.h"
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
@@ -128,7 +129,7 @@ void loseStaff() {
     for (const Record& employee : RecordList(game().staffData))
         hooks::removePerson(employee.get(person::ID));
     notices::sideMessage(trans("支付不起工钱雇工们都离开了"));
-    hooks::recountMonthlyBalance();
+    dailyCostClass::recountMonthlyBalance();
 }
 
 void stopEducation() {
@@ -158,7 +159,8 @@ void toolClass::addMoney(float moneyChange, moneyType type) {
 
 float moneyClass::returnTotalAsset() {
     float total = game().money;
-    for (const int asset : {game().goodAsset, game().houseAsset, game().firmAsset, hooks::vehicleAssets()})
+    for (const int asset :
+         {game().goodAsset, game().houseAsset, game().firmAsset, YizhanSubWindowClass::AllZaijuValueAsset()})
         total += static_cast<float>(asset);
     return total;
 }

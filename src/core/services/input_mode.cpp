@@ -38,7 +38,7 @@ void lockInputBriefly() {
 
 void delayRestoreTouchmode() {
     engine::after(restTime, [] {
-        const engine::Object root = windowManagerClass::windowFatherNode;
+        const engine::Object root = windowManagerClass::windowFatherNode();
         if (!modeIsSpokenFor())
             session().map.touchMode = root && root.active() ? TouchMode::window : TouchMode::map;
     });

@@ -14,7 +14,7 @@ inline constexpr float closeGuardSeconds = 0.1f;
 inline void showWindow(WindowId window, bool& oldPause, bool changeOldPause) {
     cameraControl::holdInputForMessage();
     oldPause = game().gamePause && (changeOldPause || oldPause);
-    if (windowManagerClass::windowFatherNode)
+    if (windowManagerClass::windowFatherNode())
         windowManagerClass::onlyOpenNewWindow(window, false);
 }
 

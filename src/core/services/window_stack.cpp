@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 using engine::Object;
 using windowManagerClass::windowFatherNode;
@@ -31,7 +32,7 @@ void clearMapOverlay() {
         copies.destroyChildren();
     if (const Object backdrop = engine::findInScene("bigMap/blackBg"))
         backdrop.hide();
-    if (const Object listButton = windowFatherNode.tryFind("emptyWindow/listButton"))
+    if (const Object listButton = windowFatherNode().tryFind("emptyWindow/listButton"))
         listButton.hide();
 }
 
@@ -53,8 +54,12 @@ WindowId::WindowId(windowName member) : name(enumName(member)) {}
 
 namespace windowManagerClass {
 
+Object windowFatherNode() {
+    return engine::sceneRoot().tryFind("UICanvas/windowFatherNode");
+}
+
 Object FindWindowByName(WindowId window) {
-    return windowFatherNode[window.name];
+    return windowFatherNode()[window.name];
 }
 
 void onlyOpenNewWindow(WindowId window, bool addBackList) {
@@ -64,7 +69,7 @@ void onlyOpenNewWindow(WindowId window, bool addBackList) {
 void onlyOpenNewWindow(Object window, bool addBackList) {
     setWindowFatherNodeActive();
     if (addBackList)
-        backButtonClass::windowList.push_back(window);
+        backButtonClass::windowList().push_back(window);
     window.show();
 }
 
@@ -76,13 +81,14 @@ void openNewWindow(Object oldWindow, WindowId window, bool addBackList) {
 }
 
 Object setWindowFatherNodeActive() {
-    windowFatherNode.show();
-    return windowFatherNode;
+    const Object root = windowFatherNode();
+    root.show();
+    return root;
 }
 
 void setWindowFatherNodeUnActive() {
-    if (windowFatherNode)
-        windowFatherNode.hide();
+    if (const Object root = windowFatherNode())
+        root.hide();
 }
 
 void closeOtherWindow() {
@@ -90,7 +96,7 @@ void closeOtherWindow() {
 }
 
 void noScaleObj(Object obj) {
-    const float undone = 1 / windowFatherNode.scale().x;
+    const float undone = 1 / windowFatherNode().scale().x;
     obj.setScale({undone, undone, undone});
 }
 
@@ -103,18 +109,29 @@ void noScalePanel(Object obj) {
 
 namespace backButtonClass {
 
-std::vector<std::string> forbidBackWindow{
-    "robWindow",       "comfirmBargainWindow", "HeirloomSelectWindow", "BargainWindow",
-    "XingshangWindow", "meireningWindow",      "titleUpgradingWindow", "sexWindow",
-    "StudyingWindow",  "earnMoneyWindow",      "ShangZhanWindow",      "chooseNewBossWindow"};
-
 namespace {
 
-bool isForbidden(std::string_view name) {
-    return std::ranges::find(forbidBackWindow, name) != forbidBackWindow.end();
+windowManagerClass::Stack* stack() {
+    const Object root = windowFatherNode();
+    return root ? root.tryGet<windowManagerClass::Stack>() : nullptr;
+}
+
+windowManagerClass::Stack& theStack() {
+    if (windowManagerClass::Stack* found = stack())
+        return *found;
+    throw std::logic_error("there is no window root in this scene");
 }
 
 } // namespace
+
+std::vector<Object>& windowList() {
+    return theStack().windowList;
+}
+
+bool isForbidden(std::string_view windowName) {
+    const windowManagerClass::Stack* found = stack();
+    return found && std::ranges::find(found->forbidBackWindow, windowName) != found->forbidBackWindow.end();
+}
 
 void backButtonStatic(bool RefreshUp) {
     if (topWindow() && !isMessageShowing() && !isForbidden(topWindow().name()))
@@ -133,26 +150,36 @@ void closeTopWindow(bool RefreshUp) {
 
 void dismissWindow(Object window) {
     window.hide();
-    if (const auto entry = std::find(windowList.rbegin(), windowList.rend(), window); entry != windowList.rend())
-        windowList.erase(std::next(entry).base());
+    std::vector<Object>& list = windowList();
+    if (const auto entry = std::find(list.rbegin(), list.rend(), window); entry != list.rend())
+        list.erase(std::next(entry).base());
 }
 
 Object topWindow() {
-    return windowList.empty() ? Object() : windowList.back();
+    const windowManagerClass::Stack* found = stack();
+    return !found || found->windowList.empty() ? Object() : found->windowList.back();
+}
+
+bool isOpenAbove(WindowId top, WindowId below) {
+    using windowManagerClass::FindWindowByName;
+    if (!isWindowOpen(top))
+        return false;
+    const std::vector<Object>& list = windowList();
+    return list.size() >= 2 && list.back() == FindWindowByName(top) && list[list.size() - 2] == FindWindowByName(below);
 }
 
 void AddWindowList(Object NewObj) {
     if (topWindow() != NewObj)
-        windowList.push_back(NewObj);
+        windowList().push_back(NewObj);
 }
 
 void AddForbidWindow(std::string_view windowName) {
     if (!isForbidden(windowName))
-        forbidBackWindow.emplace_back(windowName);
+        theStack().forbidBackWindow.emplace_back(windowName);
 }
 
 void RemoveForbidWindow(std::string_view windowName) {
-    std::erase(forbidBackWindow, windowName);
+    std::erase(theStack().forbidBackWindow, windowName);
 }
 
 void backForbidWindow(std::string_view windowName) {
@@ -164,17 +191,18 @@ void backForbidWindow(std::string_view windowName) {
 } // namespace backButtonClass
 
 void closeButtonClass::closeButtonFuncStatic() {
-    if (!windowFatherNode || !windowFatherNode.active())
+    const Object root = windowFatherNode();
+    if (!root || !root.active())
         return;
     const bool alertUnread = session().notices.alertWindow.InAlert;
     const bool pageUnread = session().notices.peopleWindow.InPeopleSay;
     const bool askingToQuit = isWindowOpen(windowName::quitWindow);
 
-    for (const Object child : windowFatherNode.children())
+    for (const Object child : root.children())
         if (isWindow(child))
             hideWithSubWindows(child);
-    backButtonClass::windowList.clear();
-    windowFatherNode.hide();
+    backButtonClass::windowList().clear();
+    root.hide();
     clearMapOverlay();
 
     if (pageUnread)
@@ -187,13 +215,14 @@ void closeButtonClass::closeButtonFuncStatic() {
 }
 
 bool isWindowOpen(WindowId window) {
-    const Object found = windowFatherNode ? windowFatherNode.tryFind(window.name) : Object();
+    const Object root = windowFatherNode();
+    const Object found = root ? root.tryFind(window.name) : Object();
     return found && found.active();
 }
 
 bool isAnyWindowOpen() {
-    return windowFatherNode && std::ranges::any_of(windowFatherNode.children(),
-                                                   [](Object child) { return child.active() && isWindow(child); });
+    const Object root = windowFatherNode();
+    return root && std::ranges::any_of(root.children(), [](Object child) { return child.active() && isWindow(child); });
 }
 
 bool isMessageShowing() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/window_name.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
 #include <string>
@@ -11,8 +12,21 @@
 
 namespace windowManagerClass {
 
-/// The parent of all windows; none outside the game scene.
-inline engine::Object windowFatherNode;
+/// The parent of all windows, found in the running scene; none outside the game scene.
+engine::Object windowFatherNode();
+
+/// What the parent of all windows keeps for as long as its scene lasts: the way back through the open windows. The
+/// window root's component is one.
+class Stack : public engine::Component {
+public:
+    /// The back stack, top last. A window may be on it more than once.
+    std::vector<engine::Object> windowList;
+    /// Windows that Back does not close.
+    std::vector<std::string> forbidBackWindow{
+        "robWindow",       "comfirmBargainWindow", "HeirloomSelectWindow", "BargainWindow",
+        "XingshangWindow", "meireningWindow",      "titleUpgradingWindow", "sexWindow",
+        "StudyingWindow",  "earnMoneyWindow",      "ShangZhanWindow",      "chooseNewBossWindow"};
+};
 
 /// It is an error if there is no such window.
 engine::Object FindWindowByName(WindowId window);
@@ -46,10 +60,10 @@ void noScalePanel(engine::Object obj);
 
 namespace backButtonClass {
 
-/// The back stack, top last. A window may be on it more than once.
-inline std::vector<engine::Object> windowList;
-/// Windows that Back does not close.
-extern std::vector<std::string> forbidBackWindow;
+/// The back stack, top last. A window may be on it more than once. It is an error if there is no window root.
+std::vector<engine::Object>& windowList();
+/// Windows that Back does not close; none without a window root.
+bool isForbidden(std::string_view windowName);
 
 /// Back: closes the top window and redraws the one below. Does nothing under an alert or a dialogue page.
 void backButtonStatic(bool RefreshUp = true);
@@ -60,6 +74,8 @@ void dismissWindow(engine::Object window);
 
 /// The top of the back stack, or none.
 engine::Object topWindow();
+/// Whether `top` is showing at the top of the back stack, with `below` next under it.
+bool isOpenAbove(WindowId top, WindowId below);
 /// Pushes a window unless it is the top already.
 void AddWindowList(engine::Object NewObj);
 

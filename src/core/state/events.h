@@ -50,9 +50,6 @@ struct FestivalBannerTakenDown {
     std::string city;
 };
 
-/// A day passed: the header shows the new date.
-struct DatePassed {};
-
 /// What the head may be promoted to could have changed: the title's badge says whether a promotion is due.
 struct PromotionMayBeDue {};
 
@@ -88,9 +85,6 @@ struct FirstCrewHired {};
 /// again.
 struct BranchesChanged {};
 
-/// The research points changed: the header shows them.
-struct ResearchPointsChanged {};
-
 /// The rivals were founded, or found again in a game that resumes: each gets its flag on the map.
 struct RivalsFounded {};
 
@@ -108,9 +102,8 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event =
-    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                 event::FestivalBannerTakenDown, event::DatePassed, event::PromotionMayBeDue, event::RepeatLastStrategy,
-                 event::AlertsFollowedUp, event::BranchesChanged, event::ResearchPointsChanged, event::RivalsFounded,
-                 event::TasksChanged, event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised,
-                 event::FirstCrewHired, event::CaravanArrived>;
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                           event::FestivalBannerTakenDown, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                           event::AlertsFollowedUp, event::BranchesChanged, event::RivalsFounded, event::TasksChanged,
+                           event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised,
+                           event::FirstCrewHired, event::CaravanArrived>;

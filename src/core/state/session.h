@@ -49,7 +49,7 @@ inline Session& session() {
 }
 
 /// Replaces the session by a fresh one, for the title, a load or a new game; only what lives as long as the program
-/// runs goes on.
+/// runs goes on: the front end's and the run's.
 inline void replaceSession() {
-    session() = Session{.run = std::move(session().run)};
+    session() = Session{.front = {.lasting = std::move(session().front.lasting)}, .run = std::move(session().run)};
 }

@@ -1,4 +1,3 @@
-#include "core/hooks.h"
 #include "core/services/input_mode.h"
 #include "core/services/platform_tool.h"
 #include "core/services/window_stack.h"
@@ -24,19 +23,14 @@ float windowScale() {
     return ratio > 1.4f ? 0.8f : 0.7f;
 }
 
-/// The parent of all windows. While it is shown the map takes no input; with no window left it hides itself.
-class Root : public engine::Component {
-    void onCreate() override {
-        windowManagerClass::windowFatherNode = object();
-        backButtonClass::windowList.clear();
-    }
-
+/// The parent of all windows, which keeps their back stack. While it is shown the map takes no input; with no window
+/// left it hides itself.
+class Root : public windowManagerClass::Stack {
     void onOpen() override {
         cameraControl::resetMousePosLast();
         if (engine::Camera* camera = engine::Camera::main())
             camera->setVelocity({});
         session().map.touchMode = TouchMode::window;
-        hooks::coverHud(true);
         object().setScale(windowScale());
         windowManagerClass::noScalePanel(object());
     }
@@ -46,7 +40,6 @@ class Root : public engine::Component {
         session().map.IsCheckCityInfo = false;
         session().map.IsShanghaoView = false;
         session().map.oldWindow = {};
-        hooks::coverHud(false);
         cameraControl::resetMousePosLast();
         cameraControl::delayRestoreTouchmode();
     }

@@ -1,7 +1,7 @@
 #include "family/rules/education.h"
 
-#include "core/hooks.h"
 #include "core/rules/city_data.h"
+#include "core/rules/header.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
@@ -35,7 +35,7 @@ void announceComingOfAge(int id) {
     notices::queueProfileSpeech(randomElement(WordList), id);
     notices::afterAlerts(AfterAlert::openDialogue);
     notices::showAlerts();
-    hooks::recountMonthlyBalance();
+    dailyCostClass::recountMonthlyBalance();
 }
 
 /// Each of the ten base abilities has its own chance to rise by a point.

@@ -1,4 +1,4 @@
-#include "core/services/header.h"
+#include "core/rules/header.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "engine/platform/ads.h"

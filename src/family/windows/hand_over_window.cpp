@@ -1,4 +1,4 @@
-#include "core/services/header.h"
+#include "core/rules/header.h"
 #include "core/state/session.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
@@ -43,7 +43,7 @@ private:
         chooseButton.hide();
         detailButton.hide();
         // With no window to return to, there is no way out but to choose.
-        const bool canLeave = backButtonClass::windowList.size() >= 2;
+        const bool canLeave = backButtonClass::windowList().size() >= 2;
         find("titleBar/backButton").setShown(canLeave);
         find("titleBar/closeButton").setShown(canLeave);
         if (!canLeave)

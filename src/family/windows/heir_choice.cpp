@@ -18,7 +18,7 @@ constexpr std::string_view picker = "choosePeopleWindow";
 
 bool isUnderWay() {
     return !choosePeopleWindowClass::CanBack &&
-           std::ranges::any_of(backButtonClass::windowList,
+           std::ranges::any_of(backButtonClass::windowList(),
                                [](engine::Object window) { return window.name() == picker; });
 }
 

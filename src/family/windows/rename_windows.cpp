@@ -1,7 +1,7 @@
+#include "core/rules/header.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/rules/typed_names.h"
-#include "core/services/header.h"
 #include "core/state/records/person.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
@@ -72,7 +72,7 @@ class Window : public NameForm {
         if (peopleData.get(person::boss))
             dateTextClass::updateDateText();
         // Back redraws the person's page, but the name may also show in the list behind that.
-        if (const auto& stack = backButtonClass::windowList; stack.size() >= 3)
+        if (const auto& stack = backButtonClass::windowList(); stack.size() >= 3)
             if (const Object list = stack[stack.size() - 3]; list.shown())
                 Refresh(list);
         backButtonClass::backButtonStatic();

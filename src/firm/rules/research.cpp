@@ -1,6 +1,7 @@
 #include "firm/rules/research.h"
 
 #include "core/rules/countdowns.h"
+#include "core/rules/header.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
 #include "core/services/texts.h"
@@ -37,7 +38,7 @@ void AddYanxueProgress() {
     ++game().YanxueDian;
     game().YanxueEXP -= EXPToYanjiuDian;
     notices::sideMessage(trans("研学点增加了1点"));
-    session().events.emplace_back(event::ResearchPointsChanged{});
+    UIClass::RefreshUITopRight();
 }
 
 } // namespace GetFirmData
@@ -65,7 +66,7 @@ bool IsUpgrading() {
 void startResearch(ShanghaoKejiEnum tech) {
     toolClass::addMoney(-nextLevelCost(tech), moneyType::YanxueCost);
     --game().YanxueDian;
-    session().events.emplace_back(event::ResearchPointsChanged{});
+    UIClass::RefreshUITopRight();
     CountDaysClass::AddNewCount(enumFromName<CountDayType>(enumName(tech)).value(), game().date + researchDays);
 }
 

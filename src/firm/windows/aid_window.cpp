@@ -1,6 +1,6 @@
 #include "core/rules/city_data.h"
+#include "core/rules/header.h"
 #include "core/rules/people_data.h"
-#include "core/services/header.h"
 #include "core/state/session.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"

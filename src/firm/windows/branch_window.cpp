@@ -1,5 +1,5 @@
 #include "core/rules/city_data.h"
-#include "core/services/header.h"
+#include "core/rules/header.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
 #include "core/windows/portrait.h"

@@ -73,7 +73,7 @@ public:
         showAlert("创建商号成功");
         // The city's panel goes too, so that Back from the new branch leads to the map.
         backButtonClass::dismissWindow(object());
-        ListExtensionClass::removeLast(backButtonClass::windowList);
+        ListExtensionClass::removeLast(backButtonClass::windowList());
         windowManagerClass::onlyOpenNewWindow(windowName::SelfFirmWindow);
         if (game().openTutorial)
             peopleWindowClass::openPeopleWindow();

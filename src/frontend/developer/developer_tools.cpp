@@ -23,7 +23,7 @@ private:
 /// Lists the back stack, bottom first.
 class BetaUIClass : public engine::Component {
     void onFrame() override {
-        if (std::exchange(listed, backButtonClass::windowList) != backButtonClass::windowList)
+        if (std::exchange(listed, backButtonClass::windowList()) != backButtonClass::windowList())
             rebuildList(object(), Prefeb, listed, [](Object row, Object window) { setText(row, window.name()); });
     }
 
@@ -44,8 +44,8 @@ const engine::Registration<BetaUIClass> overlay{"BetaUIClass"};
 const engine::GlobalHandlers printers{{"PrintClass::printGameValues", printGameValues},
                                       {"PrintClass::PrintCityGoodData", PrintCityGoodData},
                                       {"PrintClass::PrintFuMarketScaleRank", PrintFuMarketScaleRank},
-                                      {"PrintClass::CopyGoodStaticData", CopyGoodStaticData},
-                                      {"PrintClass::CopyAddCityDataCity", CopyAddCityDataCity},
+                                      {"PrintClass::CopyGoodStaticData", +[] { CopyGoodStaticData(); }},
+                                      {"PrintClass::CopyAddCityDataCity", +[] { CopyAddCityDataCity(); }},
                                       {"PrintClass::PrintGoodBaseValue", PrintGoodBaseValue},
                                       {"PrintClass::CopyCityNameByFu", CopyCityNameByFu},
                                       {"PrintClass::CopyGoodNameByGongXian", CopyGoodNameByGongXian}};

@@ -23,9 +23,9 @@ namespace {
 using Rows = std::vector<xlsx::Row>;
 
 /// The rows that describe a good.
-std::optional<Rows> readGoods() {
+std::optional<Rows> readGoods(const std::filesystem::path& workbook) {
     try {
-        Rows rows = xlsx::readWorkbook(goodsWorkbook).front().rows;
+        Rows rows = xlsx::readWorkbook(workbook).front().rows;
         if (!rows.empty())
             rows.erase(rows.begin());
         std::erase_if(rows, [](const xlsx::Row& row) { return row.empty() || row[0].empty(); });
@@ -100,8 +100,8 @@ void PrintFuMarketScaleRank() {
     logInfo(text);
 }
 
-void CopyGoodStaticData() {
-    const std::optional<Rows> goods = readGoods();
+void CopyGoodStaticData(const std::filesystem::path& workbook) {
+    const std::optional<Rows> goods = readGoods(workbook);
     if (!goods)
         return;
     const std::string_view prices = "//每种商品的基础价格\n const StringIntMap goodsBaseValue{";        // not a key
@@ -111,8 +111,8 @@ void CopyGoodStaticData() {
                      goodsTable(*goods, needs, 4));
 }
 
-void CopyAddCityDataCity() {
-    const std::optional<Rows> goods = readGoods();
+void CopyAddCityDataCity(const std::filesystem::path& workbook) {
+    const std::optional<Rows> goods = readGoods(workbook);
     if (!goods)
         return;
     std::string text;

@@ -9,8 +9,9 @@
 /// A developer's printers, and generators that put the source text of a table on the clipboard.
 namespace PrintClass {
 
-/// The designers' goods: a header row, then id, name, price, weight, contribution and the cities that sell it.
-inline std::filesystem::path goodsWorkbook = "Assets/Excel/GoodData.xlsx";
+/// The designers' goods: a header row, then id, name, price, weight, contribution and the cities that sell it. The
+/// developer's panel reads this one.
+inline constexpr std::string_view goodsWorkbook = "Assets/Excel/GoodData.xlsx";
 
 // Each logs a named value.
 void printFloat(std::string_view str, float value);
@@ -28,9 +29,9 @@ void PrintFuMarketScaleRank();
 // From the workbook. If it cannot be read, the log says why and the clipboard keeps its content.
 
 /// The goods' prices, weights and needed contributions.
-void CopyGoodStaticData();
+void CopyGoodStaticData(const std::filesystem::path& workbook = goodsWorkbook);
 /// What each city sells.
-void CopyAddCityDataCity();
+void CopyAddCityDataCity(const std::filesystem::path& workbook = goodsWorkbook);
 
 // From the game's tables.
 

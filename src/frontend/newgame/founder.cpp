@@ -1,12 +1,12 @@
 #include "frontend/newgame/founder.h"
 
 #include "core/rules/chronicle.h"
+#include "core/rules/header.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/rules/portrait_parts.h"
 #include "core/rules/static_data.h"
-#include "core/services/header.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
@@ -49,26 +49,32 @@ Record presetFace(const std::string& gender, std::string_view mouth) {
 
 } // namespace
 
-const Record initNameWindowClass::preMale = presetFace("male", "maleMouth1");
-const Record initNameWindowClass::preFemale = presetFace("female", "femaleMonth1");
+Record initNameWindowClass::preMale() {
+    return presetFace("male", "maleMouth1");
+}
+
+Record initNameWindowClass::preFemale() {
+    return presetFace("female", "femaleMonth1");
+}
 
 namespace bronWindowClass {
 namespace {
 
-using namespace initNameWindowClass;
-
-Record makeFounder(std::string_view cityName) {
+Record makeFounder(const FounderChoice& chosen, std::string_view cityName) {
     using namespace person;
     const Record founder;
     const auto setAbilities = [&](std::initializer_list<Key<int>> keys) {
         for (const Key<int> key : keys)
             founder.set(key, staticData::playerInitAblity);
     };
-    founder.set(gender, playerGender).set(nameA, playerNameA).set(nameB, playerNameB).set(born, founderBorn);
+    founder.set(gender, chosen.playerGender)
+        .set(nameA, chosen.playerNameA)
+        .set(nameB, chosen.playerNameB)
+        .set(born, founderBorn);
     founder.set(boss, true).set(genera, 1).set(gDNA, 0).set(pDNA, 0).set(iDNA, 1);
     founder.set(Wuxing, staticData::playerInitAblity + generaPeopleClass::WuxingSpace);
     setAbilities({koucai, guanli, Meili, Tige, Zhili, BaseTige, BaseZhili, BaseMeili});
-    founder.set(skill, skillName);
+    founder.set(skill, chosen.skillName);
     setAbilities({BaseWuyi, BaseJiju, BaseChuyi, BaseSuanshu, BaseDili, BaseMoulue, BaseShangxue});
     setAbilities({Wuyi, Jiju, Chuyi, Suanshu, Dili, Moulue, Shangxue});
     founder.set(location, cityName).set(state, "leader").set(dead, false).set(relation, trans("自己")).set(story, {});
@@ -77,17 +83,18 @@ Record makeFounder(std::string_view cityName) {
     founder.set(firstLeader, false).set(firstZhanggui, false).set(autoShengyu, false);
     founder.set(Baowu, {}).set(GoodAt, {}).set(BeBoss, true);
 
-    const Record& face = playerGender == "male" ? preMale : preFemale;
+    const Record face =
+        chosen.playerGender == "male" ? initNameWindowClass::preMale() : initNameWindowClass::preFemale();
     for (const ProfileData::Part& part : ProfileData::parts)
         founder.set(part.key, face.get(part.key));
     return founder.set(blackText, face.get(blackText));
 }
 
-void installAsHead(const Record& founder) {
-    ++game().familySkillData[skillName];
-    game().familyUnlockSkill.push_back(skillName);
-    game().familyNameA = playerNameA;
-    game().bossName = playerNameA + playerNameB;
+void installAsHead(const FounderChoice& chosen, const Record& founder) {
+    ++game().familySkillData[chosen.skillName];
+    game().familyUnlockSkill.push_back(chosen.skillName);
+    game().familyNameA = chosen.playerNameA;
+    game().bossName = chosen.playerNameA + chosen.playerNameB;
     game().bossID = game().uniqueID = founderId;
     game().familyGenera = 1;
     game().familyData.push_back(founder);
@@ -109,9 +116,9 @@ void settleIn(std::string_view cityName) {
 
 } // namespace
 
-void foundFamily(std::string_view cityName) {
+void foundFamily(const FounderChoice& founder, std::string_view cityName) {
     game().money = startingMoney;
-    installAsHead(makeFounder(cityName));
+    installAsHead(founder, makeFounder(founder, cityName));
     settleIn(cityName);
     toolClass::addMoney(0, moneyType::buyGood);
     dateTextClass::updateDateText();

@@ -46,11 +46,11 @@ public:
         inputField2.setLimit(limitWhileEditing);
     }
 
-    void maleButtonFunc() { chooseSex("male", preMale); }
-    void femaleButtonFunc() { chooseSex("female", preFemale); }
+    void maleButtonFunc() { chooseSex("male", preMale()); }
+    void femaleButtonFunc() { chooseSex("female", preFemale()); }
 
     void shaiziFunc() {
-        const auto [surname, givenName] = generaPeopleClass::generaNewName(playerGender, false);
+        const auto [surname, givenName] = generaPeopleClass::generaNewName(founder().playerGender, false);
         inputField1.setText(surname);
         inputField2.setText(givenName);
     }
@@ -73,18 +73,21 @@ public:
             !isAllChinese(inputField1.text() + inputField2.text()))
             return showAlert("只能输入中文");
 
-        playerNameA = inputField1.text();
-        playerNameB = inputField2.text();
-        bronWindowClass::skillName = skillNameLsit[skillIndex];
+        founder().playerNameA = inputField1.text();
+        founder().playerNameB = inputField2.text();
+        founder().skillName = skillNameLsit[skillIndex];
         object().hide();
         peopleWindowClass::addNewPeopleSay(
-            {GetPeopleData::DisplayName(playerNameA, playerNameB) + "，" + trans("不错的名字"),
+            {GetPeopleData::DisplayName(founder().playerNameA, founder().playerNameB) + "，" + trans("不错的名字"),
              "那么，再让我看看你现在的位置是……"});
         session().notices.peopleWindow.afterPeopleSay = AfterDialogue::chooseStartCity;
         peopleWindowClass::openPeopleWindow();
     }
 
 private:
+    /// What the start-city window acts on.
+    static FounderChoice& founder() { return session().front.founder; }
+
     static int limitWhileEditing() {
         return CoverClass::sysData.language == "CN" ? longestChineseName : longestLatinName;
     }
@@ -95,7 +98,7 @@ private:
     }
 
     void chooseSex(std::string_view gender, const Record& face) {
-        playerGender = gender;
+        founder().playerGender = gender;
         setImageColor(maleButton, gender == "male" ? maleColor : unchosenColor);
         setImageColor(femaleButton, gender == "male" ? unchosenColor : femaleColor);
         shaiziFunc();

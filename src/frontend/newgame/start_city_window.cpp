@@ -1,5 +1,6 @@
 #include "core/rules/lookups.h"
 #include "core/state/enum_names.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "frontend/newgame/founder.h"
 #include "travel/rules/team_props.h"
@@ -22,7 +23,7 @@ public:
     void rightArrowFunc() { turnTo(page == maxPage ? minPage : page + 1); }
 
     void okButtonFunc() {
-        foundFamily(cityName());
+        foundFamily(session().front.founder, cityName());
         windowManagerClass::openNewWindow(object(), windowName::openTutorialWindow);
         openTheWorld();
     }

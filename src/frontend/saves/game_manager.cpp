@@ -80,14 +80,10 @@ void tellOfRefusal(int slot) {
         showAlert(storage::slotExists(slot) ? "无法保存：游戏数据有误，原存档保留不变" : "无法保存：游戏数据有误");
 }
 
-/// Whether the player has heard that the settings cannot be stored, since they last were. Each step of a slider
-/// writes them, and a full disk should be told once, not sixty times a second.
-bool settingsFailureTold = false;
-
 /// In a game as a failed save is, elsewhere on the title, which a game that is being left is on its way to.
 void tellOfSettingsFailure() {
     constexpr std::string_view failure = "设置保存失败";
-    if (engine::sceneName() == "GameScene" && !CoverClass::fromGameScene)
+    if (engine::sceneName() == "GameScene" && !session().front.lasting.fromGameScene)
         showAlert(failure);
     else
         CoverClass::tell(failure);
@@ -121,7 +117,7 @@ bool SaveGame(int saveIndex) {
 }
 
 bool LoadGame() {
-    const int slot = SaveDataWindowClass::saveIndex;
+    const int slot = session().front.lasting.saveIndex;
     if (slot == storage::noSlot || !storage::slotExists(slot)) {
         engine::logInfo("存档不存在");
         return true;
@@ -136,12 +132,13 @@ bool LoadGame() {
 }
 
 void leaveDamagedSlot(std::string_view problem) {
-    engine::logWarning(fmt::format("Slot {} was not loaded: {}", SaveDataWindowClass::saveIndex, problemLine(problem)));
+    engine::logWarning(
+        fmt::format("Slot {} was not loaded: {}", session().front.lasting.saveIndex, problemLine(problem)));
     // Continue and the slot lists would offer it again, and it would fail again.
-    rememberUnplayable(SaveDataWindowClass::saveIndex);
+    rememberUnplayable(session().front.lasting.saveIndex);
     // Left current, the slot would be overwritten by the next quick save.
-    SaveDataWindowClass::saveIndex = storage::noSlot;
-    CoverClass::damagedSlotLeft = true;
+    session().front.lasting.saveIndex = storage::noSlot;
+    session().front.lasting.damagedSlotLeft = true;
     // The title comes at the end of the frame, and until then it stays on the screen: nothing is shown of a game
     // that is not loaded.
     engine::withholdScene();
@@ -151,10 +148,10 @@ void leaveDamagedSlot(std::string_view problem) {
 void saveSystemData() {
     try {
         storage::writeSettings(CoverClass::sysData);
-        settingsFailureTold = false;
+        session().front.lasting.settingsFailureTold = false;
     } catch (const std::exception& error) {
         engine::logWarning(fmt::format("The settings were not saved: {}", error.what()));
-        if (!std::exchange(settingsFailureTold, true))
+        if (!std::exchange(session().front.lasting.settingsFailureTold, true))
             tellOfSettingsFailure();
     }
 }

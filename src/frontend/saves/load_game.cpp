@@ -5,6 +5,7 @@
 #include "core/services/side_messages.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/plain_names.h"
 #include "frontend/saves/slots.h"
@@ -74,7 +75,7 @@ bool LoadGame() {
 }
 
 bool installed(const std::function<void()>& steps) {
-    if (!storage::slotExists(SaveDataWindowClass::saveIndex)) {
+    if (!storage::slotExists(session().front.lasting.saveIndex)) {
         steps();
         return true;
     }

@@ -36,7 +36,7 @@ public:
                 showAlert(trans("游戏已保存至存档{Number}", {{"Number", slot}}));
             redraw();
         } else {
-            SaveDataWindowClass::saveIndex = saveIndex;
+            session().front.lasting.saveIndex = saveIndex;
             settingWindowClass::returnAuthor(true);
         }
     }

@@ -4,6 +4,7 @@
 #include "core/rules/typed_names.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
 #include "engine/text/font.h"
@@ -19,14 +20,6 @@
 
 namespace {
 
-/// A file as it was written: another save into the slot gives another.
-struct FileStamp {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type written;
-
-    bool operator==(const FileStamp&) const = default;
-};
-
 std::optional<FileStamp> stampOf(int slot) {
     const std::filesystem::path file = storage::slotFile(slot);
     std::error_code sizeError;
@@ -36,9 +29,8 @@ std::optional<FileStamp> stampOf(int slot) {
     return sizeError || timeError ? std::nullopt : std::optional(stamp);
 }
 
-std::map<int, FileStamp> unplayable;
-
 bool isUnplayable(int slot) {
+    const std::map<int, FileStamp>& unplayable = session().front.lasting.unplayable;
     const auto found = unplayable.find(slot);
     return found != unplayable.end() && stampOf(slot) == found->second;
 }
@@ -84,7 +76,7 @@ SlotSummary summariseSlot(int slot) {
 
 void rememberUnplayable(int slot) {
     if (const std::optional<FileStamp> stamp = stampOf(slot))
-        unplayable[slot] = *stamp;
+        session().front.lasting.unplayable[slot] = *stamp;
 }
 
 std::string problemLine(std::string_view problem) {

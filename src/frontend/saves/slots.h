@@ -6,10 +6,7 @@
 
 #include <string>
 
-namespace SaveDataWindowClass {
-/// The slot that the game scene loads and the quick save writes; `storage::noSlot` for a new game.
-inline int saveIndex = storage::noSlot;
-} // namespace SaveDataWindowClass
+// The slot that the game scene loads and the quick save writes is `session().front.lasting.saveIndex`.
 
 /// What a slot list shows of one slot. The figures are set only for a slot in the state `saved`.
 struct SlotSummary {

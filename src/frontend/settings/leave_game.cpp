@@ -6,13 +6,13 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "frontend/saves/game_manager.h"
-#include "frontend/title/title_screen.h"
 
 namespace {
 
 void leaveFor(std::string_view scene) {
     engine::loadScene(scene);
-    backButtonClass::windowList.clear();
+    if (windowManagerClass::windowFatherNode())
+        backButtonClass::windowList().clear();
     game() = GameData();
     replaceSession();
 }
@@ -20,8 +20,8 @@ void leaveFor(std::string_view scene) {
 } // namespace
 
 void settingWindowClass::returnAuthor(bool onlyLoadGame) {
-    CoverClass::onlyLoadGame = onlyLoadGame;
-    CoverClass::fromGameScene = true;
+    session().front.lasting.onlyLoadGame = onlyLoadGame;
+    session().front.lasting.fromGameScene = true;
     // Once the game is being left, a failure is told on the title.
     GameManager::saveSystemData();
     leaveFor("Cover");

@@ -12,11 +12,10 @@
 namespace settingWindowClass {
 namespace {
 
-using SaveDataWindowClass::saveIndex;
-
 /// The slot that the game belongs to, or else the first without a file, or else none. The autosave's slot is never
 /// one: the next game's autosave would overwrite it without a word.
 int quickSaveSlot() {
+    const int saveIndex = session().front.lasting.saveIndex;
     if (saveIndex != storage::noSlot && saveIndex != storage::autosaveSlot)
         return saveIndex;
     for (int slot = storage::autosaveSlot + 1; slot < storage::slotCount; ++slot)
@@ -28,7 +27,7 @@ int quickSaveSlot() {
 /// The menu and its pages take each other's place on the back stack.
 void switchTo(windowName page) {
     const engine::Object openingWindow = backButtonClass::topWindow();
-    ListExtensionClass::removeLast(backButtonClass::windowList);
+    ListExtensionClass::removeLast(backButtonClass::windowList());
     windowManagerClass::openNewWindow(openingWindow, page);
 }
 
@@ -56,7 +55,7 @@ public:
         if (slot == storage::noSlot)
             return openSaveGame();
         if (GameManager::SaveGame(slot)) {
-            saveIndex = slot;
+            session().front.lasting.saveIndex = slot;
             showAlert(trans("游戏已保存至存档{Number}", {{"Number", slot}}));
         }
         redraw();
@@ -78,7 +77,8 @@ private:
         session().clock.hold(holder);
         if (const int slot = quickSaveSlot(); slot != storage::noSlot)
             setText(find("ButtonList/QuickSave/QuickSaveText"),
-                    trans(slot == saveIndex ? "将覆盖存档{Number}" : "将保存至存档{Number}", {{"Number", slot}}));
+                    trans(slot == session().front.lasting.saveIndex ? "将覆盖存档{Number}" : "将保存至存档{Number}",
+                          {{"Number", slot}}));
     }
 
     void onClose() override { session().clock.release(holder); }

@@ -1,6 +1,7 @@
 #include "frontend/title/notice.h"
 
 #include "core/services/scene_objects.h"
+#include "core/state/session.h"
 #include "engine/scene/component.h"
 
 #include <deque>
@@ -9,12 +10,11 @@
 namespace CoverClass {
 namespace {
 
-std::deque<std::string> untold;
-
 /// Shows what the player is to be told on the title, one notice at a time.
 class Notice : public engine::Component {
 public:
     void closeNotice() {
+        std::deque<std::string>& untold = session().front.lasting.untold;
         if (!untold.empty())
             untold.pop_front();
         window().hide();
@@ -22,6 +22,7 @@ public:
 
 private:
     void onFrame() override {
+        const std::deque<std::string>& untold = session().front.lasting.untold;
         if (untold.empty() || window().shown())
             return;
         // Taken off only once read: a title that is passed through on the way into a game keeps it for the next.
@@ -37,7 +38,7 @@ const engine::Registration<Notice> registration{"titleNoticeClass", {{"closeNoti
 } // namespace
 
 void tell(std::string_view text) {
-    untold.emplace_back(text);
+    session().front.lasting.untold.emplace_back(text);
 }
 
 } // namespace CoverClass

@@ -1,5 +1,6 @@
 #include "frontend/title/slot_window.h"
 
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "core/windows/window.h"
 #include "engine/platform/log.h"
@@ -21,9 +22,17 @@ float approach(float shown, float target) {
 /// The title's slot list, with the loader.
 class Window : public SlotList {
 public:
+    /// Without a chosen slot only with `forceLoad`, which begins a new game.
     void enterGame(bool forceLoad) {
-        if ((saveIndex >= 0 || forceLoad) && !loader.running())
+        if ((saveIndex >= 0 || forceLoad) && !loader.running()) {
+            session().front.lasting.saveIndex = saveIndex;
             loader = run(LoadLeaver());
+        }
+    }
+
+    void enterSlot(int slot) {
+        saveIndex = slot;
+        enterGame(true);
     }
 
     void backFunc() {
@@ -84,6 +93,8 @@ private:
     engine::Object okButton = ref("okButton");
     engine::Object deleteButton = ref("deleteButton");
     engine::RoutineHandle loader;
+    /// The chosen row, or the slot that the title goes into.
+    int saveIndex = storage::noSlot;
 };
 
 const engine::Registration<Window> registration{"SaveDataWindowClass",
@@ -95,8 +106,8 @@ const engine::Registration<Window> registration{"SaveDataWindowClass",
 
 } // namespace
 
-void enterGame(engine::Object window, bool forceLoad) {
-    window.get<Window>().enterGame(forceLoad);
+void enterGame(engine::Object window, int slot) {
+    window.get<Window>().enterSlot(slot);
 }
 
 } // namespace SaveDataWindowClass

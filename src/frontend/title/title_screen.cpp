@@ -75,14 +75,15 @@ private:
         if (engine::isDesktop())
             mainContent.setScale(0.8f);
         setText(version, fmt::format("V {}{}", QUELLMARK_VERSION, platformTool::versionPatch));
-        if (!PrivacyClass::haveAnalytiInit && platformTool::isMobile())
+        FrontLasting& lasting = session().front.lasting;
+        if (!lasting.haveAnalytiInit && platformTool::isMobile())
             PrivacyClass::initAnalyti();
 
-        const bool passingThrough = fromGameScene && onlyLoadGame;
-        fromGameScene = onlyLoadGame = false;
+        const bool passingThrough = lasting.fromGameScene && lasting.onlyLoadGame;
+        lasting.fromGameScene = lasting.onlyLoadGame = false;
         if (passingThrough)
-            enter(SaveDataWindowClass::saveIndex);
-        if (std::exchange(damagedSlotLeft, false))
+            enter(lasting.saveIndex);
+        if (std::exchange(lasting.damagedSlotLeft, false))
             tell("存档已损坏");
     }
 
@@ -113,9 +114,8 @@ private:
     }
 
     void enter(int slot) {
-        SaveDataWindowClass::saveIndex = slot;
         LoadGmae();
-        SaveDataWindowClass::enterGame(window("SaveDataWindow"), true);
+        SaveDataWindowClass::enterGame(window("SaveDataWindow"), slot);
     }
 
     Object window(std::string_view name) const { return mainContent[name]; }

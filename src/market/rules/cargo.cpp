@@ -1,10 +1,10 @@
 #include "market/rules/cargo.h"
 
+#include "core/rules/header.h"
 #include "core/rules/ledger.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/static_data.h"
 #include "core/rules/world_tables.h"
-#include "core/services/header.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/cargo.h"
@@ -89,11 +89,6 @@ void changeStoredLot(const Record& lot, int count, int cost) {
 
 } // namespace
 
-int unitWeight(std::string_view goodName) {
-    const GoodStaticRecord* good = staticData::findGood(goodName);
-    return good ? good->baseWeight : 0;
-}
-
 void strikeOffTreasures(std::string_view goodName, int count) {
     StringIntMap& tally = game().playerZhenbaoData;
     if (isRareTreasure(goodName) && tally.contains(goodName))
@@ -166,10 +161,6 @@ int FindSomeGoodCost(std::string_view findGoodName) {
 } // namespace dataToolClass
 
 namespace goodMenuWindowClass {
-
-int calTotalGoodLoad() {
-    return total(game().playerGoodsData, [](const Record& lot) { return unitWeight(lot.get(cargo::goodName)); });
-}
 
 int calTotalGoodValue() {
     return total(game().playerGoodsData, [](const Record& lot) { return lot.get(cargo::goodCost); });

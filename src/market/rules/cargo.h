@@ -2,10 +2,10 @@
 
 // The goods that the player owns, in the caravan and in the warehouse. Nothing here refuses or reports anything.
 
+#include "core/rules/caravan_data.h"
+
 #include <string_view>
 
-/// The weight of one unit. A rare treasure weighs nothing.
-int unitWeight(std::string_view goodName);
 /// Takes units that have left the cargo for good off the tally of rare treasures, if they are such.
 void strikeOffTreasures(std::string_view goodName, int count);
 
@@ -41,8 +41,6 @@ int FindSomeGoodCost(std::string_view findGoodName);
 
 namespace goodMenuWindowClass {
 
-/// Weight of everything the caravan carries.
-int calTotalGoodLoad();
 /// What it all cost.
 int calTotalGoodValue();
 /// The weight that still fits; 0 for an overloaded caravan.

@@ -41,7 +41,7 @@ void MarketWindow::showSurroundings() {
 }
 
 void MarketWindow::switchTo(WindowId tab) {
-    ListExtensionClass::removeLast(backButtonClass::windowList);
+    ListExtensionClass::removeLast(backButtonClass::windowList());
     windowManagerClass::openNewWindow(object(), tab);
 }
 

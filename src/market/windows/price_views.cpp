@@ -22,7 +22,7 @@ constexpr float tapDelay = 0.2f;
 
 /// Switches to the overlay. `backIndex` is the opener's place from the top of the back stack, 1 being the top.
 void bigMapViewMode(Object window, std::size_t backIndex) {
-    const std::vector<Object> stack = backButtonClass::windowList;
+    const std::vector<Object> stack = backButtonClass::windowList();
     const Object opener = stack.size() >= backIndex ? stack[stack.size() - backIndex] : Object();
     session().map.OpenListButton = backIndex == 1;
     emptyWindowClass::putAside(opener);

@@ -1,7 +1,7 @@
 #include "people/rules/abilities.h"
 
+#include "core/rules/header.h"
 #include "core/rules/lookups.h"
-#include "core/services/header.h"
 #include "core/state/enums/treasures.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"

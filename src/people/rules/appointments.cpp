@@ -1,7 +1,7 @@
 #include "people/rules/appointments.h"
 
-#include "core/hooks.h"
 #include "core/rules/chronicle.h"
+#include "core/rules/header.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
@@ -49,7 +49,7 @@ private:
 
 void recountHousehold() {
     timeAddOne::calWugongTotalIncome();
-    hooks::recountMonthlyBalance();
+    dailyCostClass::recountMonthlyBalance();
 }
 
 void makeHead(const Record& heir) {
@@ -109,7 +109,7 @@ bool hire(const Record& recruit) {
     game().staffData.push_back(recruit);
     std::erase(session().people.staffList, game().staffData.back());
     peopleToolClass::addStory(game().staffData.back(), LanguageData::blankTrans() + trans("被招募"));
-    hooks::recountMonthlyBalance();
+    dailyCostClass::recountMonthlyBalance();
     return true;
 }
 

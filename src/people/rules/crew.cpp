@@ -1,6 +1,6 @@
 #include "people/rules/crew.h"
 
-#include "core/hooks.h"
+#include "core/rules/header.h"
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
 #include "core/rules/static_data.h"
@@ -72,7 +72,7 @@ void CalTeamFunc() {
     state.kanjiali = static_cast<float>(state.teamKoucai) / 10 + baseBargaining;
     state.moveAdd = static_cast<float>(state.teamTige) / 10;
 
-    hooks::recountMonthlyBalance();
+    dailyCostClass::recountMonthlyBalance();
     state.loadMax = state.carNow * staticData::perCarLoad;
     session().events.emplace_back(event::CrewChanged{});
 }

@@ -1,7 +1,7 @@
 #include "people/rules/departures.h"
 
-#include "core/hooks.h"
 #include "core/rules/chronicle.h"
+#include "core/rules/header.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
@@ -38,7 +38,7 @@ void loosenFamilyTies(const Record& member) {
 void leaveHousehold(const Record& member) {
     GlobalFamilyClass::deleteAlivePeople(member);
     timeAddOne::calWugongTotalIncome();
-    hooks::recountMonthlyBalance();
+    dailyCostClass::recountMonthlyBalance();
     game().eduListID.erase(member.get(person::ID));
 }
 
@@ -108,7 +108,7 @@ void removePeopleData(int deletePeopleID) {
     } else if (const Record employee = findRecord(game().staffData, person::ID, deletePeopleID); !employee.empty()) {
         leavePossessions(employee);
         std::erase(game().staffData, employee);
-        hooks::recountMonthlyBalance();
+        dailyCostClass::recountMonthlyBalance();
     }
 }
 

@@ -1,9 +1,9 @@
 #include "people/rules/posts.h"
 
 #include "core/rules/chronicle.h"
+#include "core/rules/header.h"
 #include "core/rules/lookups.h"
 #include "core/rules/static_data.h"
-#include "core/services/header.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"

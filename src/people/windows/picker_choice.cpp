@@ -1,9 +1,9 @@
 #include "people/windows/picker_choice.h"
 
+#include "core/rules/header.h"
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/services/dialogue.h"
-#include "core/services/header.h"
 #include "core/services/pointers.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
@@ -90,7 +90,7 @@ void sendBetrothalGift(const Record& candidate) {
     ComfirmSongPin(candidate);
     closeButtonClass::closeButtonFuncStatic();
     peopleWindowClass::openPeopleWindow();
-    if (const Object windows = windowManagerClass::windowFatherNode)
+    if (const Object windows = windowManagerClass::windowFatherNode())
         toolClass::destoryFinger(windows["familyIndexWindow/menu/meirenButton"]);
 }
 

@@ -1,6 +1,6 @@
+#include "core/rules/header.h"
 #include "core/rules/run_state.h"
 #include "core/services/dialogue.h"
-#include "core/services/header.h"
 #include "core/services/sound.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"

@@ -93,15 +93,14 @@ const engine::Registration<Window> registration{"recrutingWindowClass"};
 
 bool areShown() {
     return choosePeopleWindowClass::choosePeopleType == choosePeopleTypeEnum::ZhaomuGugong &&
-           std::ranges::any_of(backButtonClass::windowList,
+           std::ranges::any_of(backButtonClass::windowList(),
                                [](engine::Object window) { return window.name() == "choosePeopleWindow"; });
 }
 
 /// Whether what took the place of the picker came by itself, as a message or a window the player cannot leave.
 bool wereTakenAway() {
     const engine::Object top = backButtonClass::topWindow();
-    return isMessageShowing() || (top && std::ranges::find(backButtonClass::forbidBackWindow, top.name()) !=
-                                             backButtonClass::forbidBackWindow.end());
+    return isMessageShowing() || (top && backButtonClass::isForbidden(top.name()));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace titleWindowClass {
 namespace {
 
 engine::Object onHud(std::string_view path) {
-    const engine::Object windows = windowManagerClass::windowFatherNode;
+    const engine::Object windows = windowManagerClass::windowFatherNode();
     return windows ? windows.parent()["UIFatherNode"][path] : engine::Object{};
 }
 

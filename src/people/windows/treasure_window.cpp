@@ -1,7 +1,7 @@
 #include "people/windows/treasure_window.h"
 
+#include "core/rules/header.h"
 #include "core/rules/people_data.h"
-#include "core/services/header.h"
 #include "core/services/window_stack.h"
 #include "core/state/records/treasure.h"
 #include "core/windows/portrait.h"

@@ -122,7 +122,7 @@ class Control : public engine::Component {
     }
 
     void followMouseAndKeys() {
-        if (!windowManagerClass::windowFatherNode.active())
+        if (!windowManagerClass::windowFatherNode().active())
             keyboardCheck();
         mouseDrag();
         if (session().map.inPCSideWindow)

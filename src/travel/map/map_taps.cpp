@@ -1,8 +1,8 @@
 #include "travel/map/map_taps.h"
 
 #include "core/rules/city_data.h"
+#include "core/rules/header.h"
 #include "core/services/city_node.h"
-#include "core/services/header.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"

@@ -1,11 +1,11 @@
 #include "travel/rules/exploration.h"
 
+#include "core/rules/header.h"
 #include "core/rules/ledger.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
-#include "core/services/header.h"
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"

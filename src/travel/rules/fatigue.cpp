@@ -1,9 +1,9 @@
 #include "travel/rules/fatigue.h"
 
+#include "core/rules/header.h"
 #include "core/rules/notices.h"
 #include "core/rules/static_data.h"
 #include "core/services/alerts.h"
-#include "core/services/header.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"

@@ -1,10 +1,10 @@
 #include "travel/rules/journey.h"
 
 #include "core/rules/caravan_data.h"
+#include "core/rules/header.h"
 #include "core/rules/lookups.h"
 #include "core/rules/run_state.h"
 #include "core/services/alerts.h"
-#include "core/services/header.h"
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"

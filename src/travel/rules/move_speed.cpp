@@ -3,6 +3,7 @@
 #include "core/rules/caravan_data.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
+#include "core/state/session.h"
 #include "people/rules/team_posts.h"
 #include "travel/rules/team_props.h"
 #include "travel/rules/vehicles.h"
@@ -24,13 +25,21 @@ int escortWage(int level) {
 
 } // namespace
 
+float loadEffect() {
+    constexpr float overloadedSpeed = 0.25f;
+    if (std::exchange(session().travel.loadEffectStale, false))
+        LoadEffectSpeed =
+            goodMenuWindowClass::calTotalGoodLoad() > ZaijuWindowClass::calLoadMax() ? overloadedSpeed : 1;
+    return LoadEffectSpeed;
+}
+
 float returnMoveSpeed() {
     const float vigour = game().teamStatu == "ill" ? 50 : 100;
     const float guide = TeamPositionClass::XiangdaoEffect();
     float speed = eventFactor() * (ZaijuWindowClass::CalZaijuAveSpeed() * ((vigour + guide) / 100));
     if (ownsProp(TeamPropEnum::Shenxingxue))
         speed += TeamPropWindowClass::ShenxingxueEffect;
-    return MathClass::FloatPointNums(speed * LoadEffectSpeed, 2);
+    return MathClass::FloatPointNums(speed * loadEffect(), 2);
 }
 
 int calHuweiCost() {

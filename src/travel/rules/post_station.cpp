@@ -14,13 +14,6 @@ int maxLevelIn(std::string_view cityName) {
     return YizhanBuyWindowClass::ReturnZaijuMaxLvWithRank(GetCityData::RankByName(cityName));
 }
 
-int saleValue(const RecordList& carts) {
-    int total = 0;
-    for (const Record& cart : carts)
-        total += YizhanSubWindowClass::ReturnZaijuRestValue(cart);
-    return total;
-}
-
 int repairCost(const RecordList& carts) {
     int total = 0;
     for (const Record& cart : carts)

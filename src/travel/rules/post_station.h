@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/vehicle_values.h"
 #include "core/state/record.h"
 
 #include <string_view>
@@ -10,8 +11,6 @@ namespace postStation {
 /// The highest vehicle level that this city's station can build for.
 int maxLevelIn(std::string_view cityName);
 
-/// What these vehicles sell for together.
-int saleValue(const RecordList& carts);
 /// What it costs to repair them all.
 int repairCost(const RecordList& carts);
 /// Whether the vehicle is short of its best condition.

@@ -104,11 +104,7 @@ bool awaitsAnswer() {
     if (isWindowOpen("robWindow") || isWindowOpen("battleingWindow"))
         return true;
     // The robbers' window hides under the cargo that it shows, and comes back when the player goes back.
-    using windowManagerClass::FindWindowByName;
-    const std::vector<engine::Object>& stack = backButtonClass::windowList;
-    return isWindowOpen(windowName::goodMenuWindow) && stack.size() >= 2 &&
-           stack.back() == FindWindowByName(windowName::goodMenuWindow) &&
-           stack[stack.size() - 2] == FindWindowByName("robWindow");
+    return backButtonClass::isOpenAbove(windowName::goodMenuWindow, "robWindow");
 }
 
 } // namespace robWindowClass

@@ -1,7 +1,7 @@
 #include "travel/rules/vehicles.h"
 
+#include "core/rules/header.h"
 #include "core/rules/static_data.h"
-#include "core/services/header.h"
 #include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
@@ -52,11 +52,6 @@ void wear(const Record& cart, float distance) {
 
 } // namespace
 
-VehicleType vehicleType(std::string_view id) {
-    const auto found = std::ranges::find(vehicleTypes, id, &VehicleType::id);
-    return found == vehicleTypes.end() ? VehicleType{} : *found;
-}
-
 int returnZaijuLoad(std::string_view type, int NowLv) {
     const VehicleType kind = vehicleType(type);
     return kind.baseLoad + kind.loadPerLevel * NowLv;
@@ -69,26 +64,6 @@ float returnZaijuSpeed(std::string_view type) {
 std::string returnZaijuName(std::string_view type) {
     const std::string_view name = vehicleType(type).name;
     return name.empty() ? std::string() : trans(name);
-}
-
-int CalZaijuMaxWithInt(int TitleLevel) {
-    return TitleLevel + 2;
-}
-
-int calZaijuMax() {
-    return CalZaijuMaxWithInt(game().title);
-}
-
-RecordList vehicleSlots() {
-    RecordList slots = game().ZaijuData;
-    slots.resize(static_cast<std::size_t>(std::max(calZaijuMax(), 0)));
-    return slots;
-}
-
-RecordList ownedVehicles() {
-    RecordList owned = vehicleSlots();
-    std::erase_if(owned, [](const Record& slot) { return !slot.get(vehicle::exist); });
-    return owned;
 }
 
 int calOwnZaijuNum() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/rules/vehicle_values.h"
 #include "core/state/record.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,24 +16,6 @@ inline constexpr float repairThreshold = 50;
 /// The lowest condition of a caravan without vehicles.
 inline constexpr int noVehicleCondition = 999;
 
-/// A kind of vehicle.
-struct VehicleType {
-    std::string_view id;
-    std::string_view name;
-    int baseLoad = 0;
-    int loadPerLevel = 0;
-    float speed = 0;
-    int basePrice = 0;
-};
-
-inline constexpr std::array<VehicleType, 3> vehicleTypes{{
-    {"Lv", "驴车", 50, 10, 1, 5000},
-    {"Ma", "马车", 40, 5, 1.25f, 5500},
-    {"Niu", "牛车", 60, 15, 0.8f, 6000},
-}};
-
-/// The kind with this id. Any other id gives one that carries, costs and is called nothing.
-VehicleType vehicleType(std::string_view id);
 /// What a kind carries at a level, in good repair.
 int returnZaijuLoad(std::string_view type, int NowLv);
 /// How fast a kind goes.
@@ -41,14 +23,6 @@ float returnZaijuSpeed(std::string_view type);
 /// A kind's name in the current language.
 std::string returnZaijuName(std::string_view type);
 
-/// The number of slots that a title allows.
-int CalZaijuMaxWithInt(int TitleLevel);
-/// The number of slots now.
-int calZaijuMax();
-/// The record of every slot, empty or not.
-RecordList vehicleSlots();
-/// The records of the slots that hold a vehicle.
-RecordList ownedVehicles();
 /// How many there are of those.
 int calOwnZaijuNum();
 /// Tops the slots up to the number that the title allows.

@@ -1,4 +1,4 @@
-#include "core/services/header.h"
+#include "core/rules/header.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
 #include "tasks/rules/tutorial.h"

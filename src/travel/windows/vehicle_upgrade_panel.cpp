@@ -1,5 +1,5 @@
+#include "core/rules/header.h"
 #include "core/services/dialogue.h"
-#include "core/services/header.h"
 #include "core/state/records/vehicle.h"
 #include "core/windows/window.h"
 #include "engine/ui/slider.h"

@@ -58,6 +58,8 @@ struct ClockSession {
         std::int64_t totalBalance = 0;
     };
     MonthlyBalance dailyCost;
+    /// What the forecast sums has changed since: `dailyCostClass::forecast` works it out again before it is read.
+    bool dailyCostStale = false;
 
     /// The goods of the latest festival. It outlasts the festival, and a loaded game's running festival sets it again.
     StringList holidayGoods;
