@@ -27,16 +27,15 @@ std::optional<AfterAlert> followUp(AfterAlert code) {
 } // namespace
 
 void addNewAlert(std::string_view text) {
-    noticeQueue::remember(game().alertRecord, noticeQueue::pushAlert(text, "comfirm", false, "不执行"));
+    noticeQueue::queueAlert(text);
 }
 
 void addNewAlert(std::string_view text, std::string_view GreenButtonText, std::string_view RedButtonText) {
-    noticeQueue::pushAlert(text, GreenButtonText, true, RedButtonText);
+    noticeQueue::queueQuestion(text, GreenButtonText, RedButtonText);
 }
 
 void addIllustratedAlert(std::string_view text, std::string_view scene) {
-    addNewAlert(text);
-    session().notices.alertWindow.alertList.back()[sceneKey] = scene;
+    noticeQueue::queueIllustratedAlert(text, scene);
 }
 
 void openAlertWindow(bool changeOldPause) {
