@@ -23,7 +23,6 @@
 #include "people/rules/kinship.h"
 #include "people/rules/living_family.h"
 #include "people/rules/older_records.h"
-#include "people/rules/picker_state.h"
 #include "people/windows/recruit_windows.h"
 #include "tasks/rules/generator.h"
 #include "tasks/windows/guide.h"
@@ -52,11 +51,6 @@ void introduceNewGame() {
     GeneraRenwuClass2_0::generaNewRenwu();
 }
 
-/// The IDs of an earlier game's candidates will be given out again.
-void forgetCandidates() {
-    choosePeopleWindowClass::choosePeople = {};
-}
-
 /// Everything that is not saved, in the order in which one thing needs another.
 void rebuildWhatIsNotSaved() {
     GlobalFamilyClass::initFamilyMemberID();
@@ -72,7 +66,6 @@ void rebuildWhatIsNotSaved() {
     playerMoveClass::checkLvStateInit();
     JieRiClass::initCheckJieri();
     game().homeMaxScale = returnFamilyMaxScaleClass::returnFamilyMaxScale(game().homeLv);
-    forgetCandidates();
     PCSideWindowClass::initPCSideWindow();
     CountDaysClass::Refresh();
     RenwuZhiyinClass::Refresh();

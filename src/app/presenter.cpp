@@ -48,8 +48,14 @@ void showArrival(const event::CaravanArrived& arrival) {
 
 void show(const Event& happened) {
     std::visit(Overloaded{
-                   [](const event::ShowAlerts& alerts) { alertWindowClass::openAlertWindow(alerts.changeOldPause); },
-                   [](const event::ShowDialogue& pages) { peopleWindowClass::openPeopleWindow(pages.changeOldPause); },
+                   [](const event::ShowAlerts& alerts) {
+                       session().clock.answerAwaited = false;
+                       alertWindowClass::openAlertWindow(alerts.changeOldPause);
+                   },
+                   [](const event::ShowDialogue& pages) {
+                       session().clock.answerAwaited = false;
+                       peopleWindowClass::openPeopleWindow(pages.changeOldPause);
+                   },
                    [](const event::SideMessageLogged& message) { hud::showSideMessage(message.entry); },
                    [](const event::FestivalBannerHung& banner) { hangFestivalBanner(banner.city, banner.festival); },
                    [](const event::FestivalBannerTakenDown& banner) { takeDownFestivalBanner(banner.city); },
@@ -77,6 +83,7 @@ void show(const Event& happened) {
                                engine::findInScene("UICanvas/windowFatherNode/shichangBuyWindow/loadMax/maxButton"))
                            toolClass::destoryFinger(button);
                    },
+                   [](const event::HeadDied&) { closeButtonClass::closeButtonFuncStatic(); },
                    [](const event::CaravanArrived& arrival) { showArrival(arrival); },
                },
                happened);

@@ -6,8 +6,7 @@
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "people/rules/crew.h"
-#include "people/rules/items.h"
-#include "people/rules/picker_state.h"
+#include "people/windows/picker.h"
 #include "tasks/windows/accepted_window.h"
 
 namespace menuFatherNodeClass {
@@ -15,7 +14,7 @@ namespace menuFatherNodeClass {
 using windowManagerClass::onlyOpenNewWindow;
 
 void openTeamWindow() {
-    teamWindowClass::fromMenu = true;
+    session().people.fromMenu = true;
     onlyOpenNewWindow(windowName::teamWindow);
 }
 
@@ -24,7 +23,6 @@ void openGoodMenuWindow() {
 }
 
 void OpenDaojuWindow() {
-    DaojuWindowClass::View = true;
     onlyOpenNewWindow(windowName::XingnangWindow);
 }
 
@@ -39,8 +37,7 @@ void openCityListWindow() {
 }
 
 void staffMenu() {
-    choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::none;
-    onlyOpenNewWindow(windowName::choosePeopleWindow);
+    choosePeopleWindowClass::open({.choosePeopleType = choosePeopleTypeEnum::none});
 }
 
 void openShanghaoWindow() {

@@ -108,7 +108,7 @@ TEST_F(Kin, OlderRecordsAreRepaired) {
     wife.erase(person::ID);
     initFamilyMemberID();
     initAliveFamilyData();
-    EXPECT_EQ(aliveFamilyData, (RecordList{first, wife}));
+    EXPECT_EQ(aliveFamilyData(), (RecordList{first, wife}));
     EXPECT_EQ(first.get(person::Wuxing), 26);
     EXPECT_EQ(game().huaiyunIDList, IntList{4});
     EXPECT_EQ(wife.get(person::coupleID), first.get(person::ID));

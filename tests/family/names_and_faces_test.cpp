@@ -159,7 +159,7 @@ TEST_F(Household, TheRegisterSortsFiltersAndTurnsIntoTheTreeAndTheList) {
 
     player.click("treeButton");
     player.click("deadCover");
-    EXPECT_EQ(peopleDetailWindowClass::peopleData, child);
+    EXPECT_EQ(peopleDetailWindowClass::shownPerson(), child);
     player.back();
     player.click("listButton");
     EXPECT_TRUE(game().zupuListMode);

@@ -72,7 +72,7 @@ TEST_F(FirstStart, LeadsFromTheSplashToAFounderOnTheMap) {
     const Record founder = dataToolClass::returnBossData();
     EXPECT_EQ(founder.get(person::nameA), surname);
     EXPECT_EQ(GetPeopleData::Age(founder), 16);
-    EXPECT_THAT(GlobalFamilyClass::aliveFamilyData, ElementsAre(founder));
+    EXPECT_THAT(GlobalFamilyClass::aliveFamilyData(), ElementsAre(founder));
     EXPECT_EQ(game().familySkillData.at("zhihui"), 1);
     EXPECT_EQ(game().money, 10'000);
     EXPECT_TRUE(game().gamePause && game().date == 1);

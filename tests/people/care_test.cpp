@@ -113,7 +113,6 @@ TEST_F(Care, EachGiftDelightsItsOwnKind) {
         const char *gift, *gender;
         int age, gain;
     };
-    DaojuWindowClass::PeopleData = head;
     for (const auto [gift, gender, age, gain] : {Case{"Meiguihua", "female", 16, 5},
                                                  {"Meiguihua", "female", 15, 2},
                                                  {"Tangguo", "male", 15, 5},
@@ -121,7 +120,7 @@ TEST_F(Care, EachGiftDelightsItsOwnKind) {
                                                  {"Wuju", "female", 30, 2}}) {
         head.set(person::gender, gender);
         setAge(age);
-        DaojuWindowClass::DaojuUse(gift, 1);
+        DaojuWindowClass::DaojuUse(head, gift, 1);
         EXPECT_EQ(closeAlerts(), Texts{"好感度 + " + std::to_string(gain)}) << gift << age;
     }
 }

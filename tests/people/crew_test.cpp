@@ -1,7 +1,7 @@
 #include "core/services/window_stack.h"
+#include "core/state/session.h"
 #include "market/rules/cargo.h"
 #include "people/legacy/crew_risks.h"
-#include "people/legacy/recruit_level_windows.h"
 #include "people/rules/crew.h"
 #include "support/firms.h"
 #include "support/in_game_test.h"
@@ -86,7 +86,7 @@ TEST_F(Crew, TheOlderCallAsksForATitleAndItsRecruitsAreHiredForNothing) {
     player.click("staffLine[0]");
     player.click("chooseButton");
     EXPECT_EQ(game().staffData.size(), 1u);
-    EXPECT_EQ(recruitResultWindowClass::staffList.size(), 2u);
+    EXPECT_EQ(session().people.staffList.size(), 2u);
     EXPECT_EQ(game().money, 5'000);
 }
 

@@ -10,7 +10,7 @@
 #include "core/state/records/cargo.h"
 #include "core/state/session.h"
 #include "people/rules/inn.h"
-#include "people/rules/picker_state.h"
+#include "people/windows/picker.h"
 #include "support/city_visit.h"
 #include "support/family.h"
 #include "support/firms.h"
@@ -250,7 +250,7 @@ TEST_F(RobbedAtTheInn, AHeirChosenWhileThePickerShowsFindsTheRecruitsAgain) {
     closeAlerts();
     ASSERT_EQ(game().bossID, spouse.get(person::ID));
     player.waitUntil([&] { return player.isShown("choosePeopleWindow") && !isMessageShowing(); }, "the recruits");
-    EXPECT_EQ(choosePeopleWindowClass::choosePeopleType, choosePeopleTypeEnum::ZhaomuGugong);
+    EXPECT_EQ(choosePeopleWindowClass::shownMode(), choosePeopleTypeEnum::ZhaomuGugong);
 }
 
 std::string cityOfRank(std::string_view rank) {

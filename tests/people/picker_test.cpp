@@ -9,11 +9,11 @@
 #include "people/rules/health.h"
 #include "people/rules/items.h"
 #include "people/rules/picker_list.h"
-#include "people/rules/picker_state.h"
 #include "people/rules/posts.h"
 #include "people/rules/team_posts.h"
 #include "people/rules/treasures.h"
 #include "people/windows/person_window.h"
+#include "people/windows/picker.h"
 #include "support/city_visit.h"
 #include "support/family.h"
 #include "support/firms.h"
@@ -39,14 +39,14 @@ protected:
         player.click("chooseButton");
     }
 
-    /// Opens the picker in its present mode, and returns whom each row selects.
-    RecordList clickThroughRows() {
-        windowManagerClass::onlyOpenNewWindow(windowName::choosePeopleWindow);
+    /// Opens the picker in a mode, and returns whom each row selects.
+    RecordList clickThroughRows(choosePeopleTypeEnum mode) {
+        open({.choosePeopleType = mode});
         player.frames(2);
         RecordList people;
         for (const engine::Object row : player.find("choosePeopleWindow//Scroll View/Viewport/Content").children()) {
             player.click(row);
-            people.push_back(choosePeople);
+            people.push_back(chosenPerson());
         }
         player.back();
         return people;
@@ -76,16 +76,14 @@ TEST_F(Picker, EveryModeListsThePeopleOfItsRule) {
                                                              {ShouyuBaowu, {head, spouse, adult, child, clerk}},
                                                              {Zupu, {head, spouse, adult, child}}};
     for (const auto mode : enumValues<choosePeopleTypeEnum>) {
-        choosePeopleType = mode;
-        EXPECT_EQ(clickThroughRows(), (special.contains(mode) ? special.at(mode) : RecordList{spouse, adult, clerk}))
+        EXPECT_EQ(clickThroughRows(mode),
+                  (special.contains(mode) ? special.at(mode) : RecordList{spouse, adult, clerk}))
             << enumName(mode);
     }
-    choosePeopleType = Huwei;
-    EXPECT_EQ(listedPeople({.freeOnly = true, .children = true}), (RecordList{spouse, adult, child}));
-    EXPECT_EQ(listedPeople({.family = false}), RecordList{clerk});
-    choosePeopleType = Zupu;
-    EXPECT_EQ(listedPeople({.RetileOnly = true}), RecordList{elder});
-    EXPECT_EQ(listedPeople({.DeadOnly = true}), RecordList{late});
+    EXPECT_EQ(listedPeople(Huwei, {.freeOnly = true, .children = true}), (RecordList{spouse, adult, child}));
+    EXPECT_EQ(listedPeople(Huwei, {.family = false}), RecordList{clerk});
+    EXPECT_EQ(listedPeople(Zupu, {.RetileOnly = true}), RecordList{elder});
+    EXPECT_EQ(listedPeople(Zupu, {.DeadOnly = true}), RecordList{late});
 }
 
 TEST_F(Picker, AColumnsHeadCyclesTheOrder) {
@@ -95,7 +93,7 @@ TEST_F(Picker, AColumnsHeadCyclesTheOrder) {
     for (const Record& first : {best, worst, middling}) {
         player.click("SpecialTitle/1");
         select(0);
-        EXPECT_EQ(choosePeople, first);
+        EXPECT_EQ(chosenPerson(), first);
     }
 }
 
@@ -147,7 +145,7 @@ TEST_F(Picker, SomeoneWhoLeftMeanwhileDisplacesNobody) {
     dataToolClass::removePeopleData(leaver.get(person::ID));
     player.click("comfirmWindow/OKButton");
     EXPECT_EQ(guard.get(person::state), "Huwei");
-    EXPECT_TRUE(choosePeople.empty());
+    EXPECT_TRUE(chosenPerson().empty());
 }
 
 TEST_F(Picker, TheForcedChoiceOfAnHeirCannotBeEscaped) {
@@ -166,7 +164,7 @@ TEST_F(Picker, TheForcedChoiceOfAnHeirCannotBeEscaped) {
     player.click("comfirmWindow/OKButton");
     EXPECT_EQ(closeAlerts().size(), 2);
     EXPECT_EQ(game().bossID, heir.get(person::ID));
-    EXPECT_TRUE(CanBack);
+    EXPECT_TRUE(session().people.CanBack);
     EXPECT_FALSE(isAnyWindowOpen());
 }
 

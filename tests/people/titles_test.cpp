@@ -1,7 +1,7 @@
 #include "core/rules/ledger.h"
 #include "core/services/texts.h"
+#include "firm/rules/titles.h"
 #include "market/rules/cargo.h"
-#include "people/rules/titles.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
 #include "support/market_visit.h"

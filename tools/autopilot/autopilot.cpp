@@ -25,13 +25,13 @@
 #include "firm/rules/shares.h"
 #include "firm/rules/strategies.h"
 #include "firm/rules/techs.h"
+#include "firm/rules/titles.h"
 #include "market/rules/deals.h"
 #include "market/rules/selling_price.h"
 #include "market/rules/travel_days.h"
 #include "people/rules/inn.h"
 #include "people/rules/living_family.h"
 #include "people/rules/new_people.h"
-#include "people/rules/titles.h"
 #include "player/prepared_game.h"
 #include "tasks/rules/task_pools.h"
 #include "travel/rules/post_station.h"
@@ -136,7 +136,7 @@ bool materialsOnOffer() {
 /// The living members of a later generation than the head's.
 int heirs() {
     const int generation = dataToolClass::returnBossData().get(person::genera);
-    return static_cast<int>(std::ranges::count_if(GlobalFamilyClass::aliveFamilyData, [=](const Record& member) {
+    return static_cast<int>(std::ranges::count_if(GlobalFamilyClass::aliveFamilyData(), [=](const Record& member) {
         return member.get(person::genera) > generation;
     }));
 }

@@ -40,7 +40,9 @@ void giveContext(std::string_view window) {
         FirmCelueWindowClass::open({.city = game().playerInCity, .IsAllCelue = true});
         closeButtonClass::closeButtonFuncStatic();
     } else if (window == "peopleDetailWindow" || window == "editNameWindow") {
-        peopleDetailWindowClass::peopleData = dataToolClass::returnBossData();
+        // Whose page it is stays with the window for the openings that follow.
+        peopleDetailWindowClass::showPerson(dataToolClass::returnBossData());
+        closeButtonClass::closeButtonFuncStatic();
     } else if (window == "meirenLevelWindow") {
         session().family.ChooseFamilyMarryMember = dataToolClass::returnBossData();
     } else if (window == "whereBuyWindow" && !game().unlockGoodsList.empty()) {

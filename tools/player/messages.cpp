@@ -34,9 +34,16 @@ std::string turnPage(Player& player) {
     return session().notices.alertWindow.InAlert && stands ? closeAlert(player) : text;
 }
 
+/// What a rule told waits for the end of the frame to show.
+void letToldShow(Player& player) {
+    if (!session().events.empty())
+        player.frames();
+}
+
 } // namespace
 
 std::vector<std::string> closeAlerts(Player& player) {
+    letToldShow(player);
     std::vector<std::string> read;
     while (session().notices.alertWindow.InAlert)
         read.push_back(closeAlert(player));
@@ -44,6 +51,7 @@ std::vector<std::string> closeAlerts(Player& player) {
 }
 
 std::vector<std::string> readDialogue(Player& player) {
+    letToldShow(player);
     std::vector<std::string> read;
     while (session().notices.peopleWindow.InPeopleSay)
         read.push_back(turnPage(player));
@@ -51,6 +59,7 @@ std::vector<std::string> readDialogue(Player& player) {
 }
 
 std::vector<std::string> readMessages(Player& player) {
+    letToldShow(player);
     std::vector<std::string> read;
     while (session().notices.alertWindow.InAlert || session().notices.peopleWindow.InPeopleSay)
         read.push_back(session().notices.alertWindow.InAlert ? closeAlert(player) : turnPage(player));

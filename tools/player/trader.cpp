@@ -17,12 +17,12 @@
 #include "core/state/records/vehicle.h"
 #include "core/state/session.h"
 #include "family/rules/mansion.h"
+#include "firm/rules/titles.h"
 #include "market/rules/deals.h"
 #include "market/rules/selling_price.h"
 #include "market/rules/travel_days.h"
-#include "people/rules/picker_state.h"
 #include "people/rules/team_posts.h"
-#include "people/rules/titles.h"
+#include "people/windows/picker.h"
 #include "player/messages.h"
 #include "tasks/rules/board.h"
 #include "tasks/rules/task_pools.h"
@@ -228,7 +228,7 @@ void Trader::settle() {
             // The clock runs on while the pages are turned, and an alert that comes up over them is closed first.
             if (!isWindowOpen("newThingWindow"))
                 std::ranges::move(play::readMessages(player), std::back_inserter(read));
-        } else if (!choosePeopleWindowClass::CanBack && player.isShown("choosePeopleWindow")) {
+        } else if (!session().people.CanBack && player.isShown("choosePeopleWindow")) {
             // The head has died, and the eldest in the list takes over.
             player.click("choosePeopleWindow//Scroll View/Viewport/Content/*[0]");
             player.click("chooseButton");

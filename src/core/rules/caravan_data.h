@@ -30,6 +30,10 @@ float TotalTige();
 namespace TeamPropWindowClass {
 /// What the glacier fungus adds to the maximum fatigue.
 inline constexpr float BingchuanchongcaoEffect = 50;
+/// Points of bargaining power that the Analects add.
+inline constexpr float LunyuEffect = 3;
+/// Percent of guard power that the statue of Lord Guan adds.
+inline constexpr float GuangongxiangEffect = 100;
 } // namespace TeamPropWindowClass
 
 namespace playerMoveClass {

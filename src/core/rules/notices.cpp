@@ -66,6 +66,10 @@ void showDialogue(bool changeOldPause) {
     session().events.emplace_back(event::ShowDialogue{changeOldPause});
 }
 
+void awaitAnswer() {
+    session().clock.answerAwaited = true;
+}
+
 void afterDialogue(AfterDialogue code) {
     session().notices.peopleWindow.afterPeopleSay = code;
 }

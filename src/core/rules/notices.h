@@ -37,6 +37,9 @@ void queueSpeech(std::initializer_list<std::string_view> texts, std::string_view
 void queueProfileSpeech(std::string_view text, int personId, std::string_view button = "OK", bool needSplit = true);
 /// Asks for the queued pages to be shown.
 void showDialogue(bool changeOldPause = true);
+/// The messages asked for must be read before another day passes: the days stand still from now, not only from the
+/// moment they show.
+void awaitAnswer();
 /// What happens once the last queued page is turned.
 void afterDialogue(AfterDialogue code);
 

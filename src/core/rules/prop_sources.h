@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/caravan_data.h"
 #include "core/state/enums/team_props.h"
 
 #include <span>
@@ -9,14 +10,12 @@
 /// in the cities, so a rule that adds to it can tell at once what it opened.
 namespace TeamPropWindowClass {
 
-inline constexpr float ShenxingxueEffect = 0.5f;  ///< Added to the move speed.
-inline constexpr float BeilouEffect = 25;         ///< Percent of maximum load.
-inline constexpr float JinyihuafuEffect = 50;     ///< Off the fatigue of travel.
-inline constexpr int ShangmaobaoyinEffect = 3;    ///< Contribution for each task.
-inline constexpr float ZitanmucheEffect = 50;     ///< Added to every vehicle's best condition.
-inline constexpr float LunyuEffect = 3;           ///< Points of bargaining power.
-inline constexpr float GuangongxiangEffect = 100; ///< Percent of guard power.
-inline constexpr float JubaopenEffect = 50;       ///< Percent of a strategy's effect.
+inline constexpr float ShenxingxueEffect = 0.5f; ///< Added to the move speed.
+inline constexpr float BeilouEffect = 25;        ///< Percent of maximum load.
+inline constexpr float JinyihuafuEffect = 50;    ///< Off the fatigue of travel.
+inline constexpr int ShangmaobaoyinEffect = 3;   ///< Contribution for each task.
+inline constexpr float ZitanmucheEffect = 50;    ///< Added to every vehicle's best condition.
+inline constexpr float JubaopenEffect = 50;      ///< Percent of a strategy's effect.
 /// The contribution in its province that most props ask for.
 inline constexpr int PropNeedGongxian = 100;
 

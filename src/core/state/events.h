@@ -79,6 +79,9 @@ struct TitleRaised {};
 /// The first crew is hired: the mentor's pages are shown, and the pointer at the buy window's maximum load goes.
 struct FirstCrewHired {};
 
+/// The head died: every window closes, for the mentor's word and the heir's picker that follow.
+struct HeadDied {};
+
 // The firm.
 
 /// A branch was founded, by the player or a rival, or the month changed who holds what: the cities' badges are drawn
@@ -106,4 +109,4 @@ using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMe
                            event::FestivalBannerTakenDown, event::PromotionMayBeDue, event::RepeatLastStrategy,
                            event::AlertsFollowedUp, event::BranchesChanged, event::RivalsFounded, event::TasksChanged,
                            event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised,
-                           event::FirstCrewHired, event::CaravanArrived>;
+                           event::FirstCrewHired, event::HeadDied, event::CaravanArrived>;

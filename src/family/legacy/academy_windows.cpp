@@ -32,28 +32,34 @@ constexpr Subject meili{person::meili, "魅力", "魅力能力已登峰造极", 
 namespace StudyingWindowClass {
 namespace {
 
-// The lesson that is about to be given.
-const Subject* ablity = &meili;
-int day = 0;
-int rate = 0;
+/// The lesson that is about to be given.
+struct LessonArgs {
+    const Subject* ablity = &meili;
+    int day = 0;
+    int rate = 0;
+};
 
 /// One lesson. Its days pass at once, and the result comes when the book has crossed the room.
 class Window : public engine::Component {
+public:
+    LessonArgs args;
+
+private:
     void onOpen() override {
         constexpr float startX = 225;
         constexpr float endX = -250;
         constexpr float lessonSeconds = 1.25f;
         pause.begin();
-        timeAddOne::timeAddOneFunc(day);
+        timeAddOne::timeAddOneFunc(args.day);
         const engine::Object book = find("earnMoneyFront");
         book.setLocalPosition({startX, 0, 0});
         engine::moveLocalTo(book, {endX, 0, 0}, lessonSeconds).onComplete([this] { moveEnd(); });
     }
 
     void moveEnd() {
-        if (engine::randomInt(0, 99) < rate) {
-            dataToolClass::returnBossData().add(ablity->key, 1);
-            alertWindowClass::addNewAlert(trans(ablity->raised) + LanguageData::blankTrans() + "1");
+        if (engine::randomInt(0, 99) < args.rate) {
+            dataToolClass::returnBossData().add(args.ablity->key, 1);
+            alertWindowClass::addNewAlert(trans(args.ablity->raised) + LanguageData::blankTrans() + "1");
             peopleChangeWindowClass::CalTeamFunc();
         } else {
             alertWindowClass::addNewAlert("能力没有得到提升");
@@ -117,9 +123,8 @@ private:
         if (refusedForLackOfMoney(static_cast<float>(cost)))
             return;
         toolClass::addMoney(-cost, moneyType::study);
-        StudyingWindowClass::ablity = &subject;
-        StudyingWindowClass::day = calDay(value);
-        StudyingWindowClass::rate = calRate(value);
+        windowManagerClass::FindWindowByName("StudyingWindow").get<StudyingWindowClass::Window>().args = {
+            .ablity = &subject, .day = calDay(value), .rate = calRate(value)};
         windowManagerClass::openNewWindow(object(), "StudyingWindow");
     }
 };

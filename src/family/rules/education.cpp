@@ -97,7 +97,7 @@ int monthlyFees() {
 }
 
 void setChildMaxEdu() {
-    for (const Record& member : GlobalFamilyClass::aliveFamilyData)
+    for (const Record& member : GlobalFamilyClass::aliveFamilyData())
         if (isOfSchoolAge(member))
             game().eduListID[member.get(person::ID)] = CalMaxEduLv();
 }

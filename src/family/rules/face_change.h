@@ -9,9 +9,6 @@ namespace ChangeFaceWindowClass {
 inline constexpr int changeTimesMax = 5;
 inline constexpr int changePrice = 5000;
 
-/// The person whose face the window "ChangeFaceWindow" changes. Set it before opening.
-inline Record peopleData;
-
 /// Pays for a new face, and returns a stand-in of the person's sex, age and rank who wears it.
 Record buyNewFace(const Record& someone);
 /// Gives a person the stand-in's face and skin.

@@ -1,9 +1,8 @@
 #include "family/rules/health.h"
 
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/people_data.h"
-#include "core/services/alerts.h"
-#include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "engine/platform/random.h"
@@ -71,7 +70,8 @@ void announceSchoolAge(const Record& child) {
     if (game().AutoEdu) {
         eduWindowClass::setChildMaxEdu();
     } else {
-        showAlert("有孩童达到可教育年龄");
+        notices::alert("有孩童达到可教育年龄");
+        notices::awaitAnswer();
     }
 }
 
@@ -98,13 +98,13 @@ void chanceConception(const Record& wife) {
     if (!mayConceiveUnasked(wife) || engine::randomInt(0, oneMonthIn) != 0)
         return;
     beginPregnancy(wife, game().date);
-    sideWindowClass::addNewSideMessage(GetPeopleData::Name(wife) + LanguageData::blankTrans() + trans("怀孕了！"));
+    notices::sideMessage(GetPeopleData::Name(wife) + LanguageData::blankTrans() + trans("怀孕了！"));
 }
 
 } // namespace
 
 void checkHealthy() {
-    RecordList household = GlobalFamilyClass::aliveFamilyData;
+    RecordList household = GlobalFamilyClass::aliveFamilyData();
     household.insert(household.end(), game().staffData.begin(), game().staffData.end());
 
     bool schoolAgeAnnounced = false;

@@ -23,7 +23,7 @@ void retireMember(const Record& member) {
 
 void expelMember(const Record& member) {
     constexpr int resentment = 20;
-    for (const Record& relative : aliveFamilyData) {
+    for (const Record& relative : aliveFamilyData()) {
         int& affinity = relative.edit(person::affinity)[game().bossID];
         affinity = std::max(affinity - resentment, -affinityLimit);
     }

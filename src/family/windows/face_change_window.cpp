@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "family/rules/face_change.h"
+#include "people/windows/person_window.h"
 
 #include <fmt/format.h>
 
@@ -47,6 +48,8 @@ public:
 private:
     void onOpen() override {
         haveClickChange = false;
+        // The window opens from the person's page.
+        peopleData = peopleDetailWindowClass::shownPerson();
         DisplayProfile::display(object(), peopleData);
         setText(find("timesLabel"),
                 fmt::format("{0}{1}{2}/{3}", changePrice, LanguageData::blankTrans(), trans("两"), trans("次")));
@@ -96,6 +99,7 @@ private:
     }
 
     Object adButton = ref("adButton");
+    Record peopleData;            ///< Whose face it is.
     Record tempPeople;            ///< The stand-in who wears the face that is shown.
     bool haveClickChange = false; ///< That face was paid for in this visit, and has not been taken.
 };

@@ -3,8 +3,8 @@
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "family/windows/member_filters.h"
-#include "people/rules/picker_state.h"
 #include "people/windows/person_window.h"
+#include "people/windows/picker.h"
 
 #include <fmt/format.h>
 
@@ -34,8 +34,7 @@ public:
     void switchListMode() {
         game().zupuListMode = true;
         backButtonClass::backButtonStatic();
-        choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::Zupu;
-        windowManagerClass::openNewWindow(backButtonClass::topWindow(), windowName::choosePeopleWindow);
+        choosePeopleWindowClass::open(backButtonClass::topWindow(), {.choosePeopleType = choosePeopleTypeEnum::Zupu});
     }
 
 private:

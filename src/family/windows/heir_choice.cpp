@@ -7,7 +7,7 @@
 #include "core/state/session.h"
 #include "people/rules/departures.h"
 #include "people/rules/heirs.h"
-#include "people/rules/picker_state.h"
+#include "people/windows/picker.h"
 
 #include <algorithm>
 
@@ -17,9 +17,9 @@ namespace {
 constexpr std::string_view picker = "choosePeopleWindow";
 
 bool isUnderWay() {
-    return !choosePeopleWindowClass::CanBack &&
-           std::ranges::any_of(backButtonClass::windowList(),
-                               [](engine::Object window) { return window.name() == picker; });
+    return !session().people.CanBack && std::ranges::any_of(backButtonClass::windowList(), [](engine::Object window) {
+        return window.name() == picker;
+    });
 }
 
 } // namespace
@@ -30,10 +30,9 @@ void begin() {
         return showAlert("你的家族后继无人*n游戏结束");
     }
     closeButtonClass::closeButtonFuncStatic();
-    choosePeopleWindowClass::CanBack = false;
-    choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::Leader;
+    session().people.CanBack = false;
     backButtonClass::AddForbidWindow(picker);
-    windowManagerClass::onlyOpenNewWindow(picker);
+    choosePeopleWindowClass::open({.choosePeopleType = choosePeopleTypeEnum::Leader});
 }
 
 void resumeIfLost() {
@@ -42,7 +41,7 @@ void resumeIfLost() {
 }
 
 void unlockPicker() {
-    choosePeopleWindowClass::CanBack = true;
+    session().people.CanBack = true;
     backButtonClass::RemoveForbidWindow(picker);
 }
 

@@ -8,9 +8,10 @@
 #include "core/windows/window.h"
 #include "engine/ui/toggle.h"
 #include "family/rules/matchmaking.h"
+#include "family/windows/matchmaker_windows.h"
 #include "people/rules/heirs.h"
 #include "people/rules/living_family.h"
-#include "people/rules/picker_state.h"
+#include "people/windows/picker.h"
 #include "people/windows/treasure_window.h"
 #include "travel/map/camera.h"
 
@@ -67,8 +68,9 @@ private:
     void goTo(WindowId window) { windowManagerClass::openNewWindow(object(), window); }
 
     void openPicker(choosePeopleTypeEnum mode) {
-        choosePeopleWindowClass::choosePeopleType = mode;
-        goTo(windowName::choosePeopleWindow);
+        choosePeopleWindowClass::open(
+            object(), {.choosePeopleType = mode,
+                       .onChosen = mode == choosePeopleTypeEnum::ChooseMarry ? beginMatchmaking : nullptr});
     }
 
     void onOpen() override {

@@ -2,6 +2,7 @@
 
 #include "core/rules/notices.h"
 #include "core/services/dialogue.h"
+#include "core/services/pointers.h"
 #include "core/state/session.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
@@ -9,7 +10,7 @@
 #include "engine/ui/kit.h"
 #include "family/rules/matchmaking.h"
 #include "family/windows/name_label.h"
-#include "people/rules/picker_state.h"
+#include "people/windows/picker.h"
 
 #include <fmt/format.h>
 
@@ -48,13 +49,15 @@ public:
         const Checked<MatchmakerQuote> hired = hireMatchmaker(args);
         if (!hired)
             return notices::refuse(hired.refusal());
-        choosePeopleWindowClass::choosePeople = Record();
+        choosePeopleWindowClass::forgetChoice();
         windowManagerClass::openNewWindow(object(), windowName::meireningWindow);
     }
 
 private:
     void onOpen() override {
-        choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ChooseMarry;
+        // Back returns to the picker of the member to marry.
+        choosePeopleWindowClass::prepare(
+            {.choosePeopleType = choosePeopleTypeEnum::ChooseMarry, .onChosen = beginMatchmaking});
         args.level = noLevel;
         chooseButton.hide();
         for (int level = 1; level <= matchmakerLevels; ++level)
@@ -103,7 +106,7 @@ void beginMatchmaking(engine::Object picker, const Record& member) {
     const Checked<meirenLevelWindowClass::MatchmakerArgs> args = chooseMemberToMarry(member);
     if (!args)
         return notices::refuse(args.refusal());
-    choosePeopleWindowClass::choosePeople = Record();
+    choosePeopleWindowClass::forgetChoice();
     windowManagerClass::FindWindowByName(windowName::meirenLevelWindow).get<meirenLevelWindowClass::Window>().args =
         *args;
     windowManagerClass::openNewWindow(picker, windowName::meirenLevelWindow);
@@ -111,6 +114,15 @@ void beginMatchmaking(engine::Object picker, const Record& member) {
 
 namespace meireningWindowClass {
 namespace {
+
+/// Every window closes on the matchmaker's word, and the pointer at her button has done its work.
+void sendBetrothalGift(const Record& candidate) {
+    choosePeopleWindowClass::ComfirmSongPin(candidate);
+    closeButtonClass::closeButtonFuncStatic();
+    peopleWindowClass::openPeopleWindow();
+    if (const engine::Object windows = windowManagerClass::windowFatherNode())
+        toolClass::destoryFinger(windows["familyIndexWindow/menu/meirenButton"]);
+}
 
 /// Seconds between the dots.
 constexpr float interval = 0.45f;
@@ -130,8 +142,9 @@ class Window : public engine::Component {
 
     void setFalse() {
         backButtonClass::dismissWindow(object());
-        choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::MarryResult;
-        windowManagerClass::onlyOpenNewWindow(windowName::choosePeopleWindow);
+        choosePeopleWindowClass::open(
+            {.choosePeopleType = choosePeopleTypeEnum::MarryResult,
+             .onChosen = [](engine::Object, const Record& candidate) { sendBetrothalGift(candidate); }});
     }
 
     engine::Object label = ref("label");

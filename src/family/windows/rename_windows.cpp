@@ -57,7 +57,7 @@ namespace {
 class Window : public NameForm {
     void onOpen() override {
         clearInput();
-        peopleData = peopleDetailWindowClass::peopleData;
+        peopleData = peopleDetailWindowClass::shownPerson();
         DisplayProfile::display(object(), peopleData);
         setText(oldNameLabel, GetPeopleData::Name(peopleData));
         setText(nameALabel, peopleData.get(person::nameA));

@@ -5,24 +5,9 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
-#include "core/state/records/person.h"
 #include "firm/rules/rival_setup.h"
 
 namespace GetFirmData {
-namespace {
-
-Record holder(int id) {
-    return id == 0 ? Record() : FindClass::FindPeopleWithID(id);
-}
-
-/// As the firm page shows it: an ID that names nobody, or one of the dead, leaves the office vacant, so that it starts
-/// nothing and costs nothing.
-Record officeHolder(choosePeopleTypeEnum office) {
-    const Record someone = holder(game().ShanghaoGaoguan[enumName(office)]);
-    return someone.empty() || someone.get(person::dead) ? Record() : someone;
-}
-
-} // namespace
 
 const std::string& FirmName(const Record& FirmData) {
     return FirmData.get(cityFirm::FirmName);
@@ -56,18 +41,6 @@ bool hasStarted(const Record& FirmData, std::string_view good) {
     return listToolClass::listContainString(FirmData.get(cityFirm::StartZhangkong), good);
 }
 
-int GaoguanID(choosePeopleTypeEnum Type) {
-    return officeHolder(Type).get(person::ID);
-}
-
-Record officer(choosePeopleTypeEnum office) {
-    return officeHolder(office);
-}
-
-Record branchManager(std::string_view cityName) {
-    return holder(FindClass::returnZhangguiIDFromCity(cityName));
-}
-
 } // namespace GetFirmData
 
 namespace firmTool {
@@ -78,10 +51,6 @@ Record newCityFirm(std::string_view firm) {
         .set(cityFirm::Index, EnemyFirmIndex(firm))
         .set(cityFirm::Zhangkong, {})
         .set(cityFirm::StartZhangkong, {});
-}
-
-void SetGaoguan(std::string_view Position, int ID) {
-    game().ShanghaoGaoguan[Position] = ID;
 }
 
 std::string withFirmSuffix(std::string_view name) {

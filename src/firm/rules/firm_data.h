@@ -5,6 +5,7 @@
 #include "core/rules/rivals.h"
 #include "core/state/enums/picker_modes.h"
 #include "core/state/records/city_firm.h"
+#include "people/rules/firm_offices.h"
 
 namespace GetFirmData {
 
@@ -22,13 +23,6 @@ bool isPlayers(const Record& FirmData);
 int totalControl(const Record& FirmData);
 bool hasStarted(const Record& FirmData, std::string_view good);
 
-/// The ID of whoever holds an office; 0 while it is vacant, or held by nobody alive.
-int GaoguanID(choosePeopleTypeEnum Type);
-/// The holder's record; empty while the office is vacant, so that every ability reads as 0.
-Record officer(choosePeopleTypeEnum office);
-/// Likewise for the manager of a city's branch.
-Record branchManager(std::string_view cityName);
-
 } // namespace GetFirmData
 
 namespace firmTool {
@@ -38,9 +32,6 @@ inline constexpr std::string_view playerFirm = "self";
 
 /// A firm's entry in a city where it holds nothing yet.
 Record newCityFirm(std::string_view firm);
-
-/// Records the holder of an office. Appointments go through the post rules, which also change the person.
-void SetGaoguan(std::string_view Position, int ID);
 
 /// A name followed by the word for firm.
 std::string withFirmSuffix(std::string_view name);

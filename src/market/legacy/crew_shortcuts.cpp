@@ -3,7 +3,7 @@
 #include "core/services/dialogue.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
-#include "people/rules/crew.h"
+#include "market/rules/crew_cargo.h"
 
 namespace shichangBuyWindowClass {
 namespace {
@@ -45,13 +45,13 @@ void shichangZeroTeam(engine::Object currentWindow) {
 }
 
 void shichangCleanTeamWithGood(engine::Object currentWindow) {
-    peopleChangeWindowClass::cleanStaff();
+    peopleChangeWindowClass::cleanStaff(staffType::staff);
     backButtonClass::backButtonStatic();
     Refresh(currentWindow);
 }
 
 void shichangCleanStaff(engine::Object currentWindow) {
-    peopleChangeWindowClass::cleanStaff();
+    peopleChangeWindowClass::cleanStaff(staffType::staff);
     Refresh(currentWindow);
     if (std::exchange(game().firstZeroTeam, false) && game().version1_0_6)
         leadOnToInvesting();

@@ -1,8 +1,10 @@
+#include "people/legacy/crew_count_window.h"
+
 #include "core/rules/static_data.h"
 #include "core/state/settings.h"
 #include "core/windows/window.h"
 #include "engine/ui/widgets.h"
-#include "people/rules/crew.h"
+#include "market/rules/crew_cargo.h"
 
 #include <fmt/format.h>
 
@@ -11,10 +13,6 @@ namespace {
 
 using engine::Object;
 using Kind = ::staffType;
-
-/// The player has been warned that fewer hands, or fewer carts, may cost goods.
-bool minusStaffComfirm = false;
-bool minusCarComfirm = false;
 
 struct Wording {
     std::string title;
@@ -91,40 +89,12 @@ Wording wordingOf(Kind kind, int now, int max) {
     }
 }
 
-/// With goods aboard, every other confirmation of hands or carts only warns.
-bool mustWarnFirst() {
-    if (staffType != Kind::staff && staffType != Kind::car)
-        return false;
-    bool& warned = staffType == Kind::staff ? minusStaffComfirm : minusCarComfirm;
-    warned = !warned && !game().playerGoodsData.empty();
-    return warned;
-}
-
-void hireAndLeave(int count) {
-    game().*crewKind(staffType).count = count;
-    if (staffType == Kind::staff)
-        calOtherStaffNum();
-    CalTeamFunc();
-    backButtonClass::backButtonStatic();
-}
-
-void MaxButtonFunc() {
-    hireAndLeave(game().*crewKind(staffType).cap);
-}
-
-void cleanTeamFunc() {
-    cleanStaff();
-    backButtonClass::backButtonStatic();
-}
-
-void cleanTeamWithGood() {
-    cleanTeamFunc();
-    backButtonClass::backButtonStatic();
-}
-
 /// Sets how many of one kind the crew has. It lies inside the older crew window.
 class Window : public engine::Component {
 public:
+    /// The kind that the dialog works on.
+    Kind staffType = Kind::staff;
+
     void onSLiderChange() {
         const int wage = crewKind(staffType).wage;
         setText(find("countLabel"), fmt::format("{} → {}", nowNum, chosenCount()));
@@ -146,11 +116,40 @@ public:
         if (game().playerGoodsData.empty())
             return cleanTeamFunc();
         const Object comfirmWindow = object().parent()["comfirmWindow"];
-        onClick(comfirmWindow["OKButton"], cleanTeamWithGood);
+        onClick(comfirmWindow["OKButton"], [this] { cleanTeamWithGood(); });
         windowManagerClass::onlyOpenNewWindow(comfirmWindow);
     }
 
+    void MaxButtonFunc() { hireAndLeave(game().*crewKind(staffType).cap); }
+
 private:
+    /// With goods aboard, every other confirmation of hands or carts only warns.
+    bool mustWarnFirst() {
+        if (staffType != Kind::staff && staffType != Kind::car)
+            return false;
+        bool& warned = staffType == Kind::staff ? minusStaffComfirm : minusCarComfirm;
+        warned = !warned && !game().playerGoodsData.empty();
+        return warned;
+    }
+
+    void hireAndLeave(int count) const {
+        game().*crewKind(staffType).count = count;
+        if (staffType == Kind::staff)
+            fitCrewAndCargo();
+        CalTeamFunc();
+        backButtonClass::backButtonStatic();
+    }
+
+    void cleanTeamFunc() const {
+        cleanStaff(staffType);
+        backButtonClass::backButtonStatic();
+    }
+
+    void cleanTeamWithGood() const {
+        cleanTeamFunc();
+        backButtonClass::backButtonStatic();
+    }
+
     void onOpen() override {
         const CrewKind& crew = crewKind(staffType);
         nowNum = game().*crew.count;
@@ -172,13 +171,22 @@ private:
     Object detailLabel = ref("detailLabel");
     /// The count when the dialog opened.
     int nowNum = 0;
+    /// The player has been warned that fewer hands, or fewer carts, may cost goods.
+    bool minusStaffComfirm = false;
+    bool minusCarComfirm = false;
 };
 
 const engine::Registration<Window> registration{"peopleChangeWindowClass",
                                                 {{"onSLiderChange", &Window::onSLiderChange},
                                                  {"okButtonClick", &Window::okButtonClick},
-                                                 {"MaxButtonFunc", MaxButtonFunc},
+                                                 {"MaxButtonFunc", &Window::MaxButtonFunc},
                                                  {"cleanButtonFunc", &Window::cleanButtonFunc}}};
 
 } // namespace
+
+void open(engine::Object window, staffType kind) {
+    window.get<Window>().staffType = kind;
+    windowManagerClass::onlyOpenNewWindow(window);
+}
+
 } // namespace peopleChangeWindowClass

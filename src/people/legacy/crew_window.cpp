@@ -2,13 +2,15 @@
 #include "core/rules/people_data.h"
 #include "core/state/enum_names.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
+#include "people/legacy/crew_count_window.h"
 #include "people/legacy/service_level_window.h"
 #include "people/rules/crew.h"
 #include "people/rules/health.h"
-#include "people/rules/picker_state.h"
 #include "people/windows/caravan_status.h"
 #include "people/windows/person_window.h"
+#include "people/windows/picker.h"
 #include "travel/rules/move_speed.h"
 
 #include <fmt/format.h>
@@ -84,9 +86,9 @@ public:
     void changeSubLeader2() { pickDeputy(choosePeopleTypeEnum::Fulingdui2); }
 
     void openPeopleChangeWindow(const std::string& kind) {
-        peopleChangeWindowClass::staffType = enumFromName<staffType>(kind).value();
+        const staffType chosen = enumFromName<staffType>(kind).value();
         if (!refusedOnTheRoad())
-            onlyOpenNewWindow(find("peopleChangeWindow"));
+            peopleChangeWindowClass::open(find("peopleChangeWindow"), chosen);
     }
 
     void MaxButtonFunc() {
@@ -99,8 +101,7 @@ public:
     void clickLevelAdjustWindow(const std::string& type) {
         if (refusedOnTheRoad())
             return;
-        LevelAdjustWindowClass::type = type;
-        onlyOpenNewWindow("LevelAdjustWindow");
+        LevelAdjustWindowClass::open(type);
     }
 
     void clickPropWindow() { openNewWindow(object(), "PropWindow"); }
@@ -108,11 +109,12 @@ public:
     void backWindow() { openNewWindow(object(), windowName::cityWindow, false); }
 
 private:
+    void onClose() override { session().people.fromMenu = false; }
+
     void pickDeputy(choosePeopleTypeEnum post) {
         if (refusedOnTheRoad())
             return;
-        choosePeopleWindowClass::choosePeopleType = post;
-        openNewWindow(object(), windowName::choosePeopleWindow);
+        choosePeopleWindowClass::open(object(), {.choosePeopleType = post});
     }
 
     void onOpen() override {
@@ -123,8 +125,6 @@ private:
         setText(totalCostLabel, toolClass::returnShortMoney(game().teamTotalCost));
         showCaravanStatus(find("page0/statuBg/Text"));
     }
-
-    void onClose() override { fromMenu = false; }
 
     void showLeaders(Object panel) const {
         showLeader(panel["leader"], leaderNameLabel, dataToolClass::returnBossData());

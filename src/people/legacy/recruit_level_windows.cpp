@@ -1,4 +1,4 @@
-#include "people/legacy/recruit_level_windows.h"
+#include "core/state/session.h"
 
 #include "clock/rules/monthly_balance.h"
 #include "core/rules/chronicle.h"
@@ -40,9 +40,9 @@ public:
         if (game().title < recruitLv)
             return showAlert("称号不符合要求");
         toolClass::addMoney(-fee, moneyType::recruit);
-        recruitResultWindowClass::staffList.clear();
+        session().people.staffList.clear();
         for (int i = 0; i < answering; ++i)
-            recruitResultWindowClass::staffList.push_back(generaPeopleClass::generaRecruit(recruitLv));
+            session().people.staffList.push_back(generaPeopleClass::generaRecruit(recruitLv));
         backButtonClass::dismissWindow(object());
         windowManagerClass::onlyOpenNewWindow(windowName::recrutingWindow, false);
     }
@@ -91,7 +91,7 @@ public:
             return;
         const Record hired = std::exchange(choosePeople, {});
         game().staffData.push_back(hired);
-        std::erase(staffList, hired);
+        std::erase(session().people.staffList, hired);
         peopleToolClass::addStory(hired, LanguageData::blankTrans() + trans("被招募"));
         chooseButton.hide();
         redraw();
@@ -100,9 +100,9 @@ public:
 
 private:
     void onOpen() override {
-        rebuildList(Content, ReturnResource::returnPrefeb("staffLine"), staffList,
+        rebuildList(Content, ReturnResource::returnPrefeb("staffLine"), session().people.staffList,
                     [this](Object row, const Record& recruit) { describe(row, recruit); });
-        noneStaff.setShown(staffList.empty());
+        noneStaff.setShown(session().people.staffList.empty());
     }
 
     void describe(Object row, const Record& recruit) {

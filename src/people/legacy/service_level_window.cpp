@@ -10,39 +10,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace LevelAdjustWindowClass {
 namespace {
 
 using engine::Object;
 
-bool isForGuards() {
-    return type == "huwei";
-}
-
-int& chosenLevel() {
-    return isForGuards() ? game().huweiLevel : game().langzhongLevel;
-}
-
-void explainOnce() {
-    if (isForGuards() && std::exchange(game().firstHuweiFinger, false))
-        peopleWindowClass::addNewPeopleSay(
-            {"护卫保护商品<color=#986A4F>不被劫匪打劫</color>,商队规模越大，护卫的成本越高",
-             "劫匪会随机出现在大地图上，<color=#986A4F>一旦相遇而且商队有商品</color>就会被劫匪拦截",
-             "护卫的等级越高，击退劫匪的<color=#986A4F>成功率</color>就越高",
-             "护卫的等级可以自行选择，一般<color=#986A4F>建议中或者高</color>，经营困难的时候可以选择低"});
-    else if (type == "langzhong" && std::exchange(game().firstLangzhongFinger, false))
-        peopleWindowClass::addNewPeopleSay(
-            {"郎中能帮助商队<color=#986A4F>抵御瘟疫</color>，以及<color=#986A4F>加快感染瘟疫后的痊愈速度</color>",
-             "瘟疫的爆发是不定时的，平时建议郎中等级保持在<color=#986A4F>中或者高</color>",
-             "经营困难的时候可以选择低"});
-    else
-        return;
-    peopleWindowClass::openPeopleWindow();
-}
-
 class Window : public engine::Component {
 public:
+    /// "huwei" for the guards, "langzhong" for the doctors.
+    std::string type = "huwei";
+
     void clickToggle(Object tg) {
         if (!tg.get<engine::Toggle>().isOn())
             return;
@@ -56,6 +35,27 @@ public:
     }
 
 private:
+    bool isForGuards() const { return type == "huwei"; }
+
+    int& chosenLevel() const { return isForGuards() ? game().huweiLevel : game().langzhongLevel; }
+
+    void explainOnce() const {
+        if (isForGuards() && std::exchange(game().firstHuweiFinger, false))
+            peopleWindowClass::addNewPeopleSay(
+                {"护卫保护商品<color=#986A4F>不被劫匪打劫</color>,商队规模越大，护卫的成本越高",
+                 "劫匪会随机出现在大地图上，<color=#986A4F>一旦相遇而且商队有商品</color>就会被劫匪拦截",
+                 "护卫的等级越高，击退劫匪的<color=#986A4F>成功率</color>就越高",
+                 "护卫的等级可以自行选择，一般<color=#986A4F>建议中或者高</color>，经营困难的时候可以选择低"});
+        else if (type == "langzhong" && std::exchange(game().firstLangzhongFinger, false))
+            peopleWindowClass::addNewPeopleSay(
+                {"郎中能帮助商队<color=#986A4F>抵御瘟疫</color>，以及<color=#986A4F>加快感染瘟疫后的痊愈速度</color>",
+                 "瘟疫的爆发是不定时的，平时建议郎中等级保持在<color=#986A4F>中或者高</color>",
+                 "经营困难的时候可以选择低"});
+        else
+            return;
+        peopleWindowClass::openPeopleWindow();
+    }
+
     void onOpen() override {
         run(syncToggleNextFrame());
         setTextTrans(headerLabel, isForGuards() ? "护卫等级" : "郎中等级");
@@ -103,6 +103,11 @@ const engine::Registration<Window> registration{
 
 std::string levelText(int level) {
     return trans(fmt::format("levelStr{}", level));
+}
+
+void open(std::string type) {
+    windowManagerClass::FindWindowByName("LevelAdjustWindow").get<Window>().type = std::move(type);
+    windowManagerClass::onlyOpenNewWindow("LevelAdjustWindow");
 }
 
 } // namespace LevelAdjustWindowClass

@@ -5,8 +5,8 @@
 /// Sets the level of the crew's guards or of its doctors. Only the older crew window opens it.
 namespace LevelAdjustWindowClass {
 
-/// "huwei" for the guards, "langzhong" for the doctors.
-inline std::string type = "huwei";
+/// Shows the window for a service: "huwei" for the guards, "langzhong" for the doctors.
+void open(std::string type);
 
 /// A level, from 0 to 3, in words.
 std::string levelText(int level);

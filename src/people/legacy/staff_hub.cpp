@@ -1,7 +1,7 @@
 #include "core/services/dialogue.h"
 #include "core/services/pointers.h"
 #include "core/windows/window.h"
-#include "people/rules/picker_state.h"
+#include "people/windows/picker.h"
 
 namespace peopleIndexWindowClass {
 namespace {
@@ -23,8 +23,7 @@ class Window : public engine::Component {
 };
 
 void openOverview() {
-    choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::none;
-    windowManagerClass::onlyOpenNewWindow(windowName::choosePeopleWindow);
+    choosePeopleWindowClass::open({.choosePeopleType = choosePeopleTypeEnum::none});
 }
 
 void openRecruiting() {

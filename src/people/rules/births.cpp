@@ -3,7 +3,6 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/notices.h"
 #include "core/rules/people_data.h"
-#include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
@@ -51,7 +50,8 @@ void announceBirth(const Record& baby, const Record& mother) {
     if (std::exchange(game().firstBabyBorn, false)) {
         queueChildRearingAdvice();
     }
-    alertWindowClass::openAlertWindow();
+    notices::showAlerts();
+    notices::awaitAnswer();
 }
 
 } // namespace

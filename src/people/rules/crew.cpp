@@ -7,7 +7,6 @@
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
-#include "market/rules/cargo.h"
 
 #include <algorithm>
 #include <array>
@@ -79,19 +78,6 @@ void CalTeamFunc() {
 
 void calOtherStaffNum() {
     capOtherKinds();
-    CalTeamFunc();
-    minusLimitGoods();
-}
-
-void minusLimitGoods() {
-    if (const int excess = dataToolClass::returnTeamGoodCount() - game().loadMax; excess > 0)
-        dataToolClass::lostSomeGoods(excess);
-}
-
-void cleanStaff() {
-    game().*crewKind(staffType).count = 0;
-    if (staffType == ::staffType::staff)
-        calOtherStaffNum();
     CalTeamFunc();
 }
 

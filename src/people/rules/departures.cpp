@@ -6,10 +6,7 @@
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
 #include "core/rules/people_data.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
-#include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
 #include "people/rules/living_family.h"
@@ -77,24 +74,27 @@ void memberDies(const Record& member) {
     loosenFamilyTies(member);
     member.set(person::huaiyun, 0);
     std::erase(game().huaiyunIDList, member.get(person::ID));
-    member.get(person::boss) ? callForHeir() : showAlert(notice);
+    member.get(person::boss) ? callForHeir() : notices::alert(notice);
+    notices::awaitAnswer();
     leaveHousehold(member);
 }
 
 } // namespace
 
 void callForHeir() {
-    closeButtonClass::closeButtonFuncStatic();
+    session().events.emplace_back(event::HeadDied{});
     notices::queueSpeech("当前家主去世，你需要选择继承人来领导你的家族继续前进");
-    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::chooseHeir;
-    peopleWindowClass::openPeopleWindow();
+    notices::afterDialogue(AfterDialogue::chooseHeir);
+    notices::showDialogue();
+    notices::awaitAnswer();
 }
 
 void PeopleDead(int peopleIDB) {
     if (const Record member = findRecord(game().familyData, person::ID, peopleIDB); !member.empty()) {
         memberDies(member);
     } else if (const Record employee = findRecord(game().staffData, person::ID, peopleIDB); !employee.empty()) {
-        showAlert(passAway(employee));
+        notices::alert(passAway(employee));
+        notices::awaitAnswer();
         removePeopleData(peopleIDB);
     }
 }

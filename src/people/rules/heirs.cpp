@@ -5,7 +5,7 @@
 #include "people/rules/living_family.h"
 
 RecordList possibleHeirs() {
-    RecordList heirs = GlobalFamilyClass::aliveFamilyData;
+    RecordList heirs = GlobalFamilyClass::aliveFamilyData();
     std::erase_if(heirs, [](const Record& member) {
         return !isActiveMember(member) || !isAdult(member) || member.get(person::BeBoss);
     });

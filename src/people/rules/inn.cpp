@@ -12,7 +12,6 @@
 #include "core/state/session.h"
 #include "people/rules/new_people.h"
 #include "people/rules/team_posts.h"
-#include "travel/rules/fatigue.h"
 
 #include <algorithm>
 #include <array>
@@ -107,11 +106,6 @@ float secondsPerDay(int days) {
     if (days < 8)
         return 0.25f;
     return days <= 15 ? 0.2f : 0.15f;
-}
-
-void restOneDay() {
-    --session().people.SleepDays;
-    playerMoveClass::PilaoChange(-KeZhanSleepWindowClass::MinuPilaoPerDay);
 }
 
 } // namespace KezhanSleepingWindowClass

@@ -62,8 +62,5 @@ namespace KezhanSleepingWindowClass {
 
 /// The real seconds that each day takes: a long rest runs faster.
 float secondsPerDay(int days);
-/// Spends one of the session's `SleepDays`: the fatigue falls. The day then passes, and an event that has come due
-/// runs, which the clock lets them do.
-void restOneDay();
 
 } // namespace KezhanSleepingWindowClass

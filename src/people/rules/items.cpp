@@ -4,7 +4,6 @@
 #include "core/rules/notices.h"
 #include "core/rules/people_data.h"
 #include "core/rules/random_picks.h"
-#include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/enums/items.h"
@@ -72,7 +71,7 @@ const BookSize& sizeOf(DaojuEnum book) {
 }
 
 /// One draw serves the whole batch.
-void study(DaojuEnum book, int count) {
+void study(const Record& PeopleData, DaojuEnum book, int count) {
     constexpr float spread = 19;
     constexpr float aptitudePerPoint = 5;
     const float least = sizeOf(book).leastExperience;
@@ -91,7 +90,7 @@ DaojuEnum favouriteGift(const Record& someone) {
     return isMale(someone) ? DaojuEnum::Wuju : DaojuEnum::Meiguihua;
 }
 
-void present(DaojuEnum gift, int count) {
+void present(const Record& PeopleData, DaojuEnum gift, int count) {
     constexpr int delighted = 5;
     constexpr int pleased = 2;
     const int gain = count * (gift == favouriteGift(PeopleData) ? delighted : pleased);
@@ -110,7 +109,7 @@ int healthRestoredBy(DaojuEnum medicine) {
     }
 }
 
-void dose(DaojuEnum medicine, int count) {
+void dose(const Record& PeopleData, DaojuEnum medicine, int count) {
     const int before = PeopleData.get(person::healthy);
     const int after = std::min(before + healthRestoredBy(medicine) * count, fullHealth);
     PeopleData.set(person::healthy, after);
@@ -118,13 +117,13 @@ void dose(DaojuEnum medicine, int count) {
     notices::queueAlert(trans("健康值恢复了{Value}点", {{"Value", after - before}}));
 }
 
-void takeEffect(DaojuEnum item, int count) {
+void takeEffect(const Record& PeopleData, DaojuEnum item, int count) {
     if (indexOf(item) < bookCount)
-        study(item, count);
+        study(PeopleData, item, count);
     else if (listToolClass::listContainString(HaoganduDaojuList, enumName(item)))
-        present(item, count);
+        present(PeopleData, item, count);
     else if (listToolClass::listContainString(JiankangDaojuList, enumName(item)))
-        dose(item, count);
+        dose(PeopleData, item, count);
 }
 
 } // namespace
@@ -143,14 +142,15 @@ std::string DaojuNameToEffect(std::string_view DaojuName) {
     return trans(otherEffects.at(indexOf(*item) - bookCount));
 }
 
-void DaojuUse(std::string_view DaojuName, int Num) {
+void DaojuUse(const Record& PeopleData, std::string_view DaojuName, int Num) {
     if (PeopleData.empty() || refusedAsGone(PeopleData))
         return;
     if (const auto item = enumFromName<DaojuEnum>(DaojuName))
-        takeEffect(*item, Num);
+        takeEffect(PeopleData, *item, Num);
     ChangeDaojuData(DaojuName, -Num);
     GetPeopleData::UseDaojuTimes(PeopleData, Num);
-    alertWindowClass::openAlertWindow();
+    notices::showAlerts();
+    notices::awaitAnswer();
 }
 
 int typedCount(std::string_view text, int held) {

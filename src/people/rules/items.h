@@ -22,16 +22,12 @@ inline const StringList DaojuLevel3{"ShangxueEXPBig", "WuyiEXPBig", "JijuEXPBig"
 inline const StringList HaoganduDaojuList{"Meiguihua", "Tangguo", "Wuju"};
 inline const StringList JiankangDaojuList{"Jinchuangyao", "Buzhongyiqitang", "Shiquandabuwan"};
 
-/// The item window only shows what is held. Otherwise it gives items to `PeopleData`.
-inline bool View = true;
-inline Record PeopleData;
-
 /// Adds items to the bag, or takes them out. A count never goes below 0.
 void ChangeDaojuData(std::string_view DaojuName, int ChangeNum);
 /// What an item does, in words; empty for an unknown id.
 std::string DaojuNameToEffect(std::string_view DaojuName);
 /// Gives `Num` of an item to `PeopleData` and reports the effect.
-void DaojuUse(std::string_view DaojuName, int Num);
+void DaojuUse(const Record& PeopleData, std::string_view DaojuName, int Num);
 /// The count that a typed text stands for: at least 1, and at most what is `held`.
 int typedCount(std::string_view text, int held);
 

@@ -2,6 +2,7 @@
 
 #include "core/rules/people_data.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "people/rules/older_records.h"
 
 #include <algorithm>
@@ -29,12 +30,16 @@ bool hasRoomAtHome() {
 }
 
 RecordList marriageableMembers() {
-    RecordList single = GlobalFamilyClass::aliveFamilyData;
+    RecordList single = session().people.aliveFamilyData;
     std::erase_if(single, [](const Record& member) { return !isAdult(member) || member.get(person::coupleID) != 0; });
     return single;
 }
 
 namespace GlobalFamilyClass {
+
+const RecordList& aliveFamilyData() {
+    return session().people.aliveFamilyData;
+}
 namespace {
 
 using Figures = std::array<int, 3>;
@@ -43,7 +48,7 @@ template <class Combine>
 Figures foldOverLiving(Combine combine) {
     constexpr std::array keys{person::koucai, person::guanli, person::Meili};
     Figures figures{};
-    for (const Record& member : aliveFamilyData)
+    for (const Record& member : session().people.aliveFamilyData)
         for (std::size_t i = 0; i < keys.size(); ++i)
             figures[i] = combine(figures[i], member.get(keys[i]));
     return figures;
@@ -52,13 +57,13 @@ Figures foldOverLiving(Combine combine) {
 } // namespace
 
 void initAliveFamilyData() {
-    aliveFamilyData.clear();
-    std::ranges::copy_if(game().familyData, std::back_inserter(aliveFamilyData), isActiveMember);
+    session().people.aliveFamilyData.clear();
+    std::ranges::copy_if(game().familyData, std::back_inserter(session().people.aliveFamilyData), isActiveMember);
     repairNameLinks();
 }
 
 void addAlivePeople(const Record& people) {
-    aliveFamilyData.push_back(people);
+    session().people.aliveFamilyData.push_back(people);
 }
 
 void retirePeople(const Record& people) {
@@ -66,8 +71,9 @@ void retirePeople(const Record& people) {
 }
 
 void deleteAlivePeople(const Record& people) {
-    if (const auto entry = std::ranges::find(aliveFamilyData, people); entry != aliveFamilyData.end())
-        aliveFamilyData.erase(entry);
+    if (const auto entry = std::ranges::find(session().people.aliveFamilyData, people);
+        entry != session().people.aliveFamilyData.end())
+        session().people.aliveFamilyData.erase(entry);
 }
 
 Figures calFamilyTotalAblity() {
@@ -82,11 +88,12 @@ Figures checkFamilyMemberMaxAblity() {
 }
 
 int ifHaveChild() {
-    return std::ranges::any_of(aliveFamilyData, [](const Record& member) { return member.get(person::genera) >= 2; });
+    return std::ranges::any_of(session().people.aliveFamilyData,
+                               [](const Record& member) { return member.get(person::genera) >= 2; });
 }
 
 int calFamilyNowScale() {
-    return static_cast<int>(aliveFamilyData.size() + game().huaiyunIDList.size());
+    return static_cast<int>(session().people.aliveFamilyData.size() + game().huaiyunIDList.size());
 }
 
 } // namespace GlobalFamilyClass

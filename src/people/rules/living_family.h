@@ -21,8 +21,8 @@ RecordList marriageableMembers();
 
 namespace GlobalFamilyClass {
 
-/// The records of `GameData::familyData` that are neither dead nor retired. Not saved.
-inline RecordList aliveFamilyData;
+/// The records of `GameData::familyData` that are neither dead nor retired, as the session holds them.
+const RecordList& aliveFamilyData();
 
 /// Rebuilds the living family from the register, and turns the name links of older saves into IDs.
 void initAliveFamilyData();

@@ -6,7 +6,7 @@
 #include "people/rules/living_family.h"
 
 RecordList outsideWorkers() {
-    RecordList workers = GlobalFamilyClass::aliveFamilyData;
+    RecordList workers = GlobalFamilyClass::aliveFamilyData();
     std::erase_if(workers, [](const Record& member) {
         return member.get(person::boss) || !isAdult(member) || member.get(person::huaiyun) > 0 ||
                member.get(person::state) != "free";

@@ -6,7 +6,6 @@
 #include "people/rules/heirs.h"
 #include "people/rules/living_family.h"
 #include "people/rules/picker_modes.h"
-#include "people/rules/picker_state.h"
 
 #include <algorithm>
 
@@ -30,12 +29,12 @@ void sortBy(const RankKey& rank, RecordList& people) {
 }
 
 RecordList household() {
-    RecordList people = GlobalFamilyClass::aliveFamilyData;
+    RecordList people = GlobalFamilyClass::aliveFamilyData();
     people.insert(people.end(), game().staffData.begin(), game().staffData.end());
     return people;
 }
 
-RecordList candidates(const RankKey& rank) {
+RecordList candidates(choosePeopleTypeEnum choosePeopleType, const RankKey& rank) {
     const auto sorted = [&](auto&& people) {
         sortBy(rank, people);
         return people;
@@ -56,13 +55,13 @@ RecordList candidates(const RankKey& rank) {
     }
 }
 
-bool passes(const Filter& filter, const Record& someone) {
+bool passes(choosePeopleTypeEnum choosePeopleType, const Filter& filter, const Record& someone) {
     const std::string& state = someone.get(person::state);
     if (choosePeopleType == Zupu)
         return (state == "retire") == filter.RetileOnly && someone.get(person::dead) == filter.DeadOnly;
     if (state == "retire")
         return false;
-    if (!pickerMode().listsHousehold())
+    if (!pickerMode(choosePeopleType).listsHousehold())
         return true;
     return (!someone.get(person::boss) || choosePeopleType == none) && (state == "free" || !filter.freeOnly) &&
            (GetPeopleData::IsStaff(someone) ? filter.staff : filter.family) && (filter.children || isAdult(someone));
@@ -81,13 +80,13 @@ void RankKey::press(std::string_view key) {
         ascending = true;
 }
 
-RecordList listedPeople(const Filter& filter, const RankKey& rank) {
-    RecordList people = candidates(rank);
-    std::erase_if(people, [&](const Record& someone) { return !passes(filter, someone); });
+RecordList listedPeople(choosePeopleTypeEnum choosePeopleType, const Filter& filter, const RankKey& rank) {
+    RecordList people = candidates(choosePeopleType, rank);
+    std::erase_if(people, [&](const Record& someone) { return !passes(choosePeopleType, filter, someone); });
     return people;
 }
 
-int nextPage() {
+int nextPage(choosePeopleTypeEnum choosePeopleType, int page) {
     constexpr int missingPage = 3;
     const int last = choosePeopleType == MarryResult ? 2 : choosePeopleType == ZhaomuGugong ? 4 : PageMax;
     const int next = page + 1 == missingPage ? missingPage + 1 : page + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/enums/picker_modes.h"
 #include "core/state/record.h"
 
 /// Whom the person picker lists, and in what order.
@@ -24,11 +25,11 @@ struct RankKey {
     void press(std::string_view key);
 };
 
-/// The people of the present mode. Sorting an inn's or a matchmaker's candidates reorders them for good.
-RecordList listedPeople(const Filter& filter = {}, const RankKey& rank = {});
+/// The people of a mode. Sorting an inn's or a matchmaker's candidates reorders them for good.
+RecordList listedPeople(choosePeopleTypeEnum choosePeopleType, const Filter& filter = {}, const RankKey& rank = {});
 
 inline constexpr int PageMax = 5;
-/// The page of columns after the present one. Candidates have fewer pages.
-int nextPage();
+/// The page of columns after `page` in a mode. Candidates have fewer pages.
+int nextPage(choosePeopleTypeEnum choosePeopleType, int page);
 
 } // namespace choosePeopleWindowClass

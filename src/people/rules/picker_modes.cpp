@@ -1,7 +1,5 @@
 #include "people/rules/picker_modes.h"
 
-#include "people/rules/picker_state.h"
-
 #include <algorithm>
 
 using enum choosePeopleTypeEnum;
@@ -76,10 +74,6 @@ bool PickerMode::onlyBrowses() const {
 
 bool PickerMode::showsRemoveButton() const {
     return !post.empty() || type == ChooseMarry || type == ShouyuBaowu;
-}
-
-const PickerMode& pickerMode() {
-    return pickerMode(choosePeopleWindowClass::choosePeopleType);
 }
 
 const PickerMode& pickerMode(choosePeopleTypeEnum type) {

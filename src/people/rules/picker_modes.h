@@ -27,7 +27,4 @@ struct PickerMode {
     bool showsRemoveButton() const;
 };
 
-/// The mode that `choosePeopleWindowClass::choosePeopleType` names.
-const PickerMode& pickerMode();
-/// Any other.
 const PickerMode& pickerMode(choosePeopleTypeEnum type);

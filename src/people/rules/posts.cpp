@@ -9,8 +9,8 @@
 #include "core/state/records/branch.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
-#include "firm/rules/firm_data.h"
 #include "people/rules/crew.h"
+#include "people/rules/firm_offices.h"
 #include "people/rules/team_posts.h"
 
 using FindClass::FindPeopleWithID;

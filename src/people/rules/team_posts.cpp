@@ -8,7 +8,6 @@
 #include "engine/platform/log.h"
 #include "people/rules/abilities.h"
 #include "people/rules/posts.h"
-#include "travel/rules/team_props.h"
 
 #include <algorithm>
 #include <fmt/format.h>

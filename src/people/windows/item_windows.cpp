@@ -2,10 +2,13 @@
 #include "core/windows/window.h"
 #include "engine/ui/widgets.h"
 #include "people/rules/items.h"
+#include "people/windows/item_window.h"
 #include "people/windows/treasure_window.h"
 #include "tasks/rules/tutorial.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 using engine::Object;
 
@@ -15,7 +18,7 @@ namespace {
 /// The bag, with a pocket for items and one for treasures.
 class Window : public engine::Component {
 public:
-    void OpenDaojuWindow() { windowManagerClass::openNewWindow(object(), windowName::DaojuWindow); }
+    void OpenDaojuWindow() { DaojuWindowClass::open(object(), {}); }
 
     void OpenBaowuWindow() { BaowuWindowClass::open(object(), {}); }
 };
@@ -37,16 +40,18 @@ engine::Sprite itemIcon(const std::string& name) {
 /// Lists the items that are held and, unless it is only a view, gives them to a person.
 class Window : public engine::Component {
 public:
+    ItemArgs args;
+
     void PlusButton() { setCount(std::min(DisplayNum + 1, MaxNum)); }
     void MinusButton() { setCount(std::max(DisplayNum - 1, 1)); }
-    void MaxButton() { setCount(std::min(MaxNum, GetPeopleData::RestDaojuTimes(PeopleData))); }
+    void MaxButton() { setCount(std::min(MaxNum, GetPeopleData::RestDaojuTimes(args.PeopleData))); }
     void InputMax(const std::string& typed) { setCount(typedCount(typed, MaxNum)); }
 
     /// One use left is enough for a whole batch.
     void ComfirmButton() {
-        if (GetPeopleData::RestDaojuTimes(PeopleData) < 1)
+        if (GetPeopleData::RestDaojuTimes(args.PeopleData) < 1)
             return showAlert("今年已经接收了很多道具，明年再来吧");
-        DaojuUse(SelectName, DisplayNum);
+        DaojuUse(args.PeopleData, SelectName, DisplayNum);
         redraw();
     }
 
@@ -83,12 +88,12 @@ private:
         MaxNum = Num;
         prompt.hide();
         Right.show();
-        Right_Bottom.setShown(!View);
-        Right_Button.setShown(!View);
-        if (!View)
+        Right_Bottom.setShown(!args.View);
+        Right_Button.setShown(!args.View);
+        if (!args.View)
             setText(Right_Button["UpButton/RestText"],
                     trans("当前人物今年还能使用道具次数：{RestTimes}",
-                          {{"RestTimes", GetPeopleData::RestDaojuTimes(PeopleData)}}));
+                          {{"RestTimes", GetPeopleData::RestDaojuTimes(args.PeopleData)}}));
         setImage(Right["icon"], itemIcon(Name));
         setTextTrans(NameLabel, Name);
         setText(Effect, trans("使用效果") + ": " + DaojuNameToEffect(Name));
@@ -125,4 +130,10 @@ const engine::Registration<Window> registration{"DaojuWindowClass",
                                                  {"ComfirmButton", &Window::ComfirmButton}}};
 
 } // namespace
+
+void open(engine::Object from, ItemArgs args) {
+    windowManagerClass::FindWindowByName(windowName::DaojuWindow).get<Window>().args = std::move(args);
+    windowManagerClass::openNewWindow(from, windowName::DaojuWindow);
+}
+
 } // namespace DaojuWindowClass

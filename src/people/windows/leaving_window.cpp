@@ -17,7 +17,7 @@ public:
     LeavingArgs args;
 
     void clickButton() {
-        const Record leaver = peopleDetailWindowClass::peopleData;
+        const Record leaver = peopleDetailWindowClass::shownPerson();
         if (refusedAsGone(leaver))
             return;
         if (args.RemoveOrRetire == "retire")

@@ -4,15 +4,11 @@
 #include "core/rules/lookups.h"
 #include "core/rules/people_data.h"
 #include "core/services/dialogue.h"
-#include "core/services/pointers.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
-#include "family/rules/matchmaking.h"
-#include "family/windows/matchmaker_windows.h"
 #include "firm/rules/managers.h"
 #include "people/rules/appointments.h"
 #include "people/rules/picker_modes.h"
-#include "people/rules/picker_state.h"
 #include "people/rules/posts.h"
 #include "people/windows/swap_confirmation.h"
 
@@ -25,7 +21,7 @@ using engine::Object;
 using enum choosePeopleTypeEnum;
 
 /// The clock may have run since the row was pressed, and the person may have died or left.
-bool isSelectionLost(Object picker) {
+bool isSelectionLost(Object picker, Record& choosePeople) {
     choosePeople = FindClass::FindPeopleWithID(choosePeople.get(person::ID));
     if (!choosePeople.empty() && !choosePeople.get(person::dead))
         return false;
@@ -51,83 +47,78 @@ void showQueuedMessages() {
     }
 }
 
-void askAboutSwap(Object picker, int holder, std::string postLabel) {
-    if (choosePeopleType == chooseFirmZhangGui)
+void askAboutSwap(Object picker, const PickerArgs& args, const Record& choosePeople, int holder,
+                  std::string postLabel) {
+    if (args.choosePeopleType == chooseFirmZhangGui)
         postLabel = trans(session().firm.currentCityName) + LanguageData::blankTrans() + postLabel;
     const Record holderData = FindClass::FindPeopleWithID(holder);
-    comfirmWindowClass::choosePeopleName = GetPeopleData::Name(choosePeople);
-    comfirmWindowClass::choosePeopleState = stateText(choosePeople);
-    comfirmWindowClass::targetWorkPeopleName = GetPeopleData::Name(holderData);
-    comfirmWindowClass::targetState = std::move(postLabel);
+    std::string leaves = stateText(choosePeople);
     // One who can take no post, such as a head who has died, makes way but takes none: the post left stays vacant.
-    comfirmWindowClass::targetWorkPeopleNewState =
-        canTakePost(holderData) ? comfirmWindowClass::choosePeopleState : trans("无");
-    windowManagerClass::onlyOpenNewWindow(picker["comfirmWindow"]);
+    std::string makesWayTo = canTakePost(holderData) ? leaves : trans("无");
+    comfirmWindowClass::open(picker["comfirmWindow"], {.choosePeopleName = GetPeopleData::Name(choosePeople),
+                                                       .choosePeopleState = std::move(leaves),
+                                                       .targetWorkPeopleName = GetPeopleData::Name(holderData),
+                                                       .targetState = std::move(postLabel),
+                                                       .targetWorkPeopleNewState = std::move(makesWayTo)});
 }
 
-void offerPost(Object picker) {
-    const std::string_view label = choosePeopleType == Leader ? "家主" : pickerMode().postLabel;
-    const int holder = label.empty() ? 0 : holderOf(choosePeopleType);
+void offerPost(Object picker, const PickerArgs& args, Record& choosePeople) {
+    const choosePeopleTypeEnum post = args.choosePeopleType;
+    const std::string_view label = post == Leader ? "家主" : pickerMode(post).postLabel;
+    const int holder = label.empty() ? 0 : holderOf(post);
     if (holder == choosePeople.get(person::ID))
         return showAlert("这是当前人员");
-    holder == 0 ? chooseButtonFunc(picker) : askAboutSwap(picker, holder, trans(label));
+    holder == 0 ? chooseButtonFunc(picker, args, choosePeople)
+                : askAboutSwap(picker, args, choosePeople, holder, trans(label));
 }
 
-void FinishZhaomu(Object picker) {
+void FinishZhaomu(Object picker, Record& choosePeople) {
     if (!hire(choosePeople))
         return;
     choosePeople = {};
     Refresh(picker);
 }
 
-void grantChosenTreasure() {
-    if (grantTreasure(WillGiveBaowu, choosePeople))
+void grantChosenTreasure(const PickerArgs& args, const Record& choosePeople) {
+    if (grantTreasure(args.WillGiveBaowu, choosePeople))
         leavePicker();
-}
-
-/// Every window closes on the matchmaker's word, and the pointer at her button has done its work.
-void sendBetrothalGift(const Record& candidate) {
-    ComfirmSongPin(candidate);
-    closeButtonClass::closeButtonFuncStatic();
-    peopleWindowClass::openPeopleWindow();
-    if (const Object windows = windowManagerClass::windowFatherNode())
-        toolClass::destoryFinger(windows["familyIndexWindow/menu/meirenButton"]);
 }
 
 } // namespace
 
-void preChooseButtonFunc(Object picker) {
-    if (isSelectionLost(picker))
+void preChooseButtonFunc(Object picker, const PickerArgs& args, Record& choosePeople) {
+    if (isSelectionLost(picker, choosePeople))
         return;
-    switch (choosePeopleType) {
+    switch (args.choosePeopleType) {
     case ZhaomuGugong:
-        return FinishZhaomu(picker);
+        return FinishZhaomu(picker, choosePeople);
     case ChooseMarry:
-        return beginMatchmaking(picker, choosePeople);
     case MarryResult:
-        return sendBetrothalGift(choosePeople);
+        if (args.onChosen)
+            args.onChosen(picker, Record(choosePeople));
+        return;
     case ShouyuBaowu:
-        return grantChosenTreasure();
+        return grantChosenTreasure(args, choosePeople);
     default:
-        return offerPost(picker);
+        return offerPost(picker, args, choosePeople);
     }
 }
 
-void chooseButtonFunc(Object picker) {
+void chooseButtonFunc(Object picker, const PickerArgs& args, Record& choosePeople) {
     backButtonClass::dismissWindow(picker["comfirmWindow"]);
-    if (isSelectionLost(picker) || !appoint(choosePeople, choosePeopleType))
+    if (isSelectionLost(picker, choosePeople) || !appoint(choosePeople, args.choosePeopleType))
         return;
     // The picker that a head's death opens refuses Back until an heir is chosen, and is left at once when one is.
-    if (!CanBack) {
-        CanBack = true;
+    if (!session().people.CanBack) {
+        session().people.CanBack = true;
         backButtonClass::RemoveForbidWindow(picker.name());
     }
     leavePicker();
     showQueuedMessages();
 }
 
-void removeButtonFunc() {
-    vacate(choosePeopleType);
+void removeButtonFunc(const PickerArgs& args) {
+    vacate(args.choosePeopleType);
     backButtonClass::backButtonStatic();
 }
 

@@ -5,9 +5,9 @@
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "people/rules/picker_modes.h"
-#include "people/rules/picker_state.h"
 #include "people/rules/posts.h"
 #include "people/rules/treasures.h"
+#include "people/windows/picker.h"
 
 #include <fmt/format.h>
 
@@ -16,8 +16,8 @@ namespace {
 
 using engine::Object;
 
-void showFixedColumns(Object row, const Record& someone) {
-    for (int column = 0; const std::string_view key : pickerMode().columns) {
+void showFixedColumns(Object row, const Record& someone, const PickerMode& mode) {
+    for (int column = 0; const std::string_view key : mode.columns) {
         const Object cell = row[std::to_string(column++)];
         if (key == "State")
             setTextTrans(cell, someone.get(person::state));
@@ -49,17 +49,17 @@ void showTreasure(Object row, const Record& someone) {
 
 } // namespace
 
-Object rowTemplate() {
-    return returnPrefeb::linePrefeb(pickerMode().hasFixedColumns() ? "choosePeopleLineSpecial"
-                                                                   : fmt::format("choosePeopleLine{0}", page));
+Object rowTemplate(const PickerMode& mode, int page) {
+    return returnPrefeb::linePrefeb(mode.hasFixedColumns() ? "choosePeopleLineSpecial"
+                                                           : fmt::format("choosePeopleLine{0}", page));
 }
 
-void fillRow(Object row, const Record& someone) {
+void fillRow(Object row, const Record& someone, const PickerMode& mode, int page) {
     using namespace person;
     DisplayProfile::display(row, someone);
     setText(row["Name"], GetPeopleData::NameWithColor(someone, !GetPeopleData::IsStaff(someone)));
-    if (pickerMode().hasFixedColumns())
-        return showFixedColumns(row, someone);
+    if (mode.hasFixedColumns())
+        return showFixedColumns(row, someone, mode);
     switch (page) {
     case 1:
         return showAbilities(row, someone, {Wuxing, Tige, Zhili, Meili});

@@ -4,55 +4,37 @@
 #include "core/rules/run_state.h"
 #include "core/services/resources.h"
 #include "core/state/numbers.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/widgets.h"
 #include "people/rules/picker_list.h"
 #include "people/rules/picker_modes.h"
-#include "people/rules/picker_state.h"
 #include "people/windows/person_window.h"
+#include "people/windows/picker.h"
 #include "people/windows/picker_choice.h"
 #include "people/windows/picker_rows.h"
 
+#include <utility>
+
 using engine::Object;
-
-namespace ChoosePeopleTextClass {
-namespace {
-
-using choosePeopleWindowClass::choosePeople;
-
-/// What the post is good for, or what the selected match would cost.
-class Line : public engine::Component {
-    void onOpen() override {
-        const PickerMode& mode = pickerMode();
-        if (mode.type == choosePeopleTypeEnum::MarryResult && !choosePeople.empty())
-            return setText(object(), termsOfMatch());
-        setText(object(), mode.description.empty() ? "" : trans(mode.description));
-    }
-
-    static std::string termsOfMatch() {
-        return trans(
-            "该对象的求婚聘金为:<b><color=#986A4F>{Cost}文</color></b>，成功率为<b><color=#986A4F>{Value}%</color></b>",
-            {{"Cost", toolClass::returnShortMoney(GetPeopleData::GongqianOrPinjin(choosePeople))},
-             {"Value", toInt(GetPeopleData::MarryRate(choosePeople))}});
-    }
-};
-
-const engine::Registration<Line> registration{"ChoosePeopleTextClass"};
-
-} // namespace
-} // namespace ChoosePeopleTextClass
 
 namespace choosePeopleWindowClass {
 namespace {
 
-/// The one list from which a person is picked, for whatever purpose `choosePeopleType` names.
+/// The one list from which a person is picked, for whatever purpose its mode names.
 class Window : public engine::Component {
 public:
+    PickerArgs args;
+    /// The page of columns in the modes without fixed ones: 1 attributes, 2 skills, 4 standing, 5 treasure.
+    int page = 1;
+    /// The selected person; empty for nobody.
+    Record choosePeople;
+
     void toggleChange() { redraw(); }
 
     void TitleToggle() {
-        page = nextPage();
+        page = nextPage(args.choosePeopleType, page);
         redraw();
     }
 
@@ -61,8 +43,11 @@ public:
         redraw();
     }
 
-    void choose() { preChooseButtonFunc(object()); }
-    void confirmSwap() { chooseButtonFunc(object()); }
+    void choose() { preChooseButtonFunc(object(), args, choosePeople); }
+    void confirmSwap() { chooseButtonFunc(object(), args, choosePeople); }
+    void remove() { removeButtonFunc(args); }
+
+    const PickerMode& mode() const { return pickerMode(args.choosePeopleType); }
 
     void clickDetailButton() {
         const Record someone = FindClass::FindPeopleWithID(choosePeople.get(person::ID));
@@ -77,10 +62,10 @@ public:
 
 private:
     void onOpen() override {
-        if (!CanBack)
+        if (!session().people.CanBack)
             controlButtonClass::pauseGame();
-        showControls(pickerMode());
-        showColumnHeads(pickerMode());
+        showControls(mode());
+        showColumnHeads(mode());
         showPeople();
     }
 
@@ -88,8 +73,8 @@ private:
         const bool isRegister = mode.type == choosePeopleTypeEnum::Zupu;
         setTextTrans(find("titleBar/windowTitle"), mode.title);
         setImage(find("scene"), ReturnResource::returnImage("scene/" + std::string(mode.scene)));
-        find("titleBar/closeButton").setShown(CanBack);
-        find("titleBar/backButton").setShown(CanBack);
+        find("titleBar/closeButton").setShown(session().people.CanBack);
+        find("titleBar/backButton").setShown(session().people.CanBack);
         find("header").setShown(mode.listsHousehold());
         find("ZupuSort").setShown(isRegister);
         find("FamilyTreeButton").setShown(isRegister);
@@ -138,20 +123,20 @@ private:
         if (!choosePeople.empty())
             choosePeople = FindClass::FindPeopleWithID(choosePeople.get(person::ID));
 
-        const RecordList people = listedPeople(filter(), RankKeyValue);
+        const RecordList people = listedPeople(args.choosePeopleType, filter(), RankKeyValue);
         find("noneStaff").setShown(people.empty());
-        rebuildList(Content, rowTemplate(), people, [this](Object row, const Record& someone) {
-            fillRow(row, someone);
+        rebuildList(Content, rowTemplate(mode(), page), people, [this](Object row, const Record& someone) {
+            fillRow(row, someone, mode(), page);
             onClick(row, [this, row, someone] { clickBg(row, someone); });
             if (someone == choosePeople)
                 clickBg(row, someone);
         });
     }
 
-    void clickBg(Object thisObject, const Record& people) const {
+    void clickBg(Object thisObject, const Record& people) {
         choosePeople = people;
         engine::selectRow(thisObject);
-        find("chooseButton").setShown(!pickerMode().onlyBrowses());
+        find("chooseButton").setShown(!mode().onlyBrowses());
         find("detailButton").show();
         Refresh(find("Describe"));
     }
@@ -166,9 +151,69 @@ const engine::Registration<Window> registration{"choosePeopleWindowClass",
                                                  {"TitleToggle", &Window::TitleToggle},
                                                  {"preChooseButtonFunc", &Window::choose},
                                                  {"chooseButtonFunc", &Window::confirmSwap},
-                                                 {"removeButtonFunc", removeButtonFunc},
+                                                 {"removeButtonFunc", &Window::remove},
                                                  {"clickDetailButton", &Window::clickDetailButton},
                                                  {"openFamilyTree", &Window::openFamilyTree}}};
 
+Window& picker() {
+    return windowManagerClass::FindWindowByName(windowName::choosePeopleWindow).get<Window>();
+}
+
 } // namespace
+
+void prepare(PickerArgs args) {
+    Window& window = picker();
+    if (args.page != 0)
+        window.page = args.page;
+    window.args = std::move(args);
+}
+
+void open(PickerArgs args) {
+    prepare(std::move(args));
+    windowManagerClass::onlyOpenNewWindow(windowName::choosePeopleWindow);
+}
+
+void open(engine::Object from, PickerArgs args) {
+    prepare(std::move(args));
+    windowManagerClass::openNewWindow(from, windowName::choosePeopleWindow);
+}
+
+void forgetChoice() {
+    picker().choosePeople = {};
+}
+
+choosePeopleTypeEnum shownMode() {
+    return picker().args.choosePeopleType;
+}
+
+Record chosenPerson() {
+    return picker().choosePeople;
+}
+
 } // namespace choosePeopleWindowClass
+
+namespace ChoosePeopleTextClass {
+namespace {
+
+/// What the post is good for, or what the selected match would cost.
+class Line : public engine::Component {
+    void onOpen() override {
+        const Record choosePeople = choosePeopleWindowClass::chosenPerson();
+        const PickerMode& mode = pickerMode(choosePeopleWindowClass::shownMode());
+        if (mode.type == choosePeopleTypeEnum::MarryResult && !choosePeople.empty())
+            return setText(object(), termsOfMatch(choosePeople));
+        setText(object(), mode.description.empty() ? "" : trans(mode.description));
+    }
+
+    static std::string termsOfMatch(const Record& choosePeople) {
+        return trans(
+            "该对象的求婚聘金为:<b><color=#986A4F>{Cost}文</color></b>，成功率为<b><color=#986A4F>{Value}%</color></b>",
+            {{"Cost", toolClass::returnShortMoney(GetPeopleData::GongqianOrPinjin(choosePeople))},
+             {"Value", toInt(GetPeopleData::MarryRate(choosePeople))}});
+    }
+};
+
+const engine::Registration<Line> registration{"ChoosePeopleTextClass"};
+
+} // namespace
+} // namespace ChoosePeopleTextClass

@@ -5,7 +5,7 @@
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/widgets.h"
-#include "people/rules/titles.h"
+#include "firm/rules/titles.h"
 #include "people/windows/title_badge.h"
 #include "tasks/rules/tutorial.h"
 

@@ -4,7 +4,7 @@
 #include "core/state/session.h"
 #include "core/windows/window.h"
 #include "people/rules/inn.h"
-#include "people/rules/picker_state.h"
+#include "people/windows/picker.h"
 #include "tasks/rules/tutorial.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ public:
         const Checked<RecruitQuote> call = doRecruit(args);
         if (!call)
             return notices::refuse(call.refusal());
-        choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ZhaomuGugong;
+        choosePeopleWindowClass::prepare({.choosePeopleType = choosePeopleTypeEnum::ZhaomuGugong});
         windowManagerClass::openNewWindow(object(), windowName::recrutingWindow);
         TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Zhaomu);
     }
@@ -50,13 +50,10 @@ void open(engine::Object from, const RecruitArgs& args) {
 namespace recrutingWindowClass {
 namespace {
 
-/// Whether the picker of the call was up at the last frame.
-bool recruitsWereShown = false;
-
 /// The candidates of the call, in the picker.
 void showRecruits() {
-    choosePeopleWindowClass::choosePeopleType = choosePeopleTypeEnum::ZhaomuGugong;
-    windowManagerClass::openNewWindow(backButtonClass::topWindow(), windowName::choosePeopleWindow);
+    choosePeopleWindowClass::open(backButtonClass::topWindow(),
+                                  {.choosePeopleType = choosePeopleTypeEnum::ZhaomuGugong});
 }
 
 /// The short wait while the recruits arrive. It leads on to the picker, and Back cannot lose the paid call.
@@ -92,7 +89,7 @@ class Window : public engine::Component {
 const engine::Registration<Window> registration{"recrutingWindowClass"};
 
 bool areShown() {
-    return choosePeopleWindowClass::choosePeopleType == choosePeopleTypeEnum::ZhaomuGugong &&
+    return choosePeopleWindowClass::shownMode() == choosePeopleTypeEnum::ZhaomuGugong &&
            std::ranges::any_of(backButtonClass::windowList(),
                                [](engine::Object window) { return window.name() == "choosePeopleWindow"; });
 }
@@ -109,15 +106,15 @@ void resumeIfLost() {
     if (session().people.staffList.empty())
         session().people.recruitsOnTheirWay = false;
     if (!session().people.recruitsOnTheirWay) {
-        recruitsWereShown = false;
+        session().people.recruitsWereShown = false;
         return;
     }
     if (areShown()) {
-        recruitsWereShown = true;
+        session().people.recruitsWereShown = true;
         return;
     }
     // The player who leaves the candidates is done with the call.
-    if (std::exchange(recruitsWereShown, false) && !wereTakenAway())
+    if (std::exchange(session().people.recruitsWereShown, false) && !wereTakenAway())
         session().people.recruitsOnTheirWay = false;
     else if (!isAnyWindowOpen())
         showRecruits();

@@ -9,6 +9,7 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/widgets.h"
 #include "people/rules/inn.h"
+#include "travel/rules/inn_rest.h"
 
 #include <fmt/format.h>
 

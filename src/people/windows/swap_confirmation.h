@@ -1,14 +1,22 @@
 #pragma once
 
+#include "engine/scene/object.h"
+
 #include <string>
 
-/// The picker's question before two people exchange posts. Set these finished texts before showing it.
+/// The picker's question before two people exchange posts.
 namespace comfirmWindowClass {
 
-inline std::string choosePeopleName;         ///< Who is appointed.
-inline std::string choosePeopleState;        ///< The post they leave.
-inline std::string targetWorkPeopleName;     ///< Who makes way.
-inline std::string targetState;              ///< The post in question.
-inline std::string targetWorkPeopleNewState; ///< Where the one who makes way goes: the post left, or none.
+/// Finished texts.
+struct SwapArgs {
+    std::string choosePeopleName;         ///< Who is appointed.
+    std::string choosePeopleState;        ///< The post they leave.
+    std::string targetWorkPeopleName;     ///< Who makes way.
+    std::string targetState;              ///< The post in question.
+    std::string targetWorkPeopleNewState; ///< Where the one who makes way goes: the post left, or none.
+};
+
+/// Shows the question, `window`, which lies inside the picker.
+void open(engine::Object window, SwapArgs args);
 
 } // namespace comfirmWindowClass

@@ -6,11 +6,11 @@
 #include "family/rules/wage_bill.h"
 #include "market/rules/cargo.h"
 #include "people/rules/picker_modes.h"
-#include "people/rules/picker_state.h"
 #include "people/rules/posts.h"
 #include "people/rules/team_posts.h"
 #include "people/windows/caravan_status.h"
 #include "people/windows/person_card.h"
+#include "people/windows/picker.h"
 #include "tasks/rules/tutorial.h"
 #include "travel/rules/move_speed.h"
 #include "travel/rules/robbery.h"
@@ -62,8 +62,7 @@ private:
         onClick(slot["ButtonCover"], [this, positon] {
             if (positon == Leader)
                 return showAlert("主领队必须由家主担任");
-            choosePeopleWindowClass::choosePeopleType = positon;
-            windowManagerClass::openNewWindow(object(), windowName::choosePeopleWindow);
+            choosePeopleWindowClass::open(object(), {.choosePeopleType = positon});
         });
     }
 

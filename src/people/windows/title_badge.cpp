@@ -3,8 +3,8 @@
 #include "core/rules/lookups.h"
 #include "core/services/pointers.h"
 #include "core/windows/window.h"
+#include "firm/rules/titles.h"
 #include "people/rules/living_family.h"
-#include "people/rules/titles.h"
 
 namespace titleWindowClass {
 namespace {

@@ -2,7 +2,7 @@
 #include "core/services/pointers.h"
 #include "core/windows/window.h"
 #include "engine/ui/widgets.h"
-#include "people/rules/titles.h"
+#include "firm/rules/titles.h"
 #include "people/windows/title_badge.h"
 #include "travel/rules/vehicles.h"
 

@@ -7,9 +7,9 @@
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "people/rules/person_actions.h"
-#include "people/rules/picker_state.h"
 #include "people/rules/treasures.h"
 #include "people/windows/person_window.h"
+#include "people/windows/picker.h"
 #include "people/windows/treasure_cards.h"
 #include "tasks/rules/tutorial.h"
 
@@ -100,11 +100,9 @@ private:
     }
 
     void chooseHolder() const {
-        using namespace choosePeopleWindowClass;
-        choosePeopleType = choosePeopleTypeEnum::ShouyuBaowu;
-        WillGiveBaowu = SelectBaowu;
-        page = treasurePage;
-        windowManagerClass::openNewWindow(object(), windowName::choosePeopleWindow);
+        choosePeopleWindowClass::open(object(), {.choosePeopleType = choosePeopleTypeEnum::ShouyuBaowu,
+                                                 .WillGiveBaowu = SelectBaowu,
+                                                 .page = choosePeopleWindowClass::treasurePage});
     }
 
     void giveToReceiver() {

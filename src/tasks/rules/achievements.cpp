@@ -75,7 +75,7 @@ const std::map<std::string_view, int (*)()> metrics{
     {"TeamPropCount", [] { return countOf(game().TeamPropList); }},
     {"finishGameTime", finishGrade},
     {"childCount", GlobalFamilyClass::ifHaveChild},
-    {"familyScale", [] { return countOf(GlobalFamilyClass::aliveFamilyData); }},
+    {"familyScale", [] { return countOf(GlobalFamilyClass::aliveFamilyData()); }},
     {"totalAsset", cappedAssets},
     {"eventCount", [] { return countOf(game().SelectedRandomCityEvent_2_0); }},
     {"bargainTimes", [] { return game().bargainSuccessTimes; }},

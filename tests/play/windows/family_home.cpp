@@ -86,7 +86,9 @@ void atCapital(Player& /*player*/) {
 
 Reach directly(const char* window) {
     return [=](Player&) {
-        peopleDetailWindowClass::peopleData = ChangeFaceWindowClass::peopleData = dataToolClass::returnBossData();
+        // Whose page it is stays with the person window for the windows that it opens.
+        peopleDetailWindowClass::showPerson(dataToolClass::returnBossData());
+        closeButtonClass::closeButtonFuncStatic();
         game().money = 90'000;
         onlyOpenNewWindow(window);
     };

@@ -1,7 +1,7 @@
 #include "core/services/window_stack.h"
-#include "people/rules/picker_state.h"
 #include "people/rules/posts.h"
 #include "people/rules/treasures.h"
+#include "people/windows/picker.h"
 #include "play/window_tour.h"
 #include "support/family.h"
 #include "support/firms.h"
@@ -39,8 +39,10 @@ void openSpouse(Player& player) {
 auto staffPage(int turns) {
     return [turns](Player& player) {
         gatherCrew();
-        choosePeopleWindowClass::page = 1;
         player.click("staffButton");
+        // The picker keeps the page where it was left.
+        while (!player.isShown("choosePeopleWindow/Title/1"))
+            player.click("pageButton");
         for (int turn = 0; turn < turns; ++turn)
             player.click("pageButton");
     };

@@ -2,9 +2,10 @@
 #include "core/rules/lookups.h"
 #include "core/services/window_stack.h"
 #include "core/state/records/person.h"
-#include "people/legacy/recruit_level_windows.h"
+#include "core/state/session.h"
 #include "people/rules/items.h"
 #include "people/rules/new_people.h"
+#include "people/windows/item_window.h"
 #include "play/window_tour.h"
 #include "support/city_visit.h"
 
@@ -56,9 +57,7 @@ auto atTheClinic(int health) {
 void giveItems(Player& player) {
     for (const std::string& item : DaojuWindowClass::DaojuLevel3)
         DaojuWindowClass::ChangeDaojuData(item, 3);
-    DaojuWindowClass::View = false;
-    DaojuWindowClass::PeopleData = dataToolClass::returnBossData();
-    onlyOpenNewWindow(windowName::DaojuWindow);
+    DaojuWindowClass::open({}, {.View = false, .PeopleData = dataToolClass::returnBossData()});
     player.click("DaojuLine[1]");
 }
 
@@ -70,7 +69,7 @@ auto from(const char* window, const Buttons& buttons = {}) {
 }
 
 void meetRecruits(Player& player) {
-    recruitResultWindowClass::staffList = {generaPeopleClass::generaNewPeople(generaPeopleType::Staff)};
+    session().people.staffList = {generaPeopleClass::generaNewPeople(generaPeopleType::Staff)};
     from("recruitResultWindow", {"staffLine"})(player);
 }
 

@@ -35,6 +35,9 @@ struct ClockSession {
     /// Whether the world stands still in this frame: a message is being read, robbers wait for an answer, or a window
     /// holds the days.
     bool ForcePauseGame = false;
+    /// A rule told something that must be read before another day passes: the days stand still until the presenter
+    /// shows it, and then for as long as it is read.
+    bool answerAwaited = false;
 
     // Play time is the real time spent in the game scene with the window in focus. It is booked at every save.
     /// The local time from which play time is still to be booked: the start of the game scene, or the last save.

@@ -1,4 +1,4 @@
-#include "people/rules/titles.h"
+#include "firm/rules/titles.h"
 
 #include "core/hooks.h"
 #include "core/rules/chronicle.h"
