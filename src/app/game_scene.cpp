@@ -95,6 +95,7 @@ class Clock : public engine::Component {
     void onFrame() override {
         heirChoice::resumeIfLost();
         recrutingWindowClass::resumeIfLost();
+        app::noteWhatHoldsTheClock();
         driver.onFrame();
         app::presentArrivals();
     }

@@ -14,14 +14,17 @@
 #include "core/state/session.h"
 #include "engine/scene/scene.h"
 #include "family/windows/heir_choice.h"
+#include "family/windows/move_home_windows.h"
 #include "firm/map/rival_marker.h"
 #include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
 #include "tasks/windows/guide.h"
+#include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
 #include "travel/map/move_button.h"
 #include "travel/map/world_map.h"
+#include "travel/windows/robbery_window.h"
 
 #include <algorithm>
 
@@ -76,6 +79,8 @@ void show(const Event& happened) {
                        heirChoice::unlockPicker();
                    },
                    [](const event::CrewChanged&) { playerMoveClass::checkLvStateInit(); },
+                   [](const event::CargoChanged&) { playerMoveClass::checkLvStateInit(); },
+                   [](const event::HomeCityTapped& tap) { moveHouseWindowClass::clickCity(tap.city); },
                    [](const event::TitleRaised&) { playerMoveClass::checkPeopleInitAnim(); },
                    [](const event::FirstCrewHired&) {
                        peopleWindowClass::openPeopleWindow();
@@ -85,6 +90,13 @@ void show(const Event& happened) {
                    },
                    [](const event::HeadDied&) { closeButtonClass::closeButtonFuncStatic(); },
                    [](const event::CaravanArrived& arrival) { showArrival(arrival); },
+                   [](const event::CaravanMoved&) { playerMoveClass::showCaravanPlace(); },
+                   [](const event::CaravanTurned& leg) { playerMoveClass::changeMoveDirection(leg.toward, leg.from); },
+                   [](const event::CaravanSetOut&) {
+                       closeButtonClass::closeButtonFuncStatic();
+                       playerMoveClass::setWalking(true);
+                   },
+                   [](const event::CameraSetOver& point) { cameraControl::CameraTweenMove(point.x, point.y, 0); },
                },
                happened);
 }
@@ -102,6 +114,10 @@ void presentArrivals() {
     events.erase(told.begin(), told.end());
     for (const Event& arrival : arrivals)
         show(arrival);
+}
+
+void noteWhatHoldsTheClock() {
+    session().travel.robbersAwaitAnswer = robWindowClass::awaitsAnswer();
 }
 
 void present() {

@@ -11,4 +11,8 @@ void present();
 /// shows over the city.
 void presentArrivals();
 
+/// Notes in the session what the windows hold the clock for, right before the clock's frame: whether the robbers wait
+/// for an answer.
+void noteWhatHoldsTheClock();
+
 } // namespace app

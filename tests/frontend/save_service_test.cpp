@@ -12,6 +12,7 @@
 #include "frontend/saves/slots.h"
 #include "people/rules/new_people.h"
 #include "support/game_test.h"
+#include "travel/rules/journey.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(SaveService, ASavedGameIsLoadedAndItsSlotRemembered) {
-    engine::Object::create("player", engine::sceneRoot()).setPosition({1, 2, -3});
+    playerMoveClass::placeCaravan({1, 2, -3});
     nameFounder();
     game().date = 777;
     ASSERT_TRUE(GameManager::SaveGame(7));

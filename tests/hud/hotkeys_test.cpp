@@ -7,7 +7,7 @@
 #include "engine/world/camera.h"
 #include "support/firms.h"
 #include "support/in_game_test.h"
-#include "travel/map/caravan_marker.h"
+#include "travel/rules/journey.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 #include "engine/platform/random.h"
 #include "support/in_game_test.h"
 #include "travel/legacy/merchants.h"
-#include "travel/map/caravan_marker.h"
+#include "travel/rules/journey.h"
 #include "travel/rules/routes.h"
 
 namespace {

@@ -20,7 +20,6 @@
 #include "market/rules/cargo.h"
 #include "player/paths.h"
 #include "support/in_game_test.h"
-#include "travel/map/caravan_marker.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/move_speed.h"
@@ -146,7 +145,7 @@ TEST_F(Speed, ASlowdownReplacesASpeedUpAndOverloadQuartersEverything) {
     EXPECT_EQ(MoveSpeedClass::returnMoveSpeed(), 0.75f);
     game().addSpeedTemp = game().minusSpeedTemp = 0;
     game().TeamPropList = {"Shenxingxue"};
-    MoveSpeedClass::LoadEffectSpeed = 0.25f;
+    session().travel.LoadEffectSpeed = 0.25f;
     EXPECT_EQ(MoveSpeedClass::returnMoveSpeed(), 0.38f);
 }
 

@@ -5,10 +5,11 @@
 #include "core/rules/world_tables.h"
 #include "core/services/window_stack.h"
 #include "core/state/records/cargo.h"
+#include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
-#include "travel/map/caravan_marker.h"
+#include "travel/rules/journey.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
 
     void runIntoRobbers() {
         game().title = 0;
-        robberClass::loopTimes = 115;
+        session().travel.robberLoopTimes = 115;
         player.key("space");
         player.waitUntil(isMessageShowing, "the robbers");
         readDialogue();
@@ -71,7 +72,7 @@ TEST_F(Robbery, SparesTheUntitledAndWaitsBetweenRaids) {
 
 TEST_F(Robbery, HoldTheDaysAndTheCaravanUntilTheyAreAnswered) {
     game().title = 0;
-    robberClass::loopTimes = 115;
+    session().travel.robberLoopTimes = 115;
     player.tap("guilin");
     player.seconds(0.2f);
     player.tap("MoveButton");

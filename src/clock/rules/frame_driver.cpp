@@ -26,7 +26,7 @@ void FrameDriver::onFrame() {
     const bool reading = notices.alertWindow.InAlert || notices.peopleWindow.InPeopleSay ||
                          session().clock.answerAwaited || notices.followUpWaiting;
     bool& ForcePauseGame = session().clock.ForcePauseGame;
-    ForcePauseGame = reading || robWindowClass::awaitsAnswer() || session().clock.held();
+    ForcePauseGame = reading || session().travel.robbersAwaitAnswer || session().clock.held();
     if (ForcePauseGame)
         return;
     if (EventClass::canStartEvent())

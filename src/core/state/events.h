@@ -2,6 +2,7 @@
 
 #include "core/state/follow_ups.h"
 #include "core/state/record.h"
+#include "engine/geometry.h"
 
 #include <string>
 #include <variant>
@@ -62,7 +63,33 @@ struct CaravanArrived {
     bool opensCity = false; ///< The camera was following the caravan.
 };
 
+/// The caravan was put in another place: its figure on the map shows where the game has it.
+struct CaravanMoved {};
+
+/// The caravan takes a new leg: its figure faces the way it goes.
+struct CaravanTurned {
+    engine::Vec3 toward;
+    engine::Vec3 from;
+};
+
+/// The caravan set out: the windows close, back to the map, and its figure walks.
+struct CaravanSetOut {};
+
+/// A city was tapped while the player picks a new residence: the question whether to move there opens.
+struct HomeCityTapped {
+    std::string city;
+};
+
+/// The camera is set over a point of the map at once, as far as its bounds allow.
+struct CameraSetOver {
+    float x = 0;
+    float y = 0;
+};
+
 // The market.
+
+/// The cargo changed: the caravan's figure shows its cart loaded or empty.
+struct CargoChanged {};
 
 // People.
 
@@ -105,8 +132,10 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                           event::FestivalBannerTakenDown, event::PromotionMayBeDue, event::RepeatLastStrategy,
-                           event::AlertsFollowedUp, event::BranchesChanged, event::RivalsFounded, event::TasksChanged,
-                           event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised,
-                           event::FirstCrewHired, event::HeadDied, event::CaravanArrived>;
+using Event =
+    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                 event::FestivalBannerTakenDown, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                 event::AlertsFollowedUp, event::BranchesChanged, event::RivalsFounded, event::TasksChanged,
+                 event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired,
+                 event::HeadDied, event::CaravanArrived, event::CaravanMoved, event::CaravanTurned,
+                 event::CaravanSetOut, event::CameraSetOver, event::CargoChanged, event::HomeCityTapped>;

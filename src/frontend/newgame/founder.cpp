@@ -19,6 +19,7 @@
 #include "people/rules/posts.h"
 #include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
+#include "travel/rules/journey.h"
 #include "travel/rules/routes.h"
 
 namespace {

@@ -28,15 +28,6 @@ namespace {
 
 const engine::GlobalHandlers handlers{{"GameManager::quitGame", &quitGame}};
 
-void storeCaravanPosition() {
-    if (const engine::Object marker = engine::findInScene("player")) {
-        const engine::Vec3 position = marker.position();
-        game().playerPosX = position.x;
-        game().playerPosY = position.y;
-        game().playerPosZ = position.z;
-    }
-}
-
 /// The time played since the last call. A clock that was set back gives none.
 engine::Ticks takeElapsedPlayTime(engine::Ticks now) {
     engine::Ticks elapsed = now - std::exchange(session().clock.gameTimeStart, now);
@@ -100,7 +91,6 @@ void confirmSave(int slot) {
 bool SaveGame(int saveIndex) {
     ActivityPause pause;
     pause.begin();
-    storeCaravanPosition();
     stampTimes(saveIndex);
     const SaveOutcome outcome = tryWriteSlot(saveIndex);
     if (outcome == SaveOutcome::saved) {

@@ -10,7 +10,7 @@
 #include "frontend/saves/plain_names.h"
 #include "frontend/saves/slots.h"
 #include "market/rules/city_records.h"
-#include "travel/map/caravan_marker.h"
+#include "travel/rules/journey.h"
 
 namespace loadGame {
 namespace {

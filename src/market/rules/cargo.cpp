@@ -12,7 +12,6 @@
 #include "engine/platform/log.h"
 #include "family/rules/rare_treasures.h"
 #include "market/rules/warehouse_room.h"
-#include "travel/map/caravan_marker.h"
 #include "travel/rules/vehicles.h"
 
 #include <fmt/format.h>
@@ -69,7 +68,7 @@ void changeCargo(std::string_view goodName, int count, int costIfNew) {
         game().playerGoodsData.push_back(newLot(goodName, count, costIfNew));
 
     dataToolClass::refreshGoodAssest();
-    playerMoveClass::checkLvStateInit();
+    session().events.emplace_back(event::CargoChanged{});
     UIClass::RefreshUITopRight();
     session().events.emplace_back(event::TasksChanged{});
 }

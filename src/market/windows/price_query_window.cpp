@@ -7,8 +7,8 @@
 #include "market/windows/good_icon.h"
 #include "market/windows/price_views.h"
 #include "tasks/rules/tutorial.h"
-#include "travel/map/caravan_marker.h"
 #include "travel/map/overlay.h"
+#include "travel/rules/journey.h"
 
 using engine::Object;
 using priceViews::QueryType;

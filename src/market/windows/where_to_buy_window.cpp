@@ -6,8 +6,8 @@
 #include "core/state/session.h"
 #include "core/windows/window.h"
 #include "market/windows/price_views.h"
-#include "travel/map/caravan_marker.h"
 #include "travel/map/overlay.h"
+#include "travel/rules/journey.h"
 
 using engine::Object;
 using priceViews::QueryType;

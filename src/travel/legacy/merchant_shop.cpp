@@ -20,9 +20,6 @@ constexpr int treasuresOnOffer = 3;
 /// Of the fame that the treasure shop asks.
 constexpr double priceShare = 0.8;
 
-/// The figure of the merchant whose shop is open.
-Object xingshangObj;
-
 int shopPrice(const std::string& treasure) {
     return zhenBaoWindowClass::returnBuyZhenbaoNeedFame(treasure);
 }
@@ -41,6 +38,12 @@ StringIntMap rollOffer() {
 /// A travelling merchant's shop: three rare treasures, sold for fame. Leaving it sends him away.
 class Window : public RareTreasureShelf {
 public:
+    /// What the shop is opened for.
+    struct ShopArgs {
+        Object xingshangObj; ///< The figure of the merchant whose shop it is.
+    };
+    ShopArgs args;
+
     void clickBuyButton() {
         const int price = toInt(shopPrice(selectZhenBaoName) * priceShare);
         if (!mayBuySelection(price))
@@ -56,8 +59,8 @@ public:
     void clickCloseButton() {
         controlButtonClass::resumeGame();
         zhenbaoDic.clear();
-        if (xingshangObj)
-            xingshangClass::sendAway(xingshangObj);
+        if (args.xingshangObj)
+            xingshangClass::sendAway(args.xingshangObj);
         closeButtonClass::closeButtonFuncStatic();
         peopleWindowClass::addNewPeopleSay("感谢惠顾，期待下次相遇", speaker::pedlar);
         peopleWindowClass::openPeopleWindow(false);
@@ -93,9 +96,8 @@ class CaravanBody : public engine::Component {
     void onContactStart(Object other) override {
         if (other.tag() != "Xingshang")
             return;
-        xingshangObj = other;
         closeButtonClass::closeButtonFuncStatic();
-        windowManagerClass::onlyOpenNewWindow(windowName::XingshangWindow);
+        windowManagerClass::openWith<Window>(windowName::XingshangWindow, Window::ShopArgs{other});
     }
 };
 

@@ -51,7 +51,7 @@ public:
     void destorySelf() {
         walk.stop();
         object().destroy();
-        xingshangClass::haveXingShang = false;
+        session().travel.haveXingShang = false;
         std::erase(game().xingshangDataList, xingshangData);
         game().generaXingshangProtect = 0;
     }
@@ -111,7 +111,7 @@ void putOnMap(const Record& walker) {
 
 bool rollForMerchant() {
     const bool lucky = engine::randomInt(0, rollSides) < winningRolls;
-    if (haveXingShang)
+    if (session().travel.haveXingShang)
         return false;
     if (game().generaXingshangProtect <= longestAbsence)
         return lucky;
@@ -127,7 +127,7 @@ void sendMerchant() {
     const Record walker;
     recordPosition(walker, nodePosition(start.get(city::cityName)));
     walker.set(merchant::endCity, randomElement(cities).get(city::cityName));
-    haveXingShang = true;
+    session().travel.haveXingShang = true;
     game().xingshangDataList.push_back(walker);
     putOnMap(walker);
 }
@@ -135,6 +135,7 @@ void sendMerchant() {
 } // namespace
 
 void xingshangCheck() {
+    int& loopTimes = session().travel.merchantLoopTimes;
     if (HeirloomWindowClass::calHeirloomNum() < 1 || !game().xingshangDataList.empty() || ++loopTimes < callsPerRoll)
         return;
     loopTimes = 0;

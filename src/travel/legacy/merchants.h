@@ -5,11 +5,6 @@
 /// Travelling merchants, who walk from one city to another. Nothing in play sends one out.
 namespace xingshangClass {
 
-/// Calls of the spawner since its last roll.
-inline int loopTimes = 0;
-/// A merchant that the spawner sent is on the map.
-inline bool haveXingShang = false;
-
 /// Now and then sends one merchant on his way, if the family has an heirloom. For every running frame.
 void xingshangCheck();
 

@@ -13,11 +13,13 @@ constexpr std::array<std::string_view, 12> cityList{"huangchengfu", "changjiangf
                                                     "dongfangfu",   "huanghefu",    "beifangfu", "xinanfu",
                                                     "nanfangfu",    "dongnanfu",    "xiyufu",    "tubofu"};
 
-/// The line that is being given a city.
-int lineID = noLine;
-
 /// Every city, by province. A pick only labels the line: nothing is stored.
 class Picker : public engine::Component {
+public:
+    /// The line that is being given a city, set by the window of lines.
+    int lineID = noLine;
+
+private:
     void onCreate() override {
         toolClass::cleanAllChildren(Content);
         for (const std::string_view province : cityList) {
@@ -61,8 +63,9 @@ namespace {
 class Window : public engine::Component {
 public:
     void openSelectCityBg(int lineID) {
-        SelectCityBgClass::lineID = lineID;
-        windowManagerClass::onlyOpenNewWindow(find("selectCityBg"));
+        const Object picker = find("selectCityBg");
+        picker.get<SelectCityBgClass::Picker>().lineID = lineID;
+        windowManagerClass::onlyOpenNewWindow(picker);
     }
 
     void openTeamWindow() { windowManagerClass::openNewWindow(object(), windowName::teamWindow); }

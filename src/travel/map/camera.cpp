@@ -14,10 +14,10 @@
 #include "engine/ui/interface.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
-#include "travel/map/caravan_marker.h"
 #include "travel/map/map_taps.h"
 #include "travel/map/move_button.h"
 #include "travel/map/world_map.h"
+#include "travel/rules/journey.h"
 #include "travel/rules/routes.h"
 
 #include <algorithm>

@@ -4,7 +4,9 @@
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/session.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/world/frame_animation.h"
 #include "engine/world/world_sprite.h"
 #include "market/rules/cargo.h"
@@ -19,14 +21,17 @@ using engine::Object;
 namespace playerMoveClass {
 namespace {
 
-Object playerNode;
+/// The caravan's figure, if the game scene is up.
+Object playerNode() {
+    return engine::findInScene("bigMap/player");
+}
 
 Object playerImage() {
-    return playerNode["playerImage"];
+    return playerNode()["playerImage"];
 }
 
 Object lvObj() {
-    return playerNode["playerImage/lv"];
+    return playerNode()["playerImage/lv"];
 }
 
 FrameAnimation& playerAni() {
@@ -55,7 +60,7 @@ void sort(Object picture, bool inSight, int order) {
 }
 
 void showAfloat(bool afloat) {
-    sort(playerNode["Chuan"], afloat, 3);
+    sort(playerNode()["Chuan"], afloat, 3);
     sort(playerImage(), !afloat, 3);
     sort(lvObj(), !afloat, 2);
 }
@@ -70,19 +75,18 @@ void ExitWater() {
 
 void face(float side) {
     playerImage().setScale({side, 1, 1});
-    playerNode["Chuan"].setScale({side, 1, 1});
+    playerNode()["Chuan"].setScale({side, 1, 1});
 }
 
 class Marker : public engine::Component {
     void onCreate() override {
-        playerNode = object();
-        movePaths.clear();
-        auto& figure = playerImage().add<FrameAnimation>();
+        session().travel.movePaths.clear();
+        auto& figure = object()["playerImage"].add<FrameAnimation>();
         for (int title = staticData::lowestTitle; title <= staticData::highestTitle; ++title)
             for (const int gender : {0, 1})
                 addGaits(figure, fmt::format("Map/caravan/{}Title{}", gender == 1 ? "woman" : "man", title),
                          {{"title", title}, {"gender", gender}});
-        auto& cart = lvObj().add<FrameAnimation>();
+        auto& cart = object()["playerImage/lv"].add<FrameAnimation>();
         addGaits(cart, "Map/cart/empty", {{"goods", 0}});
         addGaits(cart, "Map/cart/loaded", {{"goods", 1}});
     }
@@ -108,20 +112,13 @@ const engine::Registration<Foot> foot{"PlayrtFootClass"};
 
 } // namespace
 
-engine::Vec3 caravanPosition() {
-    return playerNode ? playerNode.position() : engine::Vec3{game().playerPosX, game().playerPosY, game().playerPosZ};
-}
-
-void placeCaravan(engine::Vec3 position) {
-    if (playerNode)
-        return playerNode.setPosition(position);
-    game().playerPosX = position.x;
-    game().playerPosY = position.y;
-    game().playerPosZ = position.z;
+void showCaravanPlace() {
+    if (playerNode())
+        playerNode().setPosition(caravanPosition());
 }
 
 void setWalking(bool walking) {
-    if (!playerNode)
+    if (!playerNode())
         return;
     playerAni().setParameter("direction", walking);
     lvAni().setParameter("direction", walking);
@@ -130,19 +127,19 @@ void setWalking(bool walking) {
 }
 
 void changeMoveDirection(engine::Vec3 nextPoint, engine::Vec3 nowPoint) {
-    if (playerNode)
+    if (playerNode())
         face(nextPoint.x >= nowPoint.x ? 1 : -1);
 }
 
 void checkPeopleInitAnim() {
-    if (!playerNode)
+    if (!playerNode())
         return;
     playerAni().setParameter("title", game().title);
     playerAni().setParameter("gender", dataToolClass::returnBossData().get(person::gender) == "female");
 }
 
 void checkLvStateInit() {
-    if (!playerNode)
+    if (!playerNode())
         return;
     lvObj().setShown(ZaijuWindowClass::calLoadMax() >= 1);
     lvAni().setParameter("goods", goodMenuWindowClass::calTotalGoodLoad() >= 1);

@@ -2,11 +2,11 @@
 
 #include "engine/geometry.h"
 
-/// The caravan on the map. Outside the game scene nothing is drawn, and its position is the saved one.
+/// The caravan on the map. Outside the game scene nothing is drawn.
 namespace playerMoveClass {
 
-engine::Vec3 caravanPosition();
-void placeCaravan(engine::Vec3 position);
+/// Puts the figure where the game has the caravan.
+void showCaravanPlace();
 
 /// Standing still, it faces right.
 void setWalking(bool walking);

@@ -2,12 +2,12 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/header.h"
+#include "core/services/alerts.h"
 #include "core/services/city_node.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/session.h"
-#include "family/windows/move_home_windows.h"
 #include "firm/map/rival_window.h"
 #include "firm/rules/city_aid.h"
 #include "travel/map/move_button.h"
@@ -29,7 +29,8 @@ void offerJourney(Object node) {
 
 /// The button goes whether or not the caravan does.
 void acceptJourney(Object node) {
-    moveToButtonClass::clickMoveToButton(node.name());
+    if (const Checked<Route> way = moveToButtonClass::clickMoveToButton(node.name()); !way)
+        showAlert(way.refusal().text);
     cleanMoveButton();
 }
 
@@ -96,7 +97,7 @@ bool tapOnCity(Object hit) {
     if (hit.tag() == "copyCity")
         pickCopy(hit);
     else if (session().map.touchMode == TouchMode::pickHome)
-        moveHouseWindowClass::clickCity(hit.name());
+        session().events.emplace_back(event::HomeCityTapped{hit.name()});
     else
         clickCity::clickCityFunc(hit);
     return true;

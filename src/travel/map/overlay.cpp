@@ -18,10 +18,6 @@ using engine::Object;
 namespace emptyWindowClass {
 namespace {
 
-// The modes in which the session's `oldWindow` was put aside.
-bool wasBrowsing = false;
-bool wasFirmView = false;
-
 Object copyFatherNode() {
     return engine::findInScene("bigMap")["copyFatherNode"];
 }
@@ -147,16 +143,16 @@ Object addCityCopy(std::string_view cityName) {
 
 void putAside(Object window) {
     session().map.oldWindow = window;
-    wasBrowsing = std::exchange(session().map.IsCheckCityInfo, false);
-    wasFirmView = std::exchange(session().map.IsShanghaoView, false);
+    session().map.wasBrowsing = std::exchange(session().map.IsCheckCityInfo, false);
+    session().map.wasFirmView = std::exchange(session().map.IsShanghaoView, false);
 }
 
 void whereByBackButtonFunc() {
     toolClass::cleanAllChildren(copyFatherNode());
     session().map.touchMode = TouchMode::window;
     if (const Object kept = std::exchange(session().map.oldWindow, {})) {
-        session().map.IsCheckCityInfo = wasBrowsing;
-        session().map.IsShanghaoView = wasFirmView;
+        session().map.IsCheckCityInfo = session().map.wasBrowsing;
+        session().map.IsShanghaoView = session().map.wasFirmView;
         kept.show();
     }
     backButtonClass::backButtonStatic();

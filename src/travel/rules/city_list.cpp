@@ -5,7 +5,7 @@
 #include "core/state/records/branch.h"
 #include "core/state/records/city.h"
 #include "market/rules/travel_days.h"
-#include "travel/map/caravan_marker.h"
+#include "travel/rules/journey.h"
 #include "travel/rules/routes.h"
 
 #include <algorithm>

@@ -2,14 +2,12 @@
 
 #include "core/rules/header.h"
 #include "core/rules/ledger.h"
+#include "core/rules/notices.h"
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
-#include "core/state/session.h"
 #include "market/rules/cargo.h"
 #include "market/rules/city_records.h"
 #include "travel/rules/fatigue.h"
@@ -20,8 +18,8 @@
 namespace CityTansuoWindowClass {
 namespace {
 
-using alertWindowClass::addNewAlert;
 using LanguageData::blankTrans;
+using notices::queueAlert;
 
 constexpr int propChanceInTen = 3;
 // Where each lesser find ends on a roll from 0 to 100. The rest is the city's second good.
@@ -34,11 +32,11 @@ constexpr float smallestPurse = 200;
 constexpr float largestPurse = 500;
 
 void takeProp(std::string_view name) {
-    addNewAlert(trans("发现了商队道具") + ": " + trans(name) + "!");
+    queueAlert(trans("发现了商队道具") + ": " + trans(name) + "!");
     game().TeamPropList.emplace_back(name);
-    peopleWindowClass::addNewPeopleSay({trans("太好了！发现了新的商队道具：{PropName}", {{"PropName", trans(name)}}),
-                                        TeamPropWindowClass::PropEffect(name), trans("这对以后的发展肯定大有裨益！")});
-    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
+    notices::queueSpeech({trans("太好了！发现了新的商队道具：{PropName}", {{"PropName", trans(name)}}),
+                          TeamPropWindowClass::PropEffect(name), trans("这对以后的发展肯定大有裨益！")});
+    notices::afterAlerts(AfterAlert::openDialogue);
     UIClass::RefreshUITopRight();
 }
 
@@ -56,19 +54,19 @@ bool findProp(std::string_view cityName) {
 void findMoney() {
     const int purse = RandomClass::ReturnRangeRandomInt(smallestPurse, largestPurse, game().title + 2);
     toolClass::addMoney(purse, moneyType::TansuoIncome);
-    addNewAlert(trans("本次探索发现") + ": " + toolClass::returnShortMoney(purse) + blankTrans() + trans("文"));
+    queueAlert(trans("本次探索发现") + ": " + toolClass::returnShortMoney(purse) + blankTrans() + trans("文"));
 }
 
 void findVoucher() {
     ++game().RefreshRenwuQuan;
-    addNewAlert(trans("本次探索发现") + ": " + blankTrans() + trans("任务刷新券"));
+    queueAlert(trans("本次探索发现") + ": " + blankTrans() + trans("任务刷新券"));
 }
 
 void findGoods(const std::string& good, std::string_view format) {
     const int count = RandomClass::ReturnRangeRandomInt(1, 2);
-    addNewAlert(fmt::format(fmt::runtime(format), trans("本次探索发现"), count, blankTrans(), trans(good)));
+    queueAlert(fmt::format(fmt::runtime(format), trans("本次探索发现"), count, blankTrans(), trans(good)));
     if (goodMenuWindowClass::CalRestLoad() < count * staticData::goodsBaseWeight(good))
-        return addNewAlert("商队载重量不足，无法带走");
+        return queueAlert("商队载重量不足，无法带走");
     dataToolClass::changePlayerGoodsOnly(good, count);
 }
 
@@ -80,7 +78,7 @@ void searchCity(std::string_view cityName) {
     const StringList& goods = addCityData::CityGoodReferen.at(std::string(cityName));
     const float roll = engine::randomFloat(0, 100);
     if (roll < nothingBelow)
-        addNewAlert("本次探索没有收获");
+        queueAlert("本次探索没有收获");
     else if (roll < moneyBelow)
         findMoney();
     else if (roll < voucherBelow)

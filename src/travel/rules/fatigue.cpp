@@ -3,15 +3,13 @@
 #include "core/rules/header.h"
 #include "core/rules/notices.h"
 #include "core/rules/static_data.h"
-#include "core/services/alerts.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
+#include "core/state/session.h"
 #include "engine/platform/random.h"
 #include "market/rules/cargo.h"
 #include "people/rules/team_posts.h"
-#include "travel/map/camera.h"
-#include "travel/map/caravan_marker.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/team_props.h"
 
@@ -47,7 +45,7 @@ void collapse() {
     const engine::Vec3 gates = nodePosition(city);
     ArriveCityOprate(city);
     placeCaravan(gates);
-    cameraControl::CameraTweenMove(gates.x, gates.y, 0);
+    session().events.emplace_back(event::CameraSetOver{gates.x, gates.y});
     notices::queueAlert(trans("你疲劳过度，被抬到了{CityName}", {{"CityName", trans(city)}}));
     if (!game().playerGoodsData.empty())
         loseGoods();

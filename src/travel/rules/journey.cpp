@@ -3,17 +3,14 @@
 #include "core/rules/caravan_data.h"
 #include "core/rules/header.h"
 #include "core/rules/lookups.h"
+#include "core/rules/notices.h"
 #include "core/rules/run_state.h"
-#include "core/services/alerts.h"
 #include "core/services/texts.h"
-#include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/person.h"
 #include "core/state/session.h"
 #include "engine/scene/routine.h"
-#include "travel/map/caravan_marker.h"
-#include "travel/map/move_button.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/move_speed.h"
 #include "travel/rules/vehicles.h"
@@ -42,14 +39,23 @@ void setPlayerLocationClass::setPlayerLocation(std::string_view target) {
 }
 
 namespace playerMoveClass {
+
+Vec3 caravanPosition() {
+    return {game().playerPosX, game().playerPosY, game().playerPosZ};
+}
+
+void placeCaravan(Vec3 position) {
+    game().playerPosX = position.x;
+    game().playerPosY = position.y;
+    game().playerPosZ = position.z;
+    session().events.emplace_back(event::CaravanMoved{});
+}
+
 namespace {
 
-/// The direction of the present leg, as it was at its start.
-Vec3 stdVectorStart;
-
 void beginLeg(Vec3 from, Vec3 toward) {
-    stdVectorStart = (toward - from).normalized();
-    changeMoveDirection(toward, from);
+    session().travel.stdVectorStart = (toward - from).normalized();
+    session().events.emplace_back(event::CaravanTurned{toward, from});
 }
 
 void walk(Vec3 direction) {
@@ -62,6 +68,7 @@ void walk(Vec3 direction) {
 }
 
 void passWaypoint() {
+    Route& movePaths = session().travel.movePaths;
     const Vec3 passed = movePaths.front();
     placeCaravan(passed);
     movePaths.erase(movePaths.begin());
@@ -73,10 +80,10 @@ void passWaypoint() {
 
 /// A waypoint counts as passed once the direction to it is no longer the leg's, so an overshoot is seen a frame late.
 void playerMove() {
-    const Vec3 stdVectorNow = ((movePaths.front() - caravanPosition()) * 10).normalized();
+    const Vec3 stdVectorNow = ((session().travel.movePaths.front() - caravanPosition()) * 10).normalized();
     walk(stdVectorNow);
     const bool collapsed = !game().canMove;
-    if (!collapsed && (stdVectorNow == Vec3{} || !pointAlike(stdVectorNow, stdVectorStart, 2)))
+    if (!collapsed && (stdVectorNow == Vec3{} || !pointAlike(stdVectorNow, session().travel.stdVectorStart, 2)))
         passWaypoint();
 }
 
@@ -85,16 +92,15 @@ void setOut(Route route, std::string_view target) {
     const Vec3 toFirst = (route.front() - from).normalized();
     const bool standsOnFirst = toFirst == Vec3{} || toFirst == Vec3{0, 0, 1};
     beginLeg(from, standsOnFirst && route.size() >= 2 ? route[1] : route.front());
-    movePaths = std::move(route);
+    session().travel.movePaths = std::move(route);
     game().canMove = true;
     game().playerTargetCity = target;
     setPlayerLocationClass::setPlayerLocation("moving");
-    closeButtonClass::closeButtonFuncStatic();
     // Lets the clock run at the speed it had, unless the player has stopped it.
     controlButtonClass::pauseGame();
     controlButtonClass::resumeGame();
     game().cityRandomEvent = false;
-    setWalking(true);
+    session().events.emplace_back(event::CaravanSetOut{});
 }
 
 } // namespace
@@ -102,10 +108,12 @@ void setOut(Route route, std::string_view target) {
 void advanceJourney() {
     if (!game().canMove)
         return;
-    if (!movePaths.empty())
+    if (!session().travel.movePaths.empty())
         playerMove();
-    else if (game().playerTargetCity != game().playerInCity)
-        moveToButtonClass::clickMoveToButton(game().playerTargetCity);
+    else if (game().playerTargetCity != game().playerInCity) {
+        if (const Checked<Route> way = moveToButtonClass::clickMoveToButton(game().playerTargetCity); !way)
+            notices::refuse(way.refusal());
+    }
 }
 
 void ArriveCityOprate(std::string_view city) {
@@ -130,19 +138,29 @@ Route routeTo(std::string_view cityName, bool PlayerMove) {
     return routeFrom(playerMoveClass::caravanPosition(), nodePosition(cityName), PlayerMove, !PlayerMove);
 }
 
+std::string targetOf(std::string_view playerTargetCity) {
+    return std::string(playerTargetCity == "none" ? session().map.currentCityName : playerTargetCity);
+}
+
 } // namespace
 
-void clickMoveToButton(std::string_view playerTargetCity) {
-    const std::string target(playerTargetCity == "none" ? session().map.currentCityName : playerTargetCity);
+Checked<Route> checkMoveTo(std::string_view playerTargetCity) {
+    const std::string target = targetOf(playerTargetCity);
     if (game().PilaoValueFloat >= playerMoveClass::GetPilaoMax())
-        return showAlert("满疲劳提示语");
+        return Refusal{"满疲劳提示语"};
     if (target == game().playerInCity)
-        return showAlert("正在当前城市");
+        return Refusal{"正在当前城市"};
     if (const auto prop = propNeededFor(target); prop && !ownsProp(*prop))
-        return showAlert(trans("前往{CityName}需要商队道具{PropName}",
-                               {{"CityName", trans(target)}, {"PropName", trans(enumName(*prop))}}));
-    if (Route route = routeTo(target, true); !route.empty())
-        playerMoveClass::setOut(std::move(route), target);
+        return Refusal{trans("前往{CityName}需要商队道具{PropName}",
+                             {{"CityName", trans(target)}, {"PropName", trans(enumName(*prop))}})};
+    return routeTo(target, true);
+}
+
+Checked<Route> clickMoveToButton(std::string_view playerTargetCity) {
+    Checked<Route> way = checkMoveTo(playerTargetCity);
+    if (way && !way->empty())
+        playerMoveClass::setOut(*way, targetOf(playerTargetCity));
+    return way;
 }
 
 float estimatedDistance(std::string_view cityName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/refusal.h"
 #include "core/state/enums/team_props.h"
 #include "travel/rules/routes.h"
 
@@ -15,8 +16,12 @@ void setPlayerLocation(std::string_view target);
 
 namespace moveToButtonClass {
 
-/// Sets out for a city, unless fatigue or a missing prop forbids it. "none" stands for the city in use.
-void clickMoveToButton(std::string_view playerTargetCity = "none");
+/// The caravan's way to a city, or why it may not set out: too tired, there already, or without the prop the city
+/// needs. The way is empty where there is none. "none" stands for the city in use.
+Checked<Route> checkMoveTo(std::string_view playerTargetCity = "none");
+/// Checks, then sets out for a city, if there is a way. Gives the check's answer, whose refusal is the caller's to
+/// show.
+Checked<Route> clickMoveToButton(std::string_view playerTargetCity = "none");
 
 /// The length of the way to a city as the move button reckons it: the journey's own, and by water only where the
 /// caravan has no way, as to the islands without the boat.
@@ -26,8 +31,10 @@ float estimatedDistance(std::string_view cityName);
 
 namespace playerMoveClass {
 
-/// What is left of the route. It is not saved: a loaded game finds its way again.
-inline Route movePaths;
+/// Where the caravan is. The game keeps it, and the caravan's figure on the map shows it.
+engine::Vec3 caravanPosition();
+/// Puts the caravan in a place at once; its figure follows as the frame ends.
+void placeCaravan(engine::Vec3 position);
 
 /// One frame of the journey under way, if there is one.
 void advanceJourney();

@@ -27,6 +27,7 @@ int escortWage(int level) {
 
 float loadEffect() {
     constexpr float overloadedSpeed = 0.25f;
+    float& LoadEffectSpeed = session().travel.LoadEffectSpeed;
     if (std::exchange(session().travel.loadEffectStale, false))
         LoadEffectSpeed =
             goodMenuWindowClass::calTotalGoodLoad() > ZaijuWindowClass::calLoadMax() ? overloadedSpeed : 1;

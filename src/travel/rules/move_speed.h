@@ -8,10 +8,8 @@ inline constexpr float minusSpeedTemp = 0.25f;
 
 namespace MoveSpeedClass {
 
-/// A quarter while the caravan is overloaded, as of the last look that `loadEffect` took.
-inline float LoadEffectSpeed = 1;
-
-/// `LoadEffectSpeed`, looked at again first if the load or what the caravan carries may have changed since
+/// A quarter while the caravan is overloaded (the session's `LoadEffectSpeed`), looked at again first if the load or
+/// what the caravan carries may have changed since
 /// (`UIClass::RefreshUITopRight` says so).
 float loadEffect();
 

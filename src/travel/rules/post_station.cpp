@@ -2,13 +2,21 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
-#include "core/services/alerts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/vehicle.h"
 #include "travel/rules/vehicle_prices.h"
 #include "travel/rules/vehicles.h"
 
 namespace postStation {
+namespace {
+
+Checked<StationQuote> payable(float cost) {
+    if (game().money < cost)
+        return Refusal{"银两不足"};
+    return StationQuote{cost};
+}
+
+} // namespace
 
 int maxLevelIn(std::string_view cityName) {
     return YizhanBuyWindowClass::ReturnZaijuMaxLvWithRank(GetCityData::RankByName(cityName));
@@ -26,13 +34,17 @@ bool isWorn(const Record& cart) {
     return cart.get(vehicle::statu) < ZaijuWindowClass::conditionCap(cart);
 }
 
-bool buy(int slot, std::string_view type, int maxLevel) {
-    const auto price = static_cast<float>(ZaijuWindowClass::returnZaijuPrice(type, maxLevel));
-    if (refusedForLackOfMoney(price))
-        return false;
+Checked<StationQuote> checkBuy(std::string_view type, int maxLevel) {
+    return payable(static_cast<float>(ZaijuWindowClass::returnZaijuPrice(type, maxLevel)));
+}
+
+Checked<StationQuote> buy(int slot, std::string_view type, int maxLevel) {
+    const Checked<StationQuote> quote = checkBuy(type, maxLevel);
+    if (!quote)
+        return quote;
     game().ZaijuData.at(static_cast<std::size_t>(slot)) = ZaijuWindowClass::newVehicle(type, maxLevel);
-    toolClass::addMoney(-price, moneyType::BuyZaiju);
-    return true;
+    toolClass::addMoney(-quote->cost, moneyType::BuyZaiju);
+    return quote;
 }
 
 void sell(const RecordList& carts) {
@@ -42,24 +54,32 @@ void sell(const RecordList& carts) {
     toolClass::addMoney(saleValue(carts), moneyType::sellZaiju);
 }
 
-bool repair(const RecordList& carts) {
-    const auto cost = static_cast<float>(repairCost(carts));
-    if (refusedForLackOfMoney(cost))
-        return false;
-    toolClass::addMoney(-cost, moneyType::XiuliZaiju);
-    for (const Record& cart : carts)
-        cart.set(vehicle::statu, ZaijuWindowClass::conditionCap(cart));
-    return true;
+Checked<StationQuote> checkRepair(const RecordList& carts) {
+    return payable(static_cast<float>(repairCost(carts)));
 }
 
-bool upgrade(const Record& cart, int level) {
-    const auto cost = static_cast<float>(
-        ZaijuUpgradeWindowClass::ZaijuUpgradeCost(cart.get(vehicle::Lv), level, cart.get(vehicle::type)));
-    if (refusedForLackOfMoney(cost))
-        return false;
+Checked<StationQuote> repair(const RecordList& carts) {
+    const Checked<StationQuote> quote = checkRepair(carts);
+    if (!quote)
+        return quote;
+    toolClass::addMoney(-quote->cost, moneyType::XiuliZaiju);
+    for (const Record& cart : carts)
+        cart.set(vehicle::statu, ZaijuWindowClass::conditionCap(cart));
+    return quote;
+}
+
+Checked<StationQuote> checkUpgrade(const Record& cart, int level) {
+    return payable(static_cast<float>(
+        ZaijuUpgradeWindowClass::ZaijuUpgradeCost(cart.get(vehicle::Lv), level, cart.get(vehicle::type))));
+}
+
+Checked<StationQuote> upgrade(const Record& cart, int level) {
+    const Checked<StationQuote> quote = checkUpgrade(cart, level);
+    if (!quote)
+        return quote;
     cart.set(vehicle::Lv, level);
-    toolClass::addMoney(-cost, moneyType::UpgradeZaiju);
-    return true;
+    toolClass::addMoney(-quote->cost, moneyType::UpgradeZaiju);
+    return quote;
 }
 
 } // namespace postStation

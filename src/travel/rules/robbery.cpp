@@ -6,7 +6,6 @@
 #include "core/rules/random_picks.h"
 #include "core/rules/world_tables.h"
 #include "core/services/texts.h"
-#include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/cargo.h"
@@ -51,6 +50,7 @@ float calJiefeiFocus() {
 void robberCheck() {
     if (game().title < 0)
         return;
+    int& loopTimes = session().travel.robberLoopTimes;
     loopTimes = saturatingAdd(loopTimes, 1);
     if (loopTimes < framesBeforeFirstRobbery || TeamPositionClass::ReturnHuweiLi() >= calJiefeiFocus())
         return;
@@ -98,13 +98,6 @@ std::string giveGoods() {
 
 void calHandOverGoods(int handOverNum) {
     dataToolClass::lostSomeGoods(std::max(dataToolClass::returnTeamGoodCount() / handOverNum, 1));
-}
-
-bool awaitsAnswer() {
-    if (isWindowOpen("robWindow") || isWindowOpen("battleingWindow"))
-        return true;
-    // The robbers' window hides under the cargo that it shows, and comes back when the player goes back.
-    return backButtonClass::isOpenAbove(windowName::goodMenuWindow, "robWindow");
 }
 
 } // namespace robWindowClass

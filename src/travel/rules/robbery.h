@@ -8,9 +8,6 @@
 // Robbers stop a caravan whose cargo draws more attention than its guards can answer.
 
 namespace robberClass {
-/// Running frames since the program started or, counted up from below zero, since the last robbery.
-inline int loopTimes = 0;
-
 /// The attention that the cargo draws, by what it cost.
 float calJiefeiFocus();
 /// Lets the robbers strike if they dare. For every frame in which the clock runs.
@@ -35,8 +32,6 @@ Checked<std::string> payRansom(int robMoney);
 std::string giveGoods();
 /// Gives up one in `handOverNum` of the cargo's units, and at least one.
 void calHandOverGoods(int handOverNum);
-/// Whether the robbers' window, its fight or the cargo looked at from it is showing: the robbers wait for an answer.
-bool awaitsAnswer();
 } // namespace robWindowClass
 
 namespace battleingWindowClass {

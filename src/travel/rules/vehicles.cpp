@@ -1,8 +1,8 @@
 #include "travel/rules/vehicles.h"
 
 #include "core/rules/header.h"
+#include "core/rules/notices.h"
 #include "core/rules/static_data.h"
-#include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
@@ -128,7 +128,7 @@ void ZaijuStatuCheck(float MoveDistance) {
     for (const Record& cart : owned)
         wear(cart, MoveDistance);
     if (std::ranges::any_of(owned, needsRepair))
-        sideWindowClass::addNewSideMessage(trans("有载具需要修理了，商队最大载重量下降"));
+        notices::sideMessage(trans("有载具需要修理了，商队最大载重量下降"));
     UIClass::RefreshUITopRight();
 }
 

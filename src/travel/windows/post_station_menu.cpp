@@ -23,10 +23,7 @@ public:
     void openYizhanSubWindowUpgrade() { askFor(YizhanSubTypeEnum::upgrade); }
 
 private:
-    void askFor(YizhanSubTypeEnum service) {
-        YizhanSubWindowClass::YizhanSubType = service;
-        windowManagerClass::openNewWindow(object(), windowName::YizhanSubWindow);
-    }
+    void askFor(YizhanSubTypeEnum service) { YizhanSubWindowClass::open(object(), {service}); }
 };
 
 const engine::Registration<Window> registration{"YizhanWindowClass",

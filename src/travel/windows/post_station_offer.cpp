@@ -15,9 +15,11 @@ using namespace ZaijuWindowClass;
 namespace YizhanBuyWindowClass {
 namespace {
 
-void BuyZaiju(std::string_view ZaijuType, int MaxLv) {
-    if (refusedWhileBrowsing() || !postStation::buy(ZaijuIndex, ZaijuType, MaxLv))
+void BuyZaiju(int ZaijuIndex, std::string_view ZaijuType, int MaxLv) {
+    if (refusedWhileBrowsing())
         return;
+    if (const Checked<postStation::StationQuote> bought = postStation::buy(ZaijuIndex, ZaijuType, MaxLv); !bought)
+        return showAlert(bought.refusal().text);
     backButtonClass::closeTopWindow();
     showAlert("购买了新载具");
     UIClass::RefreshUITopRight();
@@ -28,26 +30,34 @@ void showFigure(Object label, std::string_view caption, auto figure) {
     setText(label, trans(caption) + " " + numberText(figure));
 }
 
-void showOffer(Object card, std::string_view type, int maxLevel) {
+void showOffer(const OfferArgs& args, Object card, std::string_view type, int maxLevel) {
     showFigure(card["info/MaxLv"], "最大等级", maxLevel);
     showFigure(card["info/load"], "初始载重", returnZaijuLoad(type, 0));
     showFigure(card["info/MaxLoad"], "最大载重", returnZaijuLoad(type, maxLevel));
     showFigure(card["info/speed"], "速度", returnZaijuSpeed(type));
     showFigure(card["blueButton/price"], "价格", returnZaijuPrice(type, maxLevel));
-    setInteractable(card["blueButton"], !IsPreview);
-    onClick(card["blueButton"], [=] { BuyZaiju(type, maxLevel); });
+    setInteractable(card["blueButton"], !args.IsPreview);
+    onClick(card["blueButton"], [slot = args.ZaijuIndex, type, maxLevel] { BuyZaiju(slot, type, maxLevel); });
 }
 
 /// The three kinds of vehicle, as this city builds them.
 class Window : public engine::Component {
+public:
+    OfferArgs args;
+
+private:
     void onOpen() override {
         const int maxLevel = postStation::maxLevelIn(session().map.currentCityName);
         for (const VehicleType& kind : vehicleTypes)
-            showOffer(find(fmt::format("bg/List/{}/ZaijuInfo", kind.id)), kind.id, maxLevel);
+            showOffer(args, find(fmt::format("bg/List/{}/ZaijuInfo", kind.id)), kind.id, maxLevel);
     }
 };
 
 const engine::Registration<Window> registration{"YizhanBuyWindowClass"};
 
 } // namespace
+
+void open(OfferArgs args) {
+    windowManagerClass::openWith<Window>(windowName::YizhanBuyWindow, args);
+}
 } // namespace YizhanBuyWindowClass

@@ -33,11 +33,11 @@ constexpr std::array<Wording, 4> wordings{{
     {"升级载具", "点选要升级的载具"},
 }};
 
-const Wording& wording() {
+const Wording& wording(YizhanSubTypeEnum YizhanSubType) {
     return wordings[static_cast<std::size_t>(YizhanSubType)];
 }
 
-int totalFor(const RecordList& carts) {
+int totalFor(YizhanSubTypeEnum YizhanSubType, const RecordList& carts) {
     return YizhanSubType == sell ? postStation::saleValue(carts) : postStation::repairCost(carts);
 }
 
@@ -52,23 +52,25 @@ void keeperSays(std::string_view line) {
 }
 
 void openOffer(int slot, bool preview) {
-    YizhanBuyWindowClass::IsPreview = preview;
-    YizhanBuyWindowClass::ZaijuIndex = slot;
-    windowManagerClass::onlyOpenNewWindow(windowName::YizhanBuyWindow);
+    YizhanBuyWindowClass::open({.ZaijuIndex = slot, .IsPreview = preview});
 }
 
 /// The caravan's slots at the post station, each offering the service that the player asked for.
 class Window : public engine::Component {
 public:
+    ServiceArgs args;
+
     void PreviewBuyButtonFunc() { openOffer(-1, true); }
 
     void ComfirmSellOrRepair() {
         if (refusedWhileBrowsing())
             return;
-        if (YizhanSubType == sell) {
+        if (args.YizhanSubType == sell) {
             postStation::sell(chosen);
             conclude("出售完成");
-        } else if (postStation::repair(chosen)) {
+        } else if (const Checked<postStation::StationQuote> repaired = postStation::repair(chosen); !repaired) {
+            showAlert(repaired.refusal().text);
+        } else {
             conclude("修理完成");
         }
     }
@@ -76,21 +78,24 @@ public:
     void ClickAllButton() {
         if (refusedWhileBrowsing())
             return;
-        if (YizhanSubType == repair)
+        if (args.YizhanSubType == repair)
             AllButtonFunc();
-        else if (YizhanSubType == sell)
+        else if (args.YizhanSubType == sell)
             windowManagerClass::onlyOpenNewWindow(find("ComfirmWindow"));
     }
 
     void AllButtonFunc() {
         if (refusedWhileBrowsing())
             return;
-        if (YizhanSubType == sell) {
+        if (args.YizhanSubType == sell) {
             backButtonClass::backButtonStatic();
             for (const Record& cart : ownedVehicles())
                 postStation::sell({cart});
             conclude("载具已全部出售");
-        } else if (postStation::repair(ownedVehicles())) {
+        } else if (const Checked<postStation::StationQuote> repaired = postStation::repair(ownedVehicles());
+                   !repaired) {
+            showAlert(repaired.refusal().text);
+        } else {
             conclude("载具已全部修理");
         }
     }
@@ -98,36 +103,36 @@ public:
 private:
     void onOpen() override {
         chosen.clear();
-        setTextTrans(find("titleBar/windowTitle"), wording().title);
-        setTextTrans(find("hint"), wording().hint);
+        setTextTrans(find("titleBar/windowTitle"), wording(args.YizhanSubType).title);
+        setTextTrans(find("hint"), wording(args.YizhanSubType).hint);
         ZaijuWindowClass::showFleet(
             object(), Content, [this](Object row, const Record& cart, int slot) { offerService(row, cart, slot); });
 
-        const bool inBulk = !wording().all.empty();
+        const bool inBulk = !wording(args.YizhanSubType).all.empty();
         SomeButton.setShown(inBulk);
         AllButton.setShown(inBulk);
-        PreviewBuyButton.setShown(YizhanSubType == buy);
+        PreviewBuyButton.setShown(args.YizhanSubType == buy);
         if (inBulk) {
-            const int total = totalFor(ownedVehicles());
-            showTotal(AllButton, wording().all, total, total >= 1);
+            const int total = totalFor(args.YizhanSubType, ownedVehicles());
+            showTotal(AllButton, wording(args.YizhanSubType).all, total, total >= 1);
             checkBottomSellInfo();
         }
     }
 
     void offerService(Object row, const Record& cart, int slot) {
         if (!cart.get(vehicle::exist)) {
-            if (YizhanSubType == buy) {
+            if (args.YizhanSubType == buy) {
                 setTextTrans(row["noneLabel"], "点击购买");
                 row["noneLabel/plus"].show();
                 onClick(row, [slot] { openOffer(slot, false); });
             }
             return;
         }
-        if (YizhanSubType == sell)
+        if (args.YizhanSubType == sell)
             setText(row["ZaijuInfo/status"], trans("价格") + " " + moneyText(ReturnZaijuRestValue(cart)));
-        if (YizhanSubType == sell || (YizhanSubType == repair && postStation::isWorn(cart)))
+        if (args.YizhanSubType == sell || (args.YizhanSubType == repair && postStation::isWorn(cart)))
             onClick(row, [this, row, cart] { SellAndRepairClick(row, cart); });
-        if (YizhanSubType == upgrade)
+        if (args.YizhanSubType == upgrade)
             onClick(row, [this, cart, slot] { askForUpgrade(cart, slot); });
     }
 
@@ -141,7 +146,9 @@ private:
         checkBottomSellInfo();
     }
 
-    void checkBottomSellInfo() { showTotal(SomeButton, wording().some, totalFor(chosen), !chosen.empty()); }
+    void checkBottomSellInfo() {
+        showTotal(SomeButton, wording(args.YizhanSubType).some, totalFor(args.YizhanSubType, chosen), !chosen.empty());
+    }
 
     void askForUpgrade(const Record& cart, int slot) {
         if (refusedWhileBrowsing())
@@ -174,4 +181,9 @@ const engine::Registration<Window> registration{"YizhanSubWindowClass",
                                                  {"AllButtonFunc", &Window::AllButtonFunc}}};
 
 } // namespace
+
+void open(Object from, ServiceArgs args) {
+    windowManagerClass::FindWindowByName(windowName::YizhanSubWindow).get<Window>().args = args;
+    windowManagerClass::openNewWindow(from, windowName::YizhanSubWindow);
+}
 } // namespace YizhanSubWindowClass

@@ -95,6 +95,13 @@ void confrontPlayer() {
     windowManagerClass::onlyOpenNewWindow("robWindow");
 }
 
+bool awaitsAnswer() {
+    if (isWindowOpen("robWindow") || isWindowOpen("battleingWindow"))
+        return true;
+    // The robbers' window hides under the cargo that it shows, and comes back when the player goes back.
+    return backButtonClass::isOpenAbove(windowName::goodMenuWindow, "robWindow");
+}
+
 } // namespace robWindowClass
 
 namespace battleingWindowClass {

@@ -17,11 +17,12 @@ using ZaijuWindowClass::returnZaijuLoad;
 namespace ZaijuUpgradeWindowClass {
 namespace {
 
-int ZaijuIndex = -1;
-
 /// Asks to which level a vehicle is to be raised.
 class Panel : public engine::Component {
 public:
+    /// The slot of the vehicle, set by the opener.
+    int ZaijuIndex = -1;
+
     void SlideChange() {
         const std::string& type = ZaijuData.get(vehicle::type);
         const int present = ZaijuData.get(vehicle::Lv);
@@ -34,8 +35,8 @@ public:
     }
 
     void ComfirmUpgrade() {
-        if (!postStation::upgrade(ZaijuData, chosenLevel()))
-            return;
+        if (const Checked<postStation::StationQuote> raised = postStation::upgrade(ZaijuData, chosenLevel()); !raised)
+            return showAlert(raised.refusal().text);
         backButtonClass::closeTopWindow();
         peopleWindowClass::addNewPeopleSay("载具已经升级成功，还有其他事情吗？", speaker::postmaster);
         peopleWindowClass::openPeopleWindow();
@@ -75,7 +76,7 @@ const engine::Registration<Panel> registration{
 } // namespace
 
 void openUpgradePanel(Object window, int slot) {
-    ZaijuIndex = slot;
+    window["UpgradeWindow"].get<Panel>().ZaijuIndex = slot;
     backButtonClass::AddWindowList(window["UpgradeWindow"]);
     window["UpgradeWindow"].show();
 }

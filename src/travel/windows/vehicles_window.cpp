@@ -10,13 +10,19 @@ using engine::Object;
 namespace ZaijuDetailWindowClass {
 namespace {
 
-/// The slot to show; the opener sets it.
-int ZaijuIndex = 0;
+/// What the closer look is opened for.
+struct DetailArgs {
+    int ZaijuIndex = 0; ///< The slot to show.
+};
 
 /// One vehicle, with the day it was bought and how far it has gone.
 class Window : public engine::Component {
+public:
+    DetailArgs args;
+
+private:
     void onOpen() override {
-        const Record cart = game().ZaijuData.at(static_cast<std::size_t>(ZaijuIndex));
+        const Record cart = game().ZaijuData.at(static_cast<std::size_t>(args.ZaijuIndex));
         const std::int64_t kilometres = toInt64(cart.get(vehicle::TotalDistance) * staticData::OneMapDistanceKM);
         ZaijuInfoGenera(cart, find("Bg/ZaijuLine/ZaijuInfo"));
         setText(find("Bg/OtherInfo/Text"), bold(trans("购买日期")) + " " +
@@ -41,8 +47,8 @@ public:
     void OpenZaijuDetailWindow() {
         if (ZaijuIndex == noSlot)
             return;
-        ZaijuDetailWindowClass::ZaijuIndex = ZaijuIndex;
-        windowManagerClass::onlyOpenNewWindow(windowName::ZaijuDetailWindow);
+        windowManagerClass::openWith<ZaijuDetailWindowClass::Window>(windowName::ZaijuDetailWindow,
+                                                                     ZaijuDetailWindowClass::DetailArgs{ZaijuIndex});
     }
 
     /// No button is bound to this, since it would pass over the post station's test of the city.

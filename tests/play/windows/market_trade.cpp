@@ -4,7 +4,7 @@
 #include "play/window_tour.h"
 #include "support/carts.h"
 #include "support/market_visit.h"
-#include "travel/map/caravan_marker.h"
+#include "travel/rules/journey.h"
 #include "travel/rules/routes.h"
 
 namespace {

@@ -43,6 +43,10 @@ struct MapSession {
     bool OpenListButton = false;
     /// The list window that the overlay has put aside.
     engine::Object oldWindow;
+    /// Whether the player was browsing, and the overlay showed the branches, when the list was put aside; they come
+    /// back with it.
+    bool wasBrowsing = false;
+    bool wasFirmView = false;
 
     /// The pointer is over the message panel, whose scrolling must not move the map.
     bool inPCSideWindow = false;
