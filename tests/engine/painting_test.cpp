@@ -9,8 +9,10 @@
 #include "engine/test_assets.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -191,6 +193,56 @@ TEST_F(Painting, PicturesMadeTogetherPaintAsThoseMadeOneByOne) {
     show({});
     EXPECT_EQ(painted(), oneByOne);
     EXPECT_THAT(pictures::heldLevels(checks), ElementsAre(1, 2));
+}
+
+TEST(Pixels, FourAtATimeComeOutAsOneAtATime) {
+    // Every weight, between the extremes of each channel and a few in between.
+    const std::array<Pixel, 6> values{0, 0xFFFFFFFF, 0xFF000000, 0x00FF00FF, 0x80402010, 0xC0A0B0FF};
+    for (Pixel weight = 0; weight < 256; ++weight) {
+        for (const Pixel a : values) {
+            const pixels::Quad blended =
+                pixels::between(pixels::Quad{} + a, pixels::Quad{values[0], values[1], values[4], values[5]},
+                                pixels::Quad{} + (weight | weight << 16));
+            EXPECT_EQ(blended[2], pixels::between(a, values[4], weight)) << weight;
+            EXPECT_EQ(blended[3], pixels::between(a, values[5], weight)) << weight;
+        }
+    }
+    // Rows of opaque, clear and part-covered fours, painted over a background and one by one.
+    const std::vector<Pixel> row{0xFF102030, 0xFFFFFFFF, 0xFF000000, 0xFF808080, 0,          0,          0, 0,
+                                 0x80402010, 0,          0xFF102030, 0x01010101, 0x80808080, 0xFFFFFFFF, 0, 0x40000000};
+    std::vector<Pixel> painted(row.size(), 0xFF336699);
+    pixels::paintRow(painted.data(), row.data(), static_cast<int>(row.size()), pixels::white);
+    for (std::size_t x = 0; x < row.size(); ++x)
+        EXPECT_EQ(painted[x], pixels::over(row[x], 0xFF336699)) << x;
+}
+
+TEST_F(Painting, CharactersMadeTogetherPaintAsThoseMadeOneByOne) {
+    // Chinese characters stand on whole pixels, so each drawn alone where it stands in the line is the same glyph.
+    // More than a few, which are made as they are drawn; in regular, bold and a pale tint set in bold with its copy.
+    std::vector<std::string> pieces{"<color=#D8848D>商</color>", "<b>尊</b>", "商"};
+    for (const std::string_view character :
+         {"天", "地", "玄", "黄", "宇", "宙", "洪", "荒", "日", "月", "盈", "昃", "辰", "宿", "列", "张", "瀚", "岚"})
+        pieces.emplace_back(character);
+    const auto line = layoutText(fmt::format("{}", fmt::join(pieces, "")), {.size = 20});
+    constexpr Vec2 topLeft{10, 300};
+    constexpr float scale = 1.5f;
+    const auto painted = [&] {
+        show({TextDraw{line, topLeft, scale}});
+        return std::vector<Pixel>(painter.canvas().row(0), painter.canvas().row(screenSize));
+    };
+
+    pictures::dropUnusedAfterNextFrame();
+    show({});
+    // Each frame lacks one character, which it makes as it draws it.
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+        show({TextDraw{layoutText(pieces[index], {.size = 20}), topLeft + Vec2{line->glyphs[index].x * scale, 0},
+                       scale}});
+    const std::vector<Pixel> oneByOne = painted();
+
+    pictures::dropUnusedAfterNextFrame();
+    show({});
+    EXPECT_EQ(painted(), oneByOne);
+    EXPECT_GT(std::ranges::count_if(oneByOne, [&](Pixel pixel) { return pixel != oneByOne.front(); }), 1000);
 }
 
 /// Paints with a software painter as it would without seeing the frame first, so that each scaled tile is made as it

@@ -69,6 +69,12 @@ public:
         }
     }
 
+    /// Drops what has gone unused longest until no more than `bytes` are held; never what this frame has used.
+    void dropUnusedDownTo(std::size_t bytes) {
+        if (bytes_ > bytes)
+            shrinkTo(bytes);
+    }
+
     /// The keys of what this frame has used.
     std::vector<Key> usedThisFrame() const {
         std::vector<Key> used;

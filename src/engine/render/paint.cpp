@@ -180,8 +180,8 @@ public:
     }
 
     void operator()(const TextDraw& text) {
-        // Characters are neither sprites nor scaled: neither look-over needs them.
-        if (!text.layout || picturesOnly_ || stampsOnly_)
+        // Characters are not scaled, and are made ahead only for a frame that is to be painted.
+        if (!text.layout || stampsOnly_ || (picturesOnly_ && !pictures::wantsGlyphs()))
             return;
         const float size = text.layout->format.size * text.scale;
         if (!(size >= 1 && size <= largestGlyph))
@@ -233,8 +233,11 @@ private:
 
         // Chinese characters stand on whole pixels; letters are narrow enough for that to upset their spacing.
         const float x = roundedTo(pen.x, utf8::isHan(placed.character) ? 1 : 0.25f);
-        const pictures::Glyph& glyph = pictures::ofGlyph(
-            {placed.character, placed.bold, roundedTo(size, 0.25f), x - std::floor(x), roundedTo(pass.spread, 0.25f)});
+        const font::GlyphRequest request{placed.character, placed.bold, roundedTo(size, 0.25f), x - std::floor(x),
+                                         roundedTo(pass.spread, 0.25f)};
+        if (picturesOnly_)
+            return pictures::wantGlyph(request);
+        const pictures::Glyph& glyph = pictures::ofGlyph(request);
         const Vec2 extent = glyph.bitmap.extent();
         Rect target{std::floor(x) + static_cast<float>(glyph.left),
                     roundedTo(pen.y, 1) - static_cast<float>(glyph.top) + pass.drop, extent.x, extent.y};

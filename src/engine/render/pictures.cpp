@@ -17,6 +17,7 @@
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -41,8 +42,13 @@ struct GlyphKey : font::GlyphRequest {
 };
 
 /// Room for the map's ground around the view at the widest zoom that draws it at full size, with what lies over it;
-/// panning further lets the ground go that lies furthest behind.
-FrameCache<SpriteKey, Bitmap> sprites(48 * megabyte);
+/// panning further lets the ground go that lies furthest behind. From 1920×1080 up the widest zoom itself draws the
+/// ground at full size, and the view with the ground read ahead around it comes to some nine screens of pixels, so the
+/// room grows with the screen to nine of them; but no further, since a larger screen shows no more of the ground.
+constexpr std::size_t leastSpriteBytes = 48 * megabyte;
+constexpr std::size_t screensOfSprites = 9;
+constexpr std::size_t mostSpriteBytes = screensOfSprites * 1920 * 1080 * sizeof(Pixel);
+FrameCache<SpriteKey, Bitmap> sprites(leastSpriteBytes);
 FrameCache<GlyphKey, Glyph> glyphs(8 * megabyte);
 enum class Drop { none, large, all };
 Drop dropAfterFrame = Drop::none;
@@ -93,6 +99,12 @@ struct Want {
 
 /// While a frame is looked over before it is painted, what it wants that is not at hand.
 std::optional<std::vector<Want>> wanted;
+/// The same for characters, while a frame that is to be painted is looked over, with a quick way to tell them.
+struct HashOfGlyph {
+    std::size_t operator()(const GlyphKey& key) const { return key.hash(); }
+};
+std::optional<std::vector<GlyphKey>> wantedGlyphs;
+std::unordered_set<GlyphKey, HashOfGlyph> glyphsWanted;
 /// Whether what is wanted is to be read while the frame thread goes on, rather than made before the frame is painted.
 bool wantedInTheBackground = false;
 
@@ -203,12 +215,31 @@ std::array<Pixel, 256> makeInks() {
     return inks;
 }
 
+/// Touches nothing but the font's faces, so that several can be made at once.
 Glyph makeGlyph(const font::GlyphRequest& request) {
     static const std::array<Pixel, 256> inks = makeInks();
     const font::GlyphMask mask = font::rasterize(request);
     Glyph glyph{Bitmap(mask.width, mask.height), mask.left, mask.top};
     std::ranges::transform(mask.coverage, glyph.bitmap.row(0), [](std::uint8_t coverage) { return inks[coverage]; });
     return glyph;
+}
+
+/// Fewer characters than this are made as they are drawn: a pan brings a few letters at new offsets, a zoom step the
+/// map's labels at a new size, by the hundred, and a window's text.
+constexpr std::size_t fewestGlyphsSideBySide = 16;
+
+/// Makes the characters side by side, each worker on a face of its own, and keeps them in the order they were wanted.
+void makeAll(const std::vector<GlyphKey>& keys) {
+    const unsigned workers = sideBySideWorkers();
+    for (const bool bold : {false, true}) {
+        const auto count = std::ranges::count(keys, bold, &GlyphKey::bold);
+        if (count > 0)
+            font::prepareToRasterize(std::min<std::size_t>(workers, static_cast<std::size_t>(count)), bold);
+    }
+    std::vector<Glyph> made(keys.size());
+    sideBySide(keys.size(), [&](std::size_t index) { made[index] = makeGlyph(keys[index]); });
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        glyphs.add(keys[index], std::move(made[index]));
 }
 
 /// The pages that the heap keeps free within it go back to the system: those of the smaller pictures that a new scene
@@ -250,6 +281,8 @@ LookingAhead::LookingAhead(Then then) : then_(then) {
     takeWhatWasRead(then == Then::make && dropAfterFrame != Drop::none);
     wanted.emplace();
     wantedInTheBackground = then == Then::startReading;
+    if (then == Then::make)
+        wantedGlyphs.emplace();
 }
 
 LookingAhead::~LookingAhead() {
@@ -267,9 +300,15 @@ LookingAhead::~LookingAhead() {
         startReading(std::move(wants), sideBySideWorkers());
         return;
     }
-    // One picture alone is made as it is drawn.
+    // One picture alone is made as it is drawn; so are a few characters, as during a pan, where the workers would
+    // take longer to start than to make them.
     if (wants.size() > 1)
         makeAll(wants);
+    const std::vector<GlyphKey> glyphKeys = std::move(wantedGlyphs).value();
+    wantedGlyphs.reset();
+    glyphsWanted.clear();
+    if (glyphKeys.size() >= fewestGlyphsSideBySide)
+        makeAll(glyphKeys);
 }
 
 bool beingRead() {
@@ -331,6 +370,16 @@ const Glyph& ofGlyph(const font::GlyphRequest& request) {
     return glyphs.get({request}, [&] { return makeGlyph(request); });
 }
 
+bool wantsGlyphs() {
+    return wantedGlyphs.has_value();
+}
+
+void wantGlyph(const font::GlyphRequest& request) {
+    const GlyphKey key{request};
+    if (wantedGlyphs && glyphs.peek(key) == nullptr && glyphsWanted.insert(key).second)
+        wantedGlyphs->push_back(key);
+}
+
 void dropUnusedAfterNextFrame() {
     dropAfterFrame = Drop::all;
 }
@@ -387,12 +436,17 @@ void endFrame() {
     case Drop::large:
         firstDrawn[std::exchange(sceneStarting, {})] = sprites.usedThisFrame();
         sprites.dropUnused(small);
+        // The room that the widest zoom of a large screen wants is not kept for the small ones of the last scene: they
+        // are let go of as far as a smaller screen's budget would.
+        sprites.dropUnusedDownTo(leastSpriteBytes / 4 * 3);
         giveBackFreedPages();
         break;
     case Drop::all:
         sprites.dropUnused([](const Bitmap&) { return false; });
+        glyphs.dropUnused([](const Glyph&) { return false; });
         break;
     }
+    sprites.setBudget(std::clamp(screensOfSprites * screenBytes, leastSpriteBytes, mostSpriteBytes));
     sprites.endFrame();
     glyphs.endFrame();
 }

@@ -80,9 +80,13 @@ struct Glyph {
 };
 
 const Glyph& ofGlyph(const font::GlyphRequest& request);
+/// While a frame that is to be painted is looked over (`LookingAhead`), notes a character that it will draw; at the
+/// look's end those not at hand are made side by side, as its pictures are, and kept.
+void wantGlyph(const font::GlyphRequest& request);
+bool wantsGlyphs();
 
-/// At the end of the next frame that is painted, the sprites that it did not draw are dropped. They are read from
-/// their files again when they are drawn.
+/// At the end of the next frame that is painted, the sprites and characters that it did not draw are dropped. They are
+/// made again when they are drawn.
 void dropUnusedAfterNextFrame();
 /// The same for those larger than an eighth of the screen; the smaller ones go by the budget alone. So a new scene lets
 /// go of the last one's large pictures and keeps the windows' frames and icons, which its first window wants again.

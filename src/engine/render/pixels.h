@@ -57,6 +57,17 @@ inline Quad loadQuad(const Pixel* from) {
     return quad;
 }
 
+/// Each pixel `weights` / 256 of the way from `a` to `b`, as `between` makes it; each pixel's weight stands in both
+/// halves of its word.
+inline Quad between(Quad a, Quad b, Quad weights) {
+    const Channels toward = Channels(weights);
+    const Channels from = Channels(Quad{} + 0x01000100) - toward;
+    const auto blend = [&](Quad first, Quad second) {
+        return Quad((Channels(first & alternate) * from + Channels(second & alternate) * toward + 128) >> 8);
+    };
+    return blend(a, b) | blend(a >> 8, b >> 8) << 8;
+}
+
 /// Multiplies alternate channels of `quad` by those of `factors`, as shares of 255.
 inline Quad multiplyAlternate(Quad quad, Quad factors) {
     const Channels product = Channels(quad & alternate) * Channels(factors & alternate) + 128;

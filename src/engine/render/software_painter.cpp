@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -310,15 +311,33 @@ void SoftwarePainter::scaleInto(Tile& tile, const Bitmap& bitmap, const TileKey&
     const int height = tile.bitmap.height();
 
     std::array<Tap, tileSize> columns;
-    for (int x = 0; x < width; ++x)
+    // Each column's weight in both halves of a word, four at a time.
+    std::array<Pixel, tileSize> columnWeights;
+    for (int x = 0; x < width; ++x) {
         columns[x] = Tap(sourceAt(key.source.x, key.source.width, key.scaledSize.x, left + x), bitmap.width());
+        columnWeights[x] = columns[x].weight | columns[x].weight << 16;
+    }
 
     for (int y = 0; y < height; ++y) {
         const Tap rows(sourceAt(key.source.y, key.source.height, key.scaledSize.y, top + y), bitmap.height());
         const Pixel* upper = bitmap.row(rows.first);
         const Pixel* lower = bitmap.row(rows.second);
         Pixel* out = tile.bitmap.row(y);
-        for (int x = 0; x < width; ++x)
+        // Four pixels at a time, as `sample` makes each: a flat patch gives its own colour either way.
+        const pixels::Quad down = pixels::Quad{} + (rows.weight | rows.weight << 16);
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            const Tap* at = &columns[x];
+            const auto gather = [at](const Pixel* row, int Tap::*side) {
+                return pixels::Quad{row[at[0].*side], row[at[1].*side], row[at[2].*side], row[at[3].*side]};
+            };
+            const pixels::Quad across = pixels::loadQuad(&columnWeights[x]);
+            const pixels::Quad above = pixels::between(gather(upper, &Tap::first), gather(upper, &Tap::second), across);
+            const pixels::Quad below = pixels::between(gather(lower, &Tap::first), gather(lower, &Tap::second), across);
+            const pixels::Quad result = pixels::between(above, below, down);
+            std::memcpy(out + x, &result, sizeof result);
+        }
+        for (; x < width; ++x)
             out[x] = sample(upper, lower, columns[x], rows.weight);
 
         Tile::Span span{0, width};
@@ -370,7 +389,12 @@ void SoftwarePainter::paintRoughly(const Bitmap& bitmap, const TileKey& key, int
             nearest(sourceAt(key.source.y, key.source.height, key.scaledSize.y, y + fromTop), bitmap.height()));
         for (int x = 0; x < count; ++x)
             stretched[x] = source[columns[x]];
-        pixels::paintRow(canvas_.row(y) + begin, stretched.data(), count, tint);
+        // Most rows of the ground are opaque, and cover what lies below as painting them over it would.
+        const auto opaque = [](Pixel pixel) { return pixel >= pixels::opaque; };
+        if (tint == pixels::white && std::all_of(stretched.begin(), stretched.begin() + count, opaque))
+            std::copy_n(stretched.begin(), count, canvas_.row(y) + begin);
+        else
+            pixels::paintRow(canvas_.row(y) + begin, stretched.data(), count, tint);
     }
 }
 

@@ -11,7 +11,19 @@
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
+#if __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define QUELLMARK_MAPS_FILES 1
+#else
+#define QUELLMARK_MAPS_FILES 0
+#endif
+
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -27,12 +39,65 @@ bool isInvisible(char32_t character) {
     return character < U' ' || (character >= 0x200B && character <= 0x200F) || character == 0xFEFF;
 }
 
+/// A font's file, mapped into memory once for all the faces opened on it: each face that read it from the file would
+/// map it again, and hold once more the pages of every character it rasterised.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file) : path_(file) {
+#if QUELLMARK_MAPS_FILES
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* mapped =
+                ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (mapped != MAP_FAILED) {
+                bytes_ = static_cast<const FT_Byte*>(mapped);
+                size_ = status.st_size;
+            }
+        }
+        if (descriptor >= 0)
+            ::close(descriptor);
+#endif
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+#if QUELLMARK_MAPS_FILES
+        if (bytes_ != nullptr)
+            ::munmap(const_cast<FT_Byte*>(bytes_), static_cast<std::size_t>(size_));
+#endif
+    }
+
+    /// Where it could not be mapped, each face reads the file itself.
+    FT_Error openFace(FT_Library library, FT_Face* face) const {
+        return bytes_ != nullptr ? FT_New_Memory_Face(library, bytes_, size_, 0, face)
+                                 : FT_New_Face(library, path_.c_str(), 0, face);
+    }
+    const std::filesystem::path& path() const {
+        return path_;
+    }
+
+private:
+    std::filesystem::path path_;
+    const FT_Byte* bytes_ = nullptr;
+    FT_Long size_ = 0;
+};
+
+const MappedFile& mappedFont(bool bold) {
+    if (bold) {
+        static const MappedFile boldFile(fontFile(true));
+        return boldFile;
+    }
+    static const MappedFile regularFile(fontFile(false));
+    return regularFile;
+}
+
 class Face {
 public:
-    explicit Face(const std::filesystem::path& file) {
-        if (FT_Init_FreeType(&library_) != 0 || FT_New_Face(library_, file.c_str(), 0, &face_) != 0) {
+    explicit Face(const MappedFile& file) {
+        if (FT_Init_FreeType(&library_) != 0 || file.openFace(library_, &face_) != 0) {
             FT_Done_FreeType(library_);
-            throw std::runtime_error("cannot read the font " + file.string());
+            throw std::runtime_error("cannot read the font " + file.path().string());
         }
     }
     Face(const Face&) = delete;
@@ -93,11 +158,54 @@ private:
 
 Face& face(bool bold) {
     if (bold) {
-        static Face boldFace(fontFile(true));
+        static Face boldFace(mappedFont(true));
         return boldFace;
     }
-    static Face regularFace(fontFile(false));
+    static Face regularFace(mappedFont(false));
     return regularFace;
+}
+
+/// The faces that characters are rasterised with, of one weight: a face serves one thread at a time, so each thread
+/// that rasterises takes one for as long as it does, and they stay open for the next.
+class Rasterizers {
+public:
+    explicit Rasterizers(bool bold) : bold_(bold) {}
+
+    void holdAtLeast(std::size_t count) {
+        const std::scoped_lock lock(mutex_);
+        for (; opened_ < count; ++opened_)
+            free_.push_back(std::make_unique<Face>(mappedFont(bold_)));
+    }
+
+    GlyphMask rasterize(const GlyphRequest& request) {
+        std::unique_ptr<Face> taken;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (free_.empty()) {
+                // Only where more threads rasterise at once than were prepared for.
+                free_.push_back(std::make_unique<Face>(mappedFont(bold_)));
+                ++opened_;
+            }
+            taken = std::move(free_.back());
+            free_.pop_back();
+        }
+        GlyphMask mask = taken->rasterize(request);
+        const std::scoped_lock lock(mutex_);
+        free_.push_back(std::move(taken));
+        return mask;
+    }
+
+private:
+    bool bold_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Face>> free_;
+    std::size_t opened_ = 0;
+};
+
+Rasterizers& rasterizers(bool bold) {
+    static Rasterizers regular(false);
+    static Rasterizers boldOnes(true);
+    return bold ? boldOnes : regular;
 }
 
 } // namespace
@@ -136,8 +244,12 @@ float advance(char32_t character, bool bold) {
     return isInvisible(character) ? 0 : face(bold).advance(character);
 }
 
+void prepareToRasterize(std::size_t threads, bool bold) {
+    rasterizers(bold).holdAtLeast(threads);
+}
+
 GlyphMask rasterize(const GlyphRequest& request) {
-    return isInvisible(request.character) ? GlyphMask{} : face(request.bold).rasterize(request);
+    return isInvisible(request.character) ? GlyphMask{} : rasterizers(request.bold).rasterize(request);
 }
 
 } // namespace engine::font

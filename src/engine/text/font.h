@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ struct GlyphMask {
     std::vector<std::uint8_t> coverage;
 };
 
+/// May be called on `threads` threads at once, once `prepareToRasterize` has opened a face of the weight for each on
+/// the frame's thread; on that thread alone, at any time. Each thread rasterises on a face of its own, and a character
+/// comes out the same on any.
 GlyphMask rasterize(const GlyphRequest& request);
+void prepareToRasterize(std::size_t threads, bool bold);
 
 } // namespace engine::font
