@@ -9,6 +9,7 @@
 #include "core/services/input_mode.h"
 #include "core/services/pointers.h"
 #include "core/services/scene_objects.h"
+#include "core/services/sound.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
@@ -19,6 +20,7 @@
 #include "firm/windows/strategy_window.h"
 #include "hud/hud.h"
 #include "people/windows/title_badge.h"
+#include "tasks/rules/tutorial.h"
 #include "tasks/windows/guide.h"
 #include "travel/map/camera.h"
 #include "travel/map/caravan_marker.h"
@@ -47,6 +49,22 @@ void showArrival(const event::CaravanArrived& arrival) {
     }
     if (isWindowOpen(windowName::cityWindow) && game().playerInCity == session().map.currentCityName)
         Refresh(windowManagerClass::FindWindowByName(windowName::cityWindow));
+}
+
+void show(const Event& happened);
+
+/// A rule that the presenter sets in motion tells the player at once what it made happen, before what was told after
+/// the event that set it off, as if it had run where that event was raised.
+template <class Rule>
+void runInPlace(Rule rule) {
+    const std::size_t before = session().events.size();
+    rule();
+    std::vector<Event>& events = session().events;
+    const auto first = events.begin() + static_cast<std::ptrdiff_t>(before);
+    const std::vector<Event> made(first, events.end());
+    events.erase(first, events.end());
+    for (const Event& event : made)
+        show(event);
 }
 
 void show(const Event& happened) {
@@ -97,6 +115,10 @@ void show(const Event& happened) {
                        playerMoveClass::setWalking(true);
                    },
                    [](const event::CameraSetOver& point) { cameraControl::CameraTweenMove(point.x, point.y, 0); },
+                   [](const event::MoneyChangedHands&) { EffectManagerClass::moneyEffect(); },
+                   [](const event::TutorialStepTaken& taken) {
+                       runInPlace([step = taken.step] { TutorialTaskClass::AddNewTutorialRecord(step); });
+                   },
                },
                happened);
 }

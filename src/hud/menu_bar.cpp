@@ -5,6 +5,7 @@
 #include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
+#include "market/windows/cargo_window.h"
 #include "people/rules/crew.h"
 #include "people/windows/picker.h"
 #include "tasks/windows/accepted_window.h"
@@ -19,7 +20,7 @@ void openTeamWindow() {
 }
 
 void openGoodMenuWindow() {
-    onlyOpenNewWindow(windowName::goodMenuWindow);
+    goodMenuWindowClass::openGoodMenuWindow();
 }
 
 void OpenDaojuWindow() {

@@ -9,12 +9,12 @@
 #include "market/legacy/paid_query.h"
 #include "market/rules/cargo.h"
 #include "market/rules/price_lists.h"
-#include "market/rules/travel_days.h"
 #include "market/windows/cargo_window.h"
 #include "market/windows/where_to_buy_window.h"
 #include "support/in_game_test.h"
 #include "travel/rules/move_speed.h"
 #include "travel/rules/routes.h"
+#include "travel/rules/travel_days.h"
 
 namespace {
 
@@ -89,8 +89,7 @@ TEST_F(PriceLists, TheCargoWindowAddsUpAndHidesItsQueriesFromRobbers) {
     EXPECT_EQ(player.findAll("goodMenuLine/Button").size(), 2U);
     player.click("goodMenuWindow/titleBar/closeButton");
 
-    goodMenuWindowClass::fromRob = true;
-    goodMenuWindowClass::openGoodMenuWindow();
+    goodMenuWindowClass::openGoodMenuWindow({.fromRob = true});
     EXPECT_FALSE(player.isShown("goodMenuLine/Button"));
     EXPECT_TRUE(player.isShown("goodMenuWindow/titleBar/backButton"));
 }
@@ -135,7 +134,7 @@ TEST_F(PriceLists, BrowsingFromAfarOutlastsAVisitToTheMap) {
     player.click("cityListButton");
     player.seconds(0.3f);
     player.tap("copyFatherNode/guilin");
-    showWhereToBuy("daogu");
+    showWhereToBuy({"daogu"});
     player.click("mapButton");
     EXPECT_EQ(litCities(), 6U);
     player.click("emptyWindow/backButton");
@@ -156,7 +155,7 @@ TEST_F(PriceLists, WindowsFurtherDownDoNotCoverTheMap) {
 
 TEST_F(PriceLists, SellersAreUnlockedByContribution) {
     dataToolClass::findCityData("yizhou").set(city::GongXian, staticData::goodsNeedGongXian("cixiu"));
-    showWhereToBuy("cixiu");
+    showWhereToBuy({"cixiu"});
     player.frames();
     for (const engine::Object row : player.findAll("WhereBuyLine"))
         EXPECT_EQ(player.text(row["Unlock"]),
@@ -169,7 +168,7 @@ TEST_F(PriceLists, AFestivalHalvesEverySellersPrice) {
         offer.set(cityGood::value, 540);
     game().currentHoliday = "fengshoujie";
     session().clock.holidayGoods = {"daogu"};
-    showWhereToBuy("daogu");
+    showWhereToBuy({"daogu"});
     player.frames();
     EXPECT_EQ(player.text("WhereBuyLine[0]/value"), "270(-50%)");
 }

@@ -59,7 +59,7 @@ TEST_F(TradeRules, TreasuresWeighNothingAndLeaveTheTallyWhenLostOrSold) {
     lostSomeGoods(5);
     EXPECT_EQ(returnTeamGoodCount(), 2);
     EXPECT_EQ(game().playerZhenbaoData.at("jinsixian"), 1);
-    shichangSellWindowClass::FinishSellFunc({"jinsixian", findSellValueInCity("jinsixian", "zangke"), 2}, 0);
+    shichangSellWindowClass::FinishSellFunc("zangke", {"jinsixian", findSellValueInCity("jinsixian", "zangke"), 2}, 0);
     EXPECT_EQ(game().playerZhenbaoData.at("jinsixian"), 0);
     EXPECT_EQ(game().money, 50'000);
 }
@@ -107,13 +107,13 @@ TEST_F(TradeRules, APurchaseRepricesByTheStockLeft) {
 
 TEST_F(TradeRules, HalfACoinRoundsUpAndRunningTotalsSaturate) {
     ownCart();
-    shichangBuyWindowClass::FinishBuyFunc({"daogu", 100, 7, 3.5f});
+    shichangBuyWindowClass::FinishBuyFunc("zangke", {"daogu", 100, 7, 3.5f});
     EXPECT_EQ(game().buyCostYear, 676);
     EXPECT_EQ(FindSomeGoodCost("daogu"), 96);
 
     findCityData("zangke").set(city::historySell, INT_MAX - 1);
     game().sellGoodValueRecord["daogu"] = INT_MAX - 1;
-    shichangSellWindowClass::FinishSellFunc({"daogu", 300, 5, 3.5f}, 96);
+    shichangSellWindowClass::FinishSellFunc("zangke", {"daogu", 300, 5, 3.5f}, 96);
     EXPECT_EQ(game().sellIncomeYear, 1553);
     EXPECT_FLOAT_EQ(game().MaxOnceSell, 1552.5f);
     EXPECT_EQ(findCityData("zangke").get(city::historySell), INT_MAX);
@@ -152,7 +152,7 @@ TEST_F(TradeRules, APurchaseIsRefusedBeforeAnythingMovesAndQuotedAsItIsCharged) 
     using shichangBuyWindowClass::checkBuy;
     using shichangBuyWindowClass::FinishBuyFunc;
     homeRice().set(cityGood::inventory, 5);
-    EXPECT_EQ(checkBuy({"daogu", 100, 1}).refusal().text, "载货量不足");
+    EXPECT_EQ(checkBuy("zangke", {"daogu", 100, 1}).refusal().text, "载货量不足");
 
     ownCart();
     struct Case {
@@ -162,7 +162,7 @@ TEST_F(TradeRules, APurchaseIsRefusedBeforeAnythingMovesAndQuotedAsItIsCharged) 
     };
     for (const Case& c : {Case{6, 10'000, "库存不足"}, {0, 10'000, "银两不足"}, {5, 499, "银两不足"}, {5, 500, ""}}) {
         game().money = c.money;
-        const auto quote = checkBuy({"daogu", 100, c.count, 10});
+        const auto quote = checkBuy("zangke", {"daogu", 100, c.count, 10});
         EXPECT_EQ(quote ? "" : quote.refusal().text, c.refusal) << c.count << " for " << c.money;
         if (quote) {
             EXPECT_EQ(quote->paid, 450);
@@ -170,7 +170,7 @@ TEST_F(TradeRules, APurchaseIsRefusedBeforeAnythingMovesAndQuotedAsItIsCharged) 
     }
 
     game().money = 499;
-    FinishBuyFunc({"daogu", 100, 5});
+    FinishBuyFunc("zangke", {"daogu", 100, 5});
     EXPECT_EQ(game().money, 499);
     EXPECT_TRUE(game().playerGoodsData.empty());
     EXPECT_EQ(homeRice().get(cityGood::inventory), 5);

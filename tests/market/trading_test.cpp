@@ -232,7 +232,7 @@ TEST_F(Trading, AHandInGetsTheBonusBeforeTheMarketWasEverOpened) {
     bringBargainOffer();
     session().map.currentCityName = "guilin";
     dataToolClass::changePlayerGoodsData("daogu", 2, 500);
-    shichangSellWindowClass::sellAllGoods("daogu", 2, 1000, 500, true);
+    shichangSellWindowClass::sellAllGoods(session().map.currentCityName, "daogu", 2, 1000, 500, true);
     EXPECT_EQ(game().money, 12'100);
     EXPECT_EQ(game().kanjiaProtectTimes, 0);
     EXPECT_FALSE(isAnyWindowOpen());

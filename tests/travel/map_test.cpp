@@ -4,6 +4,7 @@
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
 #include "core/state/records/rival.h"
+#include "core/state/records/vehicle.h"
 #include "core/state/session.h"
 #include "engine/plane.h"
 #include "engine/platform/assets.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "engine/world/frame_animation.h"
 #include "engine/world/world_label.h"
 #include "engine/world/world_sprite.h"
 #include "frontend/saves/game_manager.h"
@@ -23,6 +25,7 @@
 #include "travel/rules/fatigue.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/move_speed.h"
+#include "travel/rules/vehicles.h"
 
 #include <fmt/format.h>
 
@@ -198,6 +201,23 @@ TEST_F(Journey, TakesTheDaysOnTheButtonAndEndsPausedInTheCity) {
     EXPECT_EQ(game().PilaoValueFloat, static_cast<float>(static_cast<int>(mapDistance("zangke", "guilin") * 0.3f)));
     EXPECT_TRUE(game().gamePause);
     EXPECT_TRUE(player.isShown("cityWindow"));
+}
+
+TEST_F(Journey, TheCartShowsItsGoodsOnceTheFrameOfTheirChangeEnds) {
+    ZaijuWindowClass::ZaijuDataInit();
+    game().ZaijuData.front().set(vehicle::exist, true).set(vehicle::type, "Niu").set(vehicle::Lv, 1);
+    const auto carriesGoods = [] {
+        return engine::findInScene("bigMap/player/playerImage/lv").get<engine::FrameAnimation>().parameter("goods");
+    };
+    player.frames();
+    EXPECT_EQ(carriesGoods(), 0);
+
+    dataToolClass::changePlayerGoodsOnly("daogu", 3);
+    player.frames();
+    EXPECT_EQ(carriesGoods(), 1);
+    dataToolClass::lostSomeGoods(3);
+    player.frames();
+    EXPECT_EQ(carriesGoods(), 0);
 }
 
 TEST_F(Journey, GoesOnAfterALoad) {

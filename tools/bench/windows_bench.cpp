@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "firm/map/rival_window.h"
 #include "firm/windows/strategy_window.h"
+#include "market/windows/market_window.h"
 #include "market/windows/where_to_buy_window.h"
 #include "measured_play.h"
 #include "people/windows/person_window.h"
@@ -45,8 +46,12 @@ void giveContext(std::string_view window) {
         closeButtonClass::closeButtonFuncStatic();
     } else if (window == "meirenLevelWindow") {
         session().family.ChooseFamilyMarryMember = dataToolClass::returnBossData();
+    } else if (window == "shichangBuyWindow" || window == "shichangSellWindow") {
+        windowManagerClass::FindWindowByName(window).get<MarketWindow>().args = {game().playerInCity};
     } else if (window == "whereBuyWindow" && !game().unlockGoodsList.empty()) {
-        whereBuyWinClass::currentGoodName = game().unlockGoodsList.front();
+        // Its arguments stay with the window for the openings that follow.
+        whereBuyWinClass::showWhereToBuy({game().unlockGoodsList.front()});
+        closeButtonClass::closeButtonFuncStatic();
     } else if (window == "EnemyInfoWindow" && !game().EnemyData.empty()) {
         EnemyInfoWindowClass::open({game().EnemyData.begin()->first});
         closeButtonClass::closeButtonFuncStatic();

@@ -20,7 +20,6 @@
 #include "firm/rules/titles.h"
 #include "market/rules/deals.h"
 #include "market/rules/selling_price.h"
-#include "market/rules/travel_days.h"
 #include "people/rules/team_posts.h"
 #include "people/windows/picker.h"
 #include "player/messages.h"
@@ -28,6 +27,7 @@
 #include "tasks/rules/task_pools.h"
 #include "travel/rules/robbery.h"
 #include "travel/rules/team_props.h"
+#include "travel/rules/travel_days.h"
 #include "travel/rules/vehicles.h"
 
 #include <fmt/ranges.h>

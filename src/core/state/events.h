@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/enums/task_types.h"
 #include "core/state/follow_ups.h"
 #include "core/state/record.h"
 #include "engine/geometry.h"
@@ -91,6 +92,15 @@ struct CameraSetOver {
 /// The cargo changed: the caravan's figure shows its cart loaded or empty.
 struct CargoChanged {};
 
+/// Money changed hands in a deal: the coins' sound plays.
+struct MoneyChangedHands {};
+
+/// The player did what a step of the tutorial may ask for: the tutorial hears of it, and ticks the step off if it is
+/// the one that is due, in this frame still.
+struct TutorialStepTaken {
+    TutorialRecordEnum step;
+};
+
 // People.
 
 /// The family has a new head: the header, the date line and the caravan's figure show them, and the heir's picker
@@ -132,10 +142,10 @@ struct PointAtGuide {};
 
 } // namespace event
 
-using Event =
-    std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
-                 event::FestivalBannerTakenDown, event::PromotionMayBeDue, event::RepeatLastStrategy,
-                 event::AlertsFollowedUp, event::BranchesChanged, event::RivalsFounded, event::TasksChanged,
-                 event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired,
-                 event::HeadDied, event::CaravanArrived, event::CaravanMoved, event::CaravanTurned,
-                 event::CaravanSetOut, event::CameraSetOver, event::CargoChanged, event::HomeCityTapped>;
+using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
+                           event::FestivalBannerTakenDown, event::PromotionMayBeDue, event::RepeatLastStrategy,
+                           event::AlertsFollowedUp, event::BranchesChanged, event::RivalsFounded, event::TasksChanged,
+                           event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised,
+                           event::FirstCrewHired, event::HeadDied, event::CaravanArrived, event::CaravanMoved,
+                           event::CaravanTurned, event::CaravanSetOut, event::CameraSetOver, event::CargoChanged,
+                           event::HomeCityTapped, event::MoneyChangedHands, event::TutorialStepTaken>;

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
+#include "core/rules/rare_treasure_list.h"
+
 #include <string_view>
 
 namespace zhenBaoWindowClass {
-
-/// The rare treasures. They travel in the cargo like goods, but no market sells them.
-inline constexpr std::array<std::string_view, 10> zhenBaoList{
-    "wenfangsibao", "biyufeicui", "feiyuncaijin", "jinggangbaotie", "jinsixian",
-    "linglongyu",   "lingbishi",  "qinghuaci",    "tanxiangmu",     "qiannianbingjing"};
 
 /// The shop's yearly stock: one of each. What was not sold does not carry over.
 void initZhenBaoInventory();
@@ -32,8 +27,3 @@ constexpr int returnLevelUpNeedNum(int chuanjiabaoLv) {
 }
 
 } // namespace zhenBaoWindowClass
-
-/// Whether an id in the cargo or the warehouse names a rare treasure.
-inline bool isRareTreasure(std::string_view goodName) {
-    return std::ranges::find(zhenBaoWindowClass::zhenBaoList, goodName) != zhenBaoWindowClass::zhenBaoList.end();
-}

@@ -66,7 +66,7 @@ void BuildingSite::okButton() {
 }
 
 void BuildingSite::queryMaterial(int index) {
-    whereBuyWinClass::showWhereToBuy(nextStep().material(index));
+    whereBuyWinClass::showWhereToBuy({std::string(nextStep().material(index))});
 }
 
 int BuildingSite::chosenAmount() const {

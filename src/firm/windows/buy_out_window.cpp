@@ -23,7 +23,8 @@ private:
                     [](Object line, const GoodStaticRecord& good) {
                         line.setName(std::string(good.goodName));
                         setImage(line["Icon"], ReturnResource::returnGoodIcon(good.goodName));
-                        onClick(line["Caozuo/Chaxun"], [&good] { whereBuyWinClass::showWhereToBuy(good.goodName); });
+                        onClick(line["Caozuo/Chaxun"],
+                                [&good] { whereBuyWinClass::showWhereToBuy({std::string(good.goodName)}); });
                     });
     }
 

@@ -49,7 +49,7 @@ private:
         setTextTrans(line["Name"], GoodName);
         setText(line["Num"], fmt::format("{0}/{1}", InputNum, NeedNum));
         setTextColor(line["Num"], InputNum < NeedNum ? ColorClass::DeepRed : ColorClass::HealthyGreen);
-        onClick(line["Wenhao"], [GoodName] { whereBuyWinClass::showWhereToBuy(GoodName); });
+        onClick(line["Wenhao"], [GoodName] { whereBuyWinClass::showWhereToBuy({GoodName}); });
         onClick(line["Num/Button"], [this, GoodName, missing = NeedNum - InputNum] {
             if (!refusedWhileBrowsing())
                 openComfirmInputWindow(GoodName, missing);

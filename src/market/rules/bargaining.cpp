@@ -74,9 +74,9 @@ void settleBargain(const BargainArgs& bargain, Zone zone) {
         answer(won ? "好吧，说不过你，这些东西就便宜点卖给你吧。"
                    : "这样可是没法说服我的哦，这些东西我给不了额外的折扣。",
                best);
-        shichangBuyWindowClass::FinishBuyFunc(agreed);
+        shichangBuyWindowClass::FinishBuyFunc(bargain.city, agreed);
     } else {
-        shichangSellWindowClass::FinishSellFunc(agreed, bargain.unitCost);
+        shichangSellWindowClass::FinishSellFunc(bargain.city, agreed, bargain.unitCost);
         answer(won ? "好吧，说不过你，这些东西我就加点钱收购了。"
                    : "这样可是没法说服我的哦，这些东西我就按市面价格收购了。",
                best);

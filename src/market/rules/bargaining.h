@@ -3,6 +3,7 @@
 #include "market/rules/deals.h"
 
 #include <array>
+#include <string>
 
 /// Haggling over one deal: the player stops a marker that sweeps a bar of three nested zones.
 namespace BargainWindowClass {
@@ -20,6 +21,8 @@ struct BargainArgs {
     bool buyMode = true;
     /// What the goods of a sale cost each.
     int unitCost = 0;
+    /// The city whose market the deal is made in.
+    std::string city;
 
     /// The deal's total before any rate.
     int OriginTotalCost() const { return deal.total(); }

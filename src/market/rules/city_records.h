@@ -1,12 +1,10 @@
 #pragma once
 
+#include "core/rules/city_goods.h"
 #include "core/state/records/city.h"
 #include "core/state/session.h"
 
 namespace addCityData {
-
-/// The goods that each market sells, in rising order of the contribution they need.
-extern const OrderedMap<std::string, StringList> CityGoodReferen;
 
 /// Makes the city records of a new game, or brings the goods of a loaded game's records in line with the table.
 void SyncCityDataFunc();

@@ -6,8 +6,6 @@
 #include "core/rules/list_tools.h"
 #include "core/rules/notices.h"
 #include "core/rules/world_tables.h"
-#include "core/services/side_messages.h"
-#include "core/services/sound.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/map_state.h"
@@ -15,13 +13,17 @@
 #include "core/state/session.h"
 #include "market/rules/cargo.h"
 #include "market/rules/selling_price.h"
-#include "tasks/rules/tutorial.h"
 
 namespace {
 
+/// The coins' sound, which the presenter plays at the end of the frame.
+void ringCoins() {
+    session().events.emplace_back(event::MoneyChangedHands{});
+}
+
 void creditAccountant(std::string_view message, int amount, int gain) {
     using toolClass::returnShortMoney;
-    sideWindowClass::addNewSideMessage(trans(
+    notices::sideMessage(trans(
         message,
         {{"Value", returnShortMoney(amount)}, {"PeopleName", trans("会计")}, {"Value2", returnShortMoney(gain)}}));
 }
@@ -30,9 +32,8 @@ void noteBestSale(float takings) {
     if (takings <= game().MaxOnceSell)
         return;
     game().MaxOnceSell = takings;
-    sideWindowClass::addNewSideMessage(trans("单次最高售卖的记录刷新了！") +
-                                       toolClass::returnShortMoney(toInt(takings)) + LanguageData::blankTrans() +
-                                       trans("文"));
+    notices::sideMessage(trans("单次最高售卖的记录刷新了！") + toolClass::returnShortMoney(toInt(takings)) +
+                         LanguageData::blankTrans() + trans("文"));
 }
 
 } // namespace
@@ -74,11 +75,11 @@ int paidFor(int listed, float percent) {
     return wholeCoins(discounted(listed, percent));
 }
 
-Checked<BuyQuote> checkBuy(const Deal& purchase) {
+Checked<BuyQuote> checkBuy(std::string_view cityName, const Deal& purchase) {
     if (goodMenuWindowClass::CalRestLoad() < std::max(purchase.count, 1) * unitWeight(purchase.good))
         return Refusal{"载货量不足"};
-    const Record offer = findRecord(dataToolClass::findCityData(session().map.currentCityName).get(city::goods),
-                                    cityGood::goodName, purchase.good);
+    const Record offer =
+        findRecord(dataToolClass::findCityData(cityName).get(city::goods), cityGood::goodName, purchase.good);
     if (offer.get(cityGood::inventory) < std::max(purchase.count, 1))
         return Refusal{"库存不足"};
     if (purchase.count < 1 || game().money < static_cast<float>(purchase.total()))
@@ -86,8 +87,8 @@ Checked<BuyQuote> checkBuy(const Deal& purchase) {
     return BuyQuote{purchase, paidFor(purchase.total(), purchase.priceOff)};
 }
 
-void FinishBuyFunc(const Deal& purchase) {
-    const Checked<BuyQuote> quote = checkBuy(purchase);
+void FinishBuyFunc(std::string_view cityName, const Deal& purchase) {
+    const Checked<BuyQuote> quote = checkBuy(cityName, purchase);
     if (!quote)
         return notices::refuse(quote.refusal());
     const int paid = quote->paid;
@@ -95,16 +96,16 @@ void FinishBuyFunc(const Deal& purchase) {
     if (discounted(purchase.total(), purchase.priceOff) != static_cast<float>(purchase.total()))
         creditAccountant("购买实际支付{Value}文（{PeopleName}砍价了{Value2}文）", paid, purchase.total() - paid);
     toolClass::addMoney(-paid, moneyType::buyGood);
-    EffectManagerClass::moneyEffect();
+    ringCoins();
 
-    GetCityData::TotalBuyNumByData(dataToolClass::findCityData(session().map.currentCityName), purchase.count);
-    dataToolClass::ChangeCityGoodData(Trade::Buy, purchase.good, purchase.count, session().map.currentCityName);
+    GetCityData::TotalBuyNumByData(dataToolClass::findCityData(cityName), purchase.count);
+    dataToolClass::ChangeCityGoodData(Trade::Buy, purchase.good, purchase.count, cityName);
     dataToolClass::changePlayerGoodsData(purchase.good, purchase.count, paid / purchase.count);
-    EffectManagerClass::moneyEffect();
+    ringCoins();
 
     if (!listToolClass::listContainString(game().unlockGoodsList, purchase.good))
         game().unlockGoodsList.push_back(purchase.good);
-    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::BuyGood);
+    session().events.emplace_back(event::TutorialStepTaken{TutorialRecordEnum::BuyGood});
 }
 
 } // namespace shichangBuyWindowClass
@@ -118,7 +119,7 @@ Checked<SellQuote> checkSell(const Deal& sale) {
     return SellQuote{sale, takings, wholeCoins(takings)};
 }
 
-void FinishSellFunc(const Deal& sale, int unitCost) {
+void FinishSellFunc(std::string_view cityName, const Deal& sale, int unitCost) {
     const Checked<SellQuote> quote = checkSell(sale);
     if (!quote)
         return notices::refuse(quote.refusal());
@@ -131,14 +132,14 @@ void FinishSellFunc(const Deal& sale, int unitCost) {
     // Before the money comes in, or the ledger would count the goods and their takings together.
     game().goodAsset -= saturatingMultiply(sale.count, unitCost);
     toolClass::addMoney(income, moneyType::sellGood);
-    EffectManagerClass::moneyEffect();
+    ringCoins();
     noteBestSale(takings);
-    dataToolClass::findCityData(session().map.currentCityName).add(city::historySell, income);
+    dataToolClass::findCityData(cityName).add(city::historySell, income);
 
     dataToolClass::changePlayerGoodsData(sale.good, -sale.count, unitCost);
     strikeOffTreasures(sale.good, sale.count);
-    dataToolClass::ChangeCityGoodData(Trade::Sell, sale.good, sale.count, session().map.currentCityName);
-    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::SellGood);
+    dataToolClass::ChangeCityGoodData(Trade::Sell, sale.good, sale.count, cityName);
+    session().events.emplace_back(event::TutorialStepTaken{TutorialRecordEnum::SellGood});
 }
 
 } // namespace shichangSellWindowClass

@@ -1,14 +1,20 @@
 #pragma once
 
-// The player's purchases and sales in the city in use.
+// The player's purchases and sales in a city's market.
 
 #include "core/rules/refusal.h"
 #include "core/state/numbers.h"
 #include "core/state/record.h"
 
 #include <string>
+#include <string_view>
 
-/// A lot that the player has agreed to buy or sell in the city in use, and on what terms.
+/// What the market's buy and sell windows are opened for: the city whose market they trade in.
+struct BuyArgs {
+    std::string city;
+};
+
+/// A lot that the player has agreed to buy or sell, and on what terms.
 struct Deal {
     std::string good;
     int unitPrice = 0;
@@ -42,10 +48,10 @@ struct BuyQuote {
     Deal deal;
     int paid = 0;
 };
-/// Whether the caravan can carry the lot, the market has it and the cash pays its listed price.
-Checked<BuyQuote> checkBuy(const Deal& purchase);
-/// Checks the purchase, then pays for it and moves the goods from the market to the cargo. A refusal is told.
-void FinishBuyFunc(const Deal& purchase);
+/// Whether the caravan can carry the lot, the city's market has it and the cash pays its listed price.
+Checked<BuyQuote> checkBuy(std::string_view cityName, const Deal& purchase);
+/// Checks the purchase, then pays for it and moves the goods from the city's market to the cargo. A refusal is told.
+void FinishBuyFunc(std::string_view cityName, const Deal& purchase);
 
 } // namespace shichangBuyWindowClass
 
@@ -59,8 +65,8 @@ struct SellQuote {
 };
 /// Whether the cargo holds the lot.
 Checked<SellQuote> checkSell(const Deal& sale);
-/// Checks the sale, then books it for goods that cost `unitCost` each and takes them out of the cargo. A refusal is
-/// told.
-void FinishSellFunc(const Deal& sale, int unitCost);
+/// Checks the sale, then books it in the city for goods that cost `unitCost` each and takes them out of the cargo. A
+/// refusal is told.
+void FinishSellFunc(std::string_view cityName, const Deal& sale, int unitCost);
 
 } // namespace shichangSellWindowClass

@@ -1,8 +1,8 @@
 #include "market/rules/odd_jobs.h"
 
 #include "core/rules/ledger.h"
+#include "core/rules/notices.h"
 #include "core/rules/static_data.h"
-#include "core/services/side_messages.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
@@ -18,7 +18,7 @@ int returnDagongIncome() {
 void settleJob() {
     const int wage = returnDagongIncome();
     game().dagongTotalIncome = saturatingAdd(game().dagongTotalIncome, wage);
-    sideWindowClass::addNewSideMessage(trans("打工获得{Value}文", {{"Value", toolClass::returnShortMoney(wage)}}));
+    notices::sideMessage(trans("打工获得{Value}文", {{"Value", toolClass::returnShortMoney(wage)}}));
     toolClass::addMoney(wage, moneyType::daGong);
     fameClass::changeFame(1);
 }

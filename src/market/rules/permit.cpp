@@ -2,21 +2,19 @@
 
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
-#include "core/services/alerts.h"
-#include "core/services/dialogue.h"
+#include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/city.h"
-#include "core/state/session.h"
 
 namespace buyAllowWindowClass {
 namespace {
 
 void queueMentorsAdvice() {
-    peopleWindowClass::addNewPeopleSay({"我们可以投资的城市增加了", "完成更多任务，获取更多商誉，解锁更多城市吧",
-                                        "在那之前，或许我们可以尝试下升级头衔"});
-    session().notices.peopleWindow.afterPeopleSay = AfterDialogue::pointAtTitle;
-    session().notices.alertWindow.afterAlert = AfterAlert::openDialogue;
+    notices::queueSpeech({"我们可以投资的城市增加了", "完成更多任务，获取更多商誉，解锁更多城市吧",
+                          "在那之前，或许我们可以尝试下升级头衔"});
+    notices::afterDialogue(AfterDialogue::pointAtTitle);
+    notices::afterAlerts(AfterAlert::openDialogue);
 }
 
 } // namespace
@@ -35,7 +33,7 @@ void buyPermit(std::string_view cityName) {
     game().firstBuyAllow = true;
     dataToolClass::findCityData(cityName).set(city::allowBuy, true);
     // Buying goods never needs the permit: what it opens is investment in the city.
-    alertWindowClass::addNewAlertNoTranslate(trans("现在可以在{CityName}投资了", {{"CityName", trans(cityName)}}));
+    notices::queueAlert(trans("现在可以在{CityName}投资了", {{"CityName", trans(cityName)}}));
 }
 
 } // namespace buyAllowWindowClass

@@ -8,8 +8,8 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "market/rules/selling_price.h"
-#include "market/rules/travel_days.h"
 #include "travel/rules/routes.h"
+#include "travel/rules/travel_days.h"
 
 #include <fmt/format.h>
 

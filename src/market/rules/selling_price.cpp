@@ -3,11 +3,11 @@
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
 #include "core/rules/map_nodes.h"
+#include "core/rules/rare_treasure_list.h"
 #include "core/rules/world_tables.h"
 #include "core/state/numbers.h"
 #include "core/state/records/city.h"
 #include "core/state/session.h"
-#include "family/rules/rare_treasures.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "market/windows/buy_window.h"
+
 #include "core/rules/caravan_data.h"
 #include "core/rules/festival_goods.h"
 #include "core/rules/list_tools.h"
@@ -58,7 +60,7 @@ public:
     void openEarnMoneyWindow() {
         if (refusedWhileBrowsing())
             return;
-        if (game().playerInCity != session().map.currentCityName)
+        if (game().playerInCity != args.city)
             return showAlert("不在当前城市");
         if (!GetMainData::GetPilaoRest(earnMoneyClass::jobFatigue))
             return showAlert("你太疲劳了，无法打工");
@@ -67,12 +69,12 @@ public:
 
 private:
     bool isBuying() const override { return true; }
-    void book(const Deal& deal) override { FinishBuyFunc(deal); }
+    void book(const Deal& deal) override { FinishBuyFunc(args.city, deal); }
 
     void onOpen() override {
         game().buyOrSellLast = "buy";
         priceOff = TeamPositionClass::ReturnYijiaLi();
-        currentCityData = dataToolClass::findCityData(session().map.currentCityName);
+        currentCityData = dataToolClass::findCityData(args.city);
         currentCityData.add(city::historyBuy, 0);
         buyAllowButton.setShown(!currentCityData.get(city::allowBuy));
         showSurroundings();
@@ -122,7 +124,7 @@ private:
     }
 
     void SingleBuyOkButton(const Deal& deal) {
-        if (const Checked<BuyQuote> quote = checkBuy(deal); !quote)
+        if (const Checked<BuyQuote> quote = checkBuy(args.city, deal); !quote)
             return refuseAmount(quote.refusal().text);
         agree(deal, true);
     }
@@ -131,7 +133,7 @@ private:
         if (refusedFromAfar())
             return;
         const Deal deal = dealFor(offer, mostAffordable(offer));
-        if (const Checked<BuyQuote> quote = checkBuy(deal); !quote)
+        if (const Checked<BuyQuote> quote = checkBuy(args.city, deal); !quote)
             return notices::refuse(quote.refusal());
         agree(deal, false);
     }
@@ -150,4 +152,10 @@ const engine::Registration<Window> registration{"shichangBuyWindowClass",
                                                  {"clickBargainCancelButton", &Window::clickBargainCancelButton}}};
 
 } // namespace
+
+void open(engine::Object opener, const BuyArgs& args) {
+    windowManagerClass::FindWindowByName("shichangBuyWindow").get<Window>().args = args;
+    windowManagerClass::openNewWindow(opener, "shichangBuyWindow");
+}
+
 } // namespace shichangBuyWindowClass

@@ -16,7 +16,7 @@ using engine::Object;
 namespace goodMenuWindowClass {
 namespace {
 
-void fillRow(Object row, const Record& lot) {
+void fillRow(Object row, const Record& lot, bool fromRob) {
     const std::string good = lot.get(cargo::goodName);
     const int count = lot.get(cargo::goodCount);
     const int cost = lot.get(cargo::goodCost);
@@ -31,7 +31,12 @@ void fillRow(Object row, const Record& lot) {
 
 /// Lists the cargo with its weight and cost, and opens a good's price query.
 class Window : public engine::Component {
+public:
+    CargoArgs args;
+
+private:
     void onOpen() override {
+        const bool fromRob = args.fromRob;
         checkBlankGood();
         const RecordList& lots = game().playerGoodsData;
         find("titleBar/closeButton").setShown(!fromRob);
@@ -40,7 +45,8 @@ class Window : public engine::Component {
         showLoad();
         if (!lots.empty() && game().queryFinger)
             pointAtQuery();
-        rebuildList(find("Scroll View/Viewport/Content"), ReturnResource::returnPrefeb("goodMenuLine"), lots, fillRow);
+        rebuildList(find("Scroll View/Viewport/Content"), ReturnResource::returnPrefeb("goodMenuLine"), lots,
+                    [fromRob](Object row, const Record& lot) { fillRow(row, lot, fromRob); });
         setText(find("totalInfo/Text"), fmt::format("<b>{0}</b> {1}     <b>{2}</b> {3}{4}", trans("商品总数"),
                                                     dataToolClass::returnTeamGoodCount(), trans("总货值"),
                                                     toolClass::returnShortMoney(calTotalGoodValue()),
@@ -72,17 +78,20 @@ const engine::Registration<Window> registration{"goodMenuWindowClass"};
 
 } // namespace
 
-void openGoodMenuWindow() {
-    windowManagerClass::onlyOpenNewWindow(windowName::goodMenuWindow);
+void openGoodMenuWindow(const CargoArgs& args) {
+    windowManagerClass::openWith<Window>(windowName::goodMenuWindow, args);
+}
+
+void openGoodMenuWindowOver(Object oldWindow, const CargoArgs& args) {
+    windowManagerClass::FindWindowByName(windowName::goodMenuWindow).get<Window>().args = args;
+    windowManagerClass::openNewWindow(oldWindow, windowName::goodMenuWindow);
 }
 
 void openQueryResultWindow(std::string_view goodName, int costValue) {
-    queryResultWindowClass::currentGoodName = goodName;
-    queryResultWindowClass::currentGoodValue = costValue;
     const Object window = windowManagerClass::FindWindowByName(windowName::goodMenuWindow);
     window["queryWindow"].hide();
     toolClass::destoryFinger(window["fingerBlank"]);
-    queryResultWindowClass::OpenQueryResultWindow();
+    queryResultWindowClass::OpenQueryResultWindow({std::string(goodName), costValue});
 }
 
 } // namespace goodMenuWindowClass

@@ -8,6 +8,7 @@
 #include "market/rules/cargo.h"
 #include "market/rules/odd_jobs.h"
 #include "market/windows/bargain_window.h"
+#include "market/windows/cargo_window.h"
 #include "market/windows/good_icon.h"
 #include "travel/rules/vehicles.h"
 
@@ -15,18 +16,17 @@
 
 using windowManagerClass::onlyOpenNewWindow;
 
-bool refusedFromAfar() {
+bool refusedFromAfar(std::string_view cityName) {
     if (refusedWhileBrowsing())
         return true;
-    const bool away = game().playerInCity != session().map.currentCityName;
+    const bool away = game().playerInCity != cityName;
     if (away)
         showAlert("不在当前城市*n请移动到当前城市");
     return away;
 }
 
 void MarketWindow::showSurroundings() {
-    setText(find("titleBar/windowTitle"),
-            trans("{CityName}市场", {{"CityName", trans(session().map.currentCityName)}}));
+    setText(find("titleBar/windowTitle"), trans("{CityName}市场", {{"CityName", trans(args.city)}}));
     setText(find("cash"), toolClass::returnShortMoney(game().money));
     setText(earnMoneyLabel,
             trans("花费15天*n获取{Value}文收入，疲劳+10", {{"Value", earnMoneyClass::returnDagongIncome()}}));
@@ -42,6 +42,7 @@ void MarketWindow::showSurroundings() {
 
 void MarketWindow::switchTo(WindowId tab) {
     ListExtensionClass::removeLast(backButtonClass::windowList());
+    windowManagerClass::FindWindowByName(tab).get<MarketWindow>().args = args;
     windowManagerClass::openNewWindow(object(), tab);
 }
 
@@ -50,7 +51,7 @@ void MarketWindow::goToWork() {
 }
 
 void MarketWindow::openGoodMenuWindow() {
-    windowManagerClass::openNewWindow(object(), windowName::goodMenuWindow);
+    goodMenuWindowClass::openGoodMenuWindowOver(object());
 }
 
 void MarketWindow::askAmount(const Deal& most, const AmountWording& wording, std::function<void(Deal)> confirm) {
@@ -97,7 +98,7 @@ void MarketWindow::agree(const Deal& deal, bool single) {
 
 void MarketWindow::clickBargainOKButton() {
     backButtonClass::dismissWindow(comfirmBargainWindow);
-    BargainWindowClass::open({pending, isBuying(), unitCost()});
+    BargainWindowClass::open({pending, isBuying(), unitCost(), args.city});
 }
 
 void MarketWindow::clickBargainCancelButton(bool fromBaingainWindow) {

@@ -7,7 +7,7 @@
 #include <functional>
 
 /// Refuses, with its alert, a deal in a city that the player is only browsing or has not reached.
-[[nodiscard]] bool refusedFromAfar();
+[[nodiscard]] bool refusedFromAfar(std::string_view cityName);
 
 /// What an amount panel asks about a deal, as text keys.
 struct AmountWording {
@@ -20,6 +20,9 @@ struct AmountWording {
 /// the bargaining to its completion.
 class MarketWindow : public engine::Component {
 public:
+    /// Set by the opener before the tab builds, and handed on to the other tab.
+    BuyArgs args;
+
     void openGoodMenuWindow();
     void clickBargainOKButton();
     void clickBargainCancelButton(bool fromBaingainWindow);
@@ -29,7 +32,7 @@ public:
 protected:
     /// The city's name, the cash, the load and the wage.
     void showSurroundings();
-    /// Gives this window's place on the back stack to the other tab.
+    /// Gives this window's place on the back stack to the other tab, which trades in the same city.
     void switchTo(WindowId tab);
     void goToWork();
 
@@ -38,6 +41,8 @@ protected:
     engine::Object amountSlider() const { return amountPanel["Slider"]; }
     /// Shows a refusal in the place of the amount panel's totals.
     void refuseAmount(std::string_view reason);
+    /// Refuses, with its alert, a deal here while the player is only browsing or has not reached the city.
+    [[nodiscard]] bool refusedFromAfar() const { return ::refusedFromAfar(args.city); }
 
     /// Completes a deal at once, unless it brings an offer to bargain. `single` says that it came from the amount
     /// panel.

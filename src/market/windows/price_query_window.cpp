@@ -16,14 +16,8 @@ using priceViews::QueryType;
 namespace queryResultWindowClass {
 namespace {
 
-QueryType queryType = QueryType::list;
-
 Object thisObj() {
     return windowManagerClass::FindWindowByName("queryResultWindow");
-}
-
-std::string priceText(int sellValue) {
-    return calValueText(sellValue, currentGoodValue);
 }
 
 void moveToCity(std::string_view cityName) {
@@ -34,49 +28,69 @@ void moveToCity(std::string_view cityName) {
     }
 }
 
-void fillRow(Object row, const CityPrice& buyer) {
+void fillRow(Object row, const CityPrice& buyer, const std::string& priceText) {
     priceViews::fillCityRow(row, buyer, "天");
-    setText(row["value"], priceText(buyer.value));
+    setText(row["value"], priceText);
     onClick(row["Image"], [name = buyer.cityName] { moveToCity(name); });
 }
 
-void showList(const std::vector<CityPrice>& buyers) {
-    const Object window = thisObj();
-    rebuildList(window["Scroll View/Viewport/Content"], ReturnResource::returnPrefeb("queryResultLine"), buyers,
-                fillRow);
-    windowManagerClass::onlyOpenNewWindow(window);
-    window["Scroll View"].get<engine::ScrollList>().scrollToTop();
-    setImage(window["goodIcon"], cargoIcon(currentGoodName));
-    setText(window["costLabel"],
-            trans("{GoodName}的当前成本为{Money}",
-                  {{"GoodName", trans(currentGoodName)}, {"Money", toolClass::returnShortMoney(currentGoodValue)}}));
-    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Xunjia);
-}
+/// Lists what a good fetches in each city, against what it cost, or hands over to the map that shows it. It shows
+/// what it is asked for when it is asked, and as it was when Back returns to it.
+class Window : public engine::Component {
+public:
+    PriceQueryArgs args;
 
-void clickMapMode() {
-    queryType = QueryType::map;
-    backButtonClass::backButtonStatic();
-    OpenQueryResultWindow();
-}
+    void show() {
+        const std::vector<CityPrice> buyers = buyersOf(args.currentGoodName, playerMoveClass::caravanPosition());
+        if (queryType == QueryType::list)
+            showList(buyers);
+        else
+            priceViews::showPricesOnMap(object(), buyers,
+                                        {[this](int sellValue) { return priceText(sellValue); }, /*paleTints=*/true,
+                                         session().map.queryResultWindow.canClickCopyCity,
+                                         [this] { clickListMode(); }});
+    }
 
-void clickListMode() {
-    queryType = QueryType::list;
-    emptyWindowClass::whereByBackButtonFunc();
-    OpenQueryResultWindow();
-}
+    void clickMapMode() {
+        queryType = QueryType::map;
+        backButtonClass::backButtonStatic();
+        show();
+    }
 
-const engine::GlobalHandlers handlers{{"queryResultWindowClass::clickMapMode", clickMapMode}};
+private:
+    std::string priceText(int sellValue) const { return calValueText(sellValue, args.currentGoodValue); }
+
+    void showList(const std::vector<CityPrice>& buyers) {
+        const Object window = object();
+        rebuildList(window["Scroll View/Viewport/Content"], ReturnResource::returnPrefeb("queryResultLine"), buyers,
+                    [this](Object row, const CityPrice& buyer) { fillRow(row, buyer, priceText(buyer.value)); });
+        windowManagerClass::onlyOpenNewWindow(window);
+        window["Scroll View"].get<engine::ScrollList>().scrollToTop();
+        setImage(window["goodIcon"], cargoIcon(args.currentGoodName));
+        setText(window["costLabel"], trans("{GoodName}的当前成本为{Money}",
+                                           {{"GoodName", trans(args.currentGoodName)},
+                                            {"Money", toolClass::returnShortMoney(args.currentGoodValue)}}));
+        TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Xunjia);
+    }
+
+    void clickListMode() {
+        queryType = QueryType::list;
+        emptyWindowClass::whereByBackButtonFunc();
+        show();
+    }
+
+    /// Whichever the player chose last.
+    QueryType queryType = QueryType::list;
+};
+
+const engine::Registration<Window> registration{"queryResultWindowClass", {{"clickMapMode", &Window::clickMapMode}}};
 
 } // namespace
 
-void OpenQueryResultWindow() {
-    const std::vector<CityPrice> buyers = buyersOf(currentGoodName, playerMoveClass::caravanPosition());
-    if (queryType == QueryType::list)
-        showList(buyers);
-    else
-        priceViews::showPricesOnMap(
-            thisObj(), buyers,
-            {priceText, /*paleTints=*/true, session().map.queryResultWindow.canClickCopyCity, clickListMode});
+void OpenQueryResultWindow(const PriceQueryArgs& args) {
+    Window& window = thisObj().get<Window>();
+    window.args = args;
+    window.show();
 }
 
 } // namespace queryResultWindowClass

@@ -5,11 +5,14 @@
 /// The window that tells what a good fetches in every city.
 namespace queryResultWindowClass {
 
-inline std::string currentGoodName = "none";
-/// The cost that the prices are held against.
-inline int currentGoodValue = 0;
+/// What the prices are asked for.
+struct PriceQueryArgs {
+    std::string currentGoodName = "none";
+    /// The cost that the prices are held against.
+    int currentGoodValue = 0;
+};
 
 /// Shows the prices over the asking window, as a list or on the map, whichever was chosen last.
-void OpenQueryResultWindow();
+void OpenQueryResultWindow(const PriceQueryArgs& args);
 
 } // namespace queryResultWindowClass

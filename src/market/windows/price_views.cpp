@@ -6,9 +6,9 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/kit.h"
 #include "engine/world/world_label.h"
-#include "market/rules/travel_days.h"
 #include "travel/map/camera.h"
 #include "travel/map/overlay.h"
+#include "travel/rules/travel_days.h"
 
 #include <fmt/format.h>
 

@@ -3,6 +3,9 @@
 #include "engine/scene/object.h"
 #include "market/rules/price_lists.h"
 
+#include <functional>
+#include <string>
+
 /// What the where-to-buy window and the price query have in common: a list of cities that can turn into a map.
 namespace priceViews {
 
@@ -10,10 +13,10 @@ enum class QueryType { list, map };
 
 /// How a window shows its prices on the map.
 struct MapMode {
-    std::string (*priceText)(int price);
-    bool paleTints;          ///< The text needs a dark tag.
-    bool& canClickCopyCity;  ///< Cleared for a moment, to hold back taps.
-    void (*clickListMode)(); ///< For the overlay's list button.
+    std::function<std::string(int price)> priceText;
+    bool paleTints;                      ///< The text needs a dark tag.
+    bool& canClickCopyCity;              ///< Cleared for a moment, to hold back taps.
+    std::function<void()> clickListMode; ///< For the overlay's list button.
 };
 
 /// Fills a row's "city", "cityIcon" and "distance". `dayUnit` is the key of what follows the days.

@@ -43,7 +43,7 @@ public:
 
 private:
     bool isBuying() const override { return false; }
-    void book(const Deal& deal) override { FinishSellFunc(deal, currentOldCost); }
+    void book(const Deal& deal) override { FinishSellFunc(args.city, deal, currentOldCost); }
     int unitCost() const override { return currentOldCost; }
 
     void onOpen() override {
@@ -61,8 +61,7 @@ private:
 
     void fillRow(Object row, const Record& lot) {
         const std::string& good = lot.get(cargo::goodName);
-        const Deal all{good, dataToolClass::findSellValueInCity(good, session().map.currentCityName),
-                       lot.get(cargo::goodCount)};
+        const Deal all{good, dataToolClass::findSellValueInCity(good, args.city), lot.get(cargo::goodCount)};
         const int cost = lot.get(cargo::goodCost);
         setImage(row["icon"], cargoIcon(good));
         setTextTrans(row["name"], good);
@@ -71,7 +70,8 @@ private:
         setText(row["value"], all.total());
         setText(row["change"], profitText(all.unitPrice, cost));
         onClick(row["sellButton"], [this, all, cost] { sellGoodWindow(all, cost); });
-        onClick(row["sellAllButton"], [all, cost] { sellAllGoods(all.good, all.count, all.unitPrice, cost, false); });
+        onClick(row["sellAllButton"],
+                [this, all, cost] { sellAllGoods(args.city, all.good, all.count, all.unitPrice, cost, false); });
     }
 
     void sellGoodWindow(const Deal& all, int unitCost) {
@@ -83,12 +83,12 @@ private:
     int currentOldCost = 0;
 };
 
-void handIn(const Deal& deal, int unitCost) {
+void handIn(std::string_view cityName, const Deal& deal, int unitCost) {
     // The roll counts toward the next offer, though a hand-in is never bargained over.
     BargainWindowClass::isBargain();
     Deal agreed = deal;
     agreed.priceOff = TeamPositionClass::ReturnYijiaLi();
-    FinishSellFunc(agreed, unitCost);
+    FinishSellFunc(cityName, agreed, unitCost);
 }
 
 const engine::Registration<Window> registration{"shichangSellWindowClass",
@@ -102,12 +102,13 @@ const engine::Registration<Window> registration{"shichangSellWindowClass",
 
 } // namespace
 
-void sellAllGoods(std::string_view goodname, int goodsInventory, int singleSellValue, int goodCost, bool FromRenwu) {
-    if ((FromRenwu ? refusedWhileBrowsing() : refusedFromAfar()) || goodsInventory <= 0)
+void sellAllGoods(std::string_view cityName, std::string_view goodname, int goodsInventory, int singleSellValue,
+                  int goodCost, bool FromRenwu) {
+    if ((FromRenwu ? refusedWhileBrowsing() : refusedFromAfar(cityName)) || goodsInventory <= 0)
         return;
     const Deal deal{std::string(goodname), singleSellValue, goodsInventory};
     if (FromRenwu)
-        handIn(deal, goodCost);
+        handIn(cityName, deal, goodCost);
     else
         windowManagerClass::FindWindowByName("shichangSellWindow").get<Window>().sell(deal, goodCost, false);
 }

@@ -15,28 +15,6 @@ using priceViews::QueryType;
 namespace whereBuyWinClass {
 namespace {
 
-QueryType queryType = QueryType::list;
-
-/// The list puts itself on the back stack, and the map never goes there.
-void reopenAs(QueryType type) {
-    queryType = type;
-    windowManagerClass::onlyOpenNewWindow(windowName::whereBuyWindow, false);
-}
-
-void clickMapMode() {
-    backButtonClass::backButtonStatic();
-    reopenAs(QueryType::map);
-}
-
-void clickListMode() {
-    emptyWindowClass::whereByBackButtonFunc();
-    reopenAs(QueryType::list);
-}
-
-std::string priceText(int price) {
-    return priceAgainstBase(price, staticData::goodsBaseValue(currentGoodName));
-}
-
 /// The tutorial's step between asking about a task's good and taking the task.
 void explainTheList() {
     game().firstWenhaoFinger = false;
@@ -53,29 +31,56 @@ void explainTheList() {
 
 /// Lists the cities that sell a good, or hands over to the map that shows them.
 class Window : public engine::Component {
+public:
+    WhereToBuyArgs args;
+
+    /// The list puts itself on the back stack, and the map never goes there.
+    void reopenAs(QueryType type) {
+        queryType = type;
+        windowManagerClass::onlyOpenNewWindow(object(), false);
+    }
+
+    void clickMapMode() {
+        backButtonClass::backButtonStatic();
+        reopenAs(QueryType::map);
+    }
+
+    /// Whichever the player chose last.
+    QueryType queryType = QueryType::list;
+
+private:
     void onOpen() override {
-        const std::vector<CityPrice> sellers = sellersOf(currentGoodName, playerMoveClass::caravanPosition());
+        const std::vector<CityPrice> sellers = sellersOf(args.currentGoodName, playerMoveClass::caravanPosition());
         if (queryType == QueryType::list)
             showList(sellers);
         else
-            priceViews::showPricesOnMap(
-                object(), sellers,
-                {priceText, /*paleTints=*/false, session().map.whereBuyWin.canClickCopyCity, clickListMode});
+            priceViews::showPricesOnMap(object(), sellers,
+                                        {[this](int price) { return priceText(price); }, /*paleTints=*/false,
+                                         session().map.whereBuyWin.canClickCopyCity, [this] { clickListMode(); }});
         if (game().firstWenhaoFinger)
             explainTheList();
     }
 
+    void clickListMode() {
+        emptyWindowClass::whereByBackButtonFunc();
+        reopenAs(QueryType::list);
+    }
+
+    std::string priceText(int price) const {
+        return priceAgainstBase(price, staticData::goodsBaseValue(args.currentGoodName));
+    }
+
     void showList(const std::vector<CityPrice>& sellers) const {
+        const std::string& good = args.currentGoodName;
         backButtonClass::AddWindowList(object());
-        setImage(find("goodIcon"), ReturnResource::returnGoodIcon(currentGoodName));
+        setImage(find("goodIcon"), ReturnResource::returnGoodIcon(good));
         setText(headerLabel, trans("可以购买<color=#986A4F>{GoodName}(重量:{Weight})</color>的地方有：",
-                                   {{"GoodName", trans(currentGoodName)},
-                                    {"Weight", staticData::goodsBaseWeight(currentGoodName)}}));
+                                   {{"GoodName", trans(good)}, {"Weight", staticData::goodsBaseWeight(good)}}));
         rebuildList(Content, returnPrefeb::linePrefeb("WhereBuyLine"), sellers,
-                    [this](Object row, const CityPrice& seller) {
+                    [this, &good](Object row, const CityPrice& seller) {
                         priceViews::fillCityRow(row, seller, "天(缩)");
                         setText(row["value"], priceText(seller.value));
-                        const bool unlocked = isUnlockedIn(currentGoodName, seller.cityName);
+                        const bool unlocked = isUnlockedIn(good, seller.cityName);
                         setTextTrans(row["Unlock"], unlocked ? "已解锁" : "未解锁");
                         row["lock"].setShown(!unlocked);
                         onClick(row["Image"], [this, name = seller.cityName] { moveToCity(name); });
@@ -88,13 +93,14 @@ class Window : public engine::Component {
     Object Content = ref("Content");
 };
 
-const engine::Registration<Window> registration{"whereBuyWinClass", {{"clickMapMode", clickMapMode}}};
+const engine::Registration<Window> registration{"whereBuyWinClass", {{"clickMapMode", &Window::clickMapMode}}};
 
 } // namespace
 
-void showWhereToBuy(std::string_view goodName) {
-    currentGoodName = goodName;
-    reopenAs(queryType);
+void showWhereToBuy(const WhereToBuyArgs& args) {
+    Window& window = windowManagerClass::FindWindowByName(windowName::whereBuyWindow).get<Window>();
+    window.args = args;
+    window.reopenAs(window.queryType);
 }
 
 } // namespace whereBuyWinClass

@@ -12,6 +12,10 @@ namespace cityRenwuIndexWindowClass {
 
 /// The first accepted request of this city that the cargo covers, or an empty record.
 Record deliverableIn(std::string_view cityName);
+/// Whether the caravan carries enough for any accepted request of this city.
+inline bool carriesRequestedGoods(std::string_view cityName) {
+    return !deliverableIn(cityName).empty();
+}
 /// Pays the reward of `CanFinishTask`, announces it and ends the task. Refused while browsing.
 void FinishRenwu(const Record& CanFinishTask);
 

@@ -16,7 +16,8 @@ namespace {
 void AutoSellFunc(const std::string& goodName) {
     if (const int left = dataToolClass::findSomeGoodNum(goodName); left >= 1)
         shichangSellWindowClass::sellAllGoods(
-            goodName, left, dataToolClass::findSellValueInCity(goodName, session().map.currentCityName),
+            session().map.currentCityName, goodName, left,
+            dataToolClass::findSellValueInCity(goodName, session().map.currentCityName),
             dataToolClass::FindSomeGoodCost(goodName), true);
 }
 

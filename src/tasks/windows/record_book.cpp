@@ -62,7 +62,7 @@ class Catalogue : public engine::Component {
             setTextTrans(row["Text"], good.goodName);
             setImage(row["Image"],
                      known ? ReturnResource::returnGoodIcon(good.goodName) : ReturnResource::returnLockIcon());
-            onClick(row, [name = good.goodName] { whereBuyWinClass::showWhereToBuy(name); });
+            onClick(row, [name = std::string(good.goodName)] { whereBuyWinClass::showWhereToBuy({name}); });
         });
     }
 

@@ -17,8 +17,7 @@ namespace taskViews {
 namespace {
 
 void clickWenhao(std::string_view goodName, std::string_view cityName) {
-    whereBuyWinClass::taskCityName = cityName;
-    whereBuyWinClass::showWhereToBuy(goodName);
+    whereBuyWinClass::showWhereToBuy({std::string(goodName), std::string(cityName)});
 }
 
 } // namespace

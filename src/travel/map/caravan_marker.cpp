@@ -1,5 +1,6 @@
 #include "travel/map/caravan_marker.h"
 
+#include "core/rules/caravan_cargo.h"
 #include "core/rules/lookups.h"
 #include "core/rules/static_data.h"
 #include "core/state/game_data.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/scene.h"
 #include "engine/world/frame_animation.h"
 #include "engine/world/world_sprite.h"
-#include "market/rules/cargo.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/vehicles.h"
 

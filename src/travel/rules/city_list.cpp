@@ -4,9 +4,9 @@
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
 #include "core/state/records/city.h"
-#include "market/rules/travel_days.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/routes.h"
+#include "travel/rules/travel_days.h"
 
 #include <algorithm>
 #include <limits>

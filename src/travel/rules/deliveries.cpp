@@ -4,7 +4,6 @@
 #include "core/state/enums/task_types.h"
 #include "core/state/game_data.h"
 #include "core/state/records/task.h"
-#include "tasks/rules/completion.h"
 
 Record letterFor(std::string_view keeper, std::string_view cityName) {
     for (const Record& accepted : game().RenwuData2_0)
@@ -12,8 +11,4 @@ Record letterFor(std::string_view keeper, std::string_view cityName) {
             accepted.get(task::TargetPeople) == keeper)
             return accepted;
     return {};
-}
-
-bool carriesRequestedGoods(std::string_view cityName) {
-    return !cityRenwuIndexWindowClass::deliverableIn(cityName).empty();
 }

@@ -6,6 +6,3 @@
 
 /// The first accepted letter for this keeper in this city, or an empty record.
 Record letterFor(std::string_view keeper, std::string_view cityName);
-
-/// Whether the caravan carries enough for any accepted request of this city.
-bool carriesRequestedGoods(std::string_view cityName);

@@ -1,5 +1,7 @@
 #include "travel/rules/exploration.h"
 
+#include "core/rules/caravan_cargo.h"
+#include "core/rules/city_goods.h"
 #include "core/rules/header.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
@@ -8,8 +10,7 @@
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
 #include "core/state/game_data.h"
-#include "market/rules/cargo.h"
-#include "market/rules/city_records.h"
+#include "travel/rules/cargo_room.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/team_props.h"
 

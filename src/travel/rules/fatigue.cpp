@@ -1,5 +1,6 @@
 #include "travel/rules/fatigue.h"
 
+#include "core/rules/caravan_cargo.h"
 #include "core/rules/header.h"
 #include "core/rules/notices.h"
 #include "core/rules/static_data.h"
@@ -8,7 +9,6 @@
 #include "core/state/records/city.h"
 #include "core/state/session.h"
 #include "engine/platform/random.h"
-#include "market/rules/cargo.h"
 #include "people/rules/team_posts.h"
 #include "travel/rules/journey.h"
 #include "travel/rules/team_props.h"

@@ -1,5 +1,6 @@
 #include "travel/rules/robbery.h"
 
+#include "core/rules/caravan_cargo.h"
 #include "core/rules/goods_tiers.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
@@ -10,8 +11,8 @@
 #include "core/state/numbers.h"
 #include "core/state/records/cargo.h"
 #include "core/state/session.h"
-#include "market/rules/cargo.h"
 #include "people/rules/team_posts.h"
+#include "travel/rules/cargo_room.h"
 
 #include <algorithm>
 #include <iterator>

@@ -10,6 +10,8 @@
 #include "firm/rules/firm_data.h"
 #include "firm/rules/founding.h"
 #include "firm/rules/shares.h"
+#include "market/windows/buy_window.h"
+#include "tasks/rules/completion.h"
 #include "travel/rules/deliveries.h"
 #include "travel/rules/exploration.h"
 
@@ -57,7 +59,7 @@ bool caravanIsHere() {
 /// The panel of one city, from which its services open.
 class Window : public engine::Component {
 public:
-    void openShiChangWindow() { goTo("shichangBuyWindow"); }
+    void openShiChangWindow() { shichangBuyWindowClass::open(object(), {cityName}); }
     void openCityRenwuIndexWindow() { goTo("cityRenwuIndexWindow"); }
     void openYizhanWindow() { goTo(windowName::YizhanWindow); }
     void OpenKezhanWindow() { goTo(windowName::KeZhanWindow); }
@@ -162,7 +164,7 @@ private:
     }
 
     void checkFinishTask() {
-        find("cityMenu/renwuButton/gantanhao").setShown(carriesRequestedGoods(cityName));
+        find("cityMenu/renwuButton/gantanhao").setShown(cityRenwuIndexWindowClass::carriesRequestedGoods(cityName));
         find("cityMenu/yizhanButton/gantanhao").setShown(!letterFor(speaker::postmaster, cityName).empty());
         find("cityMenu/KezhanButton/gantanhao").setShown(!letterFor(speaker::innkeeper, cityName).empty());
     }

@@ -49,11 +49,7 @@ public:
         tell(std::array{giveGoods()});
     }
 
-    void openGoodMenuWindow() {
-        goodMenuWindowClass::fromRob = true;
-        windowManagerClass::openNewWindow(object(), windowName::goodMenuWindow);
-        goodMenuWindowClass::fromRob = false;
-    }
+    void openGoodMenuWindow() { goodMenuWindowClass::openGoodMenuWindowOver(object(), {.fromRob = true}); }
 
 private:
     void onOpen() override {

@@ -30,7 +30,7 @@ void askPrice(Player& player) {
 
 void askWhereToBuy(Player&) {
     dataToolClass::findCityData("guilin").set(city::GongXian, 500);
-    whereBuyWinClass::showWhereToBuy("tiekuangshi");
+    whereBuyWinClass::showWhereToBuy({"tiekuangshi"});
 }
 
 void openWarehouse(Player& player) {

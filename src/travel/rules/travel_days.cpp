@@ -1,4 +1,4 @@
-#include "market/rules/travel_days.h"
+#include "travel/rules/travel_days.h"
 
 #include "core/rules/caravan_data.h"
 #include "core/rules/lookups.h"

@@ -1,4 +1,4 @@
-#include "market/rules/city_records.h"
+#include "core/rules/city_goods.h"
 
 const OrderedMap<std::string, StringList> addCityData::CityGoodReferen{
     {"yizhou", {"mucai", "dujuanhua", "mogu", "cixiu", "nianhua", "baijiu"}},
