@@ -1,5 +1,7 @@
 #include "app/presenter.h"
 
+#include "app/follow_ups.h"
+
 #include "clock/windows/festival_banners.h"
 #include "core/rules/header.h"
 #include "core/services/alerts.h"
@@ -80,6 +82,10 @@ void show(const Event& happened) {
                    [](const event::FestivalBannerTakenDown& banner) { takeDownFestivalBanner(banner.city); },
                    [](const event::PromotionMayBeDue&) { titleWindowClass::upgradCheck(); },
                    [](event::RepeatLastStrategy) { alertWindowClass::ConfirmPlayLastCelue(); },
+                   [](const event::AlertsFollowedUp& followUp) {
+                       session().notices.followUpWaiting = false;
+                       runAfterAlert(followUp.code);
+                   },
                    [](const event::BranchesChanged&) { cityNodeData::cityNodeShowSmallIconCheck(); },
                    [](const event::RivalsFounded&) { EnemyFlagNodeClass::placeMarkers(); },
                    [](const event::TasksChanged&) { RenwuZhiyinClass::Refresh(); },

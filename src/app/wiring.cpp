@@ -12,6 +12,7 @@
 #include "core/services/texts.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/text.h"
@@ -29,52 +30,18 @@ namespace app {
 namespace {
 
 void connectFeatures() {
-    hooks::recalculateAbilities.connect(GlobalFamilyClass::recalPeopleAblity);
-    hooks::announceNewProps.connect([] { TeamPropWindowClass::CanGetNewTeamProp(); });
     hooks::removePerson.connect(dataToolClass::removePeopleData);
-    hooks::passDays.connect(timeAddOne::timeAddOneFunc);
-    hooks::startDueEvent.connect([] {
-        if (EventClass::canStartEvent())
-            EventClass::StartEvent();
-    });
 }
 
 void connectFrontEnd() {
     hooks::saveGame.connect(GameManager::SaveGame);
 }
 
-void connectAlertFollowUps() {
-    hooks::afterAlert[AfterAlert::showRewards] = [] { windowManagerClass::onlyOpenNewWindow("newThingWindow", false); };
-    hooks::afterAlert[AfterAlert::gameOver] = [] { settingWindowClass::returnAuthor(false); };
-    hooks::afterAlert[AfterAlert::pointAtFamilyMenu] = [] {
-        closeButtonClass::closeButtonFuncStatic();
-        toolClass::addFinger(menuFatherNodeClass::returnFamilyMenu());
-    };
-}
-
-void connectDialogueFollowUps() {
-    using windowManagerClass::onlyOpenNewWindow;
-    hooks::afterDialogue[AfterDialogue::pointAtBuyAll] = [] {
-        game().buyAllFinger = true;
-        Refresh(windowManagerClass::FindWindowByName("shichangBuyWindow"));
-    };
-    hooks::afterDialogue[AfterDialogue::pointAtTitle] = [] {
-        toolClass::addFinger(titleWindowClass::returnTitleBrand(), false, Pointing::down);
-        game().firstUpTitleFinger = true;
-        leaveMessages();
-    };
-    hooks::afterDialogue[AfterDialogue::chooseHeir] = heirChoice::begin;
-    hooks::afterDialogue[AfterDialogue::robbery] = robWindowClass::confrontPlayer;
-    hooks::afterDialogue[AfterDialogue::cityEvent] = [] { onlyOpenNewWindow("chooseEventWindow"); };
-    hooks::afterDialogue[AfterDialogue::nameFounder] = [] { onlyOpenNewWindow("initNameWindow", false); };
-    hooks::afterDialogue[AfterDialogue::chooseStartCity] = [] { onlyOpenNewWindow("bronWindow", false); };
-}
-
 } // namespace
 
 void startGame(const LaunchOptions& options) {
-    platformTool::Instanse.MobileTest = options.phone;
-    platformTool::Instanse.developer = options.developer;
+    session().run.Instanse.MobileTest = options.phone;
+    session().run.Instanse.developer = options.developer;
     LanguageData::onCreate();
     engine::setTranslator([](std::string_view key) { return trans(key); });
     engine::setScriptEnding([] { return ReturnResource::scriptEnding(); });
@@ -83,8 +50,6 @@ void startGame(const LaunchOptions& options) {
 
     connectFeatures();
     connectFrontEnd();
-    connectAlertFollowUps();
-    connectDialogueFollowUps();
     engine::loadScene("Author");
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "core/state/follow_ups.h"
 #include "core/state/record.h"
-
-#include <map>
 
 /// Where a lower floor has to set something above it in motion. app/wiring.cpp connects them all; until then, as in
 /// a test of the rules alone, a hook does nothing.
@@ -23,19 +20,9 @@ private:
 };
 
 // The features, as the ledger and the records need them.
-inline Hook<void(const Record& person)> recalculateAbilities;
-inline Hook<void()> announceNewProps;
 inline Hook<void(int id)> removePerson;
-/// Lets days pass, as the clock's tick does, for a feature whose action takes that long.
-inline Hook<void(int days)> passDays;
-/// Runs the first event that has come due, unless something keeps it waiting.
-inline Hook<void()> startDueEvent;
 
 // The front end.
 inline Hook<bool(int slot)> saveGame;
-
-/// What a follow-up code does. A code without a handler only gives the input back to the windows or the map.
-inline std::map<AfterAlert, void (*)()> afterAlert;
-inline std::map<AfterDialogue, void (*)()> afterDialogue;
 
 } // namespace hooks

@@ -19,12 +19,12 @@ using engine::input::Key;
 void speedUp() {
     if (game().gamePause)
         speed1ButtonFunc();
-    else if (game().gameSpeed < staticData::highSpeed)
+    else if (game().gameSpeed < session().run.highSpeed)
         speed2ButtonFunc();
 }
 
 void slowDown() {
-    if (game().gameSpeed == staticData::highSpeed)
+    if (game().gameSpeed == session().run.highSpeed)
         speed1ButtonFunc();
     else if (game().gameSpeed == staticData::normalSpeed)
         pauseButtonFuncStatic();

@@ -19,6 +19,7 @@
 #include "engine/world/camera.h"
 #include "frontend/saves/game_manager.h"
 #include "market/rules/cargo.h"
+#include "people/rules/experience.h"
 #include "support/carts.h"
 #include "support/in_game_test.h"
 #include "support/market_visit.h"
@@ -164,19 +165,19 @@ TEST_F(Events, APromotionIsMeasuredFromTheBasePriceWithinHalfOfIt) {
 }
 
 TEST_F(Events, TheRoadBringsAnEventOnTheSixtiethDay) {
-    RandomEventClass_2_0::stepCount = 57;
+    session().run.stepCount = 57;
     player.tap("guilin");
     player.seconds(0.3f);
     player.tap("MoveButton");
     player.waitFor("alertWindow");
     EXPECT_EQ(game().date, 1 + 3);
-    EXPECT_EQ(RandomEventClass_2_0::stepCount, 0);
+    EXPECT_EQ(session().run.stepCount, 0);
 }
 
 TEST_F(Events, EachTravelEventDoesWhatItSays) {
     const Record cart = giveCart("Lv", 1, 50);
     const auto happen = [&](std::vector<float> ranges, std::vector<int> picks) {
-        RandomEventClass_2_0::stepCount = 59;
+        session().run.stepCount = 59;
         engine::biasRandom(engine::RandomBias::lowest);
         engine::scriptRandomFloats(ranges);
         engine::scriptRandomInts(picks);
@@ -288,7 +289,7 @@ TEST_F(Events, EveryOptionCostsAndDoesWhatItsTableSays) {
             head.set(person::healthy, 100);
             game().money = 100'000;
             game().PilaoValueFloat = 40;
-            cityRandomEventClass::CheckDateList.clear();
+            session().run.CheckDateList.clear();
             meetEvent(id);
             const std::optional<float> before = gauge(outcome->EffectKey);
 

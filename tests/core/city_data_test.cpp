@@ -1,5 +1,8 @@
 #include "core/rules/city_data.h"
 
+#include "core/rules/static_data.h"
+#include "core/rules/world_tables.h"
+
 #include "core/state/game_data.h"
 #include "core/state/records/branch.h"
 
@@ -61,6 +64,10 @@ TEST(Cities, AskingForAManagerEntersTheCity) {
 }
 
 TEST(Cities, EveryTwentyFiveUnitsBoughtEarnAContribution) {
+    // A contribution may open a prop, which is asked of every market.
+    for (const CityStaticRecord& place : staticData::cityDataStatic)
+        if (place.cityName != staticData::capital)
+            addCity(place.cityName);
     const Record market = addCity("qiao");
     const struct {
         int bought;

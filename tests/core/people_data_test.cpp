@@ -1,6 +1,5 @@
 #include "core/rules/people_data.h"
 
-#include "core/hooks.h"
 #include "core/rules/caravan_data.h"
 #include "core/rules/list_tools.h"
 #include "core/rules/lookups.h"
@@ -8,6 +7,7 @@
 #include "core/state/game_data.h"
 #include "core/state/session.h"
 #include "core/state/settings.h"
+#include "people/rules/experience.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +80,8 @@ TEST(People, OnlyTheDisplayNameIsTurnedRoundInEnglish) {
 }
 
 TEST(People, ExperienceBecomesPointsButALossNeverCostsOne) {
-    hooks::recalculateAbilities.connect([](const Record& who) { who.set(person::Meili, who.get(person::BaseMeili)); });
-    const Record pupil = someone(1).set(person::story, {});
+    // Gifted and well, so that the abilities follow the base ones.
+    const Record pupil = someone(1).set(person::story, {}).set(person::Wuxing, 100).set(person::healthy, 100);
     EXPECT_EQ(GetPeopleData::GetEXP(pupil, PeopleKeyEnum::BaseMeili), 0);
     EXPECT_TRUE(pupil.get(person::EXPDic).contains("BaseMeili"));
     EXPECT_EQ(GetPeopleData::GetEXP(pupil, PeopleKeyEnum::BaseMeili, 250.5F), 50.5F);

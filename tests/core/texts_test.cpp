@@ -36,11 +36,10 @@ TEST(Texts, EveryLookupFollowsTheLanguageSetting) {
     EXPECT_THAT(UnTransText(), testing::IsEmpty());
 }
 
-TEST(Texts, NothingIsFoundBeforeInstallationOrInAnUnknownLanguage) {
-    EXPECT_FALSE(LanguageData::loadFinish);
-    EXPECT_EQ(trans("changan"), "changan");
+TEST(Texts, NothingIsFoundInAnUnknownLanguage) {
+    EXPECT_TRUE(LanguageData::loadFinish());
     speak("FR");
-    EXPECT_TRUE(LanguageData::loadFinish);
+    EXPECT_EQ(trans("changan"), "changan");
     EXPECT_EQ(trans("luoyang"), "luoyang");
     EXPECT_THAT(UnTransText(), ElementsAre("changan", "luoyang"));
 }
@@ -94,9 +93,7 @@ TEST(Texts, ALabelIsTracedOnlyToAKeyThatTheNewLanguageHas) {
     const TextTable simplified({{"甲", "甲"}, {"乙", "乙"}});
     const TextTable traditional({{"甲", "同"}, {"丁", "同"}});
     const TextTable english({{"甲", "Same"}, {"乙", "Same"}, {"丙", "Same"}, {"戊", "Alone"}});
-    LanguageData::SC = &simplified;
-    LanguageData::TC = &traditional;
-    LanguageData::EN = &english;
+    const LanguageData::Tables tables{simplified, traditional, english};
     const struct {
         const char *text, *from, *to, *converted;
     } cases[] = {
@@ -105,10 +102,9 @@ TEST(Texts, ALabelIsTracedOnlyToAKeyThatTheNewLanguageHas) {
         {"Alone", "EN", "TC", "Alone"}, {"同", "TC", "EN", "Same"}, {"同", "TC", "CN", "甲"},
     };
     for (const auto& label : cases) {
-        EXPECT_EQ(LanguageData::convertLabel(label.text, label.from, label.to), label.converted)
+        EXPECT_EQ(LanguageData::convertLabel(label.text, label.from, label.to, tables), label.converted)
             << label.text << " into " << label.to;
     }
-    LanguageData::onCreate();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "clock/rules/travel_events.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "engine/scene/component.h"
 #include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
@@ -94,7 +95,7 @@ TEST_F(Holding, ANoticeDueWhileTheQuestionIsOpenWaitsUntilTheWindowsClose) {
     setOutAtHighSpeed();
     askToOverwrite(2);
     // The next day on the road brings a travel event.
-    RandomEventClass_2_0::stepCount = 59;
+    session().run.stepCount = 59;
     const engine::Vec2 ok = play::aimAt(player.find("comfirmWindow//OKButton"));
     player.hoverAt(ok);
     player.seconds(5);
@@ -104,7 +105,7 @@ TEST_F(Holding, ANoticeDueWhileTheQuestionIsOpenWaitsUntilTheWindowsClose) {
     EXPECT_EQ(closeAlerts(), std::vector<std::string>{"The game was saved to slot 2."});
     closeButtonClass::closeButtonFuncStatic();
     player.waitFor("alertWindow");
-    EXPECT_EQ(RandomEventClass_2_0::stepCount, 0);
+    EXPECT_EQ(session().run.stepCount, 0);
 }
 
 TEST_F(Holding, TheMenuKeyInTheFrameOfADayLeavesWhatTheDayBroughtBeforeTheMenu) {
@@ -119,7 +120,7 @@ TEST_F(Holding, TheMenuKeyInTheFrameOfADayLeavesWhatTheDayBroughtBeforeTheMenu) 
         const int date = game().date;
         player.waitUntil([&] { return readMessages(), game().date != date; }, "the next day", 1);
         player.frames(frame);
-        RandomEventClass_2_0::stepCount = 59;
+        session().run.stepCount = 59;
         const int before = game().date;
         player.key("escape");
         player.frames(1);

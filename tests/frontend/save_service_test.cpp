@@ -57,13 +57,13 @@ TEST_F(SaveService, ASavedGameIsLoadedAndItsSlotRemembered) {
 TEST_F(SaveService, TheFileHoldsAPausedGameWhileTheClockGoesOnAsBefore) {
     for (const bool paused : {false, true}) {
         game().gamePause = paused;
-        game().gameSpeed = staticData::highSpeed;
+        game().gameSpeed = session().run.highSpeed;
 
         ASSERT_TRUE(GameManager::SaveGame(1));
 
         EXPECT_TRUE(storage::readSlot(1).gamePause);
         EXPECT_EQ(game().gamePause, paused);
-        EXPECT_EQ(game().gameSpeed, staticData::highSpeed);
+        EXPECT_EQ(game().gameSpeed, session().run.highSpeed);
     }
 }
 

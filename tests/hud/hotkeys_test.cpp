@@ -47,7 +47,7 @@ TEST_F(Hotkeys, FourKeysPanTheMap) {
 
 TEST_F(Hotkeys, TheSpeedStepsBetweenItsEndsAndAPauseRemembersIt) {
     const float normal = staticData::normalSpeed;
-    const float high = staticData::highSpeed;
+    const float high = session().run.highSpeed;
     const std::string faster = "增加游戏速度", slower = "减少游戏速度", pause = "游戏暂停/恢复";
     const std::pair<std::string, float> steps[]{{faster, normal}, {faster, high},   {faster, high}, {pause, 0},
                                                 {pause, high},    {slower, normal}, {pause, 0},     {pause, normal},

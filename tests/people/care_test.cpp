@@ -3,6 +3,7 @@
 #include "core/rules/people_data.h"
 #include "people/rules/abilities.h"
 #include "people/rules/clinic.h"
+#include "people/rules/experience.h"
 #include "people/rules/items.h"
 #include "support/city_visit.h"
 #include "support/family.h"

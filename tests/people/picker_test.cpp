@@ -1,4 +1,3 @@
-#include "core/hooks.h"
 #include "core/rules/ledger.h"
 #include "core/rules/people_data.h"
 #include "core/services/texts.h"
@@ -143,7 +142,7 @@ TEST_F(Picker, SomeoneWhoLeftMeanwhileDisplacesNobody) {
     pickFor("Huwei", 0);
     readDialogue();
     pickFor("Huwei", 1);
-    hooks::removePerson(leaver.get(person::ID));
+    dataToolClass::removePeopleData(leaver.get(person::ID));
     player.click("comfirmWindow/OKButton");
     EXPECT_EQ(guard.get(person::state), "Huwei");
     EXPECT_TRUE(chosenPerson().empty());

@@ -40,7 +40,7 @@ protected:
         homeRice().set(cityGood::inventory, 100);
         game().cityRandomEvent = false;
         game().cityRandomEventProtect = 241;
-        cityRandomEventClass::CheckDateList.clear();
+        session().run.CheckDateList.clear();
         session().travel.robberLoopTimes = 120 - frames;
     }
 

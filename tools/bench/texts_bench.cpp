@@ -10,7 +10,7 @@ namespace {
 void textLookup(benchmark::State& state, const char* language) {
     LanguageData::onCreate();
     CoverClass::sysData.language = language;
-    const std::span<const TextTable::Entry> entries = LanguageData::SC->entries();
+    const std::span<const TextTable::Entry> entries = LanguageData::builtInTables().SC.entries();
     std::size_t next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(trans(entries[next].key));

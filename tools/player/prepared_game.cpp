@@ -41,7 +41,8 @@ void startPreparedGame(Player& player, std::string_view homeCity) {
     dropMessages();
     engine::closeScene();
     game() = GameData();
-    session() = Session();
+    // A prepared game starts the front end afresh too; the run goes on, as it does in play.
+    session() = Session{.run = std::move(session().run)};
     game().openTutorial = false;
     restartGameScene(player);
     dropMessages();

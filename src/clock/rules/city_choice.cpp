@@ -15,6 +15,7 @@
 #include "core/state/session.h"
 #include "market/rules/cargo.h"
 #include "market/rules/city_records.h"
+#include "people/rules/experience.h"
 #include "people/rules/health.h"
 #include "people/rules/team_posts.h"
 #include "travel/rules/fatigue.h"

@@ -26,15 +26,15 @@ void GetPeopleSayData(int ID) {
 } // namespace
 
 void checkRandomEvent(const Record& cityData) {
-    if (GetCityData::IsChangAn(cityData) || std::ranges::count(CheckDateList, game().date) > 0)
+    if (GetCityData::IsChangAn(cityData) || std::ranges::count(session().run.CheckDateList, game().date) > 0)
         return;
-    CheckDateList.push_back(game().date);
+    session().run.CheckDateList.push_back(game().date);
 
     const bool byChance = engine::randomInt(0, oddsPerDay) == 0;
     if (game().cityRandomEventProtect <= (byChance ? quietDays : longestWait))
         return;
     game().cityRandomEventProtect = 0;
-    CheckDateList.clear();
+    session().run.CheckDateList.clear();
     eventHappen();
 }
 

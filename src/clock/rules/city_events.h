@@ -49,8 +49,8 @@ namespace cityRandomEventClass {
 
 /// The events, by their ids.
 extern const std::vector<CityEventRecord> ChooseEventDatas;
-/// The days on which chance has been asked since the last event. It is not saved, and outlives a load.
-inline std::vector<int> CheckDateList;
+// The days on which chance has been asked since the last event are `session().run.CheckDateList`: not saved, and
+// outliving a load.
 
 /// For each opening of the panel of the city that the caravan is in. Chance is asked once a day.
 void checkRandomEvent(const Record& cityData);

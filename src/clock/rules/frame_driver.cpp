@@ -23,8 +23,8 @@ void FrameDriver::onFrame() {
     // The days stand still while the player reads, while robbers wait for an answer, and while a window holds them: the
     // question whether to quit, the system menu and the slot lists.
     const NoticesSession& notices = session().notices;
-    const bool reading =
-        notices.alertWindow.InAlert || notices.peopleWindow.InPeopleSay || session().clock.answerAwaited;
+    const bool reading = notices.alertWindow.InAlert || notices.peopleWindow.InPeopleSay ||
+                         session().clock.answerAwaited || notices.followUpWaiting;
     bool& ForcePauseGame = session().clock.ForcePauseGame;
     ForcePauseGame = reading || session().travel.robbersAwaitAnswer || session().clock.held();
     if (ForcePauseGame)

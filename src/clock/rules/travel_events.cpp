@@ -9,6 +9,7 @@
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
+#include "people/rules/experience.h"
 #include "travel/rules/fatigue.h"
 #include "travel/rules/vehicles.h"
 
@@ -142,7 +143,7 @@ bool XingyunfuCheck() {
 } // namespace
 
 void randomEventCheck() {
-    if (++stepCount % daysBetweenEvents != 0)
+    if (++session().run.stepCount % daysBetweenEvents != 0)
         return;
 
     const Record head = FindClass::FindPeopleWithID(game().bossID);
@@ -153,7 +154,7 @@ void randomEventCheck() {
 
     // Nothing shows if the event had nothing to tell.
     notices::showAlerts();
-    stepCount = 0;
+    session().run.stepCount = 0;
 }
 
 } // namespace RandomEventClass_2_0

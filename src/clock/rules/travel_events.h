@@ -3,8 +3,7 @@
 /// What befalls the caravan on the road: mostly good fortune, now and then bad.
 namespace RandomEventClass_2_0 {
 
-/// The travelling days since the last event. It is not saved, and outlives a load.
-inline int stepCount = 1;
+// The travelling days since the last event are `session().run.stepCount`: not saved, and outliving a load.
 
 /// Counts one travelling day. Every sixtieth brings an event, told in an alert.
 void randomEventCheck();

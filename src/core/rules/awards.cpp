@@ -1,10 +1,10 @@
 #include "core/rules/awards.h"
 
-#include "core/hooks.h"
 #include "core/rules/caravan_data.h"
 #include "core/rules/city_data.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
+#include "core/rules/prop_sources.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
@@ -34,7 +34,7 @@ void AddGongxian(int awardNum, std::string_view CityName) {
             trans("{CityName}贡献达到{Value}，{RenwuQuan}+1",
                   {{"CityName", trans(CityName)}, {"Value", total}, {"RenwuQuan", trans("任务刷新券")}}));
     }
-    hooks::announceNewProps();
+    TeamPropWindowClass::CanGetNewTeamProp();
 }
 
 } // namespace getAward

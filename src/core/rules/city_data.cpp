@@ -6,6 +6,7 @@
 #include "core/services/texts.h"
 #include "core/state/numbers.h"
 #include "core/state/records/branch.h"
+#include "core/state/session.h"
 
 namespace GetCityData {
 namespace {
@@ -57,8 +58,7 @@ RecordList& FirmsDataByData(const Record& currntCityData) {
 RecordList& FirmsDataByName(std::string_view CityName) {
     const Record city = findCityData(CityName);
     if (city.empty()) {
-        // A list inside the empty record would be gone before the caller could look at it.
-        static RecordList nowhere;
+        RecordList& nowhere = session().market.firmsOfNowhere;
         nowhere.clear();
         return nowhere;
     }

@@ -21,16 +21,15 @@ void queuePages(std::string_view text, std::string_view button, std::string_view
 } // namespace
 
 void queueAlert(std::string_view text) {
-    noticeQueue::remember(game().alertRecord, noticeQueue::pushAlert(text, "comfirm", false, "不执行"));
+    noticeQueue::queueAlert(text);
 }
 
 void queueQuestion(std::string_view text, std::string_view greenButton, std::string_view redButton) {
-    noticeQueue::pushAlert(text, greenButton, true, redButton);
+    noticeQueue::queueQuestion(text, greenButton, redButton);
 }
 
 void queueIllustratedAlert(std::string_view text, std::string_view scene) {
-    queueAlert(text);
-    session().notices.alertWindow.alertList.back()[alertKey::scene] = scene;
+    noticeQueue::queueIllustratedAlert(text, scene);
 }
 
 void showAlerts(bool changeOldPause) {

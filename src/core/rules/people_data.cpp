@@ -1,6 +1,5 @@
 #include "core/rules/people_data.h"
 
-#include "core/hooks.h"
 #include "core/rules/calendar.h"
 #include "core/rules/chronicle.h"
 #include "core/services/texts.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr std::string_view maleColor = "#486B91";
 constexpr std::string_view femaleColor = "#D8848D";
-constexpr int experiencePerPoint = 100;
 constexpr int certain = 100; // percent
 
 /// A name part must be there, but counts as empty when it is no text.
@@ -31,23 +29,7 @@ int shownAge(const Record& someone) {
     return someone.at(person::dead) && someone.has(person::deadAge) ? someone.get(person::deadAge) : age;
 }
 
-void raiseByExperience(const Record& someone, PeopleKeyEnum ability, int points) {
-    BaseAbility{person::baseAbilities.at(static_cast<std::size_t>(ability))}(someone, true, points);
-    const std::string story = fmt::format("{0},{1}{2}+{2}{3}", trans("积累了足够的经验"), trans(enumName(ability)),
-                                          LanguageData::blankTrans(), points);
-    peopleToolClass::addStory(someone, story);
-}
-
 } // namespace
-
-int BaseAbility::operator()(const Record& PeopleData, bool Change, int ChangeValue) const {
-    if (!Change) {
-        return PeopleData.get(key);
-    }
-    const int sum = PeopleData.add(key, ChangeValue);
-    hooks::recalculateAbilities(PeopleData);
-    return sum;
-}
 
 int PeopleID(const Record& PeopleData) {
     return PeopleData.at(person::ID);
@@ -128,20 +110,6 @@ int UseDaojuTimes(const Record& PeopleData, int UseValue) {
 
 int RestDaojuTimes(const Record& PeopleData) {
     return std::max(0, DaojuWindowClass::DaojuYearMax - UseDaojuTimes(PeopleData));
-}
-
-float GetEXP(const Record& PeopleData, PeopleKeyEnum Key, float ChangeValue) {
-    StringFloatMap& byAbility = PeopleData.edit(person::EXPDic);
-    const float before = byAbility[enumName(Key)];
-    if (ChangeValue == 0) {
-        return before;
-    }
-    float experience = std::max(0.0F, before + ChangeValue);
-    if (const int points = toInt(experience) / experiencePerPoint; points > 0) {
-        raiseByExperience(PeopleData, Key, points);
-        experience -= static_cast<float>(points * experiencePerPoint);
-    }
-    return byAbility[enumName(Key)] = experience;
 }
 
 } // namespace GetPeopleData

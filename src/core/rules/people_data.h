@@ -18,12 +18,6 @@ struct Read {
     T operator()(const Record& PeopleData) const { return PeopleData.get(key); }
 };
 
-/// The read of a base ability. With `Change` it first adds `ChangeValue` and recomputes the person's abilities.
-struct BaseAbility {
-    Key<int> key;
-    int operator()(const Record& PeopleData, bool Change = false, int ChangeValue = 0) const;
-};
-
 inline constexpr Read<int> Tige{person::Tige};
 inline constexpr Read<int> Zhili{person::Zhili};
 inline constexpr Read<int> Meili{person::Meili};
@@ -41,16 +35,7 @@ inline constexpr Read<int> GongqianOrPinjin{person::salary};
 inline constexpr Read<std::string> State{person::state};
 inline constexpr Read<std::string> Gender{person::gender};
 
-inline constexpr BaseAbility BaseTige{person::BaseTige};
-inline constexpr BaseAbility BaseZhili{person::BaseZhili};
-inline constexpr BaseAbility BaseMeili{person::BaseMeili};
-inline constexpr BaseAbility BaseShangxue{person::BaseShangxue};
-inline constexpr BaseAbility BaseWuyi{person::BaseWuyi};
-inline constexpr BaseAbility BaseJiju{person::BaseJiju};
-inline constexpr BaseAbility BaseChuyi{person::BaseChuyi};
-inline constexpr BaseAbility BaseSuanshu{person::BaseSuanshu};
-inline constexpr BaseAbility BaseDili{person::BaseDili};
-inline constexpr BaseAbility BaseMoulue{person::BaseMoulue};
+// The base abilities, which a change recomputes the person by, are in people/rules/experience.h.
 
 // Abilities of older records.
 inline constexpr Read<int> Koucai{person::koucai};
@@ -93,9 +78,5 @@ float MarryRate(const Record& PeopleData);
 int UseDaojuTimes(const Record& PeopleData, int UseValue = 0);
 /// How many more items the person can take this year.
 int RestDaojuTimes(const Record& PeopleData);
-
-/// Changes the experience of a base ability and returns it. Each full hundred becomes a point of the ability; a loss
-/// stops at 0 and never costs a point.
-float GetEXP(const Record& PeopleData, PeopleKeyEnum Key, float ChangeValue = 0);
 
 } // namespace GetPeopleData

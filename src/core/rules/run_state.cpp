@@ -23,7 +23,7 @@ void pauseGame() {
 
 void resumeGame() {
     if (!game().alwaysGamePause)
-        session().clock.oldGameSpeed == staticData::highSpeed ? speed2ButtonFunc() : speed1ButtonFunc();
+        session().clock.oldGameSpeed == session().run.highSpeed ? speed2ButtonFunc() : speed1ButtonFunc();
 }
 
 void pauseButtonFuncStatic(bool changeAlwaysGamePause) {
@@ -37,7 +37,7 @@ void speed1ButtonFunc() {
 }
 
 void speed2ButtonFunc() {
-    runAt(staticData::highSpeed);
+    runAt(session().run.highSpeed);
 }
 
 void lockTouchMode() {

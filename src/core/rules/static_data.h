@@ -14,8 +14,6 @@ namespace staticData {
 
 // Clock and travel
 
-/// Days per real second. Not a constant, because the debug panel can raise it.
-inline float highSpeed = 6;
 /// Kilometres in one map unit.
 inline constexpr int OneMapDistanceKM = 30;
 /// Kilometres travelled for one step of fatigue.

@@ -1,6 +1,5 @@
 #include "core/rules/typed_names.h"
 
-#include "engine/text/font.h"
 #include "engine/text/utf8.h"
 
 #include <algorithm>
@@ -34,9 +33,7 @@ bool isPrivate(char32_t character) {
 }
 
 bool isKept(char32_t character) {
-    using engine::font::hasGlyph;
-    return character != U'<' && character != U'>' && !isUnseen(character) && !isPrivate(character) &&
-           hasGlyph(character, false) && hasGlyph(character, true);
+    return character != U'<' && character != U'>' && !isUnseen(character) && !isPrivate(character);
 }
 
 /// Drops what may not stand at either end: blanks, a mark with no letter before it, a star that a text after the

@@ -1,6 +1,5 @@
 #include "core/services/alerts.h"
 
-#include "core/hooks.h"
 #include "core/services/dialogue.h"
 #include "core/services/message_queue.h"
 #include "core/state/notice_queue.h"
@@ -8,33 +7,35 @@
 #include "engine/platform/log.h"
 
 #include <fmt/format.h>
+#include <optional>
 #include <utility>
 
 namespace alertWindowClass {
 namespace {
 
-void runFollowUp(AfterAlert code) {
+/// Goes on to the dialogue, or back to play; or returns the follow-up that leads elsewhere.
+std::optional<AfterAlert> followUp(AfterAlert code) {
     if (code == AfterAlert::openDialogue)
         peopleWindowClass::openPeopleWindow(session().notices.alertWindow.oldPause);
-    else if (const auto handler = hooks::afterAlert.find(code); handler != hooks::afterAlert.end())
-        handler->second();
-    else
+    else if (code == AfterAlert::none)
         endAlert();
+    else
+        return code;
+    return std::nullopt;
 }
 
 } // namespace
 
 void addNewAlert(std::string_view text) {
-    noticeQueue::remember(game().alertRecord, noticeQueue::pushAlert(text, "comfirm", false, "不执行"));
+    noticeQueue::queueAlert(text);
 }
 
 void addNewAlert(std::string_view text, std::string_view GreenButtonText, std::string_view RedButtonText) {
-    noticeQueue::pushAlert(text, GreenButtonText, true, RedButtonText);
+    noticeQueue::queueQuestion(text, GreenButtonText, RedButtonText);
 }
 
 void addIllustratedAlert(std::string_view text, std::string_view scene) {
-    addNewAlert(text);
-    session().notices.alertWindow.alertList.back()[sceneKey] = scene;
+    noticeQueue::queueIllustratedAlert(text, scene);
 }
 
 void openAlertWindow(bool changeOldPause) {
@@ -42,16 +43,23 @@ void openAlertWindow(bool changeOldPause) {
         messageQueue::showWindow("alertWindow", session().notices.alertWindow.oldPause, changeOldPause);
 }
 
-void closeAlertWindow() {
+std::optional<AfterAlert> closeAlert() {
     if (!session().notices.alertWindow.CanClose)
-        return;
+        return std::nullopt;
     engine::logInfo(
         fmt::format("closeAlertWindow,alertList.count {0}", session().notices.alertWindow.alertList.size()));
     windowManagerClass::FindWindowByName("alertWindow").hide();
     if (session().notices.alertWindow.alertList.empty())
-        runFollowUp(std::exchange(session().notices.alertWindow.afterAlert, AfterAlert::none));
-    else
-        openAlertWindow(false);
+        return followUp(std::exchange(session().notices.alertWindow.afterAlert, AfterAlert::none));
+    openAlertWindow(false);
+    return std::nullopt;
+}
+
+void closeAlertWindow() {
+    if (const std::optional<AfterAlert> code = closeAlert()) {
+        session().notices.followUpWaiting = true;
+        session().events.emplace_back(event::AlertsFollowedUp{*code});
+    }
 }
 
 void endAlert() {

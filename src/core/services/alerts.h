@@ -3,6 +3,7 @@
 #include "core/state/follow_ups.h"
 #include "core/state/records/messages.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,11 @@ inline void addNewAlertNoTranslate(std::string_view text) {
 
 /// Shows the front alert, if there is one.
 void openAlertWindow(bool changeOldPause = true);
-/// Closes the alert that is showing, and goes on to the next or to the follow-up.
+/// Closes the alert that is showing, and goes on to the next, to the dialogue or back to play. After the last, returns
+/// the follow-up that leads to another window, for the alert window to run at once.
+[[nodiscard]] std::optional<AfterAlert> closeAlert();
+/// The same for a window that cannot run the follow-up: the presenter runs it at the frame's end, and meanwhile the
+/// days stand still.
 void closeAlertWindow();
 void endAlert();
 

@@ -1,6 +1,5 @@
 #include "core/services/dialogue.h"
 
-#include "core/hooks.h"
 #include "core/services/alerts.h"
 #include "core/services/message_queue.h"
 #include "core/state/notice_queue.h"
@@ -19,14 +18,16 @@ void enqueue(std::string_view text, std::string_view button, std::string_view na
         noticeQueue::pushPage(content, button, name, personId);
 }
 
-void runFollowUp(AfterDialogue code) {
+/// Goes on to the alerts, or back to play; or returns the follow-up that leads elsewhere.
+std::optional<AfterDialogue> followUp(AfterDialogue code) {
     if (code == AfterDialogue::openAlerts &&
         (!session().notices.alertWindow.alertList.empty() || session().notices.alertWindow.InAlert))
         alertWindowClass::openAlertWindow(session().notices.peopleWindow.oldPause);
-    else if (const auto handler = hooks::afterDialogue.find(code); handler != hooks::afterDialogue.end())
-        handler->second();
-    else
+    else if (code == AfterDialogue::none || code == AfterDialogue::openAlerts)
         leaveMessages();
+    else
+        return code;
+    return std::nullopt;
 }
 
 } // namespace
@@ -48,14 +49,14 @@ void openPeopleWindow(bool changeOldPause) {
     messageQueue::showWindow("peopleWindow", session().notices.peopleWindow.oldPause, changeOldPause);
 }
 
-void closePeopleWindow() {
+std::optional<AfterDialogue> closePage() {
     if (!session().notices.peopleWindow.CanClose)
-        return;
+        return std::nullopt;
     windowManagerClass::FindWindowByName("peopleWindow").hide();
     if (session().notices.peopleWindow.sayList.empty())
-        runFollowUp(std::exchange(session().notices.peopleWindow.afterPeopleSay, AfterDialogue::none));
-    else
-        openPeopleWindow(false);
+        return followUp(std::exchange(session().notices.peopleWindow.afterPeopleSay, AfterDialogue::none));
+    openPeopleWindow(false);
+    return std::nullopt;
 }
 
 const DialogueRecord& takeNextPage() {

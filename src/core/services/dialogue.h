@@ -5,6 +5,7 @@
 #include "core/state/records/messages.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,9 @@ void AddNewProfileSay(std::string_view text, int PeopleID, std::string_view butt
 
 /// Shows the front page. With none queued, the follow-up runs at once.
 void openPeopleWindow(bool changeOldPause = true);
-/// Turns the page.
-void closePeopleWindow();
+/// Turns the page, and goes on to the next, to the alerts or back to play. After the last, returns the follow-up that
+/// leads to another window, for the dialogue window to run at once (`closePeopleWindow`).
+[[nodiscard]] std::optional<AfterDialogue> closePage();
 
 /// For the dialogue window: takes the front page off the queue.
 const DialogueRecord& takeNextPage();

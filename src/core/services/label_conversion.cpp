@@ -21,13 +21,18 @@ std::optional<std::string_view> lastKeyWithText(const TextTable& shown, std::str
 } // namespace
 
 std::string convertLabel(std::string_view text, std::string_view shownLanguage, std::string_view newLanguage) {
+    return convertLabel(text, shownLanguage, newLanguage, builtInTables());
+}
+
+std::string convertLabel(std::string_view text, std::string_view shownLanguage, std::string_view newLanguage,
+                         const Tables& tables) {
     // Some table texts are empty, and an empty label must not turn into one of their keys.
     if (text.empty() || shownLanguage == newLanguage) {
         return std::string(text);
     }
-    const TextTable& target = tableOf(newLanguage);
+    const TextTable& target = tableOf(newLanguage, tables);
     const std::optional<std::string_view> key =
-        shownLanguage == "CN" ? text : lastKeyWithText(tableOf(shownLanguage), text, target);
+        shownLanguage == "CN" ? text : lastKeyWithText(tableOf(shownLanguage, tables), text, target);
     if (!key) {
         return std::string(text);
     }

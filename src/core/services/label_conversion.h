@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/texts.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,5 +12,8 @@ namespace LanguageData {
 /// language's table holds. The tables are read as stored, so "*n" stays and nothing is reported. A label that matches
 /// nothing keeps its text.
 std::string convertLabel(std::string_view text, std::string_view shownLanguage, std::string_view newLanguage);
+/// The same, with the tables of another set.
+std::string convertLabel(std::string_view text, std::string_view shownLanguage, std::string_view newLanguage,
+                         const Tables& tables);
 
 } // namespace LanguageData

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/random.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 
 #include <array>
 
@@ -12,20 +13,21 @@ using engine::SoundPlayer;
 
 namespace {
 
-/// A scene's voice, which the free functions reach for as long as that scene lasts.
+/// A scene's voice, on the scene's object "sound", which the free functions reach for as long as that scene lasts.
 template <class Self>
 class Voice : public engine::Component {
 public:
-    static inline Self* instance = nullptr;
+    /// The running scene's voice of this kind, or none.
+    static Self* instance() {
+        const engine::Object sound = engine::sceneRoot().tryFind("sound");
+        return sound ? sound.tryGet<Self>() : nullptr;
+    }
 
 private:
     friend Self;
     explicit Voice(SoundPlayer::Kind kind = SoundPlayer::Kind::effect) : player(kind) {}
 
 protected:
-    void onCreate() override { instance = static_cast<Self*>(this); }
-    void onDestroy() override { instance = nullptr; }
-
     /// Cuts short whatever this voice was playing. False if effects are switched off.
     bool playEffect(std::string_view clip) {
         player.setVolume(sysData.effectVolume);
@@ -42,11 +44,14 @@ protected:
 class EventSounds : public Voice<EventSounds> {
 public:
     static void play(std::string_view clip, bool closeBgm) {
-        if (instance && instance->playEffect(clip) && closeBgm && sysData.musicOn)
-            instance->clostBgm = true;
+        if (EventSounds* voice = instance(); voice && voice->playEffect(clip) && closeBgm && sysData.musicOn)
+            voice->clostBgm = true;
     }
 
-    static bool holdMusic() { return instance && instance->clostBgm; }
+    static bool holdMusic() {
+        const EventSounds* voice = instance();
+        return voice && voice->clostBgm;
+    }
 
 private:
     void onFrame() override {
@@ -60,8 +65,8 @@ private:
 class ClickSounds : public Voice<ClickSounds> {
 public:
     static void play(std::string_view clip) {
-        if (instance)
-            instance->playEffect(clip);
+        if (ClickSounds* voice = instance())
+            voice->playEffect(clip);
     }
 };
 
@@ -78,7 +83,6 @@ private:
     static constexpr std::array bgmList{"music/caravan", "music/river", "music/market", "music/moon"};
 
     void onCreate() override {
-        Voice::onCreate();
         randomBgmClip();
         setPlaying(sysData.musicOn);
     }
@@ -103,8 +107,8 @@ const engine::GlobalHandlers handlers{{"EffectManagerClass::clickEffect", Effect
 } // namespace
 
 void AudioManagerClass::setMusicPlaying(bool playing) {
-    if (Music::instance)
-        Music::instance->setPlaying(playing);
+    if (Music* music = Music::instance())
+        music->setPlaying(playing);
 }
 
 namespace EffectManagerClass {

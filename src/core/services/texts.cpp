@@ -67,26 +67,26 @@ std::string bold(std::string_view text) {
 
 namespace LanguageData {
 
-const TextTable* SC = &noTexts;
-const TextTable* TC = &noTexts;
-const TextTable* EN = &noTexts;
-bool loadFinish = false;
-
-void onCreate() {
-    SC = &SCClass::SC();
-    TC = &TCClass::TC();
-    EN = &ENClass::EN();
-    loadFinish = true;
+Tables builtInTables() {
+    return {SCClass::SC(), TCClass::TC(), ENClass::EN()};
 }
 
-const TextTable& tableOf(std::string_view language) {
+void onCreate() {
+    builtInTables();
+}
+
+bool loadFinish() {
+    return true;
+}
+
+const TextTable& tableOf(std::string_view language, const Tables& tables) {
     if (language == "CN") {
-        return *SC;
+        return tables.SC;
     }
     if (language == "TC") {
-        return *TC;
+        return tables.TC;
     }
-    return language == "EN" ? *EN : noTexts;
+    return language == "EN" ? tables.EN : noTexts;
 }
 
 std::string trans(std::string_view key) {

@@ -40,19 +40,25 @@ class TextTable;
 /// The text service: every text passes through `trans` just before it is shown.
 namespace LanguageData {
 
-/// The tables in use, never null. They are empty until `onCreate` installs them.
-extern const TextTable* SC;
-extern const TextTable* TC;
-extern const TextTable* EN;
+/// The three tables of a set, by language.
+struct Tables {
+    const TextTable& SC;
+    const TextTable& TC;
+    const TextTable& EN;
+};
 
-/// True once the tables are installed; the boot splash waits for it.
-extern bool loadFinish;
+/// The built-in tables, each built on its first use.
+Tables builtInTables();
 
-/// Installs the built-in tables. Doing so again changes nothing.
+/// Builds the built-in tables now, so that the first lookup of play does not wait for them. Doing so again changes
+/// nothing.
 void onCreate();
 
-/// The table of a language setting ("CN", "TC" or "EN"); an empty one for any other.
-const TextTable& tableOf(std::string_view language);
+/// Whether the tables can be read, which the boot splash waits for. Being built on their first use, they always can.
+bool loadFinish();
+
+/// The table of a language setting ("CN", "TC" or "EN") in a set; an empty one for any other.
+const TextTable& tableOf(std::string_view language, const Tables& tables = builtInTables());
 
 /// The text of a key in the current language, or else the key itself, which is then reported. "*n" becomes a line feed.
 std::string trans(std::string_view key);

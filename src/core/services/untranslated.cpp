@@ -1,5 +1,6 @@
 #include "core/services/untranslated.h"
 
+#include "core/state/session.h"
 #include "data/Language/text_table.h"
 #include "engine/platform/platform.h"
 
@@ -9,30 +10,29 @@
 namespace GameSceneStartClass {
 namespace {
 
-std::vector<std::string> report;
-
-/// The skip list and every key reported so far. Finished messages miss too, so a long game collects thousands.
-std::set<std::string, std::less<>>& settledKeys() {
-    static std::set<std::string, std::less<>> keys(SkipTransText::List().begin(), SkipTransText::List().end());
-    return keys;
+bool isSkipped(std::string_view text) {
+    static const std::set<std::string, std::less<>> skipped(SkipTransText::List().begin(), SkipTransText::List().end());
+    return skipped.contains(text);
 }
 
 } // namespace
 
 const std::vector<std::string>& UnTransText() {
-    return report;
+    return session().run.untranslated;
 }
 
 void UnTransKey(std::string_view text) {
-    if (!settledKeys().contains(text)) {
-        settledKeys().emplace(text);
-        report.emplace_back(text);
+    // Finished messages miss too, so a long game collects thousands.
+    RunSession& run = session().run;
+    if (!isSkipped(text) && !run.untranslatedKeys.contains(text)) {
+        run.untranslatedKeys.emplace(text);
+        run.untranslated.emplace_back(text);
     }
 }
 
 void CopyUnTransText() {
     std::string lines;
-    for (const std::string& key : report) {
+    for (const std::string& key : session().run.untranslated) {
         lines += key + '\n';
     }
     engine::setClipboardText(lines);

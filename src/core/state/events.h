@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/enums/task_types.h"
+#include "core/state/follow_ups.h"
 #include "core/state/record.h"
 #include "engine/geometry.h"
 
@@ -29,6 +30,12 @@ struct SideMessageLogged {
 
 /// The green button of the one alert that asks a question: the last strategy again.
 struct RepeatLastStrategy {};
+
+/// The last queued alert was closed by a window that cannot run its follow-up, one that leads to another window: the
+/// presenter runs it.
+struct AlertsFollowedUp {
+    AfterAlert code;
+};
 
 // Each room adds its own below, in its own section, and to the list at the end; the presenter shows each kind.
 
@@ -137,8 +144,8 @@ struct PointAtGuide {};
 
 using Event = std::variant<event::ShowAlerts, event::ShowDialogue, event::SideMessageLogged, event::FestivalBannerHung,
                            event::FestivalBannerTakenDown, event::PromotionMayBeDue, event::RepeatLastStrategy,
-                           event::BranchesChanged, event::RivalsFounded, event::TasksChanged, event::PointAtGuide,
-                           event::HeadChanged, event::CrewChanged, event::TitleRaised, event::FirstCrewHired,
-                           event::HeadDied, event::CaravanArrived, event::CaravanMoved, event::CaravanTurned,
-                           event::CaravanSetOut, event::CameraSetOver, event::CargoChanged, event::HomeCityTapped,
-                           event::MoneyChangedHands, event::TutorialStepTaken>;
+                           event::AlertsFollowedUp, event::BranchesChanged, event::RivalsFounded, event::TasksChanged,
+                           event::PointAtGuide, event::HeadChanged, event::CrewChanged, event::TitleRaised,
+                           event::FirstCrewHired, event::HeadDied, event::CaravanArrived, event::CaravanMoved,
+                           event::CaravanTurned, event::CaravanSetOut, event::CameraSetOver, event::CargoChanged,
+                           event::HomeCityTapped, event::MoneyChangedHands, event::TutorialStepTaken>;

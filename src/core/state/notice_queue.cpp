@@ -26,6 +26,19 @@ AlertRecord& pushAlert(std::string_view text, std::string_view greenButton, bool
     return alert;
 }
 
+void queueAlert(std::string_view text) {
+    remember(game().alertRecord, pushAlert(text, "comfirm", false, "不执行"));
+}
+
+void queueQuestion(std::string_view text, std::string_view greenButton, std::string_view redButton) {
+    pushAlert(text, greenButton, true, redButton);
+}
+
+void queueIllustratedAlert(std::string_view text, std::string_view scene) {
+    queueAlert(text);
+    session().notices.alertWindow.alertList.back()[alertKey::scene] = scene;
+}
+
 void pushPage(std::string_view content, std::string_view button, std::string_view speakerId,
               std::optional<int> personId) {
     DialogueRecord& page = session().notices.peopleWindow.sayList.emplace_back();

@@ -9,9 +9,11 @@
 #include "core/state/session/market.h"
 #include "core/state/session/notices.h"
 #include "core/state/session/people.h"
+#include "core/state/session/run.h"
 #include "core/state/session/tasks.h"
 #include "core/state/session/travel.h"
 
+#include <utility>
 #include <vector>
 
 /// What outlives a window but is not saved: what the map and the windows leave for each other, the lists of
@@ -32,6 +34,8 @@ struct Session {
     FamilySession family;
     TasksSession tasks;
     FrontSession front;
+    /// Kept from one session to the next.
+    RunSession run;
 };
 
 namespace GameManager {
@@ -42,4 +46,10 @@ extern Session globalSession;
 /// The session of the game being played.
 inline Session& session() {
     return GameManager::globalSession;
+}
+
+/// Replaces the session by a fresh one, for the title, a load or a new game; only what lives as long as the program
+/// runs goes on: the front end's and the run's.
+inline void replaceSession() {
+    session() = Session{.front = {.lasting = std::move(session().front.lasting)}, .run = std::move(session().run)};
 }

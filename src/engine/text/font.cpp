@@ -1,6 +1,7 @@
 #include "engine/text/font.h"
 
 #include "engine/platform/assets.h"
+#include "engine/text/utf8.h"
 
 #include <ft2build.h>
 
@@ -211,6 +212,30 @@ Rasterizers& rasterizers(bool bold) {
 
 bool hasGlyph(char32_t character, bool bold) {
     return isInvisible(character) || face(bold).has(character);
+}
+
+std::string drawableOnly(std::string_view text) {
+    std::string drawable;
+    drawable.reserve(text.size());
+    // A typed name may be long, and is mostly the same few characters again.
+    char32_t last = 0;
+    bool lastDrawable = true;
+    std::size_t kept = 0; // Where the run of drawable bytes that is not yet copied begins.
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        const char32_t character = utf8::next(text, offset);
+        if (character != last || start == 0) {
+            last = character;
+            // Bytes that are no text go too, so that what is kept decodes as it did here.
+            lastDrawable = character != U'\uFFFD' && hasGlyph(character, false) && hasGlyph(character, true);
+        }
+        if (!lastDrawable) {
+            drawable.append(text.substr(kept, start - kept));
+            kept = offset;
+        }
+    }
+    drawable.append(text.substr(kept));
+    return drawable;
 }
 
 float advance(char32_t character, bool bold) {

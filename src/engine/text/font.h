@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 /// The game's typeface, regular and bold.
@@ -12,6 +14,9 @@ namespace engine::font {
 inline constexpr float baselineBelowMiddle = 0.36f;
 
 bool hasGlyph(char32_t character, bool bold);
+
+/// The text without the characters that either face cannot draw, nor the bytes that are no text.
+std::string drawableOnly(std::string_view text);
 
 /// The width of a character as a share of the text size. Nothing is rasterised to find it.
 float advance(char32_t character, bool bold);

@@ -1,12 +1,12 @@
 #include "family/rules/leaving.h"
 
-#include "core/hooks.h"
 #include "core/rules/chronicle.h"
 #include "core/rules/notices.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
 #include "people/rules/abilities.h"
+#include "people/rules/departures.h"
 #include "people/rules/living_family.h"
 #include "people/rules/posts.h"
 
@@ -28,7 +28,7 @@ void expelMember(const Record& member) {
         affinity = std::max(affinity - resentment, -affinityLimit);
     }
     member.edit(person::affinity)[game().bossID] = -affinityLimit;
-    hooks::removePerson(member.get(person::ID));
+    dataToolClass::removePeopleData(member.get(person::ID));
     game().removeFamilyData.push_back(member);
     recalAllFamilyMemberAblity();
     notices::queueAlert("你驱逐了一名家庭成员，其他人都感到非常震惊和难过，好感度-20");

@@ -5,6 +5,7 @@
 #include "core/state/records/person.h"
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
+#include "engine/text/font.h"
 #include "engine/ui/input_field.h"
 #include "family/rules/renaming.h"
 #include "people/windows/person_window.h"
@@ -18,10 +19,10 @@ class NameForm : public engine::Component {
 public:
     NameForm() { input().setLimit(longestTypedName); }
 
-    void inputEndEdit() { input().setText(cutTypedName(input().text())); }
+    void inputEndEdit() { input().setText(cutTypedName(engine::font::drawableOnly(input().text()))); }
 
     void clickButton() {
-        const std::string name = plainName(input().text());
+        const std::string name = plainName(engine::font::drawableOnly(input().text()));
         if (name.empty())
             return;
         if (const std::string_view obstacle = obstacleTo(name); !obstacle.empty())

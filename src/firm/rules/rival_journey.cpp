@@ -28,7 +28,7 @@ constexpr int lastYearWithoutBoats = 15;
 float moveSpeed() {
     if (session().clock.ForcePauseGame || game().gamePause)
         return 0;
-    return game().gameSpeed == staticData::highSpeed ? hurriedPace : ordinaryPace;
+    return game().gameSpeed == session().run.highSpeed ? hurriedPace : ordinaryPace;
 }
 
 Journey::Journey(std::string rivalId)

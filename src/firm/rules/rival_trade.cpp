@@ -81,7 +81,8 @@ void buyCargo(const Record& firm, std::string_view cityName) {
     for (const Record& offer :
          GetCityData::GoodsDataByData(dataToolClass::findCityData(cityName)) | std::views::reverse) {
         const std::string good = offer.get(cityGood::goodName);
-        if (firm.get(rival::CityGongxian).get(cityName) < staticData::goodsNeedGongXianOrZero(good))
+        const StringIntMap& contributions = firm.get(rival::CityGongxian);
+        if (contributions.get(cityName) < staticData::goodsNeedGongXianOrZero(good))
             continue;
         const int wanted = room / staticData::goodsBaseWeight(good);
         if (wanted < 1)

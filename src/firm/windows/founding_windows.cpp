@@ -4,6 +4,7 @@
 #include "core/services/dialogue.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
+#include "engine/text/font.h"
 #include "engine/ui/input_field.h"
 #include "firm/rules/firm_data.h"
 #include "firm/rules/founding.h"
@@ -27,7 +28,7 @@ std::string foundingTerms() {
 /// The field's text as it stands, made plain. The field keeps what the player types short; a suggested name may be
 /// longer, and is taken whole.
 std::string nameIn(Object field) {
-    return plainName(field.get<InputField>().text());
+    return plainName(engine::font::drawableOnly(field.get<InputField>().text()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/services/scene_objects.h"
 #include "core/services/storage/save_files.h"
 #include "core/services/texts.h"
+#include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
@@ -78,7 +79,7 @@ class Splash : public engine::Component {
 
     void onSceneStart() override {
         constexpr float pause = 0.25f;
-        const float fade = platformTool::Instanse.AuthorBlackSkip ? 0 : 1.5f;
+        const float fade = session().run.Instanse.AuthorBlackSkip ? 0 : 1.5f;
         engine::Sequence(object())
             .wait(pause)
             .append(fadeOut(authorBlack1, fade))
@@ -90,7 +91,7 @@ class Splash : public engine::Component {
     void openGameScene() { run(checkLoadFinish()); }
 
     static engine::Routine checkLoadFinish() {
-        while (!LanguageData::loadFinish)
+        while (!LanguageData::loadFinish())
             co_await engine::seconds(0.1f);
         engine::loadScene(needsPrivacyNotice() ? "Privacy" : "Cover");
     }

@@ -1,6 +1,7 @@
 #include "core/rules/caravan_data.h"
 #include "core/rules/static_data.h"
 #include "core/services/untranslated.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
@@ -95,7 +96,7 @@ void grantFortune(Object) {
 void spare(Object) {}
 
 void raiseHighSpeed(Object) {
-    logInfo(fmt::format("提升高速模式速度:{0}", ++staticData::highSpeed));
+    logInfo(fmt::format("提升高速模式速度:{0}", ++session().run.highSpeed));
 }
 
 void stepTitle(int step) {

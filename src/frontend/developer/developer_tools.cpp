@@ -1,4 +1,5 @@
 #include "core/services/platform_tool.h"
+#include "core/state/session.h"
 #include "core/windows/window.h"
 #include "frontend/developer/table_tools.h"
 
@@ -14,7 +15,7 @@ public:
 
 private:
     void onCreate() override {
-        if (!platformTool::Instanse.developer)
+        if (!session().run.Instanse.developer)
             object().hide();
     }
 };

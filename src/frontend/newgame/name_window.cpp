@@ -7,6 +7,7 @@
 #include "core/windows/portrait.h"
 #include "core/windows/window.h"
 #include "engine/platform/platform.h"
+#include "engine/text/font.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/input_field.h"
 #include "frontend/newgame/founder.h"
@@ -34,7 +35,7 @@ bool isAllChinese(std::string_view name) {
 }
 
 void cut(InputField& field, int limit) {
-    field.setText(plainName(field.text(), limit));
+    field.setText(plainName(engine::font::drawableOnly(field.text()), limit));
 }
 
 /// Asks for the founder's name, sex and talent.

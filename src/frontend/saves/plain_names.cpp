@@ -5,6 +5,7 @@
 #include "core/state/records/messages.h"
 #include "core/state/records/person.h"
 #include "core/state/records/side_message.h"
+#include "engine/text/font.h"
 #include "people/rules/living_family.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ bool isOnlyMarkup(std::string_view name) {
         }
         left += name[i];
     }
-    return plainName(left).empty();
+    return plainName(engine::font::drawableOnly(left)).empty();
 }
 
 /// The name without the blanks at its ends, which are never taken for markup.
@@ -67,7 +68,8 @@ void makePersonPlain(const Record& someone, Renamings& renamings, Respellings& r
     const std::string beforeA = someone.get(person::nameA);
     const std::string beforeB = someone.get(person::nameB);
     const std::string before = fullName(someone);
-    someone.set(person::nameA, plainName(beforeA)).set(person::nameB, plainName(beforeB));
+    someone.set(person::nameA, plainName(engine::font::drawableOnly(beforeA)))
+        .set(person::nameB, plainName(engine::font::drawableOnly(beforeB)));
     const std::string& afterA = someone.get(person::nameA);
     const std::string& afterB = someone.get(person::nameB);
     if (const std::string after = fullName(someone); after != before)
@@ -172,7 +174,7 @@ void respellText(std::string& text, const Respellings& respellings, const OldSpe
 
 std::string follow(const Renamings& renamings, std::string_view name) {
     const auto renamed = renamings.find(name);
-    return renamed != renamings.end() ? renamed->second : plainName(name);
+    return renamed != renamings.end() ? renamed->second : plainName(engine::font::drawableOnly(name));
 }
 
 void followLink(const Record& someone, Key<std::string> link, const Renamings& renamings) {
@@ -233,7 +235,7 @@ void makeNamesPlain() {
     state.eduList = std::move(schooling);
     for (std::string* name : {&state.familyNameA, &state.selfFirm}) {
         const std::string before = *name;
-        *name = plainName(before);
+        *name = plainName(engine::font::drawableOnly(before));
         respell(respellings, before, *name, false);
     }
     respellTexts(respellings);

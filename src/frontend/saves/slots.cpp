@@ -7,6 +7,7 @@
 #include "core/state/session.h"
 #include "core/state/settings.h"
 #include "engine/platform/log.h"
+#include "engine/text/font.h"
 #include "engine/text/utf8.h"
 #include "frontend/saves/save_check.h"
 
@@ -44,7 +45,7 @@ std::string headName(const GameData& data) {
         return "";
     const auto part = [&](Key<std::string> key) {
         const std::string* typed = head->find(key);
-        return typed ? plainName(*typed, longestPart) : std::string();
+        return typed ? plainName(engine::font::drawableOnly(*typed), longestPart) : std::string();
     };
     return GetPeopleData::DisplayName(part(person::nameA), part(person::nameB));
 }

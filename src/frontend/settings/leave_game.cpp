@@ -14,7 +14,7 @@ void leaveFor(std::string_view scene) {
     if (windowManagerClass::windowFatherNode())
         backButtonClass::windowList().clear();
     game() = GameData();
-    session() = Session{.front = {.lasting = std::move(session().front.lasting)}};
+    replaceSession();
 }
 
 } // namespace

@@ -25,7 +25,7 @@ namespace {
 using engine::Object;
 
 engine::Sprite logo() {
-    const std::string& name = platformTool::Instanse.GameName;
+    const std::string& name = session().run.Instanse.GameName;
     const char* edition = name == "瀚岚商尊" ? "morvek" : name == "澈川商宗" ? "quoran" : "telvorin"; // not a key
     const char* script = sysData.language == "CN" ? "SC" : sysData.language == "TC" ? "TC" : "EN";
     return ReturnResource::returnImage(fmt::format("cover/Logo/{}{}", edition, script));

@@ -1,6 +1,5 @@
 #include "market/rules/odd_jobs.h"
 
-#include "core/hooks.h"
 #include "core/rules/ledger.h"
 #include "core/rules/notices.h"
 #include "core/rules/static_data.h"
@@ -22,7 +21,9 @@ void settleJob() {
     notices::sideMessage(trans("打工获得{Value}文", {{"Value", toolClass::returnShortMoney(wage)}}));
     toolClass::addMoney(wage, moneyType::daGong);
     fameClass::changeFame(1);
-    hooks::passDays(jobDays);
+}
+
+void tireFromJob() {
     playerMoveClass::PilaoChange(jobFatigue);
 }
 

@@ -1,3 +1,4 @@
+#include "clock/rules/day_tick.h"
 #include "core/rules/run_state.h"
 #include "core/windows/window.h"
 #include "engine/scene/tween.h"
@@ -21,6 +22,8 @@ class Window : public engine::Component {
 
     void moveEnd() {
         settleJob();
+        timeAddOne::timeAddOneFunc(jobDays);
+        tireFromJob();
         // After a collapse this window has left the back stack, and the market with it.
         backButtonClass::dismissWindow(object());
         if (const engine::Object below = backButtonClass::topWindow())

@@ -10,6 +10,7 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "people/rules/abilities.h"
+#include "people/rules/experience.h"
 #include "people/rules/health.h"
 #include "people/rules/living_family.h"
 #include "people/rules/person_actions.h"

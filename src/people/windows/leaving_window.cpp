@@ -1,10 +1,10 @@
 #include "people/windows/leaving_window.h"
 
 #include "clock/rules/monthly_balance.h"
-#include "core/hooks.h"
 #include "core/state/records/person.h"
 #include "core/windows/window.h"
 #include "family/rules/leaving.h"
+#include "people/rules/departures.h"
 #include "people/rules/person_actions.h"
 #include "people/windows/person_window.h"
 
@@ -25,7 +25,7 @@ public:
         else if (args.removePeopleType == "family")
             expelMember(leaver);
         else
-            hooks::removePerson(leaver.get(person::ID));
+            dataToolClass::removePeopleData(leaver.get(person::ID));
         dailyCostClass::dailyCost();
 
         // The leaver's page goes with the question, and the list under it is redrawn.

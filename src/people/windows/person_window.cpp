@@ -10,6 +10,7 @@
 #include "core/windows/window.h"
 #include "engine/platform/log.h"
 #include "engine/ui/widgets.h"
+#include "people/rules/experience.h"
 #include "people/rules/health.h"
 #include "people/rules/items.h"
 #include "people/rules/person_actions.h"

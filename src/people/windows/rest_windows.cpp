@@ -1,3 +1,5 @@
+#include "clock/rules/countdowns.h"
+#include "clock/rules/day_tick.h"
 #include "core/rules/calendar.h"
 #include "core/rules/caravan_data.h"
 #include "core/rules/run_state.h"
@@ -145,6 +147,9 @@ private:
         Image.setRotation(0);
         engine::rotateTo(Image, -360, seconds).ease(engine::Ease::linear);
         restOneDay();
+        timeAddOne::timeAddOneFunc(1);
+        if (EventClass::canStartEvent())
+            EventClass::StartEvent();
         setText(find("date"), dateTextClass::returnYMDDate(game().date, dateMode::YMD));
         showFatigue(find("fatigue"));
     }

@@ -66,7 +66,7 @@ private:
     }
 
     void step() {
-        const float moveSpeed = game().gameSpeed == staticData::highSpeed ? fastPace : normalPace;
+        const float moveSpeed = game().gameSpeed == session().run.highSpeed ? fastPace : normalPace;
         const Vec3 goal = path.front();
         Vec3 nowPos = object().position();
         nowPos += (goal - nowPos).normalized() * engine::frameSeconds * moveSpeed;

@@ -1,6 +1,5 @@
 #include "travel/rules/exploration.h"
 
-#include "core/hooks.h"
 #include "core/rules/caravan_cargo.h"
 #include "core/rules/city_goods.h"
 #include "core/rules/header.h"
@@ -93,7 +92,6 @@ void searchCity(std::string_view cityName) {
 
 void payForExploring() {
     playerMoveClass::PilaoChange(explorationFatigue);
-    hooks::passDays(explorationDays);
 }
 
 } // namespace CityTansuoWindowClass

@@ -11,7 +11,7 @@ inline constexpr float explorationFatigue = 10;
 /// Decides and grants the find, and queues the messages that tell of it.
 void searchCity(std::string_view cityName);
 
-/// Spends the fatigue and the days.
+/// Spends the fatigue. The `explorationDays` then pass, which the clock lets them do.
 void payForExploring();
 
 } // namespace CityTansuoWindowClass

@@ -1,6 +1,5 @@
 #include "travel/rules/inn_rest.h"
 
-#include "core/hooks.h"
 #include "core/state/session.h"
 #include "people/rules/inn.h"
 #include "travel/rules/fatigue.h"
@@ -10,8 +9,6 @@ namespace KezhanSleepingWindowClass {
 void restOneDay() {
     --session().people.SleepDays;
     playerMoveClass::PilaoChange(-KeZhanSleepWindowClass::MinuPilaoPerDay);
-    hooks::passDays(1);
-    hooks::startDueEvent();
 }
 
 } // namespace KezhanSleepingWindowClass

@@ -4,7 +4,8 @@
 
 namespace KezhanSleepingWindowClass {
 
-/// Spends one of the session's `SleepDays`: the fatigue falls, the day passes, and an event that has come due runs.
+/// Spends one of the session's `SleepDays`: the fatigue falls. The day then passes, and an event that has come due
+/// runs, which the clock lets them do.
 void restOneDay();
 
 } // namespace KezhanSleepingWindowClass

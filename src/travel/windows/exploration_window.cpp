@@ -1,3 +1,4 @@
+#include "clock/rules/day_tick.h"
 #include "core/rules/city_data.h"
 #include "core/state/session.h"
 #include "core/windows/window.h"
@@ -31,6 +32,7 @@ class Window : public engine::Component {
         backButtonClass::closeTopWindow();
         alertWindowClass::openAlertWindow();
         payForExploring();
+        timeAddOne::timeAddOneFunc(explorationDays);
     }
 
     engine::Object cover = ref("cover");

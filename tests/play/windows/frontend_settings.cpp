@@ -1,6 +1,7 @@
 #include "core/services/platform_tool.h"
 #include "core/services/window_stack.h"
 #include "core/state/game_data.h"
+#include "core/state/session.h"
 #include "play/window_tour.h"
 #include "player/prepared_game.h"
 
@@ -30,7 +31,7 @@ void openBank(Player&) {
 }
 
 void openDebugPanel(Player& player) {
-    platformTool::Instanse.developer = true;
+    session().run.Instanse.developer = true;
     play::restartGameScene(player);
     player.click("debugButton");
 }

@@ -44,6 +44,9 @@ struct NoticesSession {
     Dialogue peopleWindow;
     /// The side messages logged this month, which are not logged again until the next.
     std::vector<std::string> NoRepeatMessage;
+    /// The last alert was closed with a follow-up that the presenter is to run at the frame's end; until it has, the
+    /// days stand still as they did while the message was read.
+    bool followUpWaiting = false;
     /// How taps on the map were taken before a message held them, to give back once it is read.
     TouchMode modeBeforeMessage = TouchMode::map;
 };

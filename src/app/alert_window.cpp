@@ -1,3 +1,4 @@
+#include "app/follow_ups.h"
 #include "core/hooks.h"
 #include "core/services/alerts.h"
 #include "core/services/message_queue.h"
@@ -13,6 +14,12 @@
 
 namespace alertWindowClass {
 namespace {
+
+/// Closes the alert, and runs at once what follows the last.
+void closeAndFollowUp() {
+    if (const std::optional<AfterAlert> code = closeAlert())
+        app::runAfterAlert(*code);
+}
 
 constexpr int keyProtectionFrames = 60;
 
@@ -35,7 +42,7 @@ class Window : public engine::Component {
     void onFrame() override {
         if (!confirmKeyReleased())
             return;
-        closeAlertWindow();
+        closeAndFollowUp();
         session().notices.alertWindow.ProteceTime = keyProtectionFrames;
     }
 
@@ -51,12 +58,12 @@ class Window : public engine::Component {
         const bool asks = alert.get(alertKey::DoubleButton) == "True";
         RedButton.setShown(asks);
         SkipText.setShown(!asks && !platformTool::isMobile());
-        onClick(RedButton, closeAlertWindow);
+        onClick(RedButton, closeAndFollowUp);
         onClick(GreenButton, [asks] {
             if (asks)
                 session().events.emplace_back(event::RepeatLastStrategy{});
             else
-                closeAlertWindow();
+                closeAndFollowUp();
         });
 
         const std::string scene = alert.get(sceneKey);

@@ -1,3 +1,4 @@
+#include "app/follow_ups.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/services/message_queue.h"
@@ -13,6 +14,12 @@
 
 namespace peopleWindowClass {
 namespace {
+
+/// Turns the page, and runs at once what follows the last.
+void closePeopleWindow() {
+    if (const std::optional<AfterDialogue> code = closePage())
+        app::runAfterDialogue(*code);
+}
 
 /// Shows the front page of the queue, beside whoever says it.
 class Window : public engine::Component {
