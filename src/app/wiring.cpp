@@ -21,17 +21,12 @@
 #include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
 #include "people/rules/abilities.h"
-#include "people/rules/departures.h"
 #include "people/windows/title_badge.h"
 #include "travel/rules/team_props.h"
 #include "travel/windows/robbery_window.h"
 
 namespace app {
 namespace {
-
-void connectFeatures() {
-    hooks::removePerson.connect(dataToolClass::removePeopleData);
-}
 
 void connectFrontEnd() {
     hooks::saveGame.connect(GameManager::SaveGame);
@@ -48,7 +43,6 @@ void startGame(const LaunchOptions& options) {
     engine::useLayouts();
     engine::setFrameEnding(present);
 
-    connectFeatures();
     connectFrontEnd();
     engine::loadScene("Author");
 }

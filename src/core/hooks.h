@@ -19,9 +19,6 @@ private:
     Result (*target_)(Arguments...) = nullptr;
 };
 
-// The features, as the ledger and the records need them.
-inline Hook<void(int id)> removePerson;
-
 // The front end.
 inline Hook<bool(int slot)> saveGame;
 
