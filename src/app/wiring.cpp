@@ -18,7 +18,6 @@
 #include "engine/ui/text.h"
 #include "family/windows/heir_choice.h"
 #include "firm/windows/strategy_window.h"
-#include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
 #include "people/rules/abilities.h"
 #include "people/rules/departures.h"
@@ -33,10 +32,6 @@ void connectFeatures() {
     hooks::removePerson.connect(dataToolClass::removePeopleData);
 }
 
-void connectFrontEnd() {
-    hooks::saveGame.connect(GameManager::SaveGame);
-}
-
 } // namespace
 
 void startGame(const LaunchOptions& options) {
@@ -49,7 +44,6 @@ void startGame(const LaunchOptions& options) {
     engine::setFrameEnding(present);
 
     connectFeatures();
-    connectFrontEnd();
     engine::loadScene("Author");
 }
 

@@ -22,7 +22,4 @@ private:
 // The features, as the ledger and the records need them.
 inline Hook<void(int id)> removePerson;
 
-// The front end.
-inline Hook<bool(int slot)> saveGame;
-
 } // namespace hooks
