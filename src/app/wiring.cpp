@@ -18,7 +18,6 @@
 #include "engine/ui/text.h"
 #include "family/windows/heir_choice.h"
 #include "firm/windows/strategy_window.h"
-#include "frontend/saves/game_manager.h"
 #include "frontend/settings/system_menu.h"
 #include "people/rules/abilities.h"
 #include "people/windows/title_badge.h"
@@ -26,13 +25,6 @@
 #include "travel/windows/robbery_window.h"
 
 namespace app {
-namespace {
-
-void connectFrontEnd() {
-    hooks::saveGame.connect(GameManager::SaveGame);
-}
-
-} // namespace
 
 void startGame(const LaunchOptions& options) {
     session().run.Instanse.MobileTest = options.phone;
@@ -43,7 +35,6 @@ void startGame(const LaunchOptions& options) {
     engine::useLayouts();
     engine::setFrameEnding(present);
 
-    connectFrontEnd();
     engine::loadScene("Author");
 }
 

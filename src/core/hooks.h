@@ -19,7 +19,4 @@ private:
     Result (*target_)(Arguments...) = nullptr;
 };
 
-// The front end.
-inline Hook<bool(int slot)> saveGame;
-
 } // namespace hooks

@@ -1,3 +1,4 @@
+#include "clock/rules/save_check.h"
 #include "core/rules/calendar.h"
 #include "core/services/side_messages.h"
 #include "core/services/storage/save_files.h"
@@ -25,7 +26,6 @@
 #include "formats/files/whole_file.h"
 #include "frontend/saves/game_manager.h"
 #include "frontend/saves/load_game.h"
-#include "frontend/saves/save_check.h"
 #include "frontend/saves/slots.h"
 #include "people/rules/abilities.h"
 #include "people/rules/new_people.h"

@@ -155,7 +155,7 @@ protected:
             .set(cargo::goodName, "dami")
             .set(cargo::goodCount, 10)
             .set(cargo::goodCost, 3000);
-        session().travel.robberLoopTimes = -10'000;
+        session().run.robberLoopTimes = -10'000;
         player.click("NormalSpeed");
         player.seconds(0.5f); // The camera glides to the caravan.
         enterService(player, "KezhanButton");
@@ -165,7 +165,7 @@ protected:
 
     /// Robbers stop the caravan, and the player reads their line after so long and gives in.
     void robbed(float reading) {
-        session().travel.robberLoopTimes = 115; // They are a few running frames away.
+        session().run.robberLoopTimes = 115; // They are a few running frames away.
         player.waitUntil(isMessageShowing, "the robbers");
         player.seconds(reading);
         readDialogue();

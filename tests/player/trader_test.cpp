@@ -41,7 +41,7 @@ protected:
         game().cityRandomEvent = false;
         game().cityRandomEventProtect = 241;
         session().run.CheckDateList.clear();
-        session().travel.robberLoopTimes = 120 - frames;
+        session().run.robberLoopTimes = 120 - frames;
     }
 
     const std::string rice = homeRice().get(cityGood::goodName);

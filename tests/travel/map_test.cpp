@@ -148,7 +148,7 @@ TEST_F(Speed, ASlowdownReplacesASpeedUpAndOverloadQuartersEverything) {
     EXPECT_EQ(MoveSpeedClass::returnMoveSpeed(), 0.75f);
     game().addSpeedTemp = game().minusSpeedTemp = 0;
     game().TeamPropList = {"Shenxingxue"};
-    session().travel.LoadEffectSpeed = 0.25f;
+    session().run.LoadEffectSpeed = 0.25f;
     EXPECT_EQ(MoveSpeedClass::returnMoveSpeed(), 0.38f);
 }
 

@@ -40,7 +40,7 @@ protected:
 
     void runIntoRobbers() {
         game().title = 0;
-        session().travel.robberLoopTimes = 115;
+        session().run.robberLoopTimes = 115;
         player.key("space");
         player.waitUntil(isMessageShowing, "the robbers");
         readDialogue();
@@ -68,11 +68,15 @@ TEST_F(Robbery, SparesTheUntitledAndWaitsBetweenRaids) {
     game().title = 0;
     EXPECT_EQ(framesUntilRaid(), 120);
     EXPECT_EQ(framesUntilRaid(), 920);
+
+    // Leaving for another game gives them no new start: their count lasts as long as the program runs.
+    replaceSession();
+    EXPECT_EQ(framesUntilRaid(), 920);
 }
 
 TEST_F(Robbery, HoldTheDaysAndTheCaravanUntilTheyAreAnswered) {
     game().title = 0;
-    session().travel.robberLoopTimes = 115;
+    session().run.robberLoopTimes = 115;
     player.tap("guilin");
     player.seconds(0.2f);
     player.tap("MoveButton");

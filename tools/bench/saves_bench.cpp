@@ -1,5 +1,6 @@
 #include "late_game.h"
 
+#include "clock/rules/save_check.h"
 #include "core/services/side_messages.h"
 #include "core/services/storage/save_format.h"
 #include "core/state/records/person.h"
@@ -8,7 +9,6 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "formats/files/whole_file.h"
-#include "frontend/saves/save_check.h"
 #include "frontend/saves/slots.h"
 #include "player/player.h"
 #include "support/hostile_saves.h"

@@ -1,5 +1,6 @@
 #include "monkey/invariants.h"
 
+#include "clock/rules/save_check.h"
 #include "core/rules/lookups.h"
 #include "core/services/storage/save_files.h"
 #include "core/state/game_data.h"
@@ -9,7 +10,6 @@
 #include "core/state/records/person.h"
 #include "core/state/state_json.h"
 #include "firm/rules/shares.h"
-#include "frontend/saves/save_check.h"
 #include "player/failure.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "clock/rules/household_month.h"
 #include "clock/rules/market_refresh.h"
 #include "clock/rules/price_events.h"
+#include "clock/rules/save_writing.h"
 #include "clock/rules/travel_events.h"
-#include "core/hooks.h"
 #include "core/rules/calendar.h"
 #include "core/rules/header.h"
 #include "core/rules/ledger.h"
@@ -139,7 +139,7 @@ void timeAddOneFunc(int day) {
     game().date = newDate;
     dateTextClass::updateDateText();
     if (autosaveIsDue(before, now))
-        hooks::saveGame(storage::autosaveSlot);
+        GameManager::autosave();
     CountDaysClass::Refresh();
 }
 

@@ -12,7 +12,7 @@ namespace UIClass {
 inline void RefreshUITopRight() {
     session().front.header.figures = true;
     session().clock.dailyCostStale = true;
-    session().travel.loadEffectStale = true;
+    session().run.loadEffectStale = true;
 }
 
 /// Colours the head's name by health.

@@ -13,7 +13,6 @@
 #include "family/rules/pregnancy.h"
 #include "people/rules/abilities.h"
 #include "people/rules/living_family.h"
-#include "tasks/rules/tutorial.h"
 #include "travel/rules/fatigue.h"
 
 #include <cmath>
@@ -100,7 +99,7 @@ void tryForChild() {
     const Record mother = womanOfHeadsCouple();
     beginPregnancy(mother, game().date + sexday);
     notices::queueAlert(wordedFor(mother, "恭喜！你怀孕了！(好感度+1)", "恭喜！{Name}怀孕了！(好感度+1)"));
-    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Fangshi);
+    session().events.emplace_back(event::TutorialStepTaken{TutorialRecordEnum::Fangshi});
 }
 
 void restAfterTry() {

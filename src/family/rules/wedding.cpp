@@ -15,7 +15,6 @@
 #include "people/rules/crew.h"
 #include "people/rules/kinship.h"
 #include "people/rules/living_family.h"
-#include "tasks/rules/tutorial.h"
 
 namespace meirenWindowClass {
 namespace {
@@ -70,7 +69,7 @@ void wed(const Record& member) {
 
     notices::queueProfileSpeech(randomElement(WordList), spouse.get(person::ID));
     notices::afterAlerts(AfterAlert::openDialogue);
-    TutorialTaskClass::AddNewTutorialRecord(TutorialRecordEnum::Chengqin);
+    session().events.emplace_back(event::TutorialStepTaken{TutorialRecordEnum::Chengqin});
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "frontend/saves/game_manager.h"
 
+#include "clock/rules/save_writing.h"
+
+#include "clock/rules/save_check.h"
 #include "core/rules/run_state.h"
 #include "core/services/alerts.h"
 #include "core/services/side_messages.h"
@@ -11,7 +14,6 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
-#include "frontend/saves/save_check.h"
 #include "frontend/saves/slots.h"
 #include "frontend/settings/system_menu.h"
 #include "frontend/title/notice.h"
@@ -27,40 +29,6 @@ namespace GameManager {
 namespace {
 
 const engine::GlobalHandlers handlers{{"GameManager::quitGame", &quitGame}};
-
-/// The time played since the last call. A clock that was set back gives none.
-engine::Ticks takeElapsedPlayTime(engine::Ticks now) {
-    engine::Ticks elapsed = now - std::exchange(session().clock.gameTimeStart, now);
-    if (session().clock.gameTimeNoCal > 0) {
-        elapsed -= std::exchange(session().clock.gameTimeNoCal, 0);
-    }
-    return std::max<engine::Ticks>(elapsed, 0);
-}
-
-void stampTimes(int slot) {
-    const engine::Ticks now = engine::localTicks();
-    const engine::Ticks before = timeOrRecorded(game().playTime, slot, slotSummary::gameTime);
-    const engine::Ticks elapsed = takeElapsedPlayTime(now);
-    game().saveTime = now;
-    game().playTime = std::min(before, std::numeric_limits<engine::Ticks>::max() - elapsed) + elapsed;
-}
-
-enum class SaveOutcome { saved, refused, failed };
-
-/// A game that its load would refuse is not written: the slot keeps the save it has, which the player can go back to.
-SaveOutcome tryWriteSlot(int slot) {
-    try {
-        storage::writeSave(slot, checkedSave(game()));
-        return SaveOutcome::saved;
-    } catch (const ImpossibleGame& error) {
-        engine::logWarning(fmt::format("Slot {} was not saved, since the game could not be loaded again: {}", slot,
-                                       problemLine(error.what())));
-        return SaveOutcome::refused;
-    } catch (const std::exception& error) {
-        engine::logWarning(fmt::format("Slot {} was not saved: {}", slot, error.what()));
-        return SaveOutcome::failed;
-    }
-}
 
 /// The autosave keeps out of the player's way: a line among the side messages, which says it once a month. An empty
 /// slot has no earlier save to keep.
@@ -81,7 +49,6 @@ void tellOfSettingsFailure() {
 }
 
 void confirmSave(int slot) {
-    CoverClass::sysData.saveIndexRecord = slot;
     saveSystemData();
     sideWindowClass::addNewSideMessage(trans(slot == storage::autosaveSlot ? "自动保存成功" : "保存成功"));
 }
@@ -91,8 +58,7 @@ void confirmSave(int slot) {
 bool SaveGame(int saveIndex) {
     ActivityPause pause;
     pause.begin();
-    stampTimes(saveIndex);
-    const SaveOutcome outcome = tryWriteSlot(saveIndex);
+    const SaveOutcome outcome = writeGame(saveIndex);
     if (outcome == SaveOutcome::saved) {
         confirmSave(saveIndex);
     }
@@ -136,14 +102,8 @@ void leaveDamagedSlot(std::string_view problem) {
 }
 
 void saveSystemData() {
-    try {
-        storage::writeSettings(CoverClass::sysData);
-        session().front.lasting.settingsFailureTold = false;
-    } catch (const std::exception& error) {
-        engine::logWarning(fmt::format("The settings were not saved: {}", error.what()));
-        if (!std::exchange(session().front.lasting.settingsFailureTold, true))
-            tellOfSettingsFailure();
-    }
+    if (settingsFailureToTell())
+        tellOfSettingsFailure();
 }
 
 void quitGame() {

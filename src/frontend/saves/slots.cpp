@@ -1,5 +1,8 @@
 #include "frontend/saves/slots.h"
 
+#include "clock/rules/save_writing.h"
+
+#include "clock/rules/save_check.h"
 #include "core/rules/people_data.h"
 #include "core/rules/typed_names.h"
 #include "core/state/game_data.h"
@@ -9,7 +12,6 @@
 #include "engine/platform/log.h"
 #include "engine/text/font.h"
 #include "engine/text/utf8.h"
-#include "frontend/saves/save_check.h"
 
 #include <fmt/format.h>
 
@@ -77,19 +79,4 @@ SlotSummary summariseSlot(int slot) {
 void rememberUnplayable(int slot) {
     if (const std::optional<FileStamp> stamp = stampOf(slot))
         session().front.lasting.unplayable[slot] = *stamp;
-}
-
-std::string problemLine(std::string_view problem) {
-    constexpr int longest = 200;
-    const std::string_view head = engine::utf8::truncate(problem, longest);
-    return head.size() < problem.size() ? std::string(head) + "…" : std::string(problem);
-}
-
-engine::Ticks timeOrRecorded(engine::Ticks own, int slot, Key<std::int64_t> key) {
-    if (own != 0) {
-        return own;
-    }
-    const Record summary = CoverClass::sysData.saveData.get(slot);
-    const std::int64_t* recorded = summary.find(key);
-    return recorded ? std::max<engine::Ticks>(*recorded, 0) : 0;
 }

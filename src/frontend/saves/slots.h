@@ -27,9 +27,3 @@ SlotSummary summariseSlot(int slot);
 /// Remembers that the game in a slot could not be played, so that the slot lists and Continue show it as damaged for
 /// as long as its file stays as it is.
 void rememberUnplayable(int slot);
-
-/// A problem with a save as one line of the log: a long text that the file holds is quoted only by its head.
-std::string problemLine(std::string_view problem);
-
-/// A save's own time; or, where that is 0, the one that older builds kept for the slot in the settings under `key`.
-engine::Ticks timeOrRecorded(engine::Ticks own, int slot, Key<std::int64_t> key);

@@ -27,8 +27,8 @@ int escortWage(int level) {
 
 float loadEffect() {
     constexpr float overloadedSpeed = 0.25f;
-    float& LoadEffectSpeed = session().travel.LoadEffectSpeed;
-    if (std::exchange(session().travel.loadEffectStale, false))
+    float& LoadEffectSpeed = session().run.LoadEffectSpeed;
+    if (std::exchange(session().run.loadEffectStale, false))
         LoadEffectSpeed =
             goodMenuWindowClass::calTotalGoodLoad() > ZaijuWindowClass::calLoadMax() ? overloadedSpeed : 1;
     return LoadEffectSpeed;

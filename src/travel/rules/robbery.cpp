@@ -51,7 +51,7 @@ float calJiefeiFocus() {
 void robberCheck() {
     if (game().title < 0)
         return;
-    int& loopTimes = session().travel.robberLoopTimes;
+    int& loopTimes = session().run.robberLoopTimes;
     loopTimes = saturatingAdd(loopTimes, 1);
     if (loopTimes < framesBeforeFirstRobbery || TeamPositionClass::ReturnHuweiLi() >= calJiefeiFocus())
         return;

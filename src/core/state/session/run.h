@@ -39,4 +39,13 @@ struct RunSession {
     /// report; and the same as a set, to tell a new miss.
     std::vector<std::string> untranslated;
     std::set<std::string, std::less<>> untranslatedKeys;
+
+    /// Running frames of the clock since the program began or, counted up from below zero, since the last robbery;
+    /// a load does not give the robbers a new start.
+    int robberLoopTimes = 0;
+    /// The load or what the caravan can carry may have changed: `MoveSpeedClass::loadEffect` looks again before it
+    /// is next read.
+    bool loadEffectStale = false;
+    /// A quarter while the caravan is overloaded, as of the last look that `MoveSpeedClass::loadEffect` took.
+    float LoadEffectSpeed = 1;
 };

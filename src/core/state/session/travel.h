@@ -13,15 +13,8 @@ struct TravelSession {
     /// The robbers wait for an answer: their window, their fight or the cargo looked at from their window is showing.
     /// Noted before each frame of the clock, which stands still meanwhile.
     bool robbersAwaitAnswer = false;
-    /// Running frames of the clock since the game was entered or, counted up from below zero, since the last robbery.
-    int robberLoopTimes = 0;
     /// Calls of the travelling merchants' spawner since its last roll.
     int merchantLoopTimes = 0;
-    /// A merchant that the spawner sent is on the map.
+    /// A merchant that the spawner sent is on the map. A game that is left takes its figure with it.
     bool haveXingShang = false;
-    /// The load or what the caravan can carry may have changed: `MoveSpeedClass::loadEffect` looks again before it
-    /// is next read.
-    bool loadEffectStale = false;
-    /// A quarter while the caravan is overloaded, as of the last look that `MoveSpeedClass::loadEffect` took.
-    float LoadEffectSpeed = 1;
 };

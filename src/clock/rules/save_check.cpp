@@ -1,4 +1,4 @@
-#include "frontend/saves/save_check.h"
+#include "clock/rules/save_check.h"
 
 #include "core/rules/calendar.h"
 #include "core/rules/lookups.h"
@@ -187,7 +187,10 @@ bool controls(const Record& firm) {
 
 bool hasBranch(const GameData& data) {
     return std::ranges::any_of(data.cityData, [](const Record& place) {
-        return place.has(city::selfFirmData) && place.get(city::selfFirmData).get(branch::establish);
+        if (!place.has(city::selfFirmData))
+            return false;
+        const Record branchOfPlace = place.get(city::selfFirmData);
+        return branchOfPlace.get(branch::establish);
     });
 }
 
@@ -414,9 +417,11 @@ void checkGoods(const GameData& data) {
             const std::string& good = lot.get(cargo::goodName);
             refuseIf(!isGood(good) && !isRareTreasure(good), "a load of \"{}\"", good);
         }
-    for (const auto& [name, firm] : data.EnemyData)
-        for (const auto& [good, units] : firm.get(rival::GoodData))
+    for (const auto& [name, firm] : data.EnemyData) {
+        const Record rivalFirm = firm;
+        for (const auto& [good, units] : rivalFirm.get(rival::GoodData))
             refuseIf(!isGood(good), "the rival {} carries \"{}\"", name, good);
+    }
     for (const std::string& good : data.unlockGoodsList)
         refuseIf(!isGood(good), "\"{}\" was bought", good);
     const std::string& tribute = data.JingongRenwuData.GoodName1;
