@@ -4,7 +4,6 @@
 
 #include "clock/rules/countdowns.h"
 #include "clock/rules/day_tick.h"
-#include "core/hooks.h"
 #include "core/services/platform_tool.h"
 #include "core/services/pointers.h"
 #include "core/services/resources.h"
