@@ -26,7 +26,7 @@ protected:
     TradeRules() {
         addCityData::SyncCityDataFunc();
         calAllCityGoods();
-        session().map.currentCityName = "zangke";
+        session().map.currentCityName = game().playerInCity = "zangke";
         game().money = 10'000;
     }
 
@@ -153,6 +153,14 @@ TEST_F(TradeRules, APurchaseIsRefusedBeforeAnythingMovesAndQuotedAsItIsCharged) 
     using shichangBuyWindowClass::FinishBuyFunc;
     homeRice().set(cityGood::inventory, 5);
     EXPECT_EQ(checkBuy("zangke", {"daogu", 100, 1}).refusal().text, "载货量不足");
+    // A market seen from afar is not dealt in, before anything else is looked at.
+    game().playerInCity = "guilin";
+    EXPECT_EQ(checkBuy("zangke", {"daogu", 100, 1}).refusal().text, "不在当前城市*n请移动到当前城市");
+    session().map.IsCheckCityInfo = true;
+    EXPECT_EQ(checkBuy("zangke", {"daogu", 100, 1}).refusal().text, "当前仅为城市浏览模式");
+    EXPECT_EQ(shichangSellWindowClass::checkSell({"daogu", 300, 1}).refusal().text, "当前仅为城市浏览模式");
+    session().map.IsCheckCityInfo = false;
+    game().playerInCity = "zangke";
 
     ownCart();
     struct Case {

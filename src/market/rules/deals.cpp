@@ -75,7 +75,17 @@ int paidFor(int listed, float percent) {
     return wholeCoins(discounted(listed, percent));
 }
 
+std::optional<Refusal> refusalFromAfar(std::string_view cityName) {
+    if (session().map.IsCheckCityInfo)
+        return Refusal{"当前仅为城市浏览模式"};
+    if (game().playerInCity != cityName)
+        return Refusal{"不在当前城市*n请移动到当前城市"};
+    return std::nullopt;
+}
+
 Checked<BuyQuote> checkBuy(std::string_view cityName, const Deal& purchase) {
+    if (const std::optional<Refusal> afar = refusalFromAfar(cityName))
+        return *afar;
     if (goodMenuWindowClass::CalRestLoad() < std::max(purchase.count, 1) * unitWeight(purchase.good))
         return Refusal{"载货量不足"};
     const Record offer =
@@ -116,6 +126,8 @@ void FinishBuyFunc(std::string_view cityName, const Deal& purchase) {
 namespace shichangSellWindowClass {
 
 Checked<SellQuote> checkSell(const Deal& sale) {
+    if (session().map.IsCheckCityInfo)
+        return Refusal{"当前仅为城市浏览模式"};
     if (sale.count < 1 || dataToolClass::findSomeGoodNum(sale.good) < sale.count)
         return Refusal{"库存不足"};
     const float takings = (sale.priceOff + 100) / 100 * static_cast<float>(sale.total());

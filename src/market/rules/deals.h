@@ -6,6 +6,7 @@
 #include "core/state/numbers.h"
 #include "core/state/record.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,12 +44,16 @@ int mostThatFit(const Record& offer);
 int mostAffordable(const Record& offer);
 /// What goods listed at `listed` cost with `percent` off, in whole coins: the figure quoted and the figure charged.
 int paidFor(int listed, float percent);
+/// Why the market of `cityName` is not open to the player's dealing: it is only browsed from the map, or the caravan
+/// is elsewhere.
+std::optional<Refusal> refusalFromAfar(std::string_view cityName);
 /// What a purchase will cost, its discount counted.
 struct BuyQuote {
     Deal deal;
     int paid = 0;
 };
-/// Whether the caravan can carry the lot, the city's market has it and the cash pays its listed price.
+/// Whether the market is open to the player, the caravan can carry the lot, the city's market has it and the cash pays
+/// its listed price.
 Checked<BuyQuote> checkBuy(std::string_view cityName, const Deal& purchase);
 /// Checks the purchase, then pays for it and moves the goods from the city's market to the cargo. A refusal is told.
 void FinishBuyFunc(std::string_view cityName, const Deal& purchase);
@@ -63,7 +68,7 @@ struct SellQuote {
     float takings = 0;
     int income = 0;
 };
-/// Whether the cargo holds the lot.
+/// Whether the market is not only browsed, and the cargo holds the lot.
 Checked<SellQuote> checkSell(const Deal& sale);
 /// Checks the sale, then books it in the city for goods that cost `unitCost` each and takes them out of the cargo. A
 /// refusal is told.

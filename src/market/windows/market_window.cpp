@@ -17,12 +17,10 @@
 using windowManagerClass::onlyOpenNewWindow;
 
 bool refusedFromAfar(std::string_view cityName) {
-    if (refusedWhileBrowsing())
-        return true;
-    const bool away = game().playerInCity != cityName;
-    if (away)
-        showAlert("不在当前城市*n请移动到当前城市");
-    return away;
+    const std::optional<Refusal> afar = shichangBuyWindowClass::refusalFromAfar(cityName);
+    if (afar)
+        showAlert(afar->text);
+    return afar.has_value();
 }
 
 void MarketWindow::showSurroundings() {
