@@ -1,5 +1,4 @@
 #include "app/follow_ups.h"
-#include "core/hooks.h"
 #include "core/services/alerts.h"
 #include "core/services/message_queue.h"
 #include "core/services/platform_tool.h"

@@ -4,7 +4,6 @@
 
 #include "clock/rules/countdowns.h"
 #include "clock/rules/day_tick.h"
-#include "core/hooks.h"
 #include "core/services/platform_tool.h"
 #include "core/services/pointers.h"
 #include "core/services/resources.h"
@@ -20,19 +19,11 @@
 #include "firm/windows/strategy_window.h"
 #include "frontend/settings/system_menu.h"
 #include "people/rules/abilities.h"
-#include "people/rules/departures.h"
 #include "people/windows/title_badge.h"
 #include "travel/rules/team_props.h"
 #include "travel/windows/robbery_window.h"
 
 namespace app {
-namespace {
-
-void connectFeatures() {
-    hooks::removePerson.connect(dataToolClass::removePeopleData);
-}
-
-} // namespace
 
 void startGame(const LaunchOptions& options) {
     session().run.Instanse.MobileTest = options.phone;
@@ -43,7 +34,6 @@ void startGame(const LaunchOptions& options) {
     engine::useLayouts();
     engine::setFrameEnding(present);
 
-    connectFeatures();
     engine::loadScene("Author");
 }
 

@@ -1,10 +1,10 @@
 #include "core/rules/ledger.h"
 
-#include "core/hooks.h"
 #include "core/services/alerts.h"
 #include "core/services/dialogue.h"
 #include "core/state/game_data.h"
 #include "core/state/records/person.h"
+#include "core/state/records/treasure.h"
 #include "core/state/session.h"
 #include "core/state/settings.h"
 #include "support/game_test.h"
@@ -19,16 +19,16 @@ using toolClass::addMoney;
 
 class Ledger : public GameTest {
 protected:
-    Ledger() {
-        game().money = 1000;
-        hooks::removePerson.connect([](int id) {
-            std::erase_if(game().staffData, [id](const Record& employee) { return employee.get(person::ID) == id; });
-        });
-    }
+    Ledger() { game().money = 1000; }
 
+    /// The guard holds a treasure.
     static void employAndEnrol() {
         for (const int id : {7, 8})
-            game().staffData.emplace_back().set(person::ID, id);
+            game().staffData.emplace_back().set(person::ID, id).set(person::state, "free");
+        game().staffData.front().set(person::state, "Huwei").set(person::Baowu, {"Suanpan"});
+        game().HuweiID = 7;
+        game().BaowuData.push_back(
+            Record().set(treasure::ID, 1).set(treasure::Name, "Suanpan").set(treasure::PeopleID, 7));
         game().eduListID[3] = 1;
     }
 };
@@ -80,6 +80,8 @@ TEST_F(Ledger, TheFirstDebtIsForgivenAndTheSecondCostsStaffAndSchooling) {
     addMoney(-20'000, moneyType::salary);
     EXPECT_EQ(game().money, -200);
     EXPECT_TRUE(game().staffData.empty());
+    EXPECT_EQ(game().HuweiID, 0);
+    EXPECT_EQ(game().BaowuData.front().get(treasure::PeopleID), 0);
     EXPECT_TRUE(game().eduListID.empty());
 }
 

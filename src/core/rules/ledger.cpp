@@ -1,9 +1,9 @@
 #include "core/rules/ledger.h"
 
-#include "core/hooks.h"
 #include "core/rules/chronicle.h"
 #include "core/rules/header.h"
 #include "core/rules/notices.h"
+#include "core/rules/staff_leaving.h"
 #include "core/rules/vehicle_values.h"
 #include "core/services/texts.h"
 #include "core/state/enum_names.h"
@@ -127,7 +127,7 @@ void loseStaff() {
     if (game().staffData.empty())
         return;
     for (const Record& employee : RecordList(game().staffData))
-        hooks::removePerson(employee.get(person::ID));
+        dataToolClass::dismissEmployee(employee);
     notices::sideMessage(trans("支付不起工钱雇工们都离开了"));
     dailyCostClass::recountMonthlyBalance();
 }

@@ -1,6 +1,5 @@
 #include "firm/rules/titles.h"
 
-#include "core/hooks.h"
 #include "core/rules/chronicle.h"
 #include "core/rules/ledger.h"
 #include "core/rules/lookups.h"

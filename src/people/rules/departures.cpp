@@ -6,6 +6,7 @@
 #include "core/rules/lookups.h"
 #include "core/rules/notices.h"
 #include "core/rules/people_data.h"
+#include "core/rules/staff_leaving.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
 #include "core/state/session.h"
@@ -106,9 +107,7 @@ void removePeopleData(int deletePeopleID) {
         std::erase(game().familyData, member);
         leaveHousehold(member);
     } else if (const Record employee = findRecord(game().staffData, person::ID, deletePeopleID); !employee.empty()) {
-        leavePossessions(employee);
-        std::erase(game().staffData, employee);
-        dailyCostClass::recountMonthlyBalance();
+        dismissEmployee(employee);
     }
 }
 

@@ -34,11 +34,3 @@ Record branchManager(std::string_view cityName) {
 }
 
 } // namespace GetFirmData
-
-namespace firmTool {
-
-void SetGaoguan(std::string_view Position, int ID) {
-    game().ShanghaoGaoguan[Position] = ID;
-}
-
-} // namespace firmTool

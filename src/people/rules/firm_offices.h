@@ -2,6 +2,7 @@
 
 // Who holds the firm's four offices and its branches: people in posts.
 
+#include "core/rules/post_holders.h"
 #include "core/state/enums/picker_modes.h"
 #include "core/state/record.h"
 
@@ -17,10 +18,3 @@ Record officer(choosePeopleTypeEnum office);
 Record branchManager(std::string_view cityName);
 
 } // namespace GetFirmData
-
-namespace firmTool {
-
-/// Records the holder of an office. Appointments go through the post rules, which also change the person.
-void SetGaoguan(std::string_view Position, int ID);
-
-} // namespace firmTool

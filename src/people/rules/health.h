@@ -1,9 +1,7 @@
 #pragma once
 
+#include "core/rules/ability_values.h"
 #include "core/state/record.h"
-
-/// Anything less is illness, and below 1 is death.
-inline constexpr int fullHealth = 100;
 
 namespace HealthyClass {
 

@@ -3,6 +3,7 @@
 #include "core/rules/chronicle.h"
 #include "core/rules/header.h"
 #include "core/rules/lookups.h"
+#include "core/rules/post_holders.h"
 #include "core/rules/static_data.h"
 #include "core/services/texts.h"
 #include "core/state/game_data.h"
@@ -11,7 +12,6 @@
 #include "core/state/session.h"
 #include "people/rules/crew.h"
 #include "people/rules/firm_offices.h"
-#include "people/rules/team_posts.h"
 
 using FindClass::FindPeopleWithID;
 using LanguageData::blankTrans;
@@ -27,26 +27,6 @@ std::string appointmentStory(std::string_view state) {
         return trans("卸任岗位，赋闲中");
     return trans("被任命为") + blankTrans() +
            (state == "zhanggui" ? managerTitle(session().firm.currentCityName) : trans(state));
-}
-
-void recordHolder(std::string_view state, int id) {
-    using namespace TeamPositionClass;
-    static constexpr std::pair<std::string_view, void (*)(int)> caravanPosts[]{
-        {"subLeader1", [](int deputy) { game().subLeaderID1 = deputy; }},
-        {"subLeader2", [](int deputy) { game().subLeaderID2 = deputy; }},
-        {"Huwei", ChangeNewHuwei},
-        {"Xiangdao", ChangeNewXiangdao},
-        {"Kuaiji", ChangeNewKuaiji},
-        {"Chushi", ChangeNewChushi},
-        {"Gongjiang", ChangeNewGongjiang}};
-    for (const auto& [post, record] : caravanPosts) {
-        if (post == state)
-            return record(id);
-    }
-    if (state == "zhanggui")
-        game().ZhanguiIDList[session().firm.currentCityName] = id;
-    else if (state == "DaZhanggui" || state == "Xueshi" || state == "Moushi" || state == "Shizhe")
-        firmTool::SetGaoguan(state, id);
 }
 
 } // namespace
@@ -114,14 +94,6 @@ void changePeopleClass::putPeopleToNewState(int peopleID, std::string_view state
 
 void changePeopleClass::changePeopleStringData(int peopleID, std::string_view keyName, std::string_view value) {
     FindPeopleWithID(peopleID).set(Key<std::string>{keyName}, std::string(value));
-}
-
-void dataToolClass::removeJob(const Record& people, bool retire) {
-    if (people.get(person::state) != "zhanggui")
-        changePeopleClass::putPeopleToNewState(0, people.get(person::state));
-    else if (const auto city = FindClass::returnCityNameByZhangguiID(people.get(person::ID), ""); !city.empty())
-        game().ZhanguiIDList[city] = 0;
-    people.set(person::state, retire ? "retire" : "free");
 }
 
 std::string dataToolClass::DisplayPositonText(int peopleID) {

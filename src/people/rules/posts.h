@@ -2,6 +2,7 @@
 
 // A post is written twice: in its holder's "state", and as an ID wherever the post belongs. These keep the two in step.
 
+#include "core/rules/post_holders.h"
 #include "core/state/enums/picker_modes.h"
 #include "core/state/record.h"
 
@@ -40,8 +41,6 @@ void changePeopleStringData(int peopleID, std::string_view keyName, std::string_
 
 namespace dataToolClass {
 
-/// Vacates a person's post and leaves them free, or retired.
-void removeJob(const Record& people, bool retire);
 /// A person's post as it goes before their name in a message; empty for the head and for those without one.
 std::string DisplayPositonText(int peopleID);
 

@@ -5,12 +5,10 @@
 #include "core/state/game_data.h"
 #include "core/state/numbers.h"
 #include "core/state/records/person.h"
-#include "engine/platform/log.h"
 #include "people/rules/abilities.h"
 #include "people/rules/posts.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace TeamPositionClass {
 namespace {
@@ -35,28 +33,6 @@ float spared(int holderID, Key<int> craft) {
 }
 
 } // namespace
-
-void ChangeNewHuwei(int PeopleID) {
-    game().HuweiID = PeopleID;
-    engine::logInfo(fmt::format("将护卫ID设为{0}", PeopleID));
-}
-
-void ChangeNewXiangdao(int PeopleID) {
-    game().XiangdaoID = PeopleID;
-}
-
-void ChangeNewKuaiji(int PeopleID) {
-    game().KuaijiID = PeopleID;
-}
-
-void ChangeNewChushi(int PeopleID) {
-    game().ChushiID = PeopleID;
-}
-
-void ChangeNewGongjiang(int PeopleID) {
-    game().GongjiangID = PeopleID;
-    engine::logInfo(fmt::format("将工匠ID设为{0}", PeopleID));
-}
 
 float ReturnHuweiLi() {
     constexpr float leadersFitnessPerPoint = 10;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/post_holders.h"
 #include "core/state/enums/picker_modes.h"
 
 #include <array>
@@ -13,12 +14,7 @@ inline constexpr std::array crewPosts{choosePeopleTypeEnum::Fulingdui1, choosePe
 /// What the holders of the caravan's posts do for it. Nothing is cached, so any change of a holder tells at once.
 namespace TeamPositionClass {
 
-// These only record the holder, 0 for none. Appointments go through `changePeopleClass::putPeopleToNewState`.
-void ChangeNewHuwei(int PeopleID);
-void ChangeNewXiangdao(int PeopleID);
-void ChangeNewKuaiji(int PeopleID);
-void ChangeNewChushi(int PeopleID);
-void ChangeNewGongjiang(int PeopleID);
+// The holders are recorded by core/rules/post_holders.h.
 
 /// The guard power that is set against the robbers' attention; always a whole number.
 float ReturnHuweiLi();

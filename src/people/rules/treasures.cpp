@@ -1,7 +1,7 @@
 #include "people/rules/treasures.h"
 
-#include "core/rules/lookups.h"
 #include "core/rules/notices.h"
+#include "core/rules/treasure_holders.h"
 #include "core/services/texts.h"
 #include "core/state/enums/treasures.h"
 #include "core/state/game_data.h"
@@ -18,7 +18,6 @@ namespace BaowuWindowClass {
 namespace {
 
 constexpr int levels = 3;
-constexpr int skillPerLevel = 5;
 constexpr int costPerLevel = 3;
 constexpr std::array<std::string_view, 7> skillWords{"商学", "武艺", "机具", "厨艺", "算术", "地理", "谋略"};
 
@@ -35,15 +34,6 @@ StringList treasuresOfLevel(int level) {
 const StringList BaowuLevel1 = treasuresOfLevel(1);
 const StringList BaowuLevel2 = treasuresOfLevel(2);
 const StringList BaowuLevel3 = treasuresOfLevel(3);
-
-int treasureLevel(std::string_view BaowuName) {
-    const auto kind = enumFromName<BaowuEnum>(BaowuName);
-    return kind ? static_cast<int>(*kind) % levels + 1 : 1;
-}
-
-int ReturnBaowuEffectValue(std::string_view BaowuName) {
-    return skillPerLevel * treasureLevel(BaowuName);
-}
 
 std::string ReturnBaowuEffectText(std::string_view BaowuName) {
     const auto kind = enumFromName<BaowuEnum>(BaowuName);
@@ -77,28 +67,9 @@ int OwnBaowuNum(std::string_view BaowuName) {
         game().BaowuData, [&](const Record& item) { return item.get(treasure::Name) == BaowuName; }));
 }
 
-Record GetPeopleBaowu(const Record& PeopleData) {
-    const StringList& held = PeopleData.get(person::Baowu);
-    if (held.empty())
-        return {};
-    for (const Record& item : game().BaowuData)
-        if (item.get(treasure::Name) == held.front() && item.get(treasure::PeopleID) == PeopleData.get(person::ID))
-            return item;
-    return {};
-}
-
-Record holderOf(const Record& item) {
-    const int id = item.get(treasure::PeopleID);
-    return id == 0 ? Record() : FindClass::FindPeopleWithID(id);
-}
-
 void takeBack(const Record& item) {
-    if (const Record holder = holderOf(item); !holder.empty()) {
-        if (StringList& held = holder.edit(person::Baowu); !held.empty())
-            held.erase(held.begin());
+    if (const Record holder = release(item); !holder.empty())
         GlobalFamilyClass::recalPeopleAblity(holder);
-    }
-    item.set(treasure::PeopleID, 0);
 }
 
 void give(const Record& item, const Record& receiver) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/rules/treasure_holders.h"
 #include "core/state/record.h"
 
 /// The family's treasures. Each raises one skill of its holder, and nobody holds more than one.
-/// A treasure is named by its member of `BaowuEnum`; any other name counts as level 1.
+/// A treasure is named by its member of `BaowuEnum`; any other name counts as level 1. Who holds which, and a
+/// treasure's level and worth, are in core/rules/treasure_holders.h.
 namespace BaowuWindowClass {
 
 /// The seven treasures of each level, in the order of the skills.
@@ -11,10 +13,6 @@ extern const StringList BaowuLevel1;
 extern const StringList BaowuLevel2;
 extern const StringList BaowuLevel3;
 
-/// 1, 2 or 3.
-int treasureLevel(std::string_view BaowuName);
-/// The points of skill that the holder gains.
-int ReturnBaowuEffectValue(std::string_view BaowuName);
 /// "商学 + 5" in the current language; dashes for a name that is no treasure's.
 std::string ReturnBaowuEffectText(std::string_view BaowuName);
 /// The treasure points that breaking it up yields.
@@ -28,11 +26,6 @@ void AddNewBaowu(std::string_view Name);
 void BaowuDianChange(int ChangeValue);
 /// How many of these the family has, held or not.
 int OwnBaowuNum(std::string_view BaowuName);
-
-/// The treasure that a person holds, or a new empty record.
-Record GetPeopleBaowu(const Record& PeopleData);
-/// Who holds a treasure. The record is empty for one in store, and for one whose holder is nowhere to be found.
-Record holderOf(const Record& item);
 
 /// Returns a treasure to the store, and recomputes its holder.
 void takeBack(const Record& item);
