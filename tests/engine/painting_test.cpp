@@ -1,6 +1,7 @@
 #include "engine/plane.h"
 #include "engine/platform/log.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_cache.h"
 #include "engine/render/paint.h"
 #include "engine/render/pictures.h"
 #include "engine/render/pixels.h"
@@ -596,6 +597,47 @@ TEST_F(Painting, APictureCreepingByFractionsOfAPixelIsRepaintedOnlyWhenItReaches
     }
     // Most steps leave every picture on the pixels it stood on.
     EXPECT_GT(unchanged, 20);
+}
+
+// Over its budget the cache lets go of what has gone unused longest, down to three quarters of it. At a frame's end it
+// spares what that frame used; between frames, as when something read ahead is added, also what the last one used.
+TEST(KeptFromFrameToFrame, OverTheBudgetWhatWentUnusedLongestGoesFirst) {
+    struct Key {
+        int id = 0;
+        bool operator==(const Key&) const = default;
+        std::size_t hash() const { return static_cast<std::size_t>(id); }
+    };
+    struct Value {
+        std::size_t bytes() const { return 100; }
+    };
+    using Cache = FrameCache<Key, Value>;
+    const auto held = [](const Cache& cache, std::initializer_list<int> ids) {
+        return std::ranges::all_of(ids, [&](int id) { return cache.peek({id}) != nullptr; });
+    };
+    // Four, each used by a frame of its own, make the budget.
+    const auto fill = [&](Cache& cache) {
+        for (int id = 1; id <= 4; ++id) {
+            cache.get({id}, [] { return Value{}; });
+            cache.endFrame();
+        }
+        cache.setBudget(cache.bytes());
+    };
+
+    Cache atTheEnd(1 << 20);
+    fill(atTheEnd);
+    atTheEnd.get({5}, [] { return Value{}; });
+    atTheEnd.get({1}, [] { return Value{}; });
+    atTheEnd.endFrame();
+    EXPECT_TRUE(held(atTheEnd, {1, 4, 5})) << "what the frame used, and the one unused least long";
+    EXPECT_FALSE(held(atTheEnd, {2}) || held(atTheEnd, {3})) << "the longest unused, down to three";
+
+    Cache between(1 << 20);
+    fill(between);
+    between.add({5}, Value{});
+    between.add({6}, Value{});
+    between.keepWithinBudget();
+    EXPECT_TRUE(held(between, {4, 5, 6})) << "what the last frame used, and what was just added";
+    EXPECT_FALSE(held(between, {1}) || held(between, {2}) || held(between, {3})) << "the longest unused";
 }
 
 } // namespace

@@ -32,7 +32,8 @@ bool held(const Level& level) {
 /// The map in a window, each frame put on it as the real program does.
 class ReadingAhead : public InGameTest {
 protected:
-    ReadingAhead() : InGameTest({.language = "EN", .size = {1280, 720}, .window = true}) {
+    explicit ReadingAhead(engine::screen::Resolution size = {1280, 720})
+        : InGameTest({.language = "EN", .size = size, .window = true}) {
         player.waitUntil([&] { return player.showsTheScene(); }, "the map on the window");
         // Nothing is read ahead while the camera zooms.
         player.seconds(0.5f);
@@ -100,6 +101,32 @@ TEST_F(ReadingAhead, APanFindsTheGroundAtHandWithinHalfAScreenAndOnceItShowsItsW
     spareTime();
     pan({0, 300}, 6);
     EXPECT_LE(engine::pictures::heldSprites().bytes, 48U << 20);
+}
+
+/// A screen so large that the widest zoom draws the map's ground at full size.
+class ReadingAheadOnALargeScreen : public ReadingAhead {
+protected:
+    ReadingAheadOnALargeScreen() : ReadingAhead({1920, 1080}) {}
+};
+
+TEST_F(ReadingAheadOnALargeScreen, APanAtTheWidestZoomFindsTheGroundAtHandWithinTheBudget) {
+    const Vec2 middle = engine::screen::size() / 2;
+    // The loop notes the scene's first view in its first time to spare, as the program does before a player can zoom.
+    spareTime();
+    player.hoverAt(middle);
+    for (int notch = 0; notch < 40; ++notch)
+        player.wheel(-1);
+    player.seconds(0.5f);
+    spareTime();
+    // The first stroke lets go of the caravan, and the button to follow it again shows.
+    player.dragAt(middle, middle - Vec2{1, 0});
+    spareTime();
+    // Strokes as a player makes them, with a pause between them, this way and back.
+    for (const Vec2 stroke : {Vec2{-300, 0}, Vec2{-300, 0}, Vec2{0, 200}, Vec2{300, 0}, Vec2{300, -200}}) {
+        pan(stroke, 6);
+        spareTime();
+    }
+    EXPECT_LE(engine::pictures::heldSprites().bytes, 9U * 1920 * 1080 * 4);
 }
 
 /// Frames painted with tiles scaled ahead are those of a painter that scales each tile as a frame first needs it.

@@ -56,6 +56,13 @@ public:
         ++frame_;
     }
 
+    /// Between frames, as when something made ahead is added: when over budget, drops what has gone unused longest,
+    /// but never what this frame or the last has used, since the next frame is likely to draw it again.
+    void keepWithinBudget() {
+        if (bytes_ > budget_)
+            shrinkTo(budget_ / 4 * 3, true);
+    }
+
     /// Drops all that this frame has not used, but for what `keep(value)` holds on to; that goes by the budget alone.
     template <class Keep>
     void dropUnused(Keep keep) {
@@ -126,10 +133,13 @@ private:
 
     static std::size_t cost(const Entry& entry) { return sizeof(Key) + sizeof(Entry) + entry.value.bytes(); }
 
-    void shrinkTo(std::size_t target) {
+    /// Drops what has gone unused longest down to `target`: never what this frame has used, nor if `sparingTheLast`
+    /// what the last has, or what was added since.
+    void shrinkTo(std::size_t target, bool sparingTheLast = false) {
         std::vector<typename Entries::iterator> unused;
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if (entry->second.lastUse != frame_)
+            const std::uint64_t lastUse = entry->second.lastUse;
+            if (lastUse != frame_ && !(sparingTheLast && lastUse + 1 == frame_))
                 unused.push_back(entry);
         }
         std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastUse; });

@@ -193,6 +193,7 @@ void takeWhatWasRead(bool wait) {
             sprites.add(want.key(), want.taken());
         }
         reading = readings.erase(reading);
+        sprites.keepWithinBudget();
     }
 }
 

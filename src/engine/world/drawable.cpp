@@ -249,10 +249,14 @@ bool readWorldAhead(bool zooming, const ScaleAhead& scale) {
         return true;
     const WorldView view = camera->view();
     const Vec2 screen = view.screenSize;
-    // The view, with half a screen around it, in pixels from the top left.
-    const screen::Resolution around{static_cast<int>(screen.x * 2), static_cast<int>(screen.y * 2)};
-    const auto drawnAround = [&](WorldView at) {
-        at.screenSize = {static_cast<float>(around.width), static_cast<float>(around.height)};
+    // The view with a margin of a share of the screen all round, in pixels from the top left.
+    const auto withMargin = [&](float share) {
+        return screen::Resolution{static_cast<int>(screen.x * (1 + 2 * share)),
+                                  static_cast<int>(screen.y * (1 + 2 * share))};
+    };
+    const screen::Resolution around = withMargin(0.5f);
+    const auto drawnAround = [&](WorldView at, screen::Resolution size) {
+        at.screenSize = {static_cast<float>(size.width), static_cast<float>(size.height)};
         DrawList list;
         drawWorld(list, at);
         return list;
@@ -263,7 +267,7 @@ bool readWorldAhead(bool zooming, const ScaleAhead& scale) {
         if (last.view.pixelsPerUnit == view.pixelsPerUnit && last.view.screenSize == screen) {
             const Rect ahead{screen.x / 2 * (1 + last.heading.x), screen.y / 2 * (1 - last.heading.y), screen.x,
                              screen.y};
-            scale(drawnAround(view), around, ahead);
+            scale(drawnAround(view, around), around, ahead);
         }
         return false;
     }
@@ -290,7 +294,7 @@ bool readWorldAhead(bool zooming, const ScaleAhead& scale) {
                 levels.push_back(level);
         }
     };
-    // The screen ahead first, then half a screen all round.
+    // The screen ahead first, then a quarter of a screen all round, then half.
     if (last.heading != Vec2{}) {
         WorldView ahead = view;
         ahead.centre += Vec2{last.heading.x * screen.x, last.heading.y * screen.y} / view.pixelsPerUnit;
@@ -298,7 +302,8 @@ bool readWorldAhead(bool zooming, const ScaleAhead& scale) {
         drawWorld(list, ahead);
         lookAt(list, screen::resolution());
     }
-    lookAt(drawnAround(view), around);
+    for (const float share : {0.25f, 0.5f})
+        lookAt(drawnAround(view, withMargin(share)), withMargin(share));
     // What may be kept ahead: three screens of pixels, the nearest first.
     std::size_t room = 3 * static_cast<std::size_t>(screen.x) * static_cast<std::size_t>(screen.y);
     std::vector<pictures::Level> chosen;
