@@ -78,7 +78,7 @@ TEST_F(ReadingAhead, TheGroundAroundTheViewIsReadInTimeToSpareWithinTheBudgetAnd
             EXPECT_TRUE(held(level)) << level.sprite.name();
         }
     }
-    EXPECT_LE(engine::pictures::heldSprites().bytes, 48U << 20);
+    EXPECT_LE(engine::pictures::heldSprites().bytes, 64U << 20);
 
     player.click("settingButton");
     player.seconds(1);
@@ -100,7 +100,7 @@ TEST_F(ReadingAhead, APanFindsTheGroundAtHandWithinHalfAScreenAndOnceItShowsItsW
     pan({-1000, 0}, 20);
     spareTime();
     pan({0, 300}, 6);
-    EXPECT_LE(engine::pictures::heldSprites().bytes, 48U << 20);
+    EXPECT_LE(engine::pictures::heldSprites().bytes, 64U << 20);
 }
 
 /// A screen so large that the widest zoom draws the map's ground at full size.

@@ -41,11 +41,15 @@ struct GlyphKey : font::GlyphRequest {
     std::size_t hash() const { return hashOf(character, bold, size, shift, spread); }
 };
 
-/// Room for the map's ground around the view at the widest zoom that draws it at full size, with what lies over it;
-/// panning further lets the ground go that lies furthest behind. From 1920×1080 up the widest zoom itself draws the
-/// ground at full size, and the view with the ground read ahead around it comes to some nine screens of pixels, so the
-/// room grows with the screen to nine of them; but no further, since a larger screen shows no more of the ground.
-constexpr std::size_t leastSpriteBytes = 48 * megabyte;
+/// Room for the map's ground around the view at the widest zoom that draws it at full size, with what lies over it,
+/// and with the ground read ahead around it there, which must not push out the finer level that the way out drew:
+/// the way back in draws it again. Panning further lets the ground go that lies furthest behind. From 1920×1080 up the
+/// widest zoom itself draws the ground at full size, and the view with the ground read ahead around it comes to some
+/// nine screens of pixels, so the room grows with the screen to nine of them; but no further, since a larger screen
+/// shows no more of the ground.
+constexpr std::size_t leastSpriteBytes = 64 * megabyte;
+/// What a new scene keeps of the last scene's small pictures, which it may draw again.
+constexpr std::size_t smallPicturesKept = 36 * megabyte;
 constexpr std::size_t screensOfSprites = 9;
 constexpr std::size_t mostSpriteBytes = screensOfSprites * 1920 * 1080 * sizeof(Pixel);
 FrameCache<SpriteKey, Bitmap> sprites(leastSpriteBytes);
@@ -437,9 +441,8 @@ void endFrame() {
     case Drop::large:
         firstDrawn[std::exchange(sceneStarting, {})] = sprites.usedThisFrame();
         sprites.dropUnused(small);
-        // The room that the widest zoom of a large screen wants is not kept for the small ones of the last scene: they
-        // are let go of as far as a smaller screen's budget would.
-        sprites.dropUnusedDownTo(leastSpriteBytes / 4 * 3);
+        // The room that the widest zoom wants is not kept for the small ones of the last scene.
+        sprites.dropUnusedDownTo(smallPicturesKept);
         giveBackFreedPages();
         break;
     case Drop::all:
