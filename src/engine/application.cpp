@@ -259,16 +259,17 @@ DrawList Application::drawnAfresh() {
     State& state = *state_;
     const bool resized = state.frameResolution != screen::resolution();
     const bool interfaceChanged = state.interfaceChangeCount != interfaceChangeCount();
+    // The interface first: its layout places what lies within its boxes, the world's pictures among them.
+    if (interfaceChanged || resized) {
+        state.interface.clear();
+        runLogged([&] { drawInterface(state.interface); });
+        state.interfaceChangeCount = interfaceChangeCount();
+    }
     // What only the interface changed leaves the world's part as it was, unless the world draws within a box.
     if (state.worldChangeCount != worldChangeCount() || resized || (interfaceChanged && worldLiesInBoxes())) {
         state.world.clear();
         runLogged([&] { drawWorldAfterChanges(state.world); });
         state.worldChangeCount = worldChangeCount();
-    }
-    if (interfaceChanged || resized) {
-        state.interface.clear();
-        runLogged([&] { drawInterface(state.interface); });
-        state.interfaceChangeCount = interfaceChangeCount();
     }
     DrawList list = state.world;
     list.append(state.interface);

@@ -640,5 +640,26 @@ TEST(KeptFromFrameToFrame, OverTheBudgetWhatWentUnusedLongestGoesFirst) {
     EXPECT_FALSE(held(between, {1}) || held(between, {2}) || held(between, {3})) << "the longest unused";
 }
 
+// What is added before the first frame has ended, and is never used, goes first as it would at any later frame.
+TEST(KeptFromFrameToFrame, WhatIsAddedAtTheFirstFrameAndNeverUsedIsNotKeptLongest) {
+    struct Key {
+        int id = 0;
+        bool operator==(const Key&) const = default;
+        std::size_t hash() const { return static_cast<std::size_t>(id); }
+    };
+    struct Value {
+        std::size_t bytes() const { return 100; }
+    };
+    FrameCache<Key, Value> cache(1 << 20);
+    cache.add({1}, Value{});
+    for (int id = 2; id <= 5; ++id) {
+        cache.endFrame();
+        cache.get({id}, [] { return Value{}; });
+    }
+    cache.setBudget(cache.bytes() - 1);
+    cache.endFrame();
+    EXPECT_EQ(cache.peek({1}), nullptr) << "added before any frame used anything, and never used since";
+}
+
 } // namespace
 } // namespace engine

@@ -14,6 +14,8 @@
 #include "engine/test_assets.h"
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/layout.h"
 #include "engine/world/collider.h"
 #include "engine/world/frame_animation.h"
 #include "engine/world/world_sprite.h"
@@ -129,6 +131,33 @@ TEST_F(World, OnlySceneryInViewIsDrawnWhereItStandsNow) {
     EXPECT_EQ(namesDrawn(), "a");
     scenery.add(Sprite("c"), {-11, 0});
     EXPECT_EQ(namesDrawn(), "ac");
+}
+
+// A picture within a box stands where the box's layout puts it, which the interface works out as it draws; so a frame
+// whose handlers change a layout draws the world where that layout puts it.
+TEST_F(World, APictureWithinABoxIsDrawnWhereItsBoxIsLaidOutNow) {
+    Box& canvas = place("canvas", {}).add<Box>(Layout{.pivot = {0, 0}}, true);
+    stand("a", {}, canvas.object());
+    const auto drawnAfresh = [] {
+        DrawList interface;
+        drawInterface(interface);
+        DrawList list;
+        drawWorld(list);
+        list.append(interface);
+        return list;
+    };
+    // The frame first: drawing afresh lays out what is pending.
+    const auto drawnAsFresh = [&] {
+        const DrawList frame = application.frame();
+        return frame == drawnAfresh();
+    };
+    step();
+    EXPECT_TRUE(drawnAsFresh());
+    // As a handler of the frame would, once its input has been dispatched.
+    canvas.editLayout().pivot = {0.005f, 0.005f};
+    EXPECT_TRUE(drawnAsFresh());
+    step();
+    EXPECT_TRUE(drawnAsFresh()) << "a frame later";
 }
 
 TEST_F(World, ParametersChooseWhatIsAnimated) {

@@ -152,7 +152,8 @@ private:
     Entries entries_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
-    std::uint64_t frame_ = 0;
+    /// From one, so that what is added before the first frame ends counts as older than it.
+    std::uint64_t frame_ = 1;
 };
 
 inline constexpr std::size_t megabyte = 1 << 20;

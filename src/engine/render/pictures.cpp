@@ -312,8 +312,14 @@ LookingAhead::~LookingAhead() {
     const std::vector<GlyphKey> glyphKeys = std::move(wantedGlyphs).value();
     wantedGlyphs.reset();
     glyphsWanted.clear();
-    if (glyphKeys.size() >= fewestGlyphsSideBySide)
-        makeAll(glyphKeys);
+    // A destructor must not throw: where the faces cannot be opened, the characters are made as they are drawn, and
+    // that reports it.
+    if (glyphKeys.size() >= fewestGlyphsSideBySide) {
+        try {
+            makeAll(glyphKeys);
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 bool beingRead() {

@@ -169,12 +169,13 @@ Face& face(bool bold) {
 /// that rasterises takes one for as long as it does, and they stay open for the next.
 class Rasterizers {
 public:
-    explicit Rasterizers(bool bold) : bold_(bold) {}
+    /// The file is mapped first, so that it stays mapped until the faces opened on it are closed.
+    explicit Rasterizers(bool bold) : file_(mappedFont(bold)) {}
 
     void holdAtLeast(std::size_t count) {
         const std::scoped_lock lock(mutex_);
         for (; opened_ < count; ++opened_)
-            free_.push_back(std::make_unique<Face>(mappedFont(bold_)));
+            free_.push_back(std::make_unique<Face>(file_));
     }
 
     GlyphMask rasterize(const GlyphRequest& request) {
@@ -183,7 +184,7 @@ public:
             const std::scoped_lock lock(mutex_);
             if (free_.empty()) {
                 // Only where more threads rasterise at once than were prepared for.
-                free_.push_back(std::make_unique<Face>(mappedFont(bold_)));
+                free_.push_back(std::make_unique<Face>(file_));
                 ++opened_;
             }
             taken = std::move(free_.back());
@@ -196,7 +197,7 @@ public:
     }
 
 private:
-    bool bold_;
+    const MappedFile& file_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Face>> free_;
     std::size_t opened_ = 0;
