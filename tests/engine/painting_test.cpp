@@ -599,42 +599,44 @@ TEST_F(Painting, APictureCreepingByFractionsOfAPixelIsRepaintedOnlyWhenItReaches
     EXPECT_GT(unchanged, 20);
 }
 
+/// What a cache keeps in the tests of it: entries of a hundred bytes, known by a number.
+struct KeptKey {
+    int id = 0;
+    bool operator==(const KeptKey&) const = default;
+    std::size_t hash() const { return static_cast<std::size_t>(id); }
+};
+struct KeptValue {
+    std::size_t bytes() const { return 100; }
+};
+using KeptCache = FrameCache<KeptKey, KeptValue>;
+
 // Over its budget the cache lets go of what has gone unused longest, down to three quarters of it. At a frame's end it
 // spares what that frame used; between frames, as when something read ahead is added, also what the last one used.
 TEST(KeptFromFrameToFrame, OverTheBudgetWhatWentUnusedLongestGoesFirst) {
-    struct Key {
-        int id = 0;
-        bool operator==(const Key&) const = default;
-        std::size_t hash() const { return static_cast<std::size_t>(id); }
-    };
-    struct Value {
-        std::size_t bytes() const { return 100; }
-    };
-    using Cache = FrameCache<Key, Value>;
-    const auto held = [](const Cache& cache, std::initializer_list<int> ids) {
+    const auto held = [](const KeptCache& cache, std::initializer_list<int> ids) {
         return std::ranges::all_of(ids, [&](int id) { return cache.peek({id}) != nullptr; });
     };
     // Four, each used by a frame of its own, make the budget.
-    const auto fill = [&](Cache& cache) {
+    const auto fill = [&](KeptCache& cache) {
         for (int id = 1; id <= 4; ++id) {
-            cache.get({id}, [] { return Value{}; });
+            cache.get({id}, [] { return KeptValue{}; });
             cache.endFrame();
         }
         cache.setBudget(cache.bytes());
     };
 
-    Cache atTheEnd(1 << 20);
+    KeptCache atTheEnd(1 << 20);
     fill(atTheEnd);
-    atTheEnd.get({5}, [] { return Value{}; });
-    atTheEnd.get({1}, [] { return Value{}; });
+    atTheEnd.get({5}, [] { return KeptValue{}; });
+    atTheEnd.get({1}, [] { return KeptValue{}; });
     atTheEnd.endFrame();
     EXPECT_TRUE(held(atTheEnd, {1, 4, 5})) << "what the frame used, and the one unused least long";
     EXPECT_FALSE(held(atTheEnd, {2}) || held(atTheEnd, {3})) << "the longest unused, down to three";
 
-    Cache between(1 << 20);
+    KeptCache between(1 << 20);
     fill(between);
-    between.add({5}, Value{});
-    between.add({6}, Value{});
+    between.add({5}, KeptValue{});
+    between.add({6}, KeptValue{});
     between.keepWithinBudget();
     EXPECT_TRUE(held(between, {4, 5, 6})) << "what the last frame used, and what was just added";
     EXPECT_FALSE(held(between, {1}) || held(between, {2}) || held(between, {3})) << "the longest unused";
@@ -642,19 +644,11 @@ TEST(KeptFromFrameToFrame, OverTheBudgetWhatWentUnusedLongestGoesFirst) {
 
 // What is added before the first frame has ended, and is never used, goes first as it would at any later frame.
 TEST(KeptFromFrameToFrame, WhatIsAddedAtTheFirstFrameAndNeverUsedIsNotKeptLongest) {
-    struct Key {
-        int id = 0;
-        bool operator==(const Key&) const = default;
-        std::size_t hash() const { return static_cast<std::size_t>(id); }
-    };
-    struct Value {
-        std::size_t bytes() const { return 100; }
-    };
-    FrameCache<Key, Value> cache(1 << 20);
-    cache.add({1}, Value{});
+    KeptCache cache(1 << 20);
+    cache.add({1}, KeptValue{});
     for (int id = 2; id <= 5; ++id) {
         cache.endFrame();
-        cache.get({id}, [] { return Value{}; });
+        cache.get({id}, [] { return KeptValue{}; });
     }
     cache.setBudget(cache.bytes() - 1);
     cache.endFrame();
