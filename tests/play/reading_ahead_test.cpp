@@ -16,13 +16,23 @@ namespace {
 using engine::Vec2;
 using engine::pictures::Level;
 
-/// What the ground within half a screen of the view would have to read.
+/// What the ground within half a screen of the view would have to read, that within a quarter of a screen first.
 std::vector<Level> lackingAround() {
-    engine::WorldView view = engine::Camera::main()->view();
-    view.screenSize = view.screenSize * 2;
-    engine::DrawList list;
-    engine::drawWorld(list, view);
-    return engine::picturesLacking(list, {static_cast<int>(view.screenSize.x), static_cast<int>(view.screenSize.y)});
+    std::vector<Level> levels;
+    for (const float share : {0.25f, 0.5f}) {
+        engine::WorldView view = engine::Camera::main()->view();
+        view.screenSize = view.screenSize * (1 + 2 * share);
+        engine::DrawList list;
+        engine::drawWorld(list, view);
+        const engine::screen::Resolution size{static_cast<int>(view.screenSize.x), static_cast<int>(view.screenSize.y)};
+        for (const Level& level : engine::picturesLacking(list, size)) {
+            if (std::ranges::none_of(levels, [&](const Level& other) {
+                    return other.sprite == level.sprite && other.halvings == level.halvings;
+                }))
+                levels.push_back(level);
+        }
+    }
+    return levels;
 }
 
 bool held(const Level& level) {
